@@ -1,0 +1,41 @@
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools bench tests -name '*.cpp' -o -name '*.h')
+CTEST = ctest -j$(JOBS) --output-on-failure --no-tests=error
+# Tests that play for minutes of game time; the sanitizers would make them take hours.
+LONG_TESTS = ^Journey\.|Trial|^Long
+
+.PHONY: run test bench lint format sanitize packages clean
+
+run: build/release/build.ninja ## Build the game and open it
+	cmake --build build/release -j$(JOBS) --target skyrend
+	build/release/skyrend
+
+test: build/release/build.ninja ## Run the tests; needs no display and no sound card
+	cmake --build build/release -j$(JOBS)
+	$(CTEST) --test-dir build/release
+
+bench: build/release/build.ninja ## Print each performance figure beside its budget
+	cmake --build build/release -j$(JOBS) --target skyrend-bench
+	build/release/skyrend-bench
+
+sanitize: build/sanitize/build.ninja ## Run all but the long tests under ASan and UBSan
+	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive skyrend
+	$(CTEST) --test-dir build/sanitize -E '$(LONG_TESTS)'
+
+lint: build/lint/build.ninja ## Check layout, includes and a short list of mistakes
+	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --build build/lint --target precompiled layering
+	@find src tools bench -name '*.cpp' | xargs -P$(JOBS) -n4 clang-tidy-16 -p build/lint --quiet \
+	  --extra-arg=-fno-caret-diagnostics
+
+format: ## Lay the sources out
+	@clang-format -i $(SOURCES)
+
+packages: ## Install those of packages.txt that are missing
+	@tools/install_packages
+
+clean:
+	rm -rf build
+
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $*

@@ -1,0 +1,17 @@
+#include "engine/content/registration.h"
+
+namespace skyrend::detail {
+
+void declareField(ComponentType& type, Name name, const FieldType& fieldType,
+                  void* (*address)(Component&)) {
+  type.fields.push_back({name, &fieldType, address});
+}
+
+void declareMethod(ComponentType& type, const Method& method) { type.methods.push_back(method); }
+
+void declareStatic(const std::string& prefix, const char* name, const FieldType& type,
+                   void* address) {
+  staticFields()[prefix + name] = {&type, address};
+}
+
+}  // namespace skyrend::detail

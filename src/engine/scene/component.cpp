@@ -1,0 +1,58 @@
+#include "engine/scene/component.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scheduler.h"
+
+namespace skyrend {
+
+std::string Component::describe() const { return object_->describe() + ":" + type_->name.str(); }
+
+void Component::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  // Before its creation the switch is only noted: the scene will come to it in its turn.
+  if (created_) LifeCycle::instance().refresh(*this);
+}
+
+void Component::destroy() {
+  if (!std::exchange(doomed_, true)) LifeCycle::instance().doomedComponents.emplace_back(this);
+}
+
+void Component::callAfter(Name method, float delay) { repeat(method, delay, 0); }
+
+void Component::repeat(Name method, float firstDelay, float period) {
+  CallQueue::instance().schedule(*this, method, firstDelay, period);
+}
+
+void Component::cancel(Name method) {
+  std::erase_if(pendingCalls_, [&](const PendingCall& call) { return call.method == method; });
+}
+
+void Component::cancelAll() { pendingCalls_.clear(); }
+
+bool Component::isPending(Name method) const {
+  return std::ranges::find(pendingCalls_, method, &PendingCall::method) != pendingCalls_.end();
+}
+
+void Component::start(Routine routine, Name name) {
+  RoutineRunner::instance().start(*this, std::move(routine), name);
+}
+
+void Component::stop(Name routine) { RoutineRunner::instance().stop(*this, routine); }
+
+void Component::call(const Method& method, Arguments args) {
+  guarded([&] {
+    if (method.call(method, *this, args)) return;
+    logError("{}: \"{}\" does not take {}", describe(), method.name.view(),
+             Value(Values(args.begin(), args.end())).describe());
+  });
+}
+
+void Component::report(const std::exception& failure) const {
+  logError("{}: {}", describe(), failure.what());
+}
+
+}  // namespace skyrend

@@ -1,0 +1,201 @@
+#include "engine/scene/life_cycle.h"
+
+#include <algorithm>
+
+namespace skyrend {
+
+void CallbackList::enlist(Component& component) {
+  if (!(component.type_->callbacks & kind_) || (component.listedIn_ & kind_)) return;
+  component.listedIn_ |= kind_;
+  newcomers_.push_back({component.rank_, component});
+}
+
+void CallbackList::admitNewcomers() {
+  if (newcomers_.empty()) return;
+  std::ranges::sort(newcomers_, {}, &Entry::rank);
+  const auto firstNew = entries_.insert(entries_.end(), newcomers_.begin(), newcomers_.end());
+  std::ranges::inplace_merge(entries_, firstNew, {}, &Entry::rank);
+  newcomers_.clear();
+}
+
+void CallbackList::run() {
+  admitNewcomers();
+  auto kept = entries_.begin();
+  for (const Entry& entry : entries_) {
+    Component* component = entry.component.get();
+    if (!component) continue;
+    if (!component->running_) {
+      component->listedIn_ &= ~kind_;
+      continue;
+    }
+    *kept++ = entry;
+    component->guarded([&] { (component->*callback_)(); });
+  }
+  entries_.erase(kept, entries_.end());
+}
+
+LifeCycle& LifeCycle::instance() {
+  static LifeCycle lifeCycle;
+  return lifeCycle;
+}
+
+void LifeCycle::refresh(Object& object) {
+  const bool active =
+      object.activeSelf_ && (object.parent_ ? object.parent_->active_ : !object.templateRoot_);
+  if (active == object.active_) return;
+
+  // All flags change before the first callback, which may well change them again.
+  std::vector<Component*> affected;
+  setActiveBelow(object, active, affected);
+  if (active) {
+    wake(affected);
+    return;
+  }
+  for (Component* component : affected) component->stopRoutines();
+  for (Component* component : affected) {
+    if (!component->object_->active_) disable(*component);
+  }
+}
+
+void LifeCycle::refresh(Component& component) {
+  create(component);
+  if (component.enabled_) {
+    enable(component);
+  } else {
+    disable(component);
+  }
+}
+
+void LifeCycle::wakeTogether(const std::vector<Object*>& newRoots) {
+  std::vector<Component*> affected;
+  for (Object* root : newRoots) {
+    if (root->activeSelf_) setActiveBelow(*root, true, affected);
+  }
+  wake(affected);
+}
+
+void LifeCycle::setActiveBelow(Object& object, bool active, std::vector<Component*>& affected) {
+  object.active_ = active;
+  for (const auto& component : object.components_) affected.push_back(component.get());
+  for (const auto& child : object.children_) {
+    if (child->activeSelf_) setActiveBelow(*child, active, affected);
+  }
+}
+
+// Types of a lower order are wholly up before the next are created, so that a game component finds
+// bodies and cameras working in its onCreate.
+void LifeCycle::wake(std::vector<Component*>& components) {
+  const auto order = [](const Component* component) { return component->type_->order; };
+  if (!std::ranges::is_sorted(components, {}, order)) {
+    std::ranges::stable_sort(components, {}, order);
+  }
+  for (auto first = components.begin(); first != components.end();) {
+    const auto last = std::ranges::upper_bound(first, components.end(), order(*first), {}, order);
+    for (auto each = first; each != last; ++each) create(**each);
+    for (; first != last; ++first) enable(**first);
+  }
+}
+
+void LifeCycle::create(Component& component) {
+  if (component.created_ || component.ended_ || !component.object_->active_) return;
+  component.created_ = true;
+  component.guarded([&] { component.onCreate(); });
+}
+
+void LifeCycle::enable(Component& component) {
+  if (component.running_ || component.ended_ || !component.enabled_) return;
+  if (!component.object_->active_) return;
+  component.running_ = true;
+  if (component.started_ || !(component.type_->callbacks & kOnStart)) {
+    enlist(component);
+  } else {
+    awaitingStart_.emplace_back(component);
+  }
+  component.guarded([&] { component.onEnable(); });
+}
+
+void LifeCycle::disable(Component& component) {
+  if (!component.running_) return;
+  component.running_ = false;
+  component.guarded([&] { component.onDisable(); });
+}
+
+void LifeCycle::finish(Component& component) {
+  if (component.ended_) return;
+  disable(component);
+  component.ended_ = true;
+  if (component.created_) component.guarded([&] { component.onDestroy(); });
+}
+
+void LifeCycle::enlist(Component& component) {
+  for (CallbackList* list : {&steps, &frames, &lateFrames, &overlays}) list->enlist(component);
+}
+
+void LifeCycle::runStarts() {
+  while (!awaitingStart_.empty()) {
+    auto batch = std::exchange(awaitingStart_, {});
+    std::erase(batch, nullptr);
+    std::ranges::sort(batch, {}, [](Ref<Component> component) { return component->rank_; });
+    for (const Ref<Component> component : batch) {
+      if (component->started_ || !component->running_) continue;
+      component->started_ = true;
+      enlist(*component);
+      component->guarded([&] { component->onStart(); });
+    }
+  }
+}
+
+void LifeCycle::collect(Object& object, std::vector<Component*>& components) {
+  for (const auto& component : object.components_) {
+    if (!component->ended_) components.push_back(component.get());
+  }
+  for (const auto& child : object.children_) collect(*child, components);
+}
+
+void LifeCycle::end(Object& object) {
+  // A callback may add to the tree, or move a branch out of it and so save it.
+  std::vector<Component*> components;
+  for (collect(object, components); !components.empty(); collect(object, components)) {
+    for (Component* component : components) {
+      if (component->object_->isAtOrBelow(object)) disable(*component);
+    }
+    for (Component* component : components) {
+      if (component->object_->isAtOrBelow(object)) {
+        finish(*component);
+      } else {
+        enable(*component);
+      }
+    }
+    components.clear();
+  }
+}
+
+void LifeCycle::runRemovals() {
+  while (!doomedComponents.empty() || !doomedObjects.empty()) {
+    removeComponents();
+    removeObjects();
+  }
+}
+
+void LifeCycle::removeComponents() {
+  for (const Ref<Component> component : std::exchange(doomedComponents, {})) {
+    if (!component) continue;
+    finish(*component);
+    std::erase_if(component->object_->components_,
+                  [gone = component.get()](const auto& owned) { return owned.get() == gone; });
+  }
+}
+
+void LifeCycle::removeObjects() {
+  const auto batch = std::exchange(doomedObjects, {});
+  for (const Ref<Object> object : batch) {
+    if (object) end(*object);
+  }
+  for (const Ref<Object> object : batch) {
+    if (!object) continue;
+    end(*object);
+    object->detach();
+  }
+}
+
+}  // namespace skyrend

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+/// The one world of objects, and the frame that moves it. Searches go in scene order: roots as they
+/// were made, parents before children.
+class Scene {
+ public:
+  /// A new, active root.
+  static Object& create(std::string name);
+  static std::vector<Object*> roots();
+  static std::vector<Object*> objects(Search search = Search::Active);
+
+  /// By name, or by a path such as "Panel/Button" whose first name may be at any depth.
+  static Ref<Object> find(std::string_view path, Search search = Search::Active);
+  static Ref<Object> findTagged(Name tag, Search search = Search::Active);
+  static std::vector<Ref<Object>> allTagged(Name tag, Search search = Search::Active);
+  template <class T>
+  static Ref<T> first(Search search = Search::Active) {
+    return static_cast<T*>(findComponents(&Object::matches<T>, search, nullptr));
+  }
+  template <class T>
+  static std::vector<Ref<T>> all(Search search = Search::Active) {
+    std::vector<Component*> found;
+    findComponents(&Object::matches<T>, search, &found);
+    return Object::refsTo<T>(found);
+  }
+
+  /// Replaces the scene, at the frame's end, by content/scenes/<name>.yaml. "empty" has no objects.
+  static void load(std::string name);
+  static const std::string& name();
+
+  /// Moves every root, and all that the systems keep in world space, by `offset`.
+  static void shiftOrigin(Vec3 offset);
+
+  /// One sixtieth of a second: due steps, frame callbacks, due calls and routines, late-frame
+  /// callbacks, removals, and a scene load if one was asked for.
+  static void runFrame();
+  static void runFor(float seconds);
+  static void runOverlayPass();
+  /// Carries out removals and a requested load now. Not from a callback.
+  static void settle();
+  /// Ends every object, then the resources and the systems.
+  static void shutDown();
+
+ private:
+  static Component* findComponents(Object::Matcher matcher, Search search,
+                                   std::vector<Component*>* all);
+  static void runDueSteps();
+  static void unload(bool everything);
+  static void loadNow(const std::string& name);
+};
+
+}  // namespace skyrend

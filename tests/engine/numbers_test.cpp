@@ -1,0 +1,53 @@
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+TEST(Rotations, AreLeftHandedWithPitchPositiveDown) {
+  EXPECT_TRUE(isNear(fromEuler(90, 0, 0) * kForward, -kUp));
+  EXPECT_TRUE(isNear(fromEuler(0, 90, 0) * kForward, kRight));
+  EXPECT_TRUE(isNear(fromEuler(0, 0, 90) * kRight, kUp));
+  EXPECT_TRUE(isNear(fromEuler(30, 90, 70) * kForward, {cosDeg(30), -0.5f, 0}));
+  EXPECT_TRUE(isNear(toEuler(fromEuler(-20, -100, 200)), {340, 260, 200}));
+  EXPECT_LT(angleBetween(fromEuler(toEuler(fromEuler(90, 40, 10))), fromEuler(90, 40, 10)), 0.1f);
+}
+
+TEST(Rotations, SurviveZeroVerticalAndOppositeDirections) {
+  EXPECT_EQ(normalized(Vec3()), Vec3());
+  EXPECT_EQ(lookRotation({}), Quat());
+  for (const Vec3 direction : {kUp, -kUp, -kForward, normalized(Vec3(1, 2, 3))}) {
+    EXPECT_TRUE(isNear(lookRotation(direction) * kForward, direction));
+    EXPECT_TRUE(isNear(rotationBetween(kForward, direction) * kForward, direction));
+  }
+}
+
+TEST(Numbers, RoundToEvenClampBlendsAndPrintShort) {
+  EXPECT_EQ(roundToInt(2.5f), 2);
+  EXPECT_EQ(roundToInt(3.5f), 4);
+  EXPECT_EQ(blend(1, 2, 7), 2);
+  EXPECT_EQ(toText(0.1f), "0.1");
+  EXPECT_EQ(toText(1234.56789f), "1234.568");
+  EXPECT_EQ(toText(-0.01f, 1), "0.0");
+  EXPECT_EQ(parseInt("12x"), std::nullopt);
+  EXPECT_EQ(characterCount("Müller"), 6);
+  EXPECT_EQ(firstCharacters("Müller", 2), "Mü");
+}
+
+TEST(Random, IntegersExcludeTheirFarEndInEitherDirection) {
+  std::map<int, int> rising, falling;
+  for (int i = 0; i < 200; ++i) {
+    ++rising[randomInt(0, 3)];
+    ++falling[randomInt(3, 0)];
+  }
+  EXPECT_TRUE(rising.size() == 3 && rising.contains(0) && rising.contains(2));
+  EXPECT_TRUE(falling.size() == 3 && falling.contains(3) && falling.contains(1));
+}
+
+TEST(ParallelFor, VisitsEachIndexOnce) {
+  std::vector<int> visits(1000);
+  parallelFor(1000, 10, [&](int i) { ++visits[i]; });
+  EXPECT_EQ(visits, std::vector(1000, 1));
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -1,0 +1,223 @@
+#include "engine/scene/tracer.h"
+
+namespace skyrend {
+namespace {
+
+/// a > (b > c), d; all started.
+class Family : public testing::Test {
+ protected:
+  Family() {
+    Scene::runFrame();
+    Tracer::take();
+  }
+
+  Object& a = spawnYaml(R"(
+    name: a
+    Tracer: {target: c, partner: d, route: [{place: b}]}
+    children:
+      - {name: b, Tracer: , children: [{name: c, Tracer: }]}
+      - {name: d, Tracer: })");
+  Object& b = a.child(0);
+  Object& c = b.child(0);
+  Object& d = a.child(1);
+  Tracer& tracer = *a.get<Tracer>();
+};
+
+TEST(LifeCycle, CreationIsAtOnceAndEveryStartComesLaterInOrder) {
+  Object& a = spawnYaml(R"(
+    name: a
+    Tracer: {traceFrames: true}
+    children:
+      - {name: off, Tracer: {enabled: false}}
+      - {name: hidden, active: false, Tracer: }
+      - {name: early, EarlyTracer: {traceFrames: true}})");
+  EXPECT_EQ(Tracer::take(), "early.create early.enable a.create off.create a.enable");
+  a.send("Ping");
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(), "a.Ping early.start a.start early.frame a.frame early.late a.late");
+
+  a.child(1).setActive(true);
+  a.get<Tracer>()->callAfter("Pong", 0);
+  a.child(2).destroy();
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(),
+            "hidden.create hidden.enable hidden.start early.step a.step early.frame a.frame a.Pong "
+            "early.late a.late early.disable early.destroy");
+}
+
+TEST_F(Family, StepsRunAtFiftyHertzWithTheStepAsFrameTime) {
+  int steps = 0;
+  tracer.traceFrames = true;
+  tracer.when["step"] = [&] { steps += Clock::delta() == 0.02f; };
+  Scene::runFor(6);
+  EXPECT_EQ(steps, 300);
+}
+
+TEST_F(Family, DestructionWaitsForTheFramesEndAndEmptiesRefs) {
+  c.get<Tracer>()->when["disable"] = [&] { c.sendUp("Pong"); };
+  b.destroy();
+  EXPECT_TRUE(tracer.target);
+  EXPECT_TRUE(c.doomed());
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(), "b.disable c.disable c.Pong b.Pong a.Pong b.destroy c.destroy");
+  EXPECT_FALSE(tracer.target);
+
+  tracer.partner->destroy();
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(), "d.disable d.destroy");
+  EXPECT_TRUE(d.components().empty());
+}
+
+TEST_F(Family, AnEmptyRefIsLoggedAndTheBroadcastGoesOn) {
+  const LogCapture log;
+  b.get<Tracer>()->when["Ping"] = [] { Ref<Object>()->setActive(false); };
+  a.broadcast("Ping");
+  EXPECT_EQ(Tracer::take(), "a.Ping b.Ping c.Ping d.Ping");
+  EXPECT_TRUE(log.has("a/b:Tracer: used an empty Ref")) << log.text();
+}
+
+TEST_F(Family, MessagesSkipHiddenObjectsButNotDisabledComponents) {
+  d.get<Tracer>()->setEnabled(false);
+  b.setActive(false);
+  EXPECT_EQ(Tracer::take(), "d.disable b.disable c.disable");
+  a.broadcast("Ping");
+  c.sendUp(std::string("Po") + "ng");
+  EXPECT_FALSE(a.broadcast("ping"));
+  EXPECT_EQ(Tracer::take(), "a.Ping d.Ping a.Pong");
+
+  const LogCapture log;
+  a.broadcastRequired("Nobody");
+  EXPECT_TRUE(log.has("Nobody"));
+  EXPECT_EQ(log.errors(), 0);
+}
+
+TEST_F(Family, ReceiversMayRearrangeTheTreeInTheMiddleOfABroadcast) {
+  b.get<Tracer>()->when["Ping"] = [&] {
+    b.setParent(nullptr);
+    a.broadcast("Pong");
+  };
+  a.broadcast("Ping");
+  EXPECT_EQ(Tracer::take(), "a.Ping b.Ping a.Pong d.Pong c.Ping d.Ping");
+}
+
+TEST_F(Family, ArgumentsConvertOrAreLeftOut) {
+  a.send("Amount", 3);
+  EXPECT_EQ(tracer.amount, 3);
+  a.send("Maybe", 4.f);
+  EXPECT_EQ(tracer.amount, 4);
+  a.send("Maybe");
+  EXPECT_EQ(tracer.amount, -1);
+  EXPECT_TRUE(a.send("Ping", Vec3(1)));
+  a.send("Meet", c, Tracer::Mood::Angry);
+  EXPECT_EQ(tracer.partner, c.get<Tracer>());
+  EXPECT_EQ(tracer.mood, Tracer::Mood::Angry);
+
+  const LogCapture log;
+  a.send("Amount", "much");
+  EXPECT_EQ(log.errors(), 1);
+}
+
+TEST_F(Family, ClonesPointIntoThemselvesAndSleepUntilShown) {
+  b.get<Tracer>()->target = c;
+  b.get<Tracer>()->partner = tracer;
+  b.setActive(false);
+  Tracer::take();
+  Object& copy = b.clone(&a);
+  EXPECT_EQ(Tracer::take(), "");
+  EXPECT_EQ(copy.get<Tracer>()->target, copy.findChild("c"));
+  EXPECT_EQ(copy.get<Tracer>()->partner, a.get<Tracer>());
+
+  Object& whole = a.clone();
+  EXPECT_EQ(whole.get<Tracer>()->route[0].place, whole.findChild("b"));
+}
+
+TEST_F(Family, SearchesSeeActiveObjectsInSceneOrder) {
+  d.setTag("Spot");
+  c.setTag("Spot");
+  EXPECT_EQ(Scene::findTagged("Spot").get(), &c);
+  EXPECT_EQ(Scene::find("b/c").get(), &c);
+  b.setActive(false);
+  EXPECT_EQ(Scene::findTagged("Spot").get(), &d);
+  EXPECT_FALSE(Scene::find("c"));
+  EXPECT_TRUE(Scene::find("c", Search::All));
+  EXPECT_EQ(Scene::all<Tracer>().size(), 2u);
+  EXPECT_EQ(Scene::all<Tracer>(Search::All).size(), 4u);
+}
+
+TEST_F(Family, ASceneLoadWaitsAndSparesMarkedRoots) {
+  d.setParent(nullptr);
+  d.keepAcrossScenes();
+  tracer.when["destroy"] = [] { Scene::create("Debris"); };
+  Scene::load("empty");
+  EXPECT_EQ(Tracer::take(), "");
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(), "a.disable b.disable c.disable a.destroy b.destroy c.destroy");
+  EXPECT_EQ(Scene::roots(), std::vector{&d});
+}
+
+TEST_F(Family, TransformsComposeAndSurviveReparentingAndShifts) {
+  a.setPose({10, 0, 0}, fromEuler(0, 90, 0));
+  a.setLocalScale(Vec3(2));
+  c.setLocalPosition({0, 0, 1});
+  EXPECT_TRUE(isNear(c.position(), {12, 0, 0}));
+  c.setParent(nullptr);
+  EXPECT_TRUE(isNear(c.position(), {12, 0, 0}));
+  EXPECT_TRUE(isNear(c.forward(), kRight));
+  Scene::shiftOrigin({0, 5, 0});
+  EXPECT_TRUE(isNear(b.pointToLocal(c.position()), {0, 0, 1}));
+}
+
+TEST_F(Family, DelayedCallsStackKeepTheirOrderAndOutliveHiding) {
+  tracer.callAfter("Pong", 0.1f);
+  tracer.callAfter("Ping", 0.1f);
+  tracer.callAfter("Ping", 0.1f);
+  a.setActive(false);
+  Tracer::take();
+  Scene::runFor(5 / 60.f);
+  EXPECT_TRUE(tracer.isPending("Ping"));
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(), "a.Pong a.Ping a.Ping");
+  EXPECT_FALSE(tracer.isPending("Ping"));
+
+  tracer.repeat("Ping", 0, kInfinity);
+  tracer.repeat("Pong", 0, 1);
+  tracer.cancel("Pong");
+  Clock::setScale(0);
+  Scene::runFor(1);
+  EXPECT_EQ(Tracer::take(), "");
+  Clock::setScale(1);
+  Scene::runFor(3);
+  EXPECT_EQ(Tracer::take(), "a.Ping");
+}
+
+TEST_F(Family, PeriodsDoNotDriftAndMayBeShorterThanAFrame) {
+  int pings = 0, pongs = 0;
+  tracer.when["Ping"] = [&] { ++pings; };
+  tracer.when["Pong"] = [&] { ++pongs; };
+  tracer.repeat("Ping", 0.07f, 0.07f);
+  tracer.repeat("Pong", 0.005f, 0.005f);
+  Scene::runFor(70);
+  EXPECT_EQ(pings, 1000);
+  EXPECT_EQ(pongs, 14000);
+}
+
+TEST_F(Family, RoutinesOverlapAndEndWhenTheirObjectIsHidden) {
+  a.send("Count", 1);
+  a.send("Count", 0);
+  EXPECT_EQ(Tracer::take(), "a.1 a.1");
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(), "a.2");
+  Scene::runFor(1);
+  EXPECT_EQ(Tracer::take(), "a.3 a.2");
+
+  d.send("Count", 1);
+  d.setActive(false);
+  d.setActive(true);
+  tracer.stop("Count");
+  Tracer::take();
+  Scene::runFor(5);
+  EXPECT_EQ(Tracer::take(), "");
+}
+
+}  // namespace
+}  // namespace skyrend
