@@ -11,7 +11,7 @@ namespace {
 
 // Untouched slots cost address space only, and a table that never moves outlives every static Ref.
 constexpr std::uint32_t kMaxEntities = 1 << 21;
-constinit detail::EntitySlot slots[kMaxEntities];
+detail::EntitySlot slots[kMaxEntities];
 std::uint32_t slotsUsed = 1;
 std::uint32_t firstFree = 0;
 

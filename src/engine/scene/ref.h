@@ -13,9 +13,9 @@ class Entity;
 namespace detail {
 
 struct EntitySlot {
-  Entity* entity = nullptr;
-  std::uint32_t generation = 0;
-  std::uint32_t nextFree = 0;
+  Entity* entity;
+  std::uint32_t generation;
+  std::uint32_t nextFree;
 };
 
 /// Slot 0 is never used, so a zeroed handle is empty without a branch.
