@@ -1,0 +1,128 @@
+#include "engine/animation/animation_player.h"
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+COMPONENT(AnimationPlayer, FIELDS(clips, clip, playOnEnable), ORDER(-1000));
+
+/// Advances the players in which something moves.
+class AnimationSystem final : public System {
+ public:
+  static constexpr int kOrder = 0;
+
+  void add(AnimationPlayer& player) { awake_.emplace_back(player); }
+
+  void onBeforeLateFrame() override {
+    std::erase_if(awake_, [](Ref<AnimationPlayer> player) {
+      if (!player) return true;
+      player->awake_ = player->running() && player->advance(Clock::delta());
+      return !player->awake_;
+    });
+  }
+
+ private:
+  std::vector<Ref<AnimationPlayer>> awake_;
+};
+
+ClipState::ClipState(AnimationPlayer& player, std::shared_ptr<const AnimationClip> clip)
+    : player_(&player), clip_(std::move(clip)) {}
+
+void ClipState::setTime(float time) {
+  if (std::exchange(time_, time) != time && playing_) player_->wake();
+}
+
+void ClipState::setSpeed(float speed) {
+  speed_ = speed;
+  if (speed != 0 && playing_) player_->wake();
+}
+
+void ClipState::blendIn() {
+  if (playing_) return;
+  if (targets_.empty()) bind();
+  playing_ = true;
+  posedTime_ = kInfinity;
+  player_->wake();
+}
+
+void ClipState::stop() {
+  playing_ = false;
+  time_ = 0;
+}
+
+bool ClipState::advance(float dt) {
+  if (!playing_) return false;
+  time_ += speed_ * dt;
+  if (clip_->end == ClipEnd::Loop && length() > 0) time_ = wrap(time_, length());
+  const float within = clamp(time_, 0, length());
+  if (std::exchange(posedTime_, within) != within) pose(within);
+  if (clip_->end == ClipEnd::Stop && within != time_) stop();
+  return playing_ && speed_ != 0;
+}
+
+void ClipState::bind() {
+  Object& base = player_->object();
+  for (const AnimationTrack& track : clip_->tracks) {
+    const Ref<Object> object = track.path.empty() ? Ref<Object>(base) : base.findChild(track.path);
+    targets_.push_back({object, object ? object->parent() : nullptr});
+  }
+}
+
+void ClipState::pose(float time) {
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    const AnimationTrack& track = clip_->tracks[i];
+    Object* object = targets_[i].object.get();
+    if (!object || (object->parent() != targets_[i].parent && !track.path.empty())) continue;
+    object->setLocalPose(track.position.at(time, object->localPosition()),
+                         track.rotation.at(time, object->localRotation()));
+    if (!track.scale.empty()) object->setLocalScale(track.scale.at(time));
+  }
+}
+
+ClipState* AnimationPlayer::find(Name name) {
+  while (states_.size() < clips.size()) states_.emplace_back(*this, clips[states_.size()]);
+  const auto found = std::ranges::find(states_, name, &ClipState::name);
+  return found != states_.end() ? &*found : nullptr;
+}
+
+ClipState* AnimationPlayer::state(Name name) {
+  ClipState* found = find(name);
+  if (!found) logError("{} : {}", object().name(), name.view());
+  return found;
+}
+
+void AnimationPlayer::play(Name name) {
+  ClipState* wanted = state(name);
+  if (!wanted || wanted->playing()) return;
+  stop();
+  wanted->blendIn();
+}
+
+void AnimationPlayer::blendIn(Name name) {
+  if (ClipState* wanted = state(name)) wanted->blendIn();
+}
+
+void AnimationPlayer::stop() {
+  for (ClipState& each : states_) each.stop();
+}
+
+bool AnimationPlayer::isPlaying() const {
+  return std::ranges::any_of(states_, &ClipState::playing);
+}
+
+void AnimationPlayer::onEnable() {
+  if (playOnEnable) play();
+  if (isPlaying()) wake();
+}
+
+void AnimationPlayer::wake() {
+  if (!std::exchange(awake_, true)) theSystem<AnimationSystem>().add(*this);
+}
+
+bool AnimationPlayer::advance(float dt) {
+  bool moving = false;
+  for (ClipState& each : states_) moving |= each.advance(dt);
+  return moving;
+}
+
+}  // namespace skyrend

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+class AnimationPlayer;
+
+/// One clip as one player runs it.
+class ClipState {
+ public:
+  ClipState(AnimationPlayer& player, std::shared_ptr<const AnimationClip> clip);
+
+  Name name() const { return clip_->name; }
+  float length() const { return clip_->length; }
+  /// May lie beyond either end of a clip that holds.
+  float time() const { return time_; }
+  void setTime(float time);
+  /// 1 at first. Negative runs backwards; at 0 the clip is scrubbed with `setTime`.
+  float speed() const { return speed_; }
+  void setSpeed(float speed);
+
+  /// Only a playing clip advances and poses its objects.
+  bool playing() const { return playing_; }
+  /// Plays on from where it is, alongside the player's other clips.
+  void blendIn();
+  /// Rewinds it and leaves its objects where they are.
+  void stop();
+
+ private:
+  friend class AnimationPlayer;
+
+  struct Target {
+    Ref<Object> object;
+    Ref<Object> parent;  ///< a part that has broken away from it is no longer moved
+  };
+
+  /// Returns whether it will move again by itself.
+  bool advance(float dt);
+  void bind();
+  void pose(float time);
+
+  AnimationPlayer* player_;
+  std::shared_ptr<const AnimationClip> clip_;
+  std::vector<Target> targets_;  ///< one for each track, once it has played
+  float time_ = 0;
+  float speed_ = 1;
+  float posedTime_ = kInfinity;
+  bool playing_ = false;
+};
+
+/// Runs any number of clips at once on the objects at and below its own, after the frame callbacks
+/// and before the late ones. Where two clips move the same thing, the later in `clips` wins. A
+/// player whose clips all stand still is not visited.
+class AnimationPlayer final : public Component {
+ public:
+  std::vector<std::shared_ptr<const AnimationClip>> clips;  ///< only ever add to these
+  Name clip;                                                ///< the one that `play()` plays
+  bool playOnEnable = false;
+
+  /// Null if there is no such clip. Good for as long as the player lives.
+  ClipState* find(Name name);
+  /// The same, but a missing clip is logged as an error.
+  ClipState* state(Name name);
+
+  /// Stops the other clips, and plays this one from its start unless it is playing already.
+  void play(Name name);
+  void play() { play(clip); }
+  /// Plays it alongside the others.
+  void blendIn(Name name);
+  void stop();
+  bool isPlaying() const;
+
+ private:
+  friend class AnimationSystem;
+  friend class ClipState;
+
+  void onEnable() override;
+  void wake();
+  /// Returns whether it needs another frame.
+  bool advance(float dt);
+
+  std::deque<ClipState> states_;
+  bool awake_ = false;
+};
+
+}  // namespace skyrend
