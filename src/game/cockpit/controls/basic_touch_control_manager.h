@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class AdvancedTouchControlController;
+class Button;
+class Text;
+
+/// Owns the control mode of a battle, and shows the panels that go with it.
+class BasicTouchControlManager final : public Component {
+ public:
+  enum class ControlMode { AIRCRAFT, STATIC_GUN, NONE, SPECTATOR, VEHICLE };
+
+  static inline ControlMode currentControlMode = ControlMode::AIRCRAFT;
+
+  /// Sets the mode on the scene's manager; a scene without one has no controls to switch.
+  static void setSceneMode(ControlMode mode);
+
+  Ref<AdvancedTouchControlController> advTouchControl;
+  Ref<Object> flirScreen;      ///< of the targeting camera
+  Ref<Object> panelBombSight;  ///< shown by the telescope
+  Ref<Button> buttonNextAircraft, buttonNextGND, buttonChat;
+  Ref<Object> goSpectator;  ///< registered by the spectator
+  Ref<Object> chatBox;
+  std::vector<Ref<Object>> opticalSights;  ///< one at a time
+  Ref<Text> textSCORE;
+
+  void SetControlMode(ControlMode mode);
+  /// An index outside the list hides them all.
+  void ActivateOpticalSight(int index);
+  void ButtonViewNextPlayer();
+  void ButtonViewPrevPlayer();
+  void ButtonChat();
+
+  /// A window has no orientation, so on a desktop these two do nothing.
+  static void LockDeviceOrientation() {}
+  static void FreeDeviceOrientation() {}
+
+ private:
+  void onCreate() override;
+  void onStart() override;
+  void SlowUpdate();
+  void showSpectatorButtons(bool shown);
+};
+
+/// Sets the control mode when its object is created.
+class InitControlMode final : public Component {
+ public:
+  BasicTouchControlManager::ControlMode controlMode =
+      BasicTouchControlManager::ControlMode::VEHICLE;
+
+ private:
+  void onCreate() override;
+};
+
+}  // namespace skyrend

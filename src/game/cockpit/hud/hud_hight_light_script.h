@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class Texture;
+
+/// Draws a mark with its range over each unit of some layers or, without a picture, its name and
+/// health.
+class HUDHightLightScript final : public Component {
+ public:
+  static inline bool isActive = true;         ///< cleared by panels that cover the battle
+  static inline float radarRadiusFactor = 1;  ///< set by the control mode
+
+  LayerMask layerMask = 0;
+  float radarRadius = 100000;  ///< m
+  float minRadius = 0;         ///< m; nearer units get no mark
+  std::shared_ptr<Texture> texture;
+  Color markColor = colors::kBlue;
+  std::string objectTag;  ///< empty, "ShowAll" or a tag
+  std::string distanceUnit = "nm";
+  float distanceConvertionFactor = kMetresToNauticalMiles;
+  float updateTime = 2;       ///< s between searches
+  bool calcDistance = false;  ///< write the range, and heed minRadius
+  bool isDot = false;         ///< the plain mark that is left under the no-HUD rule
+  bool HUD_active = true;
+
+  void DisableHUDs() { HUD_active = false; }
+  void EnableHUDs() { HUD_active = true; }
+
+ private:
+  struct Unit {
+    Ref<Object> object;
+    std::string owner;
+    std::optional<float> health;  ///< %
+  };
+
+  void onStart() override;
+  void onOverlay() override;
+  void SlowUpdate();
+  void mark(const Unit& unit, Vec2 point, float range) const;
+
+  std::vector<Unit> units_;
+  Ref<Object> loadingPanel_;
+};
+
+}  // namespace skyrend

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class Texture;
+
+/// The message line: mission and tutorial texts, one at a time, each for as long as it takes to
+/// read.
+class NaviText final : public Component {
+ public:
+  static inline bool isActive = true;  ///< false silences it
+  static inline bool isBusy = false;   ///< a series has texts still to begin
+
+  Rect viewPort{0, 0, 1, 0.3f};  ///< fractions of the screen, from its top left
+  float fontSize = 22;           ///< on a screen 720 pixels high
+  float delayFactor = 0.5f;      ///< ticks per character
+  std::string textToDisplay;
+  bool isDisplaying = false;
+
+  void showText(const std::string& text);
+  void showTexts(std::vector<std::string> texts);
+  /// Full-screen pictures to go with the texts of a series.
+  void showGUIs(std::vector<std::shared_ptr<Texture>> pictures);
+  void disableTextures() { pictures_.clear(); }
+  void GamePause() { paused_ = true; }
+  void GameResume() { paused_ = false; }
+
+ private:
+  void onStart() override;
+  void onOverlay() override;
+  void onDestroy() override;
+  void SlowUpdate();
+  void advanceSeries();
+
+  float ticksToShow_ = 0;
+  int ticksShown_ = 0;
+  bool paused_ = false;
+  std::optional<std::vector<std::string>> series_;
+  std::size_t nextInSeries_ = 0;
+  std::vector<std::shared_ptr<Texture>> pictures_;
+  std::shared_ptr<Texture> picture_;
+};
+
+}  // namespace skyrend

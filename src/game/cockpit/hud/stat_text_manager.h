@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class AudioSource;
+class Text;
+
+/// The status line: short notices from the vehicle's systems, the newest on top.
+class StatTextManager final : public Component {
+ public:
+  /// Adds a notice to the scene's status line, if it has one.
+  static void post(const std::string& text);
+
+  Ref<Text> textStatText;
+  Ref<AudioSource> aud;
+  Ref<Object> overSpeedRedText;  ///< switched by the airframe's over-speed check
+  std::string prevStr;           ///< the last notice
+
+  void AddText(const std::string& text);
+  void Clear();
+  void DisableText();
+
+ private:
+  void onStart() override;
+};
+
+}  // namespace skyrend
