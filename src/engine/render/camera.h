@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+class Renderer;
+class Texture;
+
+/// Looks along its object's +z. Screen points are pixels from the bottom left corner, viewport
+/// points run from 0 to 1 across the camera's rectangle, and the z of both is the distance ahead.
+class Camera final : public Component {
+ public:
+  enum class Clear { Sky, Color, Depth, Nothing };
+
+  float fieldOfView = 60;  ///< degrees, vertical
+  bool orthographic = false;
+  float orthographicSize = 5;  ///< m, half the height
+  float nearClip = 0.1f;       ///< m; any span of the two is free of depth flicker
+  float farClip = 120000;      ///< m
+  float depth = 0;             ///< higher is drawn later, on top
+  Clear clear = Clear::Sky;
+  Color background = colors::kBlack;
+  Rect viewport{0, 0, 1, 1};  ///< fractions of the target, from its bottom left
+  LayerMask layers = kAllLayers;
+  std::array<float, 32> layerCullDistances{};  ///< m; 0 means the far clip
+  std::shared_ptr<Texture> target;             ///< none draws on the screen
+  Name replacementShader;                      ///< shades all it sees, such as "night_vision"
+
+  /// The running camera whose object is tagged "MainCamera".
+  static Ref<Camera> main();
+  /// Those that are running, by depth.
+  static std::vector<Camera*> all();
+
+  Rect pixelRect() const;
+  float aspect() const;
+  Vec3 worldToViewport(Vec3 point) const;
+  Vec3 viewportToWorld(Vec3 point) const;
+  Vec3 worldToScreen(Vec3 point) const;
+  Vec3 screenToWorld(Vec3 point) const;
+  /// From the near clip plane.
+  Ray screenRay(Vec2 point) const;
+
+  Mat4 projection(float nearest, float farthest) const;
+  Frustum frustum() const;
+
+ private:
+  void onEnable() override;
+  void onDisable() override;
+  /// Half the width and height of the view at that distance.
+  Vec2 halfExtent(float distance) const;
+};
+
+}  // namespace skyrend

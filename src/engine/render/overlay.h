@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/painter.h"
+
+namespace skyrend {
+
+/// What is painted over the cameras' picture: first all that components ask for in `onOverlay`,
+/// then the user interface. Rectangles are pixels from the screen's top left corner.
+class Overlay {
+ public:
+  // From onOverlay only.
+  static void label(Rect rect, std::string_view text, const TextStyle& style = {});
+  static void picture(Rect rect, std::shared_ptr<Texture> texture, Color tint = {});
+  static Painter& painter();
+
+  /// Paints last in every picture. An empty function takes it away.
+  static void setTopLayer(std::function<void(Painter&)> paint);
+
+  /// Runs the overlay pass and the top layer.
+  static void paint(Painter& painter);
+  /// Runs the overlay pass only to read its labels; this needs no display.
+  static std::vector<std::string> labels();
+};
+
+}  // namespace skyrend

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/gpu_copy.h"
+#include "engine/render/image.h"
+
+namespace skyrend {
+
+class Node;
+class Painter;
+
+/// A picture for materials and the painter. Its pixels are made when it is first drawn, so a run
+/// without a display never pays for them: a recipe must own all that it uses.
+///
+/// The library has "textures/white", "textures/softDot" and "textures/puff".
+class Texture {
+ public:
+  enum class Wrap { Repeat, Clamp };
+
+  static std::shared_ptr<Texture> fromImage(Image image, Wrap wrap = Wrap::Repeat);
+  /// See Image::generate.
+  static std::shared_ptr<Texture> generated(int width, int height,
+                                            std::function<Color(Vec2 uv)> colorAt,
+                                            Wrap wrap = Wrap::Repeat);
+  /// From a recipe for the whole image, which must have that size.
+  static std::shared_ptr<Texture> deferred(int width, int height, std::function<Image()> make,
+                                           Wrap wrap = Wrap::Repeat);
+  /// Shapes and text on a transparent ground, in pixels: dials, markings, icons.
+  static std::shared_ptr<Texture> painted(int width, int height,
+                                          std::function<void(Painter&)> paint,
+                                          Wrap wrap = Wrap::Clamp);
+  /// For a camera to draw into; black until one has.
+  static std::shared_ptr<Texture> renderTarget(int width, int height);
+  /// `{renderTarget: [256, 128]}`
+  static std::shared_ptr<Texture> fromContent(const Node& node);
+
+  int width = 1;
+  int height = 1;
+  Wrap wrap = Wrap::Repeat;
+  bool mipmaps = true;
+  std::function<Image()> makeImage;     ///< at most one of the two recipes is set
+  std::function<void(Painter&)> paint;  ///< and none for a render target
+
+  Vec2 size() const { return {width, height}; }
+  /// Has the recipe run again before the next picture.
+  void changed() { gpu.data.reset(); }
+
+  mutable GpuCopy gpu;
+};
+
+}  // namespace skyrend
