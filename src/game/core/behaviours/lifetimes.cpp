@@ -1,0 +1,40 @@
+#include "game/core/behaviours/lifetimes.h"
+
+#include "engine/core.h"
+#include "game/core/utils.h"
+
+namespace skyrend {
+
+COMPONENT(TimedDestroy, FIELDS(timeOut, detachChildren), MESSAGES(ApplyTime, DestroyNow));
+
+void TimedDestroy::onCreate() { ApplyTime(timeOut); }
+
+void TimedDestroy::ApplyTime(float time) {
+  cancel("DestroyNow");
+  timeOut = time;
+  callAfter("DestroyNow", timeOut);
+}
+
+void TimedDestroy::DestroyNow() {
+  if (detachChildren) {
+    for (Object* child : object().children()) child->setParent(nullptr);
+  }
+  Utils::destroyEverywhere(object());
+}
+
+COMPONENT(AutoDestroySharp, FIELDS(time));
+
+void AutoDestroySharp::onFrame() {
+  time -= Clock::delta();
+  if (time < 0) object().destroy();
+}
+
+COMPONENT(AutoDestroyWhenEmpty, MESSAGES(SlowUpdate));
+
+void AutoDestroyWhenEmpty::onStart() { repeat("SlowUpdate", 5, 5); }
+
+void AutoDestroyWhenEmpty::SlowUpdate() {
+  if (object().childCount() == 0) object().destroy();
+}
+
+}  // namespace skyrend

@@ -1,0 +1,39 @@
+#pragma once
+
+// Components that end their object.
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+/// Destroys its object, for every peer, some time after its creation.
+class TimedDestroy final : public Component {
+ public:
+  float timeOut = 30;           ///< s; on an object that is already active, use ApplyTime
+  bool detachChildren = false;  ///< they survive
+
+  /// Starts the countdown anew.
+  void ApplyTime(float time);
+
+ private:
+  void onCreate() override;
+  void DestroyNow();
+};
+
+/// Counts `time` down for as long as it runs, then destroys its object.
+class AutoDestroySharp final : public Component {
+ public:
+  float time = 0;  ///< s
+
+ private:
+  void onFrame() override;
+};
+
+/// Destroys its object once it finds it without children.
+class AutoDestroyWhenEmpty final : public Component {
+ private:
+  void onStart() override;
+  void SlowUpdate();
+};
+
+}  // namespace skyrend

@@ -1,0 +1,85 @@
+#pragma once
+
+// Components that place, turn or re-parent objects.
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+/// Moves its object under another parent as soon as it is created.
+class AutoChild final : public Component {
+ public:
+  Ref<Object> targetParent;
+  bool zeroEulerAngles = false;
+
+ private:
+  void onCreate() override;
+};
+
+/// At its start, brings the object of that name to `tRef`.
+class AutoObjectPositioning final : public Component {
+ public:
+  std::string objName;
+  Ref<Object> tRef;
+
+ private:
+  void onStart() override;
+};
+
+class AutoRotate final : public Component {
+ public:
+  float rotateSpeed = 0.5f;  ///< degrees a physics step, about its own up axis
+
+ private:
+  void onStep() override;
+};
+
+/// Rides a gentle swell.
+class BobbingBoat final : public Component {
+ private:
+  void onFrame() override;
+};
+
+/// Eases its local position towards that of `tTarget`.
+class LerpToPosition final : public Component {
+ public:
+  Ref<Object> tTarget;
+  float lerpSpeed = 2;  ///< 1/s
+
+ private:
+  void onFrame() override;
+};
+
+class LocalPositionCopy final : public Component {
+ public:
+  Ref<Object> tSource;
+  Ref<Object> tDest;
+
+ private:
+  void onFrame() override;
+};
+
+class LocalEulerAngleCopy final : public Component {
+ public:
+  Ref<Object> tSource;
+  Ref<Object> tDest;
+
+ private:
+  void onFrame() override;
+};
+
+/// Faces `tTarget` through its first seconds, while the scene settles.
+class LookAtTargetOnStart final : public Component {
+ public:
+  Ref<Object> tTarget;
+
+ private:
+  void onCreate() override;
+  void onStart() override;
+  void SlowUpdate();
+  void Stop();
+};
+
+}  // namespace skyrend

@@ -1,0 +1,44 @@
+#include "game/core/settings/global_input.h"
+
+#include "engine/core.h"
+#include "engine/device/preferences.h"
+
+namespace skyrend {
+namespace {
+
+// Its presence says that the group is stored. A new suffix makes old values count as absent.
+constexpr const char* kElevatorKey = "inputEleSense0";
+
+struct Sensitivity {
+  const char* key;
+  float* value;
+  float standard;
+};
+
+constexpr Sensitivity kSensitivities[] = {
+    {"inputAilSense", &GlobalInput::inputAilSense, 1},
+    {kElevatorKey, &GlobalInput::inputEleSense, 1},
+    {"inputRudSense", &GlobalInput::inputRudSense, 1},
+    {"inputThrottleSense", &GlobalInput::inputThrottleSense, 1},
+    {"inputHeadYawSense", &GlobalInput::inputHeadYawSense, 0.5f},
+    {"inputHeadPitchSense", &GlobalInput::inputHeadPitchSense, 0.5f},
+    {"inputLookZoomSense", &GlobalInput::inputLookZoomSense, 1},
+};
+
+}  // namespace
+
+STATICS(GlobalInput, inputAilSense, inputEleSense, inputRudSense, inputThrottleSense,
+        inputHeadYawSense, inputHeadPitchSense, inputLookZoomSense, accelInputSense,
+        heliStabConstant, jetEngineStartTimeFactor, soundInsideDuct, isCanopyOpen, easyFlightModel);
+
+void GlobalInput::_LoadSettings() {
+  logInfo("Load Input Settings");
+  if (!Preferences::has(kElevatorKey)) return _LoadDefault();
+  for (const Sensitivity& each : kSensitivities) *each.value = Preferences::getFloat(each.key);
+}
+
+void GlobalInput::_LoadDefault() {
+  for (const Sensitivity& each : kSensitivities) *each.value = each.standard;
+}
+
+}  // namespace skyrend
