@@ -180,6 +180,12 @@ void InputFeed::releaseAll() {
 }
 
 void InputFeed::setAcceleration(Vec3 acceleration) { state().acceleration = acceleration; }
+
+void InputFeed::setTilt(float roll, float pitch) {
+  constexpr float kInputPerG = 1.2f;
+  setAcceleration({roll / kInputPerG, pitch / kInputPerG, -1 - pitch / kInputPerG});
+}
+
 void InputFeed::setAxis(Name name, float value) { state().axes[name] = value; }
 void InputFeed::padAxis(PadAxis axis, float value) {
   state().padAxes[static_cast<int>(axis)] = value;

@@ -89,6 +89,8 @@ class InputFeed {
   static void releaseAll();
 
   static void setAcceleration(Vec3 acceleration);
+  /// The acceleration of a device that is tilted to give that roll and pitch input, -1 to 1.
+  static void setTilt(float roll, float pitch);
   static void setAxis(Name name, float value);
   static void padConnected(bool connected);
   static void padAxis(PadAxis axis, float value);

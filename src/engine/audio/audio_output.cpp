@@ -1,0 +1,90 @@
+#include "engine/audio/audio_output.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace skyrend {
+
+std::unique_ptr<AudioOutput> AudioOutput::speakers() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  return open(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::loopback(int sampleRate) {
+  setenv("ALSOFT_DRIVERS", "null", 0);  // or it would probe for sound servers
+  return open(alcLoopbackOpenDeviceSOFT(nullptr),
+              {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+               ALC_FREQUENCY, sampleRate});
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::open(ALCdevice* device, std::vector<int> attributes) {
+  if (!device) return nullptr;
+  attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+  ALCcontext* context = alcCreateContext(device, attributes.data());
+  if (context) return std::make_unique<AudioOutput>(device, context);
+  alcCloseDevice(device);
+  return nullptr;
+}
+
+AudioOutput::AudioOutput(ALCdevice* device, ALCcontext* context)
+    : device_(device), context_(context), voices_(kVoices) {
+  alcMakeContextCurrent(context_);
+  // Distance and speed are already in each sound's gain and pitch; OpenAL only pans.
+  alDistanceModel(AL_NONE);
+  for (Voice& voice : voices_) alGenSources(1, &voice.source);
+}
+
+AudioOutput::~AudioOutput() {
+  for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
+  for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+}
+
+unsigned AudioOutput::bufferOf(const AudioClipPtr& clip) {
+  Buffer& buffer = buffers_[clip.get()];
+  if (!buffer.clip) {
+    buffer.clip = clip;
+    alGenBuffers(1, &buffer.name);
+    alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, clip->samples.data(),
+                 static_cast<ALsizei>(clip->samples.size() * sizeof(float)), clip->sampleRate);
+  }
+  return buffer.name;
+}
+
+void AudioOutput::play(std::span<const Audible> sounds) {
+  for (Voice& voice : voices_) {
+    if (voice.sound == 0 || std::ranges::count(sounds, voice.sound, &Audible::id) > 0) continue;
+    alSourceStop(voice.source);
+    voice.sound = 0;
+  }
+  for (const Audible& sound : sounds) {
+    auto voice = std::ranges::find(voices_, sound.id, &Voice::sound);
+    const bool isNew = voice == voices_.end();
+    if (isNew) voice = std::ranges::find(voices_, 0u, &Voice::sound);
+    alSourcef(voice->source, AL_GAIN, sound.gain);
+    alSourcef(voice->source, AL_PITCH, sound.pitch);
+    alSourcei(voice->source, AL_LOOPING, sound.loop);
+    alSource3f(voice->source, AL_POSITION, sound.direction.x, sound.direction.y,
+               -sound.direction.z);
+    if (!isNew) continue;
+    voice->sound = sound.id;
+    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(bufferOf(sound.clip)));
+    alSourcef(voice->source, AL_SEC_OFFSET, sound.time);
+    alSourcePlay(voice->source);
+  }
+}
+
+void AudioOutput::render(int count, std::vector<float>& mono) {
+  std::vector<Vec2> stereo(count);
+  alcRenderSamplesSOFT(device_, stereo.data(), count);
+  for (const Vec2 pair : stereo) mono.push_back((pair.x + pair.y) / 2);
+}
+
+}  // namespace skyrend

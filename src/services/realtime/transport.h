@@ -1,0 +1,55 @@
+#pragma once
+
+#include "services/realtime/room.h"
+
+namespace skyrend {
+
+/// What a transport reports, always from inside `Transport::poll`.
+class TransportListener {
+ public:
+  virtual void connected() = 0;
+  virtual void disconnected(DisconnectCause cause) = 0;
+  virtual void roomsListed(std::vector<Room> rooms) = 0;
+  /// The others are then announced by `playerJoined` with `alreadyThere`, before `roomReady`.
+  virtual void roomEntered(Room room, int localActor) = 0;
+  virtual void roomReady() = 0;
+  virtual void roomRefused(bool creating, int code, const std::string& reason) = 0;
+  virtual void playerJoined(int actor, const std::string& name, bool alreadyThere) = 0;
+  virtual void playerLeft(int actor) = 0;
+  /// Properties of that actor, or of the room for 0.
+  virtual void propertiesChanged(int actor, const Properties& changes) = 0;
+  /// The server vouches for `sender`; the bytes are whatever the peer sent.
+  virtual void received(int sender, std::span<const std::uint8_t> event) = 0;
+
+ protected:
+  ~TransportListener() = default;
+};
+
+/// The way to a room server: rooms, properties, and opaque events between a room's players.
+class Transport {
+ public:
+  static constexpr int kOthers = 0;
+
+  struct Login {
+    std::string region;
+    std::string gameVersion;
+    std::string userId;
+    std::string playerName;
+    bool joinLobby = true;
+  };
+
+  virtual ~Transport() = default;
+
+  virtual void connect(const Login& login) = 0;
+  virtual void disconnect() = 0;
+  virtual void createRoom(const Room& room) = 0;
+  virtual void joinRoom(const std::string& name) = 0;
+  /// Of the local player, or of the room for actor 0. They are not echoed.
+  virtual void setProperties(int actor, const Properties& changes) = 0;
+  /// Reliably and in order, to one actor or to kOthers.
+  virtual void send(int receiver, const Bytes& event) = 0;
+  virtual double serverTime() const = 0;
+  virtual void poll(TransportListener& listener) = 0;
+};
+
+}  // namespace skyrend

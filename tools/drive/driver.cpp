@@ -1,0 +1,255 @@
+#include "drive/driver.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
+
+namespace skyrend {
+namespace {
+
+constexpr std::int64_t kCalendarStart = 1767225600;  // 1 January 2026
+constexpr float kKeyTap = 0.1f;                      // s
+
+Driver::Words wordsOf(const std::string& line) {
+  std::istringstream stream(line);
+  Driver::Words words;
+  for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+  return words;
+}
+
+float number(const std::string& word) {
+  if (const auto parsed = parseFloat(word)) return *parsed;
+  throw DriveError("\"" + word + "\" is not a number");
+}
+
+/// A word as content would read it, but for texts, which need no quoting.
+Node nodeOf(const std::string& word) {
+  const bool plain = word.starts_with('[') || word == "true" || word == "false" || parseFloat(word);
+  return Node::parse(plain ? word : "'" + replaced(word, "'", "''") + "'", "script");
+}
+
+/// A variable that the driver can read and write.
+struct Variable {
+  const FieldType* type = nullptr;  ///< null: `builtIn` is all there is
+  void* address = nullptr;
+  Component* component = nullptr;
+  Value builtIn;
+};
+
+std::optional<Value> objectProperty(const Object& object, const std::string& name) {
+  const Vec3 position = object.position();
+  const std::map<std::string, Value> properties{
+      {"active", object.active()}, {"position", position},   {"x", position.x},
+      {"y", position.y},           {"z", position.z},        {"rotation", object.euler()},
+      {"name", object.name()},     {"layer", object.layer()}};
+  const auto found = properties.find(name);
+  return found == properties.end() ? std::nullopt : std::optional(found->second);
+}
+
+Variable variableOf(Object& object, const std::string& className, const std::string& fieldName) {
+  if (className == "Object") {
+    if (const auto found = objectProperty(object, fieldName)) return {.builtIn = *found};
+  }
+  const ComponentType* type = ComponentType::find(className);
+  for (const auto component : object.allBelow<Component>(Search::All)) {
+    if (!type || !component->type().isA(*type)) continue;
+    if (fieldName == "enabled") return {.builtIn = component->enabled()};
+    const Field* field = component->type().findField(fieldName);
+    if (field) return {field->type, field->address(*component), component.get()};
+  }
+  throw DriveError(fmt::format("{} has no {}.{}", object.describe(), className, fieldName));
+}
+
+Variable variable(const std::string& which) {
+  if (which == "Scene.name") return {.builtIn = Scene::name()};
+  if (const auto found = staticFields().find(which); found != staticFields().end()) {
+    return {found->second.type, found->second.address};
+  }
+  const std::size_t colon = which.rfind(':');
+  const std::size_t dot = which.rfind('.');
+  if (colon == std::string::npos || dot == std::string::npos || dot < colon) {
+    throw DriveError("there is no value " + which);
+  }
+  return variableOf(Driver::object(which.substr(0, colon)),
+                    which.substr(colon + 1, dot - colon - 1), which.substr(dot + 1));
+}
+
+bool compare(const Value& actual, const std::string& relation, const std::string& expected) {
+  const auto left = actual.to<float>();
+  const auto right = parseFloat(expected);
+  const bool numeric = left && right;
+  if (relation == "==" || relation == "!=") {
+    return (numeric ? *left == *right : actual.describe() == expected) == (relation == "==");
+  }
+  if (relation == "<") return numeric && *left < *right;
+  if (relation == ">") return numeric && *left > *right;
+  throw DriveError("there is no comparison " + relation);
+}
+
+void printTree(const Object& object, int depth) {
+  std::string line = std::string(2 * depth, ' ') + object.name();
+  if (!object.tag().empty()) line += " #" + object.tag().str();
+  if (!object.activeSelf()) line += " (inactive)";
+  for (const auto& component : object.components()) line += " :" + component->type().name.str();
+  fmt::print("{}\n", line);
+  for (const Object* child : object.children()) printTree(*child, depth + 1);
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) {
+  gameRandom() = RandomStream(options.seed);
+  Device::useVirtualCalendar(kCalendarStart);
+  if (!options.dataFolder.empty()) Device::openDataFolder(options.dataFolder);
+  Screen::setSize(options.width, options.height);
+  scene({options.firstScene});
+}
+
+void Driver::run(const std::string& script) {
+  for (const std::string& line : split(script, '\n')) {
+    const int errorsBefore = Log::errorCount();
+    try {
+      runLine(line);
+      if (Log::errorCount() > errorsBefore) throw DriveError("an error was logged");
+    } catch (const std::exception& failure) {
+      throw DriveError(fmt::format("{}: {}", trimmed(line), failure.what()));
+    }
+  }
+}
+
+void Driver::runLine(const std::string& line) {
+  static constexpr Command kCommands[] = {
+      {"wait", 1, &Driver::waitCommand}, {"key", 1, &Driver::key},     {"tilt", 2, &Driver::tilt},
+      {"expect", 3, &Driver::expect},    {"get", 1, &Driver::get},     {"set", 2, &Driver::set},
+      {"send", 2, &Driver::send},        {"scene", 1, &Driver::scene}, {"spawn", 5, &Driver::spawn},
+      {"add", 2, &Driver::add},          {"tree", 0, &Driver::tree},
+  };
+  const Words words = wordsOf(line);
+  if (words.empty() || words[0].starts_with('#')) return;
+  const auto* command = std::ranges::find(kCommands, words[0], &Command::name);
+  if (command == std::end(kCommands)) throw DriveError("there is no such command");
+  if (words.size() <= command->leastWords) throw DriveError("too few words");
+  (this->*command->run)({words.begin() + 1, words.end()});
+}
+
+void Driver::wait(float seconds) { Scene::runFor(seconds); }
+
+void Driver::waitUntil(const std::function<bool()>& condition, float seconds,
+                       const std::string& what) {
+  for (int left = roundToInt(seconds * Clock::kFramesPerSecond); !condition(); --left) {
+    if (left <= 0) throw DriveError(what);
+    Scene::runFrame();
+  }
+}
+
+Object& Driver::object(const std::string& which) {
+  for (const Search search : {Search::Active, Search::All}) {
+    const Ref<Object> found = which.starts_with('#') ? Scene::findTagged(which.substr(1), search)
+                                                     : Scene::find(which, search);
+    if (found) return *found;
+  }
+  throw DriveError("there is no object " + which);
+}
+
+Value Driver::value(const std::string& which) {
+  const Variable found = variable(which);
+  return found.type ? found.type->get(found.address) : found.builtIn;
+}
+
+float Driver::patience(const Words& words, std::size_t from) {
+  if (words.size() == from) return 0;
+  if (words.size() == from + 2 && words[from] == "within") return number(words[from + 1]);
+  throw DriveError("expected \"within SECONDS\"");
+}
+
+void Driver::waitCommand(const Words& words) { wait(number(words[0])); }
+
+void Driver::key(const Words& words) {
+  if (!Input::isKey(words[0])) throw DriveError("there is no such key");
+  if (words.size() > 1 && words[1] != "down" && words[1] != "up") throw DriveError("down or up?");
+  if (words.size() == 1) {
+    InputFeed::key(words[0], true);
+    wait(kKeyTap);
+  }
+  InputFeed::key(words[0], words.size() > 1 && words[1] == "down");
+  Scene::runFrame();
+}
+
+void Driver::tilt(const Words& words) { InputFeed::setTilt(number(words[0]), number(words[1])); }
+
+void Driver::expect(const Words& words) {
+  std::string found;
+  const auto holds = [&] {
+    Value actual;
+    try {
+      actual = value(words[0]);
+    } catch (const DriveError& missing) {  // the object may be yet to come
+      found = missing.what();
+      return false;
+    }
+    found = "found " + actual.describe();
+    return compare(actual, words[1], words[2]);
+  };
+  waitUntil(holds, patience(words, 3), found);
+}
+
+void Driver::get(const Words& words) {
+  fmt::print("{} = {}\n", words[0], value(words[0]).describe());
+}
+
+void Driver::set(const Words& words) {
+  const Variable found = variable(words[0]);
+  if (!found.type) throw DriveError("it can only be read");
+  found.type->read(found.address, nodeOf(words[1]),
+                   found.component ? &found.component->object() : nullptr);
+  if (found.component) found.component->onFieldsChanged();
+}
+
+void Driver::send(const Words& words) {
+  Values args;
+  for (const std::string& word : std::span(words).subspan(2)) args.push_back(nodeOf(word).guess());
+  if (!object(words[0]).broadcastValues(words[1], args)) throw DriveError("nobody received it");
+}
+
+void Driver::scene(const Words& words) {
+  Scene::load(words[0]);
+  Scene::settle();
+}
+
+void Driver::spawn(const Words& words) {
+  const Vec3 position(number(words[2]), number(words[3]), number(words[4]));
+  Object& spawned =
+      words[0] == "empty" ? Scene::create("") : Template::get(words[0]).instantiate(position);
+  spawned.setName(words[1]);
+  spawned.setPosition(position);
+}
+
+void Driver::add(const Words& words) {
+  const ComponentType* type = ComponentType::find(words[1]);
+  if (!type) throw DriveError("there is no such component");
+  object(words[0]).add(*type);
+}
+
+void Driver::tree(const Words& words) {
+  for (const Object* root : words.empty() ? Scene::roots() : std::vector{&object(words[0])}) {
+    printTree(*root, 0);
+  }
+}
+
+int checkContent() {
+  const std::vector<std::string> paths = Template::paths();
+  for (const std::string& path : paths) {
+    try {
+      Template::get(path).root();
+    } catch (const std::exception& failure) {
+      logError("{}: {}", path, failure.what());
+    }
+    Resources::release(Lifetime::Scene);
+  }
+  return static_cast<int>(paths.size());
+}
+
+}  // namespace skyrend

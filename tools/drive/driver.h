@@ -1,0 +1,71 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+/// A command did not find what it wanted.
+class DriveError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Plays the real game without a window, on a virtual clock, by the commands of
+/// docs/architecture.md. Commands throw DriveError.
+class Driver {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    std::string dataFolder;  ///< empty: the stores stay in memory
+    int width = 1280;
+    int height = 720;
+    std::string firstScene = "boot";
+  };
+
+  using Words = std::vector<std::string>;
+
+  Driver() : Driver(Options()) {}
+  explicit Driver(const Options& options);
+
+  /// One command a line; "#" at the start of a line begins a comment.
+  void run(const std::string& script);
+
+  void wait(float seconds);
+  /// Fails with `what` unless the condition comes to hold within that many seconds.
+  void waitUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
+  /// By a name, a path or "#Tag"; active objects first.
+  static Object& object(const std::string& which);
+  /// "OBJECT:Component.field" or "Class.staticField".
+  static Value value(const std::string& which);
+
+ private:
+  struct Command {
+    std::string_view name;
+    std::size_t leastWords;
+    void (Driver::*run)(const Words&);
+  };
+
+  void runLine(const std::string& line);
+  /// Of a trailing "within SECONDS"; 0 without one.
+  static float patience(const Words& words, std::size_t from);
+
+  void waitCommand(const Words& words);
+  void key(const Words& words);
+  void tilt(const Words& words);
+  void expect(const Words& words);
+  void get(const Words& words);
+  void set(const Words& words);
+  void send(const Words& words);
+  void scene(const Words& words);
+  void spawn(const Words& words);
+  void add(const Words& words);
+  void tree(const Words& words);
+};
+
+/// Makes every scene and template, logging an error for each mistake. Returns how many there are.
+int checkContent();
+
+}  // namespace skyrend
