@@ -1,0 +1,215 @@
+#include "engine/ui/box.h"
+
+#include "engine/core.h"
+#include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/painting.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_system.h"
+
+namespace skyrend {
+namespace {
+
+Rect overlap(Rect a, Rect b) {
+  const Vec2 low = glm::max(a.corner(), b.corner());
+  const Vec2 high = glm::max(low, glm::min(a.corner() + a.size(), b.corner() + b.size()));
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+COMPONENT(Box,
+          FIELDS(style, anchor, width, height, grow, margin, padding, fill, floating, clip, opacity,
+                 interactive, solid),
+          ORDER(-1000));
+COMPONENT(PointerEvents, FIELDS(onPress, onRelease));
+
+Length Length::share(float fraction) {
+  Length length(fraction);
+  length.kind_ = Kind::Share;
+  return length;
+}
+
+std::optional<float> Length::resolve(std::optional<float> whole) const {
+  if (kind_ == Kind::Units) return amount_;
+  if (kind_ == Kind::Share && whole) return amount_ * *whole;
+  return std::nullopt;
+}
+
+void Length::read(const Node& node, Object* /*owner*/) {
+  const std::string& text = node.text();
+  if (text == "auto") {
+    *this = {};
+  } else if (text.ends_with('%')) {
+    const auto percent = parseFloat(text.substr(0, text.size() - 1));
+    if (!percent) node.fail("expected a percentage");
+    *this = share(*percent / 100);
+  } else {
+    *this = node.as<float>();
+  }
+}
+
+Rect Box::screenRect() const {
+  theSystem<UiSystem>().layOutOnce();
+  const Rect rect = placement_.rect;
+  return {rect.x, Screen::size().y - rect.y - rect.height, rect.width, rect.height};
+}
+
+Vec2 Box::size() const {
+  const Vec2 pixels = screenRect().size();
+  return placement_.scale > 0 ? pixels / placement_.scale : Vec2();
+}
+
+Vec2 Box::toLocal(Vec2 screenPosition) const {
+  const Vec2 pixels = screenPosition - screenRect().center();
+  return placement_.scale > 0 ? pixels / placement_.scale : Vec2();
+}
+
+const Style& Box::currentStyle() const {
+  if (style) return style;
+  if (!defaultStyle_) defaultStyle_ = Style::named(defaultStyle());
+  return defaultStyle_;
+}
+
+Rect Box::innerRect() const {
+  const Insets units = insets();
+  const float scale = placement_.scale;
+  return Insets{units.left * scale, units.top * scale, units.right * scale, units.bottom * scale}
+      .inside(placement_.rect);
+}
+
+void Box::gather() {
+  children_.clear();
+  flow_.clear();
+  naturalWidth_.reset();
+  measured_.reset();
+  gatherBelow(object());
+}
+
+void Box::gatherBelow(const Object& parent) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    const Object& child = parent.child(i);
+    if (!child.active()) continue;
+    Box* box = child.get<Box>().get();
+    if (!box) {
+      gatherBelow(child);
+    } else if (&box->type() != registeredType<Canvas>) {
+      children_.push_back(box);
+      if (!box->floating) flow_.push_back(box);
+      box->gather();
+    }
+  }
+}
+
+float Box::naturalWidth() {
+  if (const auto given = width.resolve()) return *given;
+  if (!naturalWidth_) {
+    naturalWidth_ = std::max(contentWidth() + insets().total().x, look().minSize.x);
+  }
+  return *naturalWidth_;
+}
+
+float Box::heightAt(float outerWidth) {
+  if (const auto given = height.resolve()) return *given;
+  if (!measured_ || measured_->x != outerWidth) {
+    const Vec2 around = insets().total();
+    const float needed = contentHeight(std::max(0.f, outerWidth - around.x)) + around.y;
+    measured_ = Vec2(outerWidth, std::max(needed, look().minSize.y));
+  }
+  return measured_->y;
+}
+
+float Box::widthWithin(float room) {
+  const float free = std::max(0.f, room - margin.total().x);
+  if (const auto given = width.resolve(free)) return *given;
+  return anchor == Anchor::Fill ? free : std::min(free, naturalWidth());
+}
+
+float Box::contentWidth() {
+  float widest = 0;
+  for (Box* child : flow_) {
+    widest = std::max(widest, child->naturalWidth() + child->margin.total().x);
+  }
+  return widest;
+}
+
+float Box::contentHeight(float innerWidth) {
+  float highest = 0;
+  for (Box* child : flow_) {
+    const float needed = child->heightAt(child->widthWithin(innerWidth));
+    highest = std::max(highest, needed + child->margin.total().y);
+  }
+  return highest;
+}
+
+std::vector<Box::Slot> Box::arrange(Vec2 innerSize) {
+  std::vector<Slot> slots;
+  for (Box* child : flow_) slots.push_back({child, {0, 0, innerSize.x, innerSize.y}});
+  return slots;
+}
+
+Rect Box::anchoredIn(Rect slot, Vec2 whole) {
+  const Rect room = margin.inside(slot);
+  const Vec2 shared = whole - margin.total();
+  const bool fills = anchor == Anchor::Fill;
+
+  Vec2 size;
+  size.x =
+      width.resolve(shared.x).value_or(fills ? room.width : std::min(room.width, naturalWidth()));
+  size.y = height.resolve(shared.y).value_or(fills ? room.height
+                                                   : std::min(room.height, heightAt(size.x)));
+  const Vec2 corner = room.corner() + (room.size() - size) * anchorPoint(anchor);
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+Placement Box::placementOf(const Box& child, Rect rect) const {
+  const Object& holder = child.object();
+  const Vec2 shift(holder.localPosition().x, -holder.localPosition().y);
+  const Vec2 center = innerRect().corner() + (rect.center() + shift) * placement_.scale;
+  const Vec2 stretch = glm::abs(Vec2(holder.localScale())) * placement_.scale;
+  const Vec2 size = rect.size() * stretch;
+
+  Placement placed = placement_;
+  placed.rect = {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+  placed.scale = stretch.y;
+  if (clip) placed.clip = overlap(placement_.clip, placement_.rect);
+  if (holder.localRotation() != Quat()) placed.angle += holder.localEuler().z;
+  return placed;
+}
+
+void Box::place(Placement placement, std::vector<Ref<Box>>& order) {
+  placement_ = placement;
+  placement_.opacity *= clamp01(opacity);
+  placement_.interactive &= interactive;
+  if (placement_.scale <= 0) return;
+  if (enabled()) order.emplace_back(this);
+
+  const Vec2 innerSize = innerRect().size() / placement_.scale;
+  const std::vector<Slot> slots = arrange(innerSize);
+  auto slot = slots.begin();
+  for (Box* child : children_) {
+    const Rect room = child->floating ? Rect{0, 0, innerSize.x, innerSize.y} : (slot++)->rect;
+    child->place(placementOf(*child, child->anchoredIn(room, innerSize)), order);
+  }
+}
+
+bool Box::stopsPointer() const {
+  if (placement_.opacity <= 0 && !placement_.interactive) return false;
+  if (solid) return *solid;
+  if (fill.value_or(look().fill).a * placement_.opacity > 0) return true;
+  return std::ranges::any_of(object().components(), [](const auto& component) {
+    return component->enabled() && dynamic_cast<PointerListener*>(component.get());
+  });
+}
+
+void Box::draw(Painter& painter) {
+  const Look& shown = look();
+  const Rect rect = placement_.rect;
+  const float scale = placement_.scale;
+  paintPlate(painter, rect, shown.radius * scale, faded(fill.value_or(shown.fill)));
+  paintFrame(painter, rect, shown.radius * scale, shown.borderWidth * scale, faded(shown.border));
+  constexpr float kStripeWidth = 4;
+  paintPlate(painter, {rect.x, rect.y, kStripeWidth * scale, rect.height}, 0, faded(shown.stripe));
+}
+
+}  // namespace skyrend

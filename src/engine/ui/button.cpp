@@ -1,0 +1,34 @@
+#include "engine/ui/button.h"
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+COMPONENT(Control, BASE(Text));
+COMPONENT(Button, BASE(Control), FIELDS(onClick, selected));
+
+const Look& Control::look() const {
+  using State = Style::State;
+  State state = State::Normal;
+  if (!placement().interactive) {
+    state = State::Disabled;
+  } else if (pressed()) {
+    state = State::Pressed;
+  } else if (hovers_ > 0) {
+    state = State::Hover;
+  }
+  return currentStyle().look(state, lit());
+}
+
+void Control::onPointerEnter(const Pointer& /*pointer*/) { ++hovers_; }
+
+void Control::onPointerExit(const Pointer& /*pointer*/) { --hovers_; }
+
+void Control::onPointerPress(const Pointer& /*pointer*/) { ++presses_; }
+
+void Control::onPointerRelease(const Pointer& pointer) {
+  --presses_;
+  if (pointer.inside && running()) onClicked();
+}
+
+}  // namespace skyrend

@@ -1,0 +1,22 @@
+#include "engine/ui/ui.h"
+
+#include "engine/core.h"
+#include "engine/ui/ui_system.h"
+
+namespace skyrend {
+
+Ref<Box> Ui::boxAt(Vec2 position) { return theSystem<UiSystem>().boxAt(position); }
+
+bool Ui::holdsTouch(int id) { return theSystem<UiSystem>().holdsTouch(id); }
+
+Ref<Object> Ui::receiverAt(Vec2 position) { return theSystem<UiSystem>().receiverAt(position); }
+
+bool Ui::typing() { return theSystem<UiSystem>().typing(); }
+
+const std::vector<Ref<Box>>& Ui::layOut() { return theSystem<UiSystem>().layOut(); }
+
+void Ui::draw(Painter& painter) {
+  for (const Ref<Box> box : layOut()) box->draw(painter);
+}
+
+}  // namespace skyrend
