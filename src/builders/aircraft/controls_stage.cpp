@@ -1,0 +1,7 @@
+#include "builders/aircraft/aircraft_build.h"
+
+namespace skyrend {
+
+void controlsStage(AircraftBuild& /*build*/) {}
+
+}  // namespace skyrend
