@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core.h"
+#include "engine/physics/listeners.h"
+#include "game/core/kinds.h"
+
+namespace skyrend {
+
+class Player;
+
+/// The health of one unit, and the one place that decides armour, kill credit and assists. A hit
+/// is a vector: the amount, and the attacker's side (0 the environment, -1 an observer's shot).
+class SimDamagablePart final : public Component, public CollisionListener {
+ public:
+  UnitType unitType = UnitType::GND;
+  int mySide = 1;
+  float health_total = 100;
+  float health = 100;
+  float health_percent = 100;       ///< whole numbers; follows the health at each hit
+  float prev_health_percent = 100;  ///< what the parts' bookkeeping saw last
+  bool autoDestroy = false;         ///< remove the object when the unit explodes
+  bool isDestroyed = false;
+  Template explosion, flame, ruin;  ///< placed when it explodes; each may be empty
+  bool sendDestroyMessageUpward = false;
+  bool endMissionWhenDestroyed = false;
+  bool willDamageWhenCrash = true;  ///< at zero health it explodes, unless it is an aircraft
+  bool damageActive = false;        ///< the grace after spawning is over
+  float terrainImpactSpeed = 20;    ///< m/s that it survives against anything
+  float runwayImpactSpeed = 150;    ///< m/s against paving, and on its wheels
+  float grassImpactSpeed = 50;      ///< m/s
+  bool isPilotEjected = false;
+  Ref<Player> lastDamageByPlayer;
+  std::vector<Ref<Player>> lastDamageByPlayers;  ///< the enemies who have hit it
+  std::string lastDamageByPlayerName;
+  int lastDamageBySide = -1;
+  Ref<Object> damagableSync;   ///< is told of each hit
+  bool DamageModelV2 = false;  ///< neither a crash nor zero health explodes it
+  bool isCrashReported = false;
+  bool isExplode = false;
+  bool isReportedDeath = false;
+
+  /// Whether a hit of that amount gets through the armour at all.
+  static bool AmorDamageCheck(float damage, UnitType type);
+  float GetHealthPercent();
+  void UnitExplode();
+  void ReportKillToReferee(int credit);
+
+  void Damage(Vec2 hit);
+  void RealDamage(Vec2 hit);
+  void DamagePlayerOnly(Vec2 hit);
+  void TotalDamage();
+  void SetLastDamageByPlayer(Ref<Player> player);
+  void SetSide(int side);
+  void DamageActive() { damageActive = true; }
+  void PilotEjected();
+  /// Credits the kill, or counts the loss; once.
+  void CrashReport();
+  /// The effects and the crash report alone; once.
+  void Explode();
+  void ReportDeath();
+  void RequestSyncConnnect(Ref<Object> sync);
+  void RePair();
+
+ private:
+  void onCreate() override;
+  void onFrame() override;
+  void onDestroy() override;
+  void onCollisionEnter(const Collision& collision) override;
+
+  void SlowStart();
+
+  bool isLocalPlayers() const;
+  void place(const Template& effect, Quat rotation) const;
+  void tellMissions();
+  void crashInto(const Collision& collision);
+  void strikeWater();
+  void creditEnemyKill();
+  void reportFriendlyKill();
+  void countLoss() const;
+
+  Ref<Object> flightEnv_;
+  double lastDamageTime_ = 0;  ///< s
+  bool announcingSide_ = false;
+  bool struckWater_ = false;
+};
+
+}  // namespace skyrend

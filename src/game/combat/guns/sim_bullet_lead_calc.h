@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class Body;
+class HUDPanel_controller;
+class SimRadar;
+class SimRangeDisplay;
+
+/// Shows the spot to shoot at so that the bullets meet the nearest enemy.
+class SimBulletLeadCalc final : public Component {
+ public:
+  Ref<Body> myRigid;
+  Ref<SimRadar> radar;
+  Ref<SimRangeDisplay> rangeDisplay;
+  Ref<Object> tAimPoint;  ///< made at the start, unless the room forbids such aids
+
+ private:
+  void onEnable() override;
+  void onStart() override;
+  void onFrame() override;
+  void onDisable() override;
+
+  Ref<HUDPanel_controller> hud_;
+};
+
+}  // namespace skyrend

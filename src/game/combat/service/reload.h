@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core.h"
+#include "engine/physics/listeners.h"
+
+namespace skyrend {
+
+/// A service area: a trigger volume that rearms, repairs and refuels the player who stops in it,
+/// and every computer-flown aircraft that passes through.
+class Reload final : public Component, public TriggerListener {
+ public:
+  int mySide = 1;            ///< the side that it serves
+  bool isReloaded = false;   ///< this visit has been served
+  float maxReloadSpeed = 1;  ///< m/s
+  bool activeRepair = true, activeReload = true, activeRefuel = true;
+
+ private:
+  void onTriggerEnter(Collider& other) override;
+  void onTriggerStay(Collider& other) override;
+  void onTriggerLeave(Collider& other) override;
+
+  void rearmAndRepair(Object& vehicle) const;
+  void servePlayer(Object& vehicle);
+};
+
+/// Rearms its vehicle at each "SlowUpdate" that it is sent.
+class ReloadAuto final : public Component {
+ public:
+  void SlowUpdate();
+};
+
+}  // namespace skyrend

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class Text;
+
+/// The countdown of a repair bought in the field.
+class RepairDelayScript final : public Component {
+ public:
+  static inline bool repairing = false;  ///< the throttle and the rudder are frozen meanwhile
+
+  Ref<Object> repairDelayPanel;
+  Ref<Text> txtDesc;
+  int counter = 0;  ///< s left
+
+  void StartRepairDelay(int seconds);
+  /// The next tick completes the repair.
+  void StopRepair() { counter = 0; }
+
+ private:
+  void onCreate() override;
+  void DelayUpdate();
+};
+
+}  // namespace skyrend

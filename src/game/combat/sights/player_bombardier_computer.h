@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class HUDPanel_controller;
+class SimAircraft;
+
+/// Marks the spot where a bomb released now would land.
+class PlayerBombardierComputer final : public Component {
+ public:
+  Ref<SimAircraft> acf;
+  bool bombSightEquipped = false;  ///< a real sight, which works whatever the room's rules
+  float distToDrop = 0;            ///< m over the ground
+  Ref<Object> tGNDspot;            ///< below the aircraft
+  Ref<Object> tAimSpot;
+
+  /// How far a body thrown at `velocity` travels over level ground `height` below, without drag.
+  static float throwDistance(Vec3 velocity, float height);
+
+ private:
+  void onCreate() override;
+  void onEnable() override;
+  void onFrame() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+  Ref<HUDPanel_controller> hud_;
+};
+
+}  // namespace skyrend
