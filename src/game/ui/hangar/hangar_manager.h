@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+/// Switches the hangar between aircraft and land vehicles, within what the room allows.
+class HangarManager final : public Component {
+ public:
+  static constexpr const char* key = "HangarManagerPANEL";  ///< a preference: 0 air, 1 land
+  static inline bool restrictAirpower = false;              ///< set by the battle's mission
+
+  Ref<Object> btnAIR;
+  Ref<Object> btnLAND;
+  Ref<Object> btnReturn;
+  std::vector<Ref<Object>> air_panels;
+  std::vector<Ref<Object>> land_panels;
+  std::vector<Ref<Object>> sea_panels;
+  bool allowAIRPanelActivate = true;
+  bool allowLNDPanelActivate = true;
+  bool allowSEAPanelActivate = true;
+  bool byPassRestrictAirpower = false;  ///< air support lifts the restriction for one choice
+
+  void allow(bool air, bool land, bool sea);
+  void activate_AIR_PANELs();
+  void activate_LAND_PANELs();
+  void deactivate_ALL();
+
+ private:
+  void onEnable() override;
+  void onDisable() override;
+  void SlowOnEnable();
+  void applyRoomRules(const std::string& roomName);
+  void show(bool land);
+};
+
+}  // namespace skyrend
