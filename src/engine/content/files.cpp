@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/text.h"
+#include "engine/content/folder.h"
 
 namespace skyrend {
 namespace {
@@ -20,6 +21,7 @@ struct File {
 };
 
 std::map<std::string, File> filesByLowerCasePath;
+std::string openedFolder;
 
 }  // namespace
 
@@ -27,12 +29,15 @@ void ContentFiles::open(const std::string& folder) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) throw ContentError("there is no content folder " + folder);
   filesByLowerCasePath.clear();
+  openedFolder = folder;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.path().extension() != ".yaml") continue;
     const std::string path = entry.path().lexically_relative(folder).replace_extension();
     filesByLowerCasePath[toLower(path)] = {path, entry.path()};
   }
 }
+
+const std::string& contentFolder() { return openedFolder; }
 
 std::string ContentFiles::defaultFolder() {
   std::error_code error;

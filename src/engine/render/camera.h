@@ -48,12 +48,15 @@ class Camera final : public Component {
 
   Mat4 projection(float nearest, float farthest) const;
   Frustum frustum() const;
+  /// Half the width and height of the view at that distance.
+  Vec2 halfExtent(float distance) const;
+  float cullDistance(int layer) const;
+  /// Whether its bounds reach into the view; what may hide it is not considered.
+  bool sees(const Renderer& renderer) const;
 
  private:
   void onEnable() override;
   void onDisable() override;
-  /// Half the width and height of the view at that distance.
-  Vec2 halfExtent(float distance) const;
 };
 
 }  // namespace skyrend

@@ -70,6 +70,8 @@ class Font {
   /// Text that does not fit spills over.
   static TextLayout layOut(std::string_view text, const TextStyle& style, Rect rect);
 
+  /// In ems.
+  static float advance(Typeface face, char32_t code);
   static const Glyph& glyph(Typeface face, char32_t code);
   /// Holds every glyph asked for so far; its alpha is a half on their edges.
   static const std::shared_ptr<Texture>& atlas();

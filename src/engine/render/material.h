@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/name.h"
-#include "engine/math/math.h"
+#include "engine/content/codec.h"
 
 namespace skyrend {
 
-class Node;
 class Texture;
 
 enum class Blend {
@@ -74,6 +72,7 @@ class Material {
 
  private:
   Property& slot(Name property, Vec4 initial = {});
+  RECORD(name, shader, blend, doubleSided, depthTest, fog, order, depthBias);
   void readProperty(const Node& entry);
 
   std::vector<Property> properties_;

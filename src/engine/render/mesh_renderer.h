@@ -19,6 +19,8 @@ class MeshRenderer final : public Renderer {
   void submit(DrawList& list) override;
 
  private:
+  const Bounds& localBounds() const;
+
   mutable std::optional<Bounds> instanceBounds_;
 };
 

@@ -93,7 +93,7 @@ class Painter {
   void use(Kind kind, const std::shared_ptr<Texture>& texture);
   void add(Corner corner);
   void addQuad(Rect rect, Rect uv, Corner corner, const std::array<Color, 4>& colors);
-  void addFringe(Vec2 a, Vec2 b, Vec2 outA, Vec2 outB, Color color);
+  void addBand(Vec2 a, Vec2 b, Color color, Vec2 farA, Vec2 farB, Color farColor);
   void addGlyphs(const TextLayout& layout, float outline, std::optional<Color> color);
 
   Vec2 size_;

@@ -95,6 +95,7 @@ class ParticleSystem final : public Renderer {
   Vec3 velocity_;
   float time_ = 0;  ///< s into the loop
   float owed_ = 0;  ///< the fraction of a particle that is yet to be emitted
+  bool started_ = false;
   bool burstDue_ = false;
   bool playing_ = false;
 };

@@ -38,7 +38,7 @@ class LineRenderer final : public Ribbon {
   void shift(Vec3 offset) override;
 
  private:
-  std::span<const Knot> knots() const;
+  std::vector<Knot> knots() const;
 };
 
 /// A band that starts at its object and ends where that was a while ago.
@@ -62,7 +62,7 @@ class TrailRenderer final : public Ribbon {
 
   void onDisable() override;
   void onLateFrame() override;
-  std::span<const Knot> knots() const;
+  std::vector<Knot> knots() const;
 
   std::vector<Mark> marks_;  ///< the oldest first
 };

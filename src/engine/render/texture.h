@@ -14,7 +14,7 @@ class Painter;
 /// A picture for materials and the painter. Its pixels are made when it is first drawn, so a run
 /// without a display never pays for them: a recipe must own all that it uses.
 ///
-/// The library has "textures/white", "textures/softDot" and "textures/puff".
+/// The library has "textures/white", "textures/softDot", "textures/softBand" and "textures/puff".
 class Texture {
  public:
   enum class Wrap { Repeat, Clamp };

@@ -1,0 +1,11 @@
+// Only the depth counts.
+#include "surface.glsl"
+
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_Placement;
+
+void main() {
+#if defined(BLEND_Cutout) && defined(HAS_MainTex)
+  if (SAMPLE(_MainTex).a < 0.5) discard;
+#endif
+}
