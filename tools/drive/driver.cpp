@@ -122,10 +122,21 @@ void Driver::run(const std::string& script) {
 
 void Driver::runLine(const std::string& line) {
   static constexpr Command kCommands[] = {
-      {"wait", 1, &Driver::waitCommand}, {"key", 1, &Driver::key},     {"tilt", 2, &Driver::tilt},
-      {"expect", 3, &Driver::expect},    {"get", 1, &Driver::get},     {"set", 2, &Driver::set},
-      {"send", 2, &Driver::send},        {"scene", 1, &Driver::scene}, {"spawn", 5, &Driver::spawn},
-      {"add", 2, &Driver::add},          {"tree", 0, &Driver::tree},
+      {"wait", 1, &Driver::waitCommand},
+      {"key", 1, &Driver::key},
+      {"tilt", 2, &Driver::tilt},
+      {"expect", 3, &Driver::expect},
+      {"get", 1, &Driver::get},
+      {"set", 2, &Driver::set},
+      {"send", 2, &Driver::send},
+      {"scene", 1, &Driver::scene},
+      {"spawn", 5, &Driver::spawn},
+      {"add", 2, &Driver::add},
+      {"tree", 0, &Driver::tree},
+      {"tap", 1, &Driver::tapCommand},
+      {"type", 1, &Driver::type},
+      {"expect-text", 1, &Driver::expectText},
+      {"ui", 0, &Driver::ui},
   };
   const Words words = wordsOf(line);
   if (words.empty() || words[0].starts_with('#')) return;

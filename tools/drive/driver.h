@@ -41,6 +41,14 @@ class Driver {
   /// "OBJECT:Component.field" or "Class.staticField".
   static Value value(const std::string& which);
 
+  /// Presses the control of that caption or name where it is drawn, `along` its longer side, once
+  /// it can be reached. Its list is scrolled to it first. Fails if it stays hidden, covered or
+  /// greyed out for that many seconds.
+  void tap(const std::string& which, float seconds = 0, float along = 0.5f);
+  /// All that can be read on the screen, and whether any of it holds that piece.
+  static std::vector<std::string> texts();
+  static bool shows(std::string_view piece);
+
  private:
   struct Command {
     std::string_view name;
@@ -63,6 +71,10 @@ class Driver {
   void spawn(const Words& words);
   void add(const Words& words);
   void tree(const Words& words);
+  void tapCommand(const Words& words);
+  void type(const Words& words);
+  void expectText(const Words& words);
+  void ui(const Words& words);
 };
 
 /// Makes every scene and template, logging an error for each mistake. Returns how many there are.

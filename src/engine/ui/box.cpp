@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/device/screen.h"
+#include "engine/render/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/painting.h"
 #include "engine/ui/pointer.h"
@@ -204,10 +205,20 @@ bool Box::stopsPointer() const {
 
 void Box::draw(Painter& painter) {
   const Look& shown = look();
-  const Rect rect = placement_.rect;
+  const Vec2 corner = glm::round(placement_.rect.corner());
+  const Vec2 size = glm::round(placement_.rect.corner() + placement_.rect.size()) - corner;
+  const Rect rect{corner.x, corner.y, size.x, size.y};
   const float scale = placement_.scale;
-  paintPlate(painter, rect, shown.radius * scale, faded(fill.value_or(shown.fill)));
-  paintFrame(painter, rect, shown.radius * scale, shown.borderWidth * scale, faded(shown.border));
+  const Color ground = faded(fill.value_or(shown.fill));
+  if (ground.a > 0 || shown.border.a > 0) {
+    const float border = shown.border.a > 0 ? std::max(1.f, shown.borderWidth * scale) : 0;
+    painter.box(rect, {.fill = ground,
+                       .fillEnd = shown.fade ? std::optional(faded(*shown.fade)) : std::nullopt,
+                       .horizontal = shown.fadeAcross,
+                       .radius = shown.radius * scale,
+                       .border = border,
+                       .borderColor = faded(shown.border)});
+  }
   constexpr float kStripeWidth = 4;
   paintPlate(painter, {rect.x, rect.y, kStripeWidth * scale, rect.height}, 0, faded(shown.stripe));
 }

@@ -11,7 +11,7 @@ namespace skyrend {
 class Painter;
 
 void paintPlate(Painter& painter, Rect rect, float radius, Color color);
-void paintFrame(Painter& painter, Rect rect, float radius, float thickness, Color color);
-void paintIcon(Painter& painter, std::string_view name, Vec2 center, float size, Color color);
+/// An icon of content/icons.yaml, as large as fits. Shapes without a colour take the tint.
+void paintIcon(Painter& painter, std::string_view name, Vec2 center, float size, Color tint);
 
 }  // namespace skyrend

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/ui/box.h"
 
 namespace skyrend {
 
-class TextBlock;
+struct TextStyle;
 
 /// Words, with an icon before them if one is named. Also the base of the controls, so a
 /// `Ref<Text>` may be a button's caption.
@@ -29,6 +28,7 @@ class Text : public Box {
   std::string caption() const;
 
   void draw(Painter& painter) override;
+  void onFieldsChanged() override;
 
  protected:
   std::string_view defaultStyle() const override { return "body"; }
@@ -43,9 +43,19 @@ class Text : public Box {
  private:
   const std::string& shownIcon() const { return icon.empty() ? look().icon : icon; }
   float iconRoom() const;
-  TextBlock& block() const;
+  std::string setWords() const;
+  TextStyle textStyle(float scale) const;
+  Vec2 wordsSize(float room) const;
 
-  mutable std::shared_ptr<TextBlock> block_;
+  /// The last measurement, since most words stay the same for many layouts.
+  struct Measure {
+    std::string words;
+    Vec2 type;  ///< size and weight
+    Vec2 unbroken;
+    Vec2 broken;
+    float room = -1;
+  };
+  mutable Measure measure_;
 };
 
 }  // namespace skyrend

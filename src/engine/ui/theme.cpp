@@ -32,13 +32,15 @@ bool readEntry(const Node& entry, Look& look) {
   const auto offer = [&]<class T>(std::string_view key, T& member) {
     if (key != entry.key()) return;
     known = true;
-    if constexpr (std::same_as<T, Color>) {
+    if constexpr (std::same_as<T, Color> || std::same_as<T, std::optional<Color>>) {
       member = readColor(entry);
     } else {
       readField(entry, member);
     }
   };
   offer("fill", look.fill);
+  offer("fade", look.fade);
+  offer("fadeAcross", look.fadeAcross);
   offer("border", look.border);
   offer("stripe", look.stripe);
   offer("color", look.color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ struct Insets {
 /// How a widget looks in one state.
 struct Look {
   Color fill = colors::kClear;
+  std::optional<Color> fade;  ///< what the fill turns into towards the bottom
+  bool fadeAcross = false;    ///< or towards the right
   Color border = colors::kClear;
   Color stripe = colors::kClear;  ///< a band down the left edge
   Color color;                    ///< of text and icon

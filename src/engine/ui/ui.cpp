@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 
 #include "engine/core.h"
+#include "engine/render/painter.h"
 #include "engine/ui/ui_system.h"
 
 namespace skyrend {
@@ -16,7 +17,14 @@ bool Ui::typing() { return theSystem<UiSystem>().typing(); }
 const std::vector<Ref<Box>>& Ui::layOut() { return theSystem<UiSystem>().layOut(); }
 
 void Ui::draw(Painter& painter) {
-  for (const Ref<Box> box : layOut()) box->draw(painter);
+  for (const Ref<Box> box : layOut()) {
+    const Placement& placed = box->placement();
+    if (placed.opacity <= 0) continue;
+    painter.save();
+    painter.clip(placed.clip);
+    box->draw(painter);
+    painter.restore();
+  }
 }
 
 }  // namespace skyrend

@@ -4,6 +4,7 @@
 
 #include "engine/core.h"
 #include "engine/device/screen.h"
+#include "engine/render/overlay.h"
 #include "engine/ui/widgets.h"
 
 namespace skyrend {
@@ -25,6 +26,10 @@ Ref<ScrollList> listAround(Ref<Box> box) {
 }
 
 }  // namespace
+
+UiSystem::UiSystem() { Overlay::setTopLayer(Ui::draw); }
+
+UiSystem::~UiSystem() { Overlay::setTopLayer({}); }
 
 const std::vector<Ref<Box>>& UiSystem::layOut() {
   laidOutIn_ = Clock::frameCount();

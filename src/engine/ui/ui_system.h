@@ -19,6 +19,9 @@ class UiSystem final : public System {
  public:
   static constexpr int kOrder = -500;
 
+  UiSystem();
+  ~UiSystem() override;
+
   Ref<TextField> focus;
 
   void add(Canvas& canvas) { canvases_.emplace_back(canvas); }

@@ -16,9 +16,9 @@ namespace skyrend {
 COMPONENT(AircraftInfo,
           FIELDS(type, myAircraftCode, nextUnlockAircraft, allowToPlayInArcadeMode,
                  compatibleTerrains, aircraftSide, rent_in_xp, tier_level, customPlayerPrefabName,
-                 description, spec, maxSpeed_kmh, avgGunCal_mm, avgBombWeight_kg, gunCount,
-                 maxHealth, upgradeLists, allowFuelConfig, allowGunConvConfig, aircraftName,
-                 playerPrefabName, price_in_gold, price_in_xp),
+                 description, spec, aircraftImage, maxSpeed_kmh, avgGunCal_mm, avgBombWeight_kg,
+                 gunCount, maxHealth, upgradeLists, allowFuelConfig, allowGunConvConfig,
+                 aircraftName, playerPrefabName, price_in_gold, price_in_xp),
           MESSAGES(SlowUpdate, ShowNextItemMessage, MsgBoxYesButton_clicked));
 
 void AircraftInfo::onCreate() {

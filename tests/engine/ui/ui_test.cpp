@@ -1,0 +1,218 @@
+#include "drive/driver.h"
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/widgets.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+template <class T>
+T& widget(std::string_view name) {
+  return *Scene::find(name, Search::All)->get<T>();
+}
+
+Rect rectOf(std::string_view name) {
+  Ui::layOut();
+  return widget<Box>(name).placement().rect;
+}
+
+void touch(long finger, TouchPhase phase, Vec2 position) {
+  InputFeed::touch(finger, phase, position);
+  Scene::runFrame();
+}
+
+/// Counts the calls of a binding, and keeps the last value.
+struct Calls {
+  explicit Calls(Binding& binding) {
+    binding.add([this](const Value& value) {
+      ++count;
+      last = value;
+    });
+  }
+  int count = 0;
+  Value last;
+};
+
+class UiTest : public testing::Test {
+ protected:
+  Driver driver{{.firstScene = "empty"}};
+};
+
+TEST_F(UiTest, RowsColumnsAndGridsShareOutTheirRoom) {
+  spawnYaml(R"(
+    Canvas:
+    children:
+      - name: Panel
+        Column: {anchor: BottomRight, width: 400, margin: 20, padding: 10, gap: 10}
+        children:
+          - Row: {height: 50, gap: 10}
+            children:
+              - {name: Fixed, Box: {width: 70}}
+              - {name: Hidden, active: false, Box: {width: 70}}
+              - {name: Growing, Box: {grow: 1, height: 50%}}
+          - Grid: {columns: 2, gap: 20}
+            children:
+              - Box: {height: 30}
+              - name: Group
+                children: [{Box: {height: 40}}, {name: Third, Box: {height: 30}}])");
+  EXPECT_EQ(rectOf("Panel"), (Rect{860, 530, 400, 170}));
+  EXPECT_EQ(rectOf("Fixed"), (Rect{870, 540, 70, 50}));
+  EXPECT_EQ(rectOf("Growing"), (Rect{950, 552.5f, 300, 25}));
+  EXPECT_EQ(rectOf("Third"), (Rect{870, 660, 180, 30}));
+
+  // Squarer and wider screens keep the panel whole, in its corner.
+  Screen::setSize(640, 480);
+  EXPECT_EQ(rectOf("Panel"), (Rect{430, 385, 200, 85}));
+  Screen::setSize(3360, 1440);
+  EXPECT_EQ(rectOf("Panel"), (Rect{2520, 1060, 800, 340}));
+}
+
+TEST_F(UiTest, WrappedTextPushesWhatFollowsDown) {
+  spawnYaml(R"(
+    Canvas:
+    children:
+      - Column: {anchor: TopLeft, width: 150}
+        children: [{name: Words, Text: {text: Short}}, {name: Below, Box: {height: 5}}])");
+  const float line = rectOf("Words").height;
+  const float before = rectOf("Below").y;
+  widget<Text>("Words").text = "Several words that cannot share one narrow line";
+  EXPECT_GT(rectOf("Below").y, before + 1.5f * line);
+}
+
+TEST_F(UiTest, AButtonClicksOnlyWhenItCanBeReached) {
+  spawnYaml(R"(
+    Canvas:
+    children:
+      - {name: Group, Box: {}, children: [{name: Go, Button: {text: Start, anchor: Center}}]}
+      - {name: Cover, active: false, Canvas: {order: 1, style: scrim}})");
+  const Calls clicks(widget<Button>("Go").onClick);
+  Clock::setScale(0);
+  driver.tap("Start");
+  EXPECT_EQ(clicks.count, 1);
+
+  const Vec2 center = widget<Box>("Go").screenRect().center();
+  touch(1, TouchPhase::Began, center);
+  EXPECT_TRUE(Ui::holdsTouch(0));
+  touch(1, TouchPhase::Ended, {5, 5});
+  touch(1, TouchPhase::Began, center);
+  touch(1, TouchPhase::Cancelled, center);
+  touch(1, TouchPhase::Began, {5, 5});
+  EXPECT_FALSE(Ui::holdsTouch(0));
+  touch(1, TouchPhase::Ended, center);
+
+  const auto tapFails = [&] {
+    EXPECT_THROW(driver.tap("Start"), DriveError);
+    touch(1, TouchPhase::Began, center);
+    touch(1, TouchPhase::Ended, center);
+  };
+  widget<Box>("Group").interactive = false;
+  tapFails();
+  widget<Box>("Group").interactive = true;
+  widget<Box>("Cover").object().setActive(true);
+  tapFails();
+  EXPECT_EQ(clicks.count, 1);
+}
+
+TEST_F(UiTest, EachFingerKeepsItsControlUntilItLifts) {
+  spawnYaml(R"(
+    Canvas:
+    children:
+      - {name: Fire, Button: {anchor: Left}, PointerEvents: {}}
+      - {name: Throttle, Slider: {anchor: Right, vertical: true, max: 10, whole: true}})");
+  auto& throttle = widget<Slider>("Throttle");
+  const Calls changes(throttle.onChange);
+  const Calls releases(widget<PointerEvents>("Fire").onRelease);
+  touch(1, TouchPhase::Began, throttle.screenRect().center());
+  touch(2, TouchPhase::Began, widget<Box>("Fire").screenRect().center());
+  EXPECT_EQ(throttle.value, 5);
+  touch(1, TouchPhase::Moved, {0, 719});
+  EXPECT_EQ(throttle.value, 10);
+  EXPECT_TRUE(widget<Button>("Fire").pressed());
+
+  widget<Box>("Fire").object().setActive(false);
+  touch(2, TouchPhase::Ended, {});
+  EXPECT_EQ(releases.last, Value(1));
+
+  throttle.setValue(99);
+  EXPECT_EQ(changes.count, 2);
+  throttle.setValue(-3);
+  EXPECT_EQ(changes.last, Value(0.f));
+}
+
+TEST_F(UiTest, TogglesDropdownsAndFieldsReportTheirChanges) {
+  spawnYaml(R"(
+    Canvas:
+    children:
+      - Column: {anchor: Center}
+        ToggleGroup:
+        children:
+          - {name: Day, Toggle: {text: Day, on: true}}
+          - {name: Night, Toggle: {text: Night}}
+          - {name: Map, Dropdown: {options: [Dover, Malta, Midway]}}
+          - {name: Code, TextField: {content: Integer, limit: 4}}
+          - {name: Secret, TextField: {content: Password}})");
+  const Calls day(widget<Toggle>("Day").onChange);
+  const Calls map(widget<Dropdown>("Map").onChange);
+  const Calls code(widget<TextField>("Code").onSubmit);
+  driver.run(R"(
+    tap Night
+    tap Night
+    expect Night:Toggle.on == true
+    tap Dover
+    tap Midway
+    tap Code
+    type 1é2x3456
+    key Backspace
+    key Return
+    tap Secret
+    type hünter
+    expect-text ******)");
+  EXPECT_EQ(day.count, 1);
+  EXPECT_EQ(map.last, Value(2));
+  EXPECT_EQ(code.last, Value("123"));
+  EXPECT_FALSE(Driver::shows("Malta") || Driver::shows("nter"));
+  driver.tap("Day");
+  EXPECT_FALSE(Ui::typing());
+}
+
+TEST_F(UiTest, AListOfClonedRowsScrollsInsteadOfClicking) {
+  spawnYaml(R"(
+    Canvas:
+    children:
+      - name: List
+        ScrollList: {anchor: Center, width: 300, height: 200}
+        children: [{name: Row, active: false, Button: {}}])");
+  auto& list = widget<ScrollList>("List");
+  std::vector<int> clicked;
+  for (int i = 0; i < 20; ++i) {
+    auto& row = *list.object().child(0).clone(&list.object()).get<Button>();
+    row.text = fmt::format("Row {}.", i);
+    row.onClick.add([&clicked, i](const Value&) { clicked.push_back(i); });
+    row.object().setActive(true);
+  }
+  EXPECT_FALSE(Driver::shows("Row 5."));
+  touch(1, TouchPhase::Began, {640, 290});
+  touch(1, TouchPhase::Moved, {640, 440});
+  touch(1, TouchPhase::Ended, {640, 440});
+  EXPECT_TRUE(Driver::shows("Row 5."));
+  EXPECT_FALSE(Ui::covers({640, 500}));  // where the first rows now lie, clipped
+
+  InputFeed::mouseMove({640, 360});
+  InputFeed::wheel(50);
+  Scene::runFrame();
+  EXPECT_TRUE(Driver::shows("Row 0."));
+  driver.tap("Row 19.");
+  EXPECT_EQ(clicked, std::vector{19});
+}
+
+TEST_F(UiTest, EveryStyleReadsAndAWrongOneIsNamed) {
+  for (const Node& style : ContentFiles::read("theme")["styles"].entries()) {
+    Style::named(style.key());
+  }
+  EXPECT_THROW(spawnYaml("Text: {style: titel}"), ContentError);
+  EXPECT_THROW(spawnYaml("Text: {style: {from: title, sise: 3}}"), ContentError);
+}
+
+}  // namespace
+}  // namespace skyrend
