@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/parallel.h"
+#include "engine/scene/ref.h"
+
+namespace skyrend {
+
+/// The members of a job system, each with a slot of working values. A slot outlives its member, and
+/// the next one to join starts from what was left there.
+template <class Member, class Slot>
+class JobSlots {
+ public:
+  void add(Member& member) {
+    const auto free = std::ranges::find(entries_, Ref<Member>(), &Entry::member);
+    (free != entries_.end() ? *free : entries_.emplace_back()).member = member;
+  }
+
+  /// Each function takes a member and its slot. `work` runs on the worker threads and sees the
+  /// member as constant; `gather` and `scatter` run before and after it, and may touch the scene.
+  template <class Gather, class Work, class Scatter>
+  void run(Gather gather, Work work, Scatter scatter) {
+    constexpr int kBatch = 10;
+    for (Entry& entry : entries_) {
+      if (entry.member) gather(*entry.member, entry.slot);
+    }
+    parallelFor(static_cast<int>(entries_.size()), kBatch, [this, &work](int i) {
+      if (const Member* member = entries_[i].member.get()) work(*member, entries_[i].slot);
+    });
+    for (const Entry& entry : entries_) {
+      if (entry.member) scatter(*entry.member, entry.slot);
+    }
+  }
+
+ private:
+  struct Entry {
+    Ref<Member> member;
+    Slot slot{};
+  };
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace skyrend

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+class SimAircraft;
+
+/// The standard atmosphere at one height.
+struct Air {
+  static Air at(float altitude);
+
+  float temperature;    ///< K
+  float pressure;       ///< Pa
+  float density;        ///< kg/m³
+  float pressure_inHg;  ///< inches of mercury
+};
+
+/// The air around one aircraft.
+class SimAtmosphere final : public Component {
+ public:
+  Ref<SimAircraft> aircraft;
+  float altitude = 0;       ///< m
+  float temperature = 0;    ///< K
+  float pressure = 0;       ///< Pa
+  float density = 0;        ///< kg/m³
+  float pressure_inHg = 0;  ///< inches of mercury
+
+ private:
+  void onStart() override { onFrame(); }
+  void onFrame() override;
+};
+
+}  // namespace skyrend
