@@ -11,6 +11,12 @@ namespace skyrend {
 namespace {
 
 constexpr long kMouseFinger = -1;
+constexpr Vec3 kFlat{0, 0, -1};
+
+Vec3 tiltFor(float roll, float pitch) {
+  constexpr float kInputPerG = 1.2f;
+  return Vec3(roll, pitch, -pitch) / kInputPerG;
+}
 
 Name keyOf(PadButton button) { return "Pad " + std::string(enumName(button)); }
 
@@ -81,7 +87,8 @@ class InputState final : public System {
   float wheel = 0;
   std::unordered_set<Name> held, pressed, released, repeated;
   std::string typed;
-  Vec3 acceleration{0, 0, -1};
+  Vec3 acceleration = kFlat;
+  Vec3 addedTilt;
   std::unordered_map<Name, float> axes;
   bool padConnected = false;
   std::array<float, 6> padAxes{};
@@ -133,7 +140,8 @@ bool Input::pressed(Name key) { return state().pressed.contains(key); }
 bool Input::released(Name key) { return state().released.contains(key); }
 bool Input::repeated(Name key) { return state().repeated.contains(key); }
 const std::string& Input::typedText() { return state().typed; }
-Vec3 Input::acceleration() { return state().acceleration; }
+Vec3 Input::acceleration() { return state().acceleration + state().addedTilt; }
+Vec3 Input::deviceAcceleration() { return state().acceleration; }
 float Input::axis(Name name) { return state().axes[name]; }
 
 bool Input::padConnected() { return state().padConnected; }
@@ -181,11 +189,8 @@ void InputFeed::releaseAll() {
 
 void InputFeed::setAcceleration(Vec3 acceleration) { state().acceleration = acceleration; }
 
-void InputFeed::setTilt(float roll, float pitch) {
-  constexpr float kInputPerG = 1.2f;
-  setAcceleration({roll / kInputPerG, pitch / kInputPerG, -1 - pitch / kInputPerG});
-}
-
+void InputFeed::setTilt(float roll, float pitch) { setAcceleration(kFlat + tiltFor(roll, pitch)); }
+void InputFeed::setAddedTilt(float roll, float pitch) { state().addedTilt = tiltFor(roll, pitch); }
 void InputFeed::setAxis(Name name, float value) { state().axes[name] = value; }
 void InputFeed::padAxis(PadAxis axis, float value) {
   state().padAxes[static_cast<int>(axis)] = value;

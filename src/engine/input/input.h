@@ -63,6 +63,8 @@ class Input {
 
   /// In g; (0, 0, -1) lying flat.
   static Vec3 acceleration();
+  /// The same without the tilt that keys or a stick add to it.
+  static Vec3 deviceAcceleration();
   /// A named axis, -1 to 1; 0 unless something feeds it.
   static float axis(Name name);
 
@@ -91,6 +93,8 @@ class InputFeed {
   static void setAcceleration(Vec3 acceleration);
   /// The acceleration of a device that is tilted to give that roll and pitch input, -1 to 1.
   static void setTilt(float roll, float pitch);
+  /// The same on top of the device's own tilt, for keys and sticks that stand in for it.
+  static void setAddedTilt(float roll, float pitch);
   static void setAxis(Name name, float value);
   static void padConnected(bool connected);
   static void padAxis(PadAxis axis, float value);

@@ -5,7 +5,7 @@
 namespace skyrend {
 
 class CameraController;
-class Image;
+class Picture;
 
 /// Switches between the views of the player's vehicle. It sits on the object tagged "CamManager".
 class CameraManager final : public Component {
@@ -22,8 +22,7 @@ class CameraManager final : public Component {
   int index = kCockpit;
   /// Hidden while a cinematic view runs under the no-outside-view rule.
   std::vector<Ref<Object>> HUD_DisableOutSideRealistic;
-  Ref<Image> white_gun_rectile;
-  Ref<Object> player;
+  Ref<Picture> white_gun_rectile;
 
   void ActiveCamera(int slot);
   void TouchTap(const std::string& source);
@@ -39,7 +38,6 @@ class CameraManager final : public Component {
   void onFrame() override;
   void nextView();
   void startCinematic(int mode);
-  void showHudPieces(bool shown);
 };
 
 }  // namespace skyrend

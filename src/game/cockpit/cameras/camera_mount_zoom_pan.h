@@ -28,6 +28,8 @@ class CameraMountZoomPan final : public Component {
  private:
   void onStart() override;
   void onFrame() override;
+  /// Names the vehicle whose mounts a double tap resets.
+  void offerReset(CameraZoomPanTouchController& area) const;
   Vec2 pitchLimits() const;
 
   Ref<CameraZoomPanTouchController> touchArea_;

@@ -83,6 +83,7 @@ class AdvancedTouchControlController final : public Component {
   void onStart() override;
   void onFrame() override;
   void onLateFrame() override;
+  void initCommon(bool onGround);
   void initSeat(bool flying);
 };
 

@@ -17,6 +17,7 @@ class HUDHightLightScript final : public Component {
   float radarRadius = 100000;  ///< m
   float minRadius = 0;         ///< m; nearer units get no mark
   std::shared_ptr<Texture> texture;
+  float markSize = 24;  ///< canvas units
   Color markColor = colors::kBlue;
   std::string objectTag;  ///< empty, "ShowAll" or a tag
   std::string distanceUnit = "nm";
@@ -32,14 +33,15 @@ class HUDHightLightScript final : public Component {
  private:
   struct Unit {
     Ref<Object> object;
-    std::string owner;
-    std::optional<float> health;  ///< %
+    std::string owner = {};
+    std::optional<float> health = {};  ///< %
   };
 
   void onStart() override;
   void onOverlay() override;
   void SlowUpdate();
   void mark(const Unit& unit, Vec2 point, float range) const;
+  void write(Vec2 point, const std::string& text) const;
 
   std::vector<Unit> units_;
   Ref<Object> loadingPanel_;

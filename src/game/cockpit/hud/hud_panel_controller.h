@@ -8,16 +8,14 @@ namespace skyrend {
 /// world that the gunsight and the lead or bomb computer hand it.
 class HUDPanel_controller final : public Component {
  public:
-  Ref<Object> canvasRect;
   std::vector<Ref<Object>> ArcadeModeHUDs, HistoricModeHUDs, RealisticModeHUDs;
-  Ref<Object> white_Rectile, red_Rectile;
+  Ref<Object> white_Rectile, red_Rectile;  ///< anchored at the canvas's centre
   Ref<Object> white_Rectile_driver_transform;  ///< where the guns point
   Ref<Object> red_Rectile_driver_transform;    ///< where to aim
 
  private:
   void onCreate() override;
   void onLateFrame() override;
-  void place(Ref<Object> reticle, Ref<Object> driver) const;
 };
 
 }  // namespace skyrend

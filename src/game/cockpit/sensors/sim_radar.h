@@ -22,10 +22,9 @@ class SimRadar final : public Component {
   std::vector<float> targetDist;  ///< m
   int targetListCount = 0;
   Ref<Object> closestTarget;  ///< may lie above or below the field of view
-  Ref<Object> tLooker;        ///< a child that was last turned to a contact
 
   void SetRadarScanFrequency(float frequency) { _scanFreq = frequency; }
-  /// Whether nothing blocks the looker's line out to a little beyond that distance.
+  /// Whether nothing blocks the line to the target, out to a little beyond that distance.
   bool CanSeeTarget(Ref<Object> target, float range) const;
 
  private:
@@ -36,7 +35,7 @@ class SimRadar final : public Component {
   void onStart() override;
   void SlowStart();
   void SlowUpdate();
-  Sighting sight(const Object& target);
+  Sighting sight(const Object& target) const;
 };
 
 }  // namespace skyrend

@@ -1,0 +1,42 @@
+#include "game/cockpit/cameras/camera_free_mode.h"
+
+#include "game/cockpit/cameras/camera_rig.h"
+#include "game/cockpit/cameras/followers.h"
+#include "game/cockpit/controls/basic_touch_control_manager.h"
+
+namespace skyrend {
+
+constexpr Vec3 kRetreat{1, 1, 0};
+constexpr float kRetreatRate = 0.2f;  // 1/s
+
+COMPONENT(CameraFreeMode, FIELDS(zoomOutRange, mountScript, smoothFollow, _status),
+          MESSAGES(SlowUpdate), ORDER(85));
+STATICS(CameraFreeMode, zoomOutRange_Factor);
+
+void CameraFreeMode::onStart() {
+  place_ = Scene::create("tEndPos_TailCameraFreeMode");
+  repeat("SlowUpdate", 2, 1);
+}
+
+bool CameraFreeMode::hasUnit() const {
+  return (mountScript && mountScript->mountPoint) || (smoothFollow && smoothFollow->target);
+}
+
+void CameraFreeMode::SlowUpdate() {
+  using Controls = BasicTouchControlManager;
+  if (hasUnit() || std::exchange(_status, true)) return;
+  Controls::setSceneMode(Controls::ControlMode::NONE);
+  place_->setPosition(object().position());
+  offset_ = kRetreat;
+}
+
+void CameraFreeMode::onFrame() {
+  if (hasUnit()) _status = false;
+  if (!_status) return;
+  offset_ = blend(offset_, kRetreat * zoomOutRange * zoomOutRange_Factor,
+                  Clock::delta() * kRetreatRate);
+  object().setPosition(place_->position() + offset_);
+  object().lookAt(place_->position());
+}
+
+}  // namespace skyrend

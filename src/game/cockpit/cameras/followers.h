@@ -1,0 +1,59 @@
+#pragma once
+
+// What carries an outside view along with a unit.
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class SimAircraft;
+
+/// Rides one step ahead of its target without turning with it.
+class SmoothFollowCS final : public Component {
+ public:
+  Name targetTag = "PlayerAircraft";  ///< sought whenever there is no target
+  Ref<Object> target;
+  bool hardMountMode = false;  ///< follows in the frame instead of the physics step
+  bool isFollowing = true;
+
+ private:
+  void onStep() override;
+  void onFrame() override;
+  void follow();
+
+  std::optional<Vec3> lastPosition_;
+  Vec3 lead_;
+};
+
+/// Trails behind and above its target with some lag, and looks at another.
+class SmoothFollowCSharp final : public Component {
+ public:
+  Ref<Object> target, lookAtTarget;
+  Name targetTag, lookAtTargetTag;
+  bool useTargetParent = false;
+  float distance = 10, height = 5;               ///< m
+  float heightDamping = 2, rotationDamping = 3;  ///< 1/s
+
+ private:
+  void onStep() override;
+};
+
+/// Takes an aircraft's pose, and tilts an aim spot by its rates of turn. A chase camera on that spot
+/// lets the aircraft swing in the picture as it manoeuvres.
+class CameraTailGuideController final : public Component {
+ public:
+  Name targetTag = "Player";
+  Ref<Object> target;
+  Ref<SimAircraft> acf;
+  Ref<Object> tAimSpot;
+  float factor = 100;    ///< degrees per rad/s of pitch
+  float rollFactor = 0;  ///< degrees per rad/s of roll
+  float smooth = 1;      ///< 1/s
+
+ private:
+  void onFrame() override;
+
+  Vec3 tilt_;  ///< degrees
+};
+
+}  // namespace skyrend

@@ -1,0 +1,96 @@
+#include "game/cockpit/hud/hud_hight_light_script.h"
+
+#include "engine/audio/audio.h"
+#include "engine/device/screen.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "game/cockpit/gauges/black_out_red_out_controller.h"
+#include "game/cockpit/hud/hud_projection.h"
+#include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/global_game_play_interface.h"
+#include "game/core/settings/global_network.h"
+#include "game/ui/owner_info.h"
+
+namespace skyrend {
+
+constexpr float kEdgeMargin = 25;  // pixels
+
+COMPONENT(HUDHightLightScript,
+          FIELDS(layerMask, radarRadius, minRadius, texture, markSize, markColor, objectTag,
+                 distanceUnit, distanceConvertionFactor, updateTime, calcDistance, isDot,
+                 HUD_active),
+          MESSAGES(DisableHUDs, EnableHUDs, SlowUpdate));
+STATICS(HUDHightLightScript, isActive, radarRadiusFactor);
+
+void HUDHightLightScript::onStart() {
+  isActive = true;
+  const bool realistic = GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic;
+  if ((isDot && !GlobalNetwork::isNoHUD) || (!texture && realistic)) object().destroy();
+  loadingPanel_ = Scene::find("ui Loading Panel", Search::All);
+  repeat("SlowUpdate", 5, updateTime);
+}
+
+void HUDHightLightScript::SlowUpdate() {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera || !object().active()) return;
+  units_.clear();
+  for (const Ref<Collider> found : Physics::overlapSphere(
+           camera->object().position(), radarRadius * radarRadiusFactor, layerMask)) {
+    Unit& unit = units_.emplace_back(found->object());
+    const auto owner = found->get<OwnerInfo>();
+    if (owner) unit.owner = owner->ownerName.empty() ? "Guest" : owner->ownerName;
+    const auto damage = found->get<SimDamagablePart>();
+    if (damage && (!owner || owner->showHealthPercent)) {
+      unit.health = std::max(damage->health_percent, 0.f);
+    }
+  }
+}
+
+void HUDHightLightScript::onOverlay() {
+  if ((loadingPanel_ && loadingPanel_->active()) || !isActive || !HUD_active || Audio::paused() ||
+      !BlackOutRedOutController::showHUD) {
+    return;
+  }
+  for (const Unit& unit : units_) {
+    if (!passesHudFilter(unit.object, objectTag)) continue;
+    const std::optional<Vec3> seen = seenOnScreen(unit.object);
+    if (!seen) continue;
+    const Vec2 point = glm::clamp(Vec2(0.5f + seen->x, 0.5f - seen->y) * Screen::size(),
+                                  Vec2(kEdgeMargin), Screen::size() - kEdgeMargin);
+    const Vec3 eye = Camera::main()->object().position();
+    mark(unit, point, roundEven(distance(eye, unit.object->position())));
+  }
+}
+
+void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) const {
+  if (!texture) {
+    if (distanceConvertionFactor == 0 || (!unit.health && unit.owner.empty())) return;
+    write(point, unit.health ? unit.owner + toText(*unit.health, 0) + "%" : "[ " + unit.owner + " ]");
+    return;
+  }
+  if (calcDistance && range < minRadius) return;
+  if (calcDistance && !isDot) {
+    const std::string figure = replaced(toText(range * distanceConvertionFactor, 2), ".", " . ");
+    write(point, " (" + figure + distanceUnit + ")");
+  }
+  // A dot stands for the unit itself; any other mark points down at it.
+  const float size = markSize * Canvas::pixelsPerUnit();
+  Overlay::picture({point.x - size / 2, point.y - (isDot ? size / 2 : size), size, size}, texture,
+                   markColor);
+}
+
+void HUDHightLightScript::write(Vec2 point, const std::string& text) const {
+  const float scale = Canvas::pixelsPerUnit();
+  Overlay::label({point.x - 100 * scale, point.y + 10 * scale, 200 * scale, 100 * scale}, text,
+                 {.size = 13 * scale,
+                  .color = markColor,
+                  .align = TextAlign::Top,
+                  .face = Typeface::Bold,
+                  .outline = scale,
+                  .outlineColor = colors::kBlack.withAlpha(0.6f)});
+}
+
+}  // namespace skyrend

@@ -1,0 +1,79 @@
+#include "game/cockpit/hud/navi_text.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/device/screen.h"
+#include "engine/render/overlay.h"
+#include "engine/ui/canvas.h"
+
+namespace skyrend {
+
+constexpr float kTick = 0.15f;  // s
+
+COMPONENT(NaviText, FIELDS(viewPort, fontSize, delayFactor, textToDisplay, isDisplaying),
+          MESSAGES(showText, showTexts, disableTextures, GamePause, GameResume, SlowUpdate));
+STATICS(NaviText, isActive, isBusy);
+
+void NaviText::onStart() {
+  isActive = true;
+  repeat("SlowUpdate", 0, kTick);
+}
+
+// A series cut short by the end of the battle would keep the next tutorial waiting for ever.
+void NaviText::onDestroy() { isBusy = false; }
+
+void NaviText::showText(const std::string& text) {
+  if (!isActive) return;
+  textToDisplay = text;
+  ticksShown_ = 0;
+  ticksToShow_ = delayFactor * static_cast<float>(characterCount(text));
+  isDisplaying = true;
+  if (const auto sound = get<AudioSource>()) sound->play();
+}
+
+void NaviText::showTexts(std::vector<std::string> texts) {
+  isBusy = true;
+  series_ = std::move(texts);
+  nextInSeries_ = 0;
+}
+
+void NaviText::showGUIs(std::vector<std::shared_ptr<Texture>> pictures) {
+  pictures_ = std::move(pictures);
+}
+
+void NaviText::SlowUpdate() {
+  if (paused_) {
+    isDisplaying = false;
+    return;
+  }
+  if (isDisplaying && ticksToShow_ < static_cast<float>(++ticksShown_)) isDisplaying = false;
+  if (series_) advanceSeries();
+}
+
+void NaviText::advanceSeries() {
+  if (nextInSeries_ >= series_->size()) {
+    series_.reset();
+    isBusy = false;
+  } else if (!isDisplaying) {
+    showText((*series_)[nextInSeries_]);
+    picture_ = nextInSeries_ < pictures_.size() ? pictures_[nextInSeries_] : nullptr;
+    ++nextInSeries_;
+  }
+}
+
+void NaviText::onOverlay() {
+  if (!isDisplaying || !isActive) return;
+  const Vec2 screen = Screen::size();
+  const float size = fontSize * Canvas::pixelsPerUnit();
+  Overlay::label({viewPort.x * screen.x, viewPort.y * screen.y, viewPort.width * screen.x,
+                  viewPort.height * screen.y},
+                 textToDisplay,
+                 {.size = size,
+                  .color = colors::kYellow,
+                  .align = TextAlign::Top,
+                  .face = Typeface::Bold,
+                  .wrap = true,
+                  .outline = size / 11});
+  if (picture_ && !pictures_.empty()) Overlay::picture({0, 0, screen.x, screen.y}, picture_);
+}
+
+}  // namespace skyrend

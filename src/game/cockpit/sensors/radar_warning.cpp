@@ -1,0 +1,108 @@
+#include "game/cockpit/sensors/radar_warning.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/cockpit/sensors/sim_radar.h"
+#include "game/cockpit/show.h"
+#include "game/cockpit/tagged.h"
+#include "game/combat/rockets/sim_heat_seek_missile.h"
+#include "game/core/layers.h"
+#include "services/realtime/realtime.h"
+
+namespace skyrend {
+namespace {
+
+constexpr int kLockToneTime = 5;  // s
+constexpr int kPaintedTime = 10;  // s
+
+Vec3 seaLevelPosition() {
+  const Ref<Object> seaLevel = Scene::findTagged("SeaLevel");
+  return seaLevel ? seaLevel->position() : Vec3();
+}
+
+}  // namespace
+
+COMPONENT(SimRWRTrans, FIELDS(simRadar, simHeatSeek, forceLock, isPlayerRadar),
+          MESSAGES(RadarUpdate, Fire, FireWithTarget, SetSemiActiveTarget, SetObserverMode));
+COMPONENT(SimRWRReceiver,
+          FIELDS(searchVector, lockVector, launchVector, aud_SEARCH, aud_LOCK, aud_LAUNCH,
+                 blipDelay, volume, timer),
+          MESSAGES(RWR_Vector_SEARCH, RWR_Vector_LOCK, RWR_Vector_LAUNCH, PilotEjected,
+                   SlowUpdate));
+COMPONENT(RadarPickup, FIELDS(pickupTag, timer),
+          MESSAGES(RWR_Audible, RWR_Audible_Loop, SlowUpdate));
+
+void SimRWRTrans::RadarUpdate() {
+  if (!simRadar) return;
+  for (const Ref<Object> contact : simRadar->targetList) notify(contact, "RWR_Vector_SEARCH");
+}
+
+void SimRWRTrans::Fire() {
+  if (simHeatSeek) notify(simHeatSeek->myTarget, "RWR_Vector_LAUNCH");
+}
+
+void SimRWRTrans::notify(Ref<Object> target, Name notice) const {
+  if (!target || !(isPlayerRadar || Realtime::isMaster())) return;
+  playerOrSelf(*target).broadcast(forceLock ? Name("RWR_Vector_LOCK") : notice,
+                                  object().position() - seaLevelPosition());
+}
+
+void SimRWRReceiver::onStart() {
+  get<AudioSource>()->setVolume(volume);
+  for (const Ref<Object> vector : {searchVector, lockVector, launchVector}) show(vector, false);
+  repeat("SlowUpdate", 1, 1);
+}
+
+void SimRWRReceiver::RWR_Vector_SEARCH(Vec3 emitter) {
+  draw(searchVector, emitter);
+  if (aud_SEARCH) get<AudioSource>()->playOneShot(aud_SEARCH);
+}
+
+void SimRWRReceiver::RWR_Vector_LAUNCH(Vec3 emitter) {
+  draw(launchVector, emitter);
+  if (aud_LAUNCH) get<AudioSource>()->playOneShot(aud_LAUNCH);
+}
+
+void SimRWRReceiver::RWR_Vector_LOCK(Vec3 emitter) {
+  draw(lockVector, emitter);
+  if (std::exchange(timer, kLockToneTime) > 0) return;
+  const auto speaker = get<AudioSource>();
+  speaker->clip = aud_LOCK;
+  speaker->loop = true;
+  speaker->play();
+}
+
+void SimRWRReceiver::draw(Ref<Object> vector, Vec3 emitter) {
+  if (!vector) return;
+  const Vec3 local = object().directionToLocal(emitter + seaLevelPosition() - object().position());
+  Object& line = vector->clone(&object());
+  line.setLocalPose({}, fromEuler(0, 0, -atan2Deg(local.x, local.z)));
+  line.setActive(true);
+  line.destroyAfter(blipDelay * 5);
+}
+
+void SimRWRReceiver::SlowUpdate() {
+  if (timer == 0 || --timer > 0) return;
+  const auto speaker = get<AudioSource>();
+  speaker->stop();
+  speaker->loop = false;
+}
+
+void RadarPickup::onCreate() {
+  layer_ = object().layer();
+  object().setLayer(layers::kDefault);
+  repeat("SlowUpdate", 1, 1);
+}
+
+void RadarPickup::RWR_Audible() {
+  object().setTag(pickupTag);
+  object().setLayer(layer_);
+  timer = kPaintedTime;
+}
+
+void RadarPickup::SlowUpdate() {
+  if (timer == 0 || --timer > 0) return;
+  object().setLayer(layers::kDefault);
+  object().setTag("Untagged");
+}
+
+}  // namespace skyrend
