@@ -53,7 +53,8 @@ void RearViewMirrorTurnOnOff::OnBecameVisible() {
   show(rearViewCamera, false);  // so that it reads the settings anew
   show(rearViewCamera, true);
   if (!reflection_) return;
-  get<Renderer>()->material = GlobalGraphics::simplifyGraphic == 1 ? mirrorOffRenderMat : reflection_;
+  get<Renderer>()->material =
+      GlobalGraphics::simplifyGraphic == 1 ? mirrorOffRenderMat : reflection_;
 }
 
 void RearViewMirrorTurnOnOff::onBecameInvisible() { show(rearViewCamera, false); }

@@ -33,8 +33,8 @@ void CameraFreeMode::SlowUpdate() {
 void CameraFreeMode::onFrame() {
   if (hasUnit()) _status = false;
   if (!_status) return;
-  offset_ = blend(offset_, kRetreat * zoomOutRange * zoomOutRange_Factor,
-                  Clock::delta() * kRetreatRate);
+  offset_ =
+      blend(offset_, kRetreat * zoomOutRange * zoomOutRange_Factor, Clock::delta() * kRetreatRate);
   object().setPosition(place_->position() + offset_);
   object().lookAt(place_->position());
 }

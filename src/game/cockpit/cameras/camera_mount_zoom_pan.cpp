@@ -12,8 +12,8 @@
 namespace skyrend {
 namespace {
 
-constexpr float kNearGround = 20;       // m
-constexpr float kFullGainFov = 70;      // degrees
+constexpr float kNearGround = 20;        // m
+constexpr float kFullGainFov = 70;       // degrees
 constexpr Vec2 kVehicleLimits{-10, 90};  // degrees of pitch, as are the next two
 constexpr Vec2 kLowFlightLimits{-5, 90};
 constexpr Vec2 kLowSpectatorLimits{12, 162};

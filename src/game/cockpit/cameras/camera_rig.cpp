@@ -51,7 +51,9 @@ void CameraLayerCulling::ApplyDistSettings() {
   distances[layers::kBackground] = GlobalGraphics::BackgroundMaxDistance;
 }
 
-void CameraZoomController::onStart() { currentFOV = defaultFOV = 100 * GlobalGraphics::fieldOfView; }
+void CameraZoomController::onStart() {
+  currentFOV = defaultFOV = 100 * GlobalGraphics::fieldOfView;
+}
 
 void CameraZoomController::onFrame() {
   currentFOV = clamp(currentFOV, minFOV, maxFOV);

@@ -55,7 +55,8 @@ class OverrideDefaultFOV final : public Component {
   void overRideFOV();
 };
 
-/// Glues its object to the mount point of that tag, so that a camera outlives the vehicles it rides.
+/// Glues its object to the mount point of that tag, so that a camera outlives the vehicles it
+/// rides.
 class CameraMountScript final : public Component {
  public:
   Ref<Object> mountPoint;

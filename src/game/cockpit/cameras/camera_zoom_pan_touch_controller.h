@@ -10,8 +10,8 @@ class UITestPointerOver;
 class CameraZoomPanTouchController final : public Component {
  public:
   Ref<UITestPointerOver> pointOver;
-  float rotateSpeed = 200;  ///< degrees for a drag up the screen; twice that across it
-  float zoomSpeed = -30;    ///< degrees for a spread of the screen's height
+  float rotateSpeed = 200;            ///< degrees for a drag up the screen; twice that across it
+  float zoomSpeed = -30;              ///< degrees for a spread of the screen's height
   Ref<Object> cameraMountController;  ///< gets "ResetZoomPan" at a double tap
   Vec2 AdjDelta;                      ///< degrees, this frame's pan
   float zoomMagnitude = 0;            ///< degrees by which this frame narrows the view

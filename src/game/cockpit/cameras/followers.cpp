@@ -52,8 +52,8 @@ void CameraTailGuideController::onFrame() {
   if (target && !acf) acf = target->getBelow<SimAircraft>();
   if (!target || !acf) return;
   object().setPose(target->position(), target->rotation());
-  tilt_ = blend(tilt_, acf->vFuseAngularLocal * Vec3(factor, 0, rollFactor),
-                Clock::delta() * smooth);
+  tilt_ =
+      blend(tilt_, acf->vFuseAngularLocal * Vec3(factor, 0, rollFactor), Clock::delta() * smooth);
   tAimSpot->setLocalEuler(tilt_);
 }
 

@@ -38,8 +38,8 @@ class SmoothFollowCSharp final : public Component {
   void onStep() override;
 };
 
-/// Takes an aircraft's pose, and tilts an aim spot by its rates of turn. A chase camera on that spot
-/// lets the aircraft swing in the picture as it manoeuvres.
+/// Takes an aircraft's pose, and tilts an aim spot by its rates of turn. A chase camera on that
+/// spot lets the aircraft swing in the picture as it manoeuvres.
 class CameraTailGuideController final : public Component {
  public:
   Name targetTag = "Player";

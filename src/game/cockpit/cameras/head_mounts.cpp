@@ -33,8 +33,8 @@ void CameraMountBodyMove::onFrame() {
 }
 
 float CameraMountBodyMove::seatHeight(float turn) const {
-  const bool landing =
-      (simLandingGear && simLandingGear->isGearDown) || (simHookControl && simHookControl->hookDown);
+  const bool landing = (simLandingGear && simLandingGear->isGearDown) ||
+                       (simHookControl && simHookControl->hookDown);
   if (landing && !ignoreSeatHeightIncrease) return gearDownSeatHeightIncrease;
   return defaultSeatHeight + std::min(std::abs(turn * upSenseTurning), upLimitTurning);
 }

@@ -44,7 +44,7 @@ class CameraMountBodyMove final : public Component {
 class PilotHeadEffects final : public Component {
  public:
   Ref<SimAircraft> acf;
-  float side_move_gain = 0.01f, forward_move_gain = 0.2f;    ///< m per m/s²
+  float side_move_gain = 0.01f, forward_move_gain = 0.2f;  ///< m per m/s²
   float side_move_limit = 0.001f, forward_move_limit = 1;  ///< m
   bool useBodySlide = true;
 

@@ -8,9 +8,9 @@
 
 namespace skyrend {
 
-constexpr float kApproachTime = 5;    // s
-constexpr float kSlowSpeed = 10;      // m/s
-constexpr float kSlowDistance = 30;   // m ahead of a unit slower than that
+constexpr float kApproachTime = 5;   // s
+constexpr float kSlowSpeed = 10;     // m/s
+constexpr float kSlowDistance = 30;  // m ahead of a unit slower than that
 
 COMPONENT(ViewModeController, FIELDS(camZoomPan, smoothFollow, tCamera, tLookTarget),
           MESSAGES(ExecuteMode), ORDER(70));

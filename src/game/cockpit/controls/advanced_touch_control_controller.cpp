@@ -9,8 +9,8 @@
 #include "game/cockpit/hud/stat_text_manager.h"
 #include "game/cockpit/show.h"
 #include "game/combat/service/repair_delay_script.h"
-#include "game/core/global_game_play_interface.h"
 #include "game/core/global.h"
+#include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_input.h"
 
 namespace skyrend {

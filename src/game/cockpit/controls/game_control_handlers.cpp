@@ -7,10 +7,9 @@ namespace skyrend {
 
 constexpr float kRudderCentre = 0.5f;
 
-COMPONENT(GameControlUI,
-          FIELDS(viewButton, autoButton, leftFireButton, rightFireButton, caliberateButton,
-                 weaponButton, throttleText, healthText, fuelText, throttleSlider, ruddleSlider,
-                 leftEjectSlider, rightEjectSlider));
+COMPONENT(GameControlUI, FIELDS(viewButton, autoButton, leftFireButton, rightFireButton,
+                                caliberateButton, weaponButton, throttleText, healthText, fuelText,
+                                throttleSlider, ruddleSlider, leftEjectSlider, rightEjectSlider));
 COMPONENT(GameControlHandler, FIELDS(controlUI),
           MESSAGES(RuddleDefault, BeginSliderRuddle, EjectDefault, LeftFireClicked,
                    RightFireClicked, WeaponClicked, CaliberateClicked, ViewClicked, AutoClicked));

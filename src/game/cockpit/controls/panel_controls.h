@@ -58,7 +58,8 @@ class UISliderAutoReturn final : public Component, public PointerListener {
   void springBack();
 };
 
-/// Tells camera controls whether a pointer is over an area of the UI, and how many fingers press it.
+/// Tells camera controls whether a pointer is over an area of the UI, and how many fingers press
+/// it.
 class UITestPointerOver final : public Component, public PointerListener {
  public:
   bool isOver = false;

@@ -29,19 +29,14 @@ void TouchInput::dispatch(const Touch& touch) {
         camera_ = secondCamera;
       }
       break;
-    case TouchPhase::Moved:
-      forward(touch, *camera_, "touchMove");
-      break;
+    case TouchPhase::Moved: forward(touch, *camera_, "touchMove"); break;
     case TouchPhase::Ended:
       forward(touch, *camera_, "touchUp");
       camera_ = firstCamera;
       captured_[touch.id] = nullptr;
       break;
-    case TouchPhase::Cancelled:
-      cancelFinger(touch.id);
-      break;
-    case TouchPhase::Stationary:
-      break;
+    case TouchPhase::Cancelled: cancelFinger(touch.id); break;
+    case TouchPhase::Stationary: break;
   }
 }
 

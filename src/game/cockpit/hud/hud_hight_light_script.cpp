@@ -68,7 +68,8 @@ void HUDHightLightScript::onOverlay() {
 void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) const {
   if (!texture) {
     if (distanceConvertionFactor == 0 || (!unit.health && unit.owner.empty())) return;
-    write(point, unit.health ? unit.owner + toText(*unit.health, 0) + "%" : "[ " + unit.owner + " ]");
+    write(point,
+          unit.health ? unit.owner + toText(*unit.health, 0) + "%" : "[ " + unit.owner + " ]");
     return;
   }
   if (calcDistance && range < minRadius) return;

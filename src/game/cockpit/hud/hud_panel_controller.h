@@ -9,7 +9,7 @@ namespace skyrend {
 class HUDPanel_controller final : public Component {
  public:
   std::vector<Ref<Object>> ArcadeModeHUDs, HistoricModeHUDs, RealisticModeHUDs;
-  Ref<Object> white_Rectile, red_Rectile;  ///< anchored at the canvas's centre
+  Ref<Object> white_Rectile, red_Rectile;      ///< anchored at the canvas's centre
   Ref<Object> white_Rectile_driver_transform;  ///< where the guns point
   Ref<Object> red_Rectile_driver_transform;    ///< where to aim
 

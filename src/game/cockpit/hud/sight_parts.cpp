@@ -6,6 +6,7 @@
 #include "game/core/settings/global_input.h"
 #include "game/core/settings/global_network.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_aircraft_control.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 
 namespace skyrend {
@@ -25,7 +26,8 @@ void GyroGunsight::onFrame() {
   if (rangeDisplay) targetDistance = rangeDisplay->distance;
   const float reach = limit * multiply;
   const Vec2 offset = glm::clamp(lead(), -reach, reach) + centerOffset * multiply;
-  object().setLocalPosition(blend(object().localPosition(), rest_ + Vec3(offset, 0), kGyroResponse));
+  object().setLocalPosition(
+      blend(object().localPosition(), rest_ + Vec3(offset, 0), kGyroResponse));
 }
 
 Vec2 GyroGunsight::lead() const {
@@ -52,8 +54,9 @@ void SimHUDPitchBank_bar_controller::onFrame() {
   show(tPitchBar, engaged);
   show(tBankBar, engaged);
   if (!engaged) return;
-  tPitchBar->setLocalPosition(kUp * planeAutoPilot->outPitch * pitch_move_factor);
-  if (tBankBar) tBankBar->setLocalPosition(kRight * planeAutoPilot->outRoll * bank_move_factor);
+  const auto stick = planeAutoPilot->get<SimAircraftControl>();
+  tPitchBar->setLocalPosition(kUp * -stick->inputEle * pitch_move_factor);
+  if (tBankBar) tBankBar->setLocalPosition(kRight * stick->inputAil * bank_move_factor);
 }
 
 }  // namespace skyrend

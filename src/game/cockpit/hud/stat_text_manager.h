@@ -17,7 +17,7 @@ class StatTextManager final : public Component {
   Ref<AudioSource> aud;
   Ref<Object> overSpeedRedText;  ///< switched by the airframe's over-speed check
   std::string prevStr;           ///< the last notice
-  int maxLines = 4;  ///< older notices fall off the end
+  int maxLines = 4;              ///< older notices fall off the end
 
   void AddText(const std::string& text);
   void Clear();
