@@ -6,7 +6,6 @@
 // INSTANCED, where they apply.
 
 layout(std140) uniform View {
-  mat4 uEyeToClip;
   mat4 uEyeToShadow[2];
   vec4 uEye;           // from the world's zero; w: the time in seconds
   vec4 uToSun;         // w: the distance at which shadows end

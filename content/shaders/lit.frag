@@ -13,10 +13,10 @@ uniform vec4 _DecalTex_Placement;
 void main() {
   vec4 paint = _Color * vColor;
 #ifdef HAS_MainTex
-  paint *= SAMPLE(_MainTex);
+  paint *= texture(_MainTex, placed(_MainTex_Placement));
 #endif
 #ifdef HAS_DecalTex
-  vec4 decal = SAMPLE(_DecalTex);
+  vec4 decal = texture(_DecalTex, placed(_DecalTex_Placement));
   paint.rgb = mix(paint.rgb, decal.rgb, decal.a);
 #endif
   vec3 albedo = toLinear(paint.rgb);

@@ -2,6 +2,7 @@
 #include "common.glsl"
 
 uniform mat4 uModel;
+uniform mat4 uEyeToClip;
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;

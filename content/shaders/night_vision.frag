@@ -10,7 +10,7 @@ uniform vec4 _MainTex_Placement;
 void main() {
   vec4 paint = _Color * vColor;
 #ifdef HAS_MainTex
-  paint *= SAMPLE(_MainTex);
+  paint *= texture(_MainTex, placed(_MainTex_Placement));
 #endif
   float facing = abs(dot(normalize(vNormal), normalize(vPosition)));
   float level = dot(paint.rgb, vec3(0.3, 0.5, 0.2)) * (0.3 + 0.4 * facing);

@@ -10,14 +10,14 @@ flat in float vBlur;
 out vec4 oColor;
 
 void main() {
-#if defined(KIND_Box)
+#if defined(BOXES)
   vec2 beyond = abs(vUv) - vShape.xy + vShape.z;
   float inwards = vShape.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
   float cover = clamp(inwards / (1.0 + vBlur) + 0.5, 0.0, 1.0);
   if (vBlur > 0.0) cover = smoothstep(0.0, 1.0, cover);
   float border = vShape.w > 0.0 ? clamp(vShape.w - inwards + 0.5, 0.0, 1.0) : 0.0;
   oColor = (vEdgeColor * border + vColor * (1.0 - vEdgeColor.a * border)) * cover;
-#elif defined(KIND_Glyph)
+#elif defined(GLYPHS)
   float inwards = (texture(_MainTex, vUv).a - 0.5) * vShape.x + vShape.y;
   oColor = vColor * clamp(inwards * 1.15 + 0.56, 0.0, 1.0);
 #elif defined(HAS_MainTex)

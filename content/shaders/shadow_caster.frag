@@ -6,6 +6,6 @@ uniform vec4 _MainTex_Placement;
 
 void main() {
 #if defined(BLEND_Cutout) && defined(HAS_MainTex)
-  if (SAMPLE(_MainTex).a < 0.5) discard;
+  if (texture(_MainTex, placed(_MainTex_Placement)).a < 0.5) discard;
 #endif
 }

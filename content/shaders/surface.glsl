@@ -8,7 +8,7 @@ centroid in vec4 vColor;
 
 out vec4 oColor;
 
-#define SAMPLE(name) texture(name, vUv * name##_Placement.xy + name##_Placement.zw)
+vec2 placed(vec4 placement) { return vUv * placement.xy + placement.zw; }
 
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;  // two cascades, side by side

@@ -11,7 +11,7 @@ uniform vec4 _MainTex_Placement;
 void main() {
   vec4 paint = _Color * _TintColor * vColor;
 #ifdef HAS_MainTex
-  paint *= SAMPLE(_MainTex);
+  paint *= texture(_MainTex, placed(_MainTex_Placement));
 #endif
   vec3 daylight = min(uAmbientLight.rgb + 0.55 * uSunLight.rgb, 1.0);
   finish(toLinear(paint.rgb) * mix(vec3(1.0), daylight, _Daylight), paint.a);

@@ -17,6 +17,7 @@ void DrawList::gather(const Camera& camera, float shadowReach) {
   draws_.clear();
   scratch_.vertices.clear();
   scratch_.indices.clear();
+  scratch_.changed();
   scratchIndicesUsed_ = scratchVerticesUsed_ = 0;
 
   for (Renderer* renderer : Renderer::all()) {
@@ -28,6 +29,8 @@ void DrawList::gather(const Camera& camera, float shadowReach) {
     cullDistance_ = camera.cullDistance(layer_);
     renderer->guarded([&] { renderer->submit(*this); });
   }
+  layer_ = 0;
+  cullDistance_ = kInfinity;
   sort();
 }
 

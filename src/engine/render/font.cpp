@@ -22,43 +22,44 @@ constexpr int kEm = 60;           // texels
 constexpr int kOversampling = 3;  // of the bitmap in which distances are measured
 constexpr int kMargin = static_cast<int>(Font::kFieldRange * kEm + 0.5f);
 
-/// For each cell, the distance to the nearest one that is set: two sweeps that hand on the offset
-/// to the nearest found so far.
-std::vector<float> distancesTo(const std::vector<bool>& set, int width, int height) {
-  std::vector<Vec2> offsets(set.size());
-  for (std::size_t i = 0; i < set.size(); ++i) offsets[i] = Vec2(set[i] ? 0 : 1e4f);
+/// For each cell, the distance to the edge of what is covered. Two sweeps hand on the nearest cell
+/// found so far, in which the share of cover tells how deep the edge lies.
+std::vector<float> distancesTo(const std::vector<float>& cover, int width, int height) {
+  std::vector<glm::ivec2> nearest(cover.size(), glm::ivec2(-1));
+  std::vector<float> distances(cover.size(), kInfinity);
+  const auto consider = [&](int i, glm::ivec2 cell) {
+    if (cell.x < 0) return;
+    const float away =
+        distance(Vec2(cell), Vec2(i % width, i / width)) + 0.5f - cover[cell.y * width + cell.x];
+    if (away >= distances[i]) return;
+    distances[i] = away;
+    nearest[i] = cell;
+  };
   for (const int way : {1, -1}) {
-    const std::array<glm::ivec2, 4> behind{{{-way, 0}, {-1, -way}, {0, -way}, {1, -way}}};
-    for (int n = 0; n < width * height; ++n) {
+    const std::array behind{-way, -way * width - 1, -way * width, -way * width + 1};
+    for (int n = width + 1; n < width * height; ++n) {
       const int i = way > 0 ? n : width * height - 1 - n;
-      for (const glm::ivec2 step : behind) {
-        const int x = i % width + step.x;
-        const int y = i / width + step.y;
-        if (x < 0 || y < 0 || x >= width || y >= height) continue;
-        const Vec2 offset = offsets[y * width + x] + Vec2(step);
-        if (dot(offset, offset) < dot(offsets[i], offsets[i])) offsets[i] = offset;
-      }
+      if (cover[i] > 0) consider(i, {i % width, i / width});
+      for (const int step : behind) consider(i, nearest[i + step]);
     }
   }
-  std::vector<float> distances;
-  for (const Vec2 offset : offsets) distances.push_back(length(offset));
   return distances;
 }
 
 /// Ems inwards from the edge, for each cell of the bitmap laid into a field with margins.
 std::vector<float> signedField(const FT_Bitmap& bitmap, int width, int height) {
   constexpr int kInset = kMargin * kOversampling;
-  std::vector<bool> inside(static_cast<std::size_t>(width) * height);
+  std::vector<float> cover(static_cast<std::size_t>(width) * height);
   for (unsigned y = 0; y < bitmap.rows; ++y) {
     for (unsigned x = 0; x < bitmap.width; ++x) {
-      inside[(y + kInset) * width + x + kInset] = bitmap.buffer[y * bitmap.pitch + x] > 127;
+      cover[(y + kInset) * width + x + kInset] = bitmap.buffer[y * bitmap.pitch + x] / 255.f;
     }
   }
-  std::vector<float> field = distancesTo(inside, width, height);
-  inside.flip();
-  const std::vector<float> toOutside = distancesTo(inside, width, height);
+  std::vector<float> field = distancesTo(cover, width, height);
+  for (float& share : cover) share = 1 - share;
+  const std::vector<float> toOutside = distancesTo(cover, width, height);
   for (std::size_t i = 0; i < field.size(); ++i) {
-    field[i] = (field[i] > 0 ? 0.5f - field[i] : toOutside[i] - 0.5f) / (kEm * kOversampling);
+    field[i] = (cover[i] > 0.5f ? -field[i] : toOutside[i]) / (kEm * kOversampling);
   }
   return field;
 }

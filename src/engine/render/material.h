@@ -67,6 +67,7 @@ class Material {
   void setTextureScale(Name property, Vec2 scale);
 
   bool seeThrough() const { return blend > Blend::Cutout; }
+  const std::vector<Property>& properties() const { return properties_; }
   /// Null if it was never set.
   const Property* find(Name property) const;
 

@@ -1,0 +1,94 @@
+#include "engine/render/display.h"
+
+#include "engine/base/log.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/camera_pass.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/gl/window.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_settings.h"
+
+namespace skyrend {
+
+struct Display::Parts {
+  Parts(Mode mode, const std::string& title)
+      : visible(mode == Mode::Window), window(visible, title, Screen::size()) {}
+
+  void fitCanvases();
+  void drawCameras();
+
+  bool visible;
+  gl::Window window;
+  gl::Programs programs;
+  gl::PaintPass paintPass{programs};
+  gl::CameraPass cameraPass{programs, paintPass};
+  std::optional<gl::Canvas> picture;
+  std::optional<gl::Canvas> multisampled;  ///< where the cameras draw when edges are smoothed
+};
+
+void Display::Parts::fitCanvases() {
+  if (visible) Screen::setSize(window.pixels().x, window.pixels().y);
+  const glm::ivec2 size = Screen::size();
+  const int samples = RenderSettings::quality().samples;
+  if (!picture || picture->size() != size) picture.emplace(size, 0);
+  if (samples == 0) {
+    multisampled.reset();
+  } else if (!multisampled || multisampled->size() != size || multisampled->samples() != samples) {
+    multisampled.emplace(size, samples);
+  }
+}
+
+// Render targets come first, so that the screen shows them as they are now.
+void Display::Parts::drawCameras() {
+  const std::vector<Camera*> cameras = Camera::all();
+  for (Camera* camera : cameras) {
+    if (!camera->target) continue;
+    camera->guarded([&] { cameraPass.draw(*camera, gl::canvasOf(*camera->target)); });
+  }
+  const gl::Canvas& screen = multisampled ? *multisampled : *picture;
+  screen.use();
+  screen.clear(colors::kBlack);
+  for (Camera* camera : cameras) {
+    if (!camera->target) camera->guarded([&] { cameraPass.draw(*camera, screen); });
+  }
+  if (multisampled) multisampled->copyTo(picture->framebuffer());
+}
+
+Display::Display(Mode mode, const std::string& title)
+    : parts_(std::make_unique<Parts>(mode, title)) {
+  parts_->fitCanvases();
+}
+
+Display::~Display() = default;
+
+void Display::draw() {
+  parts_->fitCanvases();
+  parts_->drawCameras();
+  Painter painter(Screen::size());
+  Overlay::paint(painter);
+  parts_->paintPass.draw(painter, *parts_->picture);
+}
+
+void Display::present() {
+  if (!parts_->visible) return glFinish();
+  parts_->picture->copyTo(0);
+  parts_->window.swap();
+}
+
+Image Display::capture() {
+  if (!LensFlare::all().empty()) draw();  // flares go by what the picture before saw
+  draw();
+  Image image = parts_->picture->read();
+  if (const GLenum error = glGetError()) logError("OpenGL error {:#x}", error);
+  const std::span<std::uint8_t> bytes = image.bytes();
+  for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
+  return image;
+}
+
+float Display::pixelDensity() const { return parts_->window.pixelDensity(); }
+
+void Display::toggleFullscreen() { parts_->window.toggleFullscreen(); }
+
+}  // namespace skyrend
