@@ -83,8 +83,9 @@ TEST_F(Picture, LayersDistancesAndDisablingHideARenderer) {
 }
 
 TEST_F(Picture, CamerasStackByDepthWithinTheirViewports) {
-  spawnYaml("Camera: {depth: 2, clear: Color, background: '#0000ff', layers: 0,"
-" viewport: [0, 0, 0.3, 0.3]}");
+  spawnYaml(
+      "Camera: {depth: 2, clear: Color, background: '#0000ff', layers: 0,"
+      " viewport: [0, 0, 0.3, 0.3]}");
   spawnYaml("Camera: {depth: 1, clear: Depth, layers: [3], orthographic: true}");
   card({0, 0, 1}, 4, kRed);
   card({0, 0, 50}, 2, kGreen).object().setLayer(3);

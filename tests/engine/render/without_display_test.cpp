@@ -44,7 +44,8 @@ TEST(Camera, ConvertsBetweenTheWorldAndAScreenThatBeginsBottomLeft) {
 
 TEST(Visibility, IsToldWithoutADisplay) {
   Object& eye = spawnYaml("Camera: {}");
-  Object& mirror = spawnYaml("{position: [0, 0, 5], MeshRenderer: {mesh: meshes/quad}, SightLog: {}}");
+  Object& mirror =
+      spawnYaml("{position: [0, 0, 5], MeshRenderer: {mesh: meshes/quad}, SightLog: {}}");
   const std::string& heard = mirror.get<SightLog>()->heard;
   Scene::runFor(0.1f);
   EXPECT_EQ(heard, "+");
@@ -89,8 +90,9 @@ TEST(Particles, MoveTheSameWhetherOrNotAnybodyLooks) {
 }
 
 TEST(Particles, BurstOnceAfterTheirDelayAndCanBeWrittenBack) {
-  auto& system = *spawnYaml("ParticleSystem: {looping: false, delay: 1, duration: 0.1, rate: 0,"
-                            " burst: 7, speed: [0, 0], lifetime: [5, 5]}")
+  auto& system = *spawnYaml(
+                      "ParticleSystem: {looping: false, delay: 1, duration: 0.1, rate: 0,"
+                      " burst: 7, speed: [0, 0], lifetime: [5, 5]}")
                       .get<ParticleSystem>();
   Scene::runFor(0.9f);
   EXPECT_TRUE(system.particles().empty());
@@ -116,7 +118,8 @@ TEST(OriginShift, TakesSmokeAndTrailsAlongUnbent) {
 }
 
 TEST(Text, WrapsAlignsAndObeysMarkupOnlyWhenAsked) {
-  TextStyle style{.size = 20, .align = TextAlign::BottomRight, .face = Typeface::Mono, .wrap = true};
+  TextStyle style{
+      .size = 20, .align = TextAlign::BottomRight, .face = Typeface::Mono, .wrap = true};
   const float em = Font::measure("m", style).x;
   const TextLayout layout = Font::layOut("Köln to overlonglonger", style, {0, 0, 8 * em, 200});
   EXPECT_EQ(layout.lines, 3);

@@ -111,7 +111,8 @@ void CameraPass::drawMeshes(const Slice& slice, bool seeThrough) {
   for (const Draw& draw : list_.draws()) {
     const Material& material = *draw.material;
     if (material.seeThrough() != seeThrough || !shows(slice, draw)) continue;
-    state.use(programs_.get(material, featuresOf(draw), list_.camera().replacementShader), material);
+    state.use(programs_.get(material, featuresOf(draw), list_.camera().replacementShader),
+              material);
     state.draw(draw);
   }
 }

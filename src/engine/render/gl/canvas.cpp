@@ -52,7 +52,8 @@ void Canvas::clear(std::optional<Color> color) const {
 void Canvas::copyTo(GLuint framebuffer) const {
   use();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 Image Canvas::read() const {

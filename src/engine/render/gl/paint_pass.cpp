@@ -10,8 +10,8 @@ namespace {
 
 using Corner = Painter::Corner;
 
-/// Divides the colours by their alpha. Clear pixels take the mean colour, so that filtering draws no
-/// dark rim around a shape.
+/// Divides the colours by their alpha. Clear pixels take the mean colour, so that filtering draws
+/// no dark rim around a shape.
 void straightenAlpha(Image& image) {
   Vec4 sum(1e-6f);
   for (int y = 0; y < image.height(); ++y) {

@@ -70,8 +70,9 @@ Program::Program(const std::string& vertexFile, const std::string& fragmentFile,
 
 void Program::attach(GLenum stage, const std::string& file, const std::string& macros,
                      Fallbacks& fallbacks) {
-  const std::string source = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" +
-                             macros + takeFallbacks(ShaderFiles::read(file), fallbacks);
+  const std::string source =
+      "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" + macros +
+      takeFallbacks(ShaderFiles::read(file), fallbacks);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

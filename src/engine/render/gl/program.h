@@ -16,7 +16,8 @@ inline constexpr int kShadowUnit = 0;
 class Program {
  public:
   /// Throws ContentError with the compiler's complaint.
-  Program(const std::string& vertexFile, const std::string& fragmentFile, const std::string& macros);
+  Program(const std::string& vertexFile, const std::string& fragmentFile,
+          const std::string& macros);
 
   void use() const { glUseProgram(name_); }
   /// Sets every uniform that begins with an underscore.
@@ -37,7 +38,8 @@ class Program {
   using Fallbacks = std::unordered_map<Name, Vec4>;
 
   static void set(GLint location, const Mat4& matrix);
-  void attach(GLenum stage, const std::string& file, const std::string& macros, Fallbacks& fallbacks);
+  void attach(GLenum stage, const std::string& file, const std::string& macros,
+              Fallbacks& fallbacks);
   void findUniforms(const Fallbacks& fallbacks);
 
   GLuint name_;

@@ -89,8 +89,9 @@ void ShadowPass::draw(const DrawList& list, const ViewBlock& block) {
     for (const Draw& draw : list.draws()) {
       if (!draw.castsShadow || !covered.touches(draw.bounds)) continue;
       const Material& material = draw.material->blend == Blend::Cutout ? *draw.material : solid;
-      state.use(programs_.get(material, draw.instances ? Programs::kInstanced : 0U, "shadow_caster"),
-                material);
+      state.use(
+          programs_.get(material, draw.instances ? Programs::kInstanced : 0U, "shadow_caster"),
+          material);
       state.draw(draw);
     }
   }

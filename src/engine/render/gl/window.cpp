@@ -21,7 +21,8 @@ Window::Window(bool visible, const std::string& title, glm::ivec2 size) {
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
   // Left to itself, SDL falls back on a window that nobody can see.
-  if (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+  if (SDL_GetCurrentVideoDriver() == std::string("offscreen") &&
+      !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     fail("there is no display to open a window on");
   }
 
@@ -32,9 +33,9 @@ Window::Window(bool visible, const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail(SDL_GetError());
   if (visible) SDL_GL_SetSwapInterval(1);
