@@ -4,11 +4,25 @@
 #include "engine/device/device.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/global.h"
+#include "engine/physics/body.h"
+#include "engine/render/overlay.h"
+#include "engine/render/renderer.h"
+#include "game/cockpit/controls/touch_receiver.h"
+#include "services/realtime/realtime.h"
 
 namespace skyrend {
 namespace {
 
 constexpr float kLoosePartLifetime = 10;  // s
+constexpr float kLoosePartDrag = 0.1f;  // 1/s
+constexpr float kWildestSpin = 500;  // rad/s; the body caps it, so this mostly picks an axis
+
+void directButton(Name tag, Ref<Object> target, bool shown) {
+  const Ref<Object> button = Scene::findTagged(tag);
+  if (!button) return;
+  if (const auto receiver = button->get<TouchReceiver>()) receiver->touchEventTarget = target;
+  if (const auto renderer = button->get<Renderer>()) renderer->setEnabled(shown);
+}
 
 }  // namespace
 
@@ -22,18 +36,47 @@ float Utils::ContAngle(Vec3 forward, Vec3 targetDir, Vec3 up) {
   return AngleDir(forward, targetDir, up) < 0 ? -angle : angle;
 }
 
-void Utils::PartBreakOff(Ref<Object> part, float /*mass*/, Vec3 /*velocity*/) {
-  if (!part) return;
+void Utils::PartBreakOff(Ref<Object> part, float mass, Vec3 velocity) {
+  if (!part || part->get<Body>()) return;
   part->setName(part->name() + "_free");
   part->add<TimedDestroy>().ApplyTime(kLoosePartLifetime);
+
+  Body& body = part->add<Body>();
+  body.mass = mass;
+  body.drag = kLoosePartDrag;
+  body.angularDrag = 0;
+  body.velocity = velocity;
+  body.angularVelocity = {randomRange(0, kWildestSpin), randomRange(0, kWildestSpin),
+                          randomRange(0, kWildestSpin)};
   part->setParent(nullptr);
 }
 
-void Utils::destroyEverywhere(Object& object) { object.destroy(); }
+void Utils::destroyEverywhere(Object& object) {
+  if (object.get<NetworkView>()) {
+    Realtime::destroy(object);
+  } else {
+    object.destroy();
+  }
+}
 
-void Utils::AssignGUIbutton(Name /*buttonTag*/, Ref<Object> /*eventTarget*/) {}
+void Utils::AssignGUIbutton(Name buttonTag, Ref<Object> eventTarget) {
+  directButton(buttonTag, eventTarget, true);
+}
 
-void Utils::ReleaseGUIbutton(Name /*buttonTag*/) {}
+void Utils::ReleaseGUIbutton(Name buttonTag) { directButton(buttonTag, nullptr, false); }
+
+void Utils::DrawOutline(Rect rect, std::string_view text, TextStyle& style, Color outline,
+                        Color fill) {
+  style.color = fill;
+  TextStyle outlined = style;
+  outlined.outline = outLineFactor;
+  outlined.outlineColor = outline;
+  Overlay::label(rect, text, outlined);
+}
+
+float Utils::KineticEnergy(const Body& body) {
+  return 0.5f * body.mass * lengthSquared(body.velocity);
+}
 
 void Utils::OpenCustomerSupport() { Device::openUrl(GlobalDist::CustomerSupportURL); }
 void Utils::OpenWebSite() { Device::openUrl(GlobalDist::WebsiteURL); }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/object.h"
 
 namespace skyrend {
 
+class Body;
+struct TextStyle;
+
 /// Small routines that the whole game shares.
 class Utils {
  public:
+  static constexpr float outLineFactor = 1;  ///< pixels
+
   /// A response curve from the cube (`factor` 0) to the straight line (1); ±1 stays ±1.
   static constexpr float expo_function(float input, float factor) {
     return input * factor + (1 - factor) * input * input * input;
@@ -24,6 +31,11 @@ class Utils {
   /// Shows the on-screen button with that tag and directs its touches. A missing one is ignored.
   static void AssignGUIbutton(Name buttonTag, Ref<Object> eventTarget);
   static void ReleaseGUIbutton(Name buttonTag);
+
+  /// A label on the overlay. The style keeps the fill colour.
+  static void DrawOutline(Rect rect, std::string_view text, TextStyle& style, Color outline,
+                          Color fill);
+  static float KineticEnergy(const Body& body);  ///< J
 
   static void OpenCustomerSupport();
   static void OpenWebSite();

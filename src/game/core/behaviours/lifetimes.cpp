@@ -37,4 +37,12 @@ void AutoDestroyWhenEmpty::SlowUpdate() {
   if (object().childCount() == 0) object().destroy();
 }
 
+COMPONENT(CatcherCollider, MESSAGES(SlowStart));
+
+void CatcherCollider::onStart() { callAfter("SlowStart", 10); }
+
+void CatcherCollider::SlowStart() { get<Collider>()->setEnabled(true); }
+
+void CatcherCollider::onTriggerEnter(Collider& other) { Utils::destroyEverywhere(other.object()); }
+
 }  // namespace skyrend

@@ -1,7 +1,8 @@
 #pragma once
 
-// Components that end their object.
+// Components that destroy objects.
 
+#include "engine/physics/listeners.h"
 #include "engine/scene/component.h"
 
 namespace skyrend {
@@ -34,6 +35,14 @@ class AutoDestroyWhenEmpty final : public Component {
  private:
   void onStart() override;
   void SlowUpdate();
+};
+
+/// A trigger that, once the scene has settled, destroys whatever falls into it.
+class CatcherCollider final : public Component, public TriggerListener {
+ private:
+  void onStart() override;
+  void onTriggerEnter(Collider& other) override;
+  void SlowStart();
 };
 
 }  // namespace skyrend

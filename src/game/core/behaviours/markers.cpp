@@ -1,6 +1,7 @@
 #include "game/core/behaviours/markers.h"
 
 #include "engine/core.h"
+#include "engine/physics/body.h"
 
 namespace skyrend {
 
@@ -11,5 +12,9 @@ void ObjectInfo::PrimaryTargetSideCode(int code) {
     myObjectiveType = static_cast<ObjectiveType>(code);
   }
 }
+
+COMPONENT(RigidCrossRef, FIELDS(targetRigid));
+COMPONENT(ParticleAutoFade, MESSAGES(FadeSmokeParticle));
+COMPONENT(ObsvAnimationController, FIELDS(animationMixer, ail_Sense, ele_Sense, rud_Sense));
 
 }  // namespace skyrend

@@ -19,4 +19,25 @@ class ObjectInfo final : public Component {
   void PrimaryTargetSideCode(int code);
 };
 
+/// On a deck's collider: names the body whose motion an aircraft set down there takes on.
+class RigidCrossRef final : public Component {
+ public:
+  Ref<Body> targetRigid;
+};
+
+/// Marks a missile's smoke, which thins out by itself when the motor stops.
+class ParticleAutoFade final : public Component {
+ private:
+  void FadeSmokeParticle() {}
+};
+
+/// The settings for the control surfaces of another player's aircraft.
+class ObsvAnimationController final : public Component {
+ public:
+  Ref<Component> animationMixer;
+  float ail_Sense = 1;
+  float ele_Sense = 1;
+  float rud_Sense = 1;
+};
+
 }  // namespace skyrend

@@ -1,6 +1,8 @@
 #include "game/core/message_box/message_box_caller.h"
 
 #include "engine/core.h"
+#include "engine/ui/picture.h"
+#include "game/core/message_box/message_box.h"
 
 namespace skyrend {
 namespace {
@@ -11,6 +13,12 @@ void describeBox(Object& sender, const std::string& text, std::optional<Color> b
 }
 
 }  // namespace
+
+COMPONENT(MessageBoxCaller,
+          FIELDS(boxTemplate, messageBoxParent, strMessage, color, characterLimit, contentType),
+          MESSAGES(SetMessageBox_Text, SetMessageBox_Color, SetMessageBoxInputLimit,
+                   SetMessageBoxInputContentType, ShowMessageBox_OK_NoReturn, ShowMessageBox_OK,
+                   ShowMessageBox_YesNo, ShowMessageBox_OKCancel, ShowMessageBox_Input));
 
 void MessageBoxCaller::notice(Object& sender, const std::string& text,
                               std::optional<Color> border) {
@@ -30,6 +38,32 @@ void MessageBoxCaller::prompt(Object& asker, const std::string& text, int limit,
   asker.sendUp(MessageBoxInputLimit, limit);
   asker.sendUp(MessageBoxInputContentType, entry);
   asker.sendUpRequired(MessageBoxInput, asker);
+}
+
+void MessageBoxCaller::ShowMessageBox_OK_NoReturn() { open(nullptr); }
+
+void MessageBoxCaller::ShowMessageBox_OK(Ref<Object> asker) { open(asker); }
+
+void MessageBoxCaller::ShowMessageBox_YesNo(Ref<Object> asker) {
+  open(asker).offerChoice("Yes", "No");
+}
+
+void MessageBoxCaller::ShowMessageBox_OKCancel(Ref<Object> asker) {
+  open(asker).offerChoice("OK", "Cancel");
+}
+
+void MessageBoxCaller::ShowMessageBox_Input(Ref<Object> asker) {
+  open(asker).offerEntry(characterLimit, contentType);
+}
+
+MessageBox& MessageBoxCaller::open(Ref<Object> asker) {
+  if (!boxTemplate) boxTemplate = Template::get("panels/MessageBox");
+  if (!messageBoxParent) messageBoxParent = object();
+  MessageBox& box = *boxTemplate.instantiate(messageBoxParent.get()).get<MessageBox>();
+  box.goCaller = asker;
+  box.SetText(strMessage);
+  box.topBorderImage->color = color;
+  return box;
 }
 
 }  // namespace skyrend

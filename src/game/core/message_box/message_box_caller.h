@@ -5,8 +5,11 @@
 
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "engine/ui/text_field.h"
 
 namespace skyrend {
+
+class MessageBox;
 
 /// Opens message boxes for everything at or below its object. Senders describe the box by upward
 /// messages and end with a show message; `notice`, `ask` and `prompt` do all that in one call.
@@ -30,7 +33,7 @@ class MessageBoxCaller final : public Component {
   static constexpr const char* MessageBoxInput = "ShowMessageBox_Input";
 
   /// What an input box accepts.
-  enum class Entry { Standard = 0, Integer = 2, EmailAddress = 6, Password = 7 };
+  using Entry = TextField::Content;
 
   /// An OK box that answers nobody.
   static void notice(Object& sender, const std::string& text, std::optional<Color> border = {});
@@ -39,6 +42,26 @@ class MessageBoxCaller final : public Component {
                   std::optional<Color> border = {});
   static void prompt(Object& asker, const std::string& text, int limit, Entry entry,
                      std::optional<Color> border = {});
+
+  Template boxTemplate;          ///< "panels/MessageBox" unless given
+  Ref<Object> messageBoxParent;  ///< its own object unless given
+
+ private:
+  void SetMessageBox_Text(const std::string& text) { strMessage = text; }
+  void SetMessageBox_Color(Color border) { color = border; }
+  void SetMessageBoxInputLimit(int limit) { characterLimit = limit; }
+  void SetMessageBoxInputContentType(Entry entry) { contentType = entry; }
+  void ShowMessageBox_OK_NoReturn();
+  void ShowMessageBox_OK(Ref<Object> asker);
+  void ShowMessageBox_YesNo(Ref<Object> asker);
+  void ShowMessageBox_OKCancel(Ref<Object> asker);
+  void ShowMessageBox_Input(Ref<Object> asker);
+  MessageBox& open(Ref<Object> asker);
+
+  std::string strMessage;
+  Color color = Color::bytes(47, 47, 47);
+  int characterLimit = 10;
+  Entry contentType = Entry::Standard;
 };
 
 }  // namespace skyrend

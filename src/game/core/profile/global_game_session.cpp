@@ -1,8 +1,15 @@
 #include "game/core/profile/global_game_session.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/text.h"
+#include "game/core/message_box/message_box_caller.h"
+#include "game/core/profile/global_pilot_profile.h"
 #include "game/core/store/player_pref_bool.h"
+#include "game/online/game_center_controller.h"
+#include "game/online/playfab_skr_lib.h"
 
 namespace skyrend {
 namespace {
@@ -19,8 +26,52 @@ constexpr std::pair<const char*, int*> kStoredCounters[] = {
     {"my_completion_bonus", &GlobalGameSession::my_completion_bonus},
 };
 
+constexpr int kKillXp = 100;  // also for an assist or a rescue
+constexpr int kNavalKillXp = 500;
+constexpr int kFriendlyKillPenalty = 300;
+constexpr float kVictoryFactor = 1.25f;
+
+constexpr int kCountSteps = 40;
+constexpr float kCountPeriod = 0.05f;  // s
+
+/// Raised by the victories, and never negative.
+int reward(int points) {
+  const float factor = std::max(GlobalGameSession::my_victories * kVictoryFactor, 1.f);
+  return roundToInt(std::max(factor * static_cast<float>(points), 0.f));
+}
+
+int earnedXp() {
+  using Session = GlobalGameSession;
+  const int deeds = Session::my_Air_kills + Session::my_Ground_kills + Session::my_Rescue +
+                    Session::my_Assist_kills;
+  return Session::my_completion_bonus +
+         reward(deeds * kKillXp + Session::my_Naval_kills * kNavalKillXp -
+                Session::my_FriendlyKills * kFriendlyKillPenalty);
+}
+
+void addBattleTo(Career& career, bool isVictory) {
+  career.AA_Kills += GlobalGameSession::my_Air_kills;
+  career.AG_Kills += GlobalGameSession::my_Ground_kills;
+  career.NVAL_Kills += GlobalGameSession::my_Naval_kills;
+  career.Friendly_Kills += GlobalGameSession::my_FriendlyKills;
+  career.death += GlobalGameSession::my_Death;
+  career.ejection += GlobalGameSession::my_Eject;
+  if (isVictory) ++career.victory;
+}
+
+void creditXp(int xp) {
+  const auto balance = std::int64_t{GlobalPilotProfile::player_silverMedal_amount} + xp;
+  GlobalPilotProfile::SetSilverAmount(static_cast<int>(
+      std::min<std::int64_t>(balance, GlobalPilotProfile::player_silverMedal_amount_limit)));
+}
+
 }  // namespace
 
+COMPONENT(GlobalGameSession,
+          FIELDS(btnDismiss, OutCome, Callsign, MaxG, MaxGgain, XPEarn, TotalScore, AirKills,
+                 GroundKills, NavalKills, AssistKills, FriendlyKills, Death, Bailouts, TopBorder,
+                 ScoreSound),
+          MESSAGES(SlowStart, ScoreUpdate, reset_summary));
 STATICS(GlobalGameSession, my_Air_kills, my_Ground_kills, my_Naval_kills, my_FriendlyKills,
         my_Death, my_Eject, my_Rescue, my_victories, my_completion_bonus, gLoad, gGain,
         isPrivateRoom, displaySummaryPanel, my_Assist_kills, my_score, my_TotalScores, my_XP,
@@ -50,6 +101,112 @@ void GlobalGameSession::reset() {
   player_destroyed_item_names.clear();
   gameSessionStartTime = Clock::now();
   save();
+}
+
+void GlobalGameSession::onCreate() { PlayfabSKRLib::prevent_download_data = true; }
+
+void GlobalGameSession::onStart() { callAfter("SlowStart", 1); }
+
+void GlobalGameSession::SlowStart() {
+  btnDismiss->setActive(false);
+  my_XP = earnedXp();
+  my_TotalScores = reward(my_score);
+  showRemark();
+  maxScore_ = std::max({my_Air_kills, my_Ground_kills, my_Death, my_Eject, my_XP});
+  counted_ = 0;
+
+  load();
+  broadcast("SubmitLeaderboard");
+  showCounters();
+  GlobalPilotProfile::_ReadDataFromPrefs();
+  Callsign->text = GlobalPilotProfile::profileCallsign;
+
+  const bool won = my_victories > 0;
+  if (won) {
+    VictoryResult();
+  } else {
+    DefeatedResult();
+  }
+  GameCenterController::ReportAllScores(won);
+}
+
+void GlobalGameSession::showRemark() {
+  std::string remark;
+  if (my_FriendlyKills > 0) {
+    remark = "You killed friendly, we have no tolerance for that.";
+  } else if (my_victories > 0 && my_XP > 0 && !isPrivateRoom) {
+    remark = "Achieved victory.\nYour earning was increased by 25%!!";
+  } else if (my_completion_bonus > 0) {
+    remark = fmt::format("You've received a Total Bonus of: \n{} XP", my_completion_bonus);
+  }
+  if (!remark.empty()) MessageBoxCaller::notice(object(), remark);
+}
+
+void GlobalGameSession::showCounters() {
+  AirKills->text = toText(my_Air_kills);
+  GroundKills->text = toText(my_Ground_kills);
+  NavalKills->text = toText(my_Naval_kills);
+  AssistKills->text = toText(my_Assist_kills);
+  FriendlyKills->text = toText(my_FriendlyKills);
+  Death->text = toText(my_Death);
+  Bailouts->text = toText(my_Eject);
+  TotalScore->text = toText(my_TotalScores);
+  MaxGgain->text = toText(gGain, 2);
+}
+
+void GlobalGameSession::VictoryResult() {
+  TopBorder->color = colors::kRed;
+  OutCome->text = "Victory!!";
+  UpdateProfileScore(true);
+}
+
+void GlobalGameSession::DefeatedResult() {
+  TopBorder->color = colors::kBlack;
+  OutCome->text = "Battle Summary";
+  UpdateProfileScore(false);
+}
+
+void GlobalGameSession::UpdateProfileScore(bool isVictory) {
+  GlobalPilotProfile::_ReadDataFromPrefs();
+  logInfo("session country {}", GlobalPilotProfile::selectedCountry);
+  if (const auto nation = enumNamed<GameCountry>(GlobalPilotProfile::selectedCountry)) {
+    addBattleTo(GlobalPilotProfile::career(*nation), isVictory);
+  }
+  GlobalPilotProfile::profileMaxG += gGain;
+  MaxG->text = toText(GlobalPilotProfile::profileMaxG, 2);
+
+  logInfo("************** {} ROOM", isPrivateRoom ? "PRIVATE" : "PUBLIC");
+  if (isPrivateRoom) {
+    my_XP = 0;
+    XPEarn->text = "(Disabled)";
+    btnDismiss->setActive(true);
+  } else {
+    creditXp(my_XP);
+    repeat("ScoreUpdate", 1, kCountPeriod);
+  }
+  GlobalPilotProfile::SaveSettings(true);
+  PlayfabSKRLib::prevent_download_data = false;
+
+  // Stored at once, or quitting before the reset would have the next run pay this battle again.
+  PlayerPrefBool::SetBool("displaySummaryPanel", false);
+  callAfter("reset_summary", 2);
+}
+
+void GlobalGameSession::ScoreUpdate() {
+  if (counted_ >= maxScore_) {
+    XPEarn->text = toText(my_XP);
+    cancel("ScoreUpdate");
+    btnDismiss->setActive(true);
+  } else if (counted_ <= my_XP) {
+    XPEarn->text = toText(counted_);
+  }
+  counted_ += std::max(maxScore_ / kCountSteps, 1);
+  if (ScoreSound) get<AudioSource>()->playOneShot(ScoreSound);
+}
+
+void GlobalGameSession::reset_summary() {
+  displaySummaryPanel = false;
+  reset();
 }
 
 }  // namespace skyrend

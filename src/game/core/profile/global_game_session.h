@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
 namespace skyrend {
+
+class Picture;
+class Text;
 
 /// What the player has achieved in this battle. Whoever changes a counter calls `save` afterwards.
 /// As a component it is the summary panel, which turns the counters into rewards.
@@ -37,6 +41,27 @@ class GlobalGameSession final : public Component {
   static void load();
   /// Begins a new battle's counting.
   static void reset();
+
+  Ref<Object> btnDismiss;
+  Ref<Text> OutCome, Callsign, MaxG, MaxGgain, XPEarn, TotalScore;
+  Ref<Text> AirKills, GroundKills, NavalKills, AssistKills, FriendlyKills, Death, Bailouts;
+  Ref<Picture> TopBorder;
+  AudioClipPtr ScoreSound;  ///< a tick of the count
+
+ private:
+  void onCreate() override;
+  void onStart() override;
+  void SlowStart();
+  void showRemark();
+  void showCounters();
+  void VictoryResult();
+  void DefeatedResult();
+  void UpdateProfileScore(bool isVictory);
+  void ScoreUpdate();
+  void reset_summary();
+
+  int maxScore_ = 0;  ///< where the count ends
+  int counted_ = 0;
 };
 
 }  // namespace skyrend

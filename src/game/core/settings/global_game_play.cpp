@@ -1,11 +1,27 @@
 #include "game/core/settings/global_game_play.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "game/core/store/corva_cloud.h"
 
 namespace skyrend {
+namespace {
 
+constexpr float kApplyDelay = 0.3f;  // s
+
+void applyVolumes() {
+  Audio::setParameter("musicVol", GlobalGamePlay::musicVol);
+  Audio::setParameter("sfxVol", GlobalGamePlay::sfxVol);
+}
+
+}  // namespace
+
+COMPONENT(GlobalGamePlay,
+          FIELDS(sldMusicVolume, sldEngineSound, toggleEnableVoiceChat, toggleEnableAIMgyroControl),
+          MESSAGES(LoadSettings, SaveSettings, OnSlidersChanged, GetUIValue));
 STATICS(GlobalGamePlay, musicVol, sfxVol, enableVoiceChat, enableAIM_gyro_Control);
 
 void GlobalGamePlay::_LoadSettings() {
@@ -21,6 +37,46 @@ void GlobalGamePlay::_SaveSettings() {
   Preferences::setFloat("sfxVol", sfxVol);
   CorvaCloud::SetInt("enableVoiceChat", enableVoiceChat);
   CorvaCloud::SetInt("enableAIM_gyro_Control", enableAIM_gyro_Control);
+}
+
+void GlobalGamePlay::LoadSettings() {
+  _LoadSettings();
+  SetUIValue();
+}
+
+void GlobalGamePlay::SaveSettings() {
+  GetUIValue();
+  _SaveSettings();
+}
+
+void GlobalGamePlay::OnSlidersChanged() {
+  if (!isPending("GetUIValue")) callAfter("GetUIValue", kApplyDelay);
+}
+
+void GlobalGamePlay::SetUIValue() {
+  sldMusicVolume->setValue(musicVol);
+  sldEngineSound->setValue(sfxVol);
+  toggleEnableAIMgyroControl->on = enableAIM_gyro_Control == 1;
+  applyVolumes();
+}
+
+void GlobalGamePlay::GetUIValue() {
+  musicVol = sldMusicVolume->value;
+  sfxVol = sldEngineSound->value;
+  applyVolumes();
+  if (toggleEnableVoiceChat) readVoiceChat();
+  enableAIM_gyro_Control = toggleEnableAIMgyroControl->on;
+}
+
+void GlobalGamePlay::readVoiceChat() {
+  if (toggleEnableVoiceChat->on) {
+    if (enableVoiceChat == 0) broadcast("RequestMicPermission");
+    return;
+  }
+  enableVoiceChat = 0;
+  if (const Ref<Object> battle = Scene::findTagged("FlightEnvironment")) {
+    battle->broadcast("TurnOffVoiceChat");
+  }
 }
 
 }  // namespace skyrend

@@ -4,6 +4,9 @@
 
 namespace skyrend {
 
+class Slider;
+class Toggle;
+
 /// The volumes and the gameplay switches, and as a component the panel that edits them.
 class GlobalGamePlay final : public Component {
  public:
@@ -17,6 +20,22 @@ class GlobalGamePlay final : public Component {
   /// Changes nothing unless the group was saved before.
   static void _LoadSettings();
   static void _SaveSettings();
+
+  Ref<Slider> sldMusicVolume, sldEngineSound;
+  Ref<Toggle> toggleEnableVoiceChat;  ///< a panel may go without
+  Ref<Toggle> toggleEnableAIMgyroControl;
+
+  void LoadSettings();
+  void SaveSettings();
+  /// Lets the player hear the volumes during a drag, a few times a second.
+  void OnSlidersChanged();
+
+ private:
+  void onEnable() override { SetUIValue(); }
+  void onStart() override { LoadSettings(); }
+  void SetUIValue();
+  void GetUIValue();
+  void readVoiceChat();
 };
 
 }  // namespace skyrend

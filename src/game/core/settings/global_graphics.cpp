@@ -1,13 +1,31 @@
 #include "game/core/settings/global_graphics.h"
 
 #include "engine/core.h"
+#include "engine/device/device.h"
 #include "engine/device/preferences.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "game/cockpit/cameras/camera_effects.h"
+#include "game/cockpit/cameras/camera_rig.h"
+#include "game/core/message_box/message_box_caller.h"
 
 namespace skyrend {
 namespace {
 
 // Its presence says that the group is stored. A new suffix makes old values count as absent.
 constexpr const char* kVisibilityKey = "visibility_2";
+
+constexpr std::pair<const char*, int*> kStoredChoices[] = {
+    {"realtimeShadow", &GlobalGraphics::realtimeShadow},
+    {"isRenderCloud", &GlobalGraphics::isRenderCloud},
+    {"qualityLevel", &GlobalGraphics::qualityLevel},
+    {"simplifyGraphic", &GlobalGraphics::simplifyGraphic},
+};
+
+constexpr float kLeastVisibility = 0.25f;
+constexpr float kLeastFieldOfView = 0.1f;
+constexpr int kLowMemory = 512;  // MB
 
 void deriveDistances() {
   const float visibility = GlobalGraphics::visibility;
@@ -25,6 +43,10 @@ void deriveDistances() {
 
 }  // namespace
 
+COMPONENT(GlobalGraphics,
+          FIELDS(visibilitySlider, fovSlider, qualitySlider, realtimeShadowToggle,
+                 volumetricCloudToggle, simplifyGraphicsToggle),
+          MESSAGES(LoadSettings, SaveSettings, LoadDefault, DisplayRequireToQuitGamePlay));
 STATICS(GlobalGraphics, visibility, fieldOfView, realtimeShadow, isRenderCloud, qualityLevel,
         simplifyGraphic, isLowMemoryDevice, BackgroundMaxDistance, FarMaxDistance,
         MiddleMaxDistance, CloseMaxDistance, VeryCloseMaxDistance, SuperCloseMaxDistance,
@@ -35,14 +57,15 @@ void GlobalGraphics::_LoadSettings() {
   if (Preferences::has(kVisibilityKey)) {
     visibility = Preferences::getFloat(kVisibilityKey);
     fieldOfView = Preferences::getFloat("fieldOfView");
-    realtimeShadow = Preferences::getInt("realtimeShadow");
-    isRenderCloud = Preferences::getInt("isRenderCloud");
-    qualityLevel = Preferences::getInt("qualityLevel");
-    simplifyGraphic = Preferences::getInt("simplifyGraphic");
+    for (const auto& [key, choice] : kStoredChoices) *choice = Preferences::getInt(key);
   } else {
     _LoadDefault();
   }
+  isLowMemoryDevice = Device::memoryMegabytes() <= kLowMemory;
   deriveDistances();
+  for (const auto culling : Scene::all<CameraLayerCulling>(Search::All)) culling->ApplyDistSettings();
+  RenderSettings::qualityLevel = std::clamp(qualityLevel, 0, RenderSettings::kQualityLevels - 1);
+  RenderSettings::shadows = realtimeShadow != 0;
 }
 
 void GlobalGraphics::_LoadDefault() {
@@ -52,6 +75,54 @@ void GlobalGraphics::_LoadDefault() {
   isRenderCloud = 1;
   qualityLevel = 2;
   simplifyGraphic = 0;
+}
+
+void GlobalGraphics::onStart() { LoadSettings(); }
+
+void GlobalGraphics::LoadSettings() {
+  _LoadSettings();
+  SetSliderToggleValue();
+}
+
+void GlobalGraphics::SaveSettings() {
+  SetValue();
+  Preferences::setFloat(kVisibilityKey, visibility);
+  Preferences::setFloat("fieldOfView", fieldOfView);
+  for (const auto& [key, choice] : kStoredChoices) Preferences::setInt(key, *choice);
+  CameraZoomController::currentFOV = CameraZoomController::defaultFOV = fieldOfView * 100;
+  _LoadSettings();
+  if (const auto mirror = Scene::first<RearViewMirrorTurnOnOff>()) {
+    mirror->broadcast("OnBecameVisible");
+  }
+}
+
+void GlobalGraphics::LoadDefault() {
+  _LoadDefault();
+  SetSliderToggleValue();
+}
+
+void GlobalGraphics::DisplayRequireToQuitGamePlay() {
+  if (!contains(Scene::name(), "MainGamePlay")) return;
+  MessageBoxCaller::notice(object(), "This option is only affected on the next gameplay!");
+}
+
+void GlobalGraphics::SetValue() {
+  visibility = std::max(visibilitySlider->value, kLeastVisibility);
+  fieldOfView = std::max(fovSlider->value, kLeastFieldOfView);
+  qualityLevel = roundToInt(qualitySlider->value);
+  realtimeShadow = realtimeShadowToggle->on;
+  isRenderCloud = volumetricCloudToggle->on;
+  simplifyGraphic = simplifyGraphicsToggle->on;
+}
+
+void GlobalGraphics::SetSliderToggleValue() {
+  visibilitySlider->setValue(visibility);
+  fovSlider->setValue(fieldOfView);
+  qualitySlider->setValue(static_cast<float>(qualityLevel));
+  // Silently, or merely opening the panel in a battle would raise the toggles' notice.
+  realtimeShadowToggle->on = realtimeShadow > 0;
+  volumetricCloudToggle->on = isRenderCloud > 0;
+  simplifyGraphicsToggle->on = simplifyGraphic > 0;
 }
 
 }  // namespace skyrend

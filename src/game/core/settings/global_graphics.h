@@ -4,6 +4,9 @@
 
 namespace skyrend {
 
+class Slider;
+class Toggle;
+
 /// The graphics settings, and as a component the panel that edits them.
 class GlobalGraphics final : public Component {
  public:
@@ -32,6 +35,21 @@ class GlobalGraphics final : public Component {
   static void _LoadDefault();
   /// Simplified graphics are on, or the device is short of memory.
   static bool isFrugal() { return simplifyGraphic != 0 || isLowMemoryDevice; }
+
+  Ref<Slider> visibilitySlider, fovSlider, qualitySlider;
+  Ref<Toggle> realtimeShadowToggle, volumetricCloudToggle, simplifyGraphicsToggle;
+
+  void LoadSettings();
+  void SaveSettings();
+  /// Shows the defaults; only saving stores them.
+  void LoadDefault();
+  /// In a battle, says that the option just changed must wait for the next one.
+  void DisplayRequireToQuitGamePlay();
+
+ private:
+  void onStart() override;
+  void SetValue();
+  void SetSliderToggleValue();
 };
 
 }  // namespace skyrend

@@ -2,6 +2,8 @@
 
 #include "engine/core.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 
 namespace skyrend {
 namespace {
@@ -27,6 +29,10 @@ constexpr Sensitivity kSensitivities[] = {
 
 }  // namespace
 
+COMPONENT(GlobalInput,
+          FIELDS(rollSlider, pitchSlider, yawSlider, lookYawSlider, lookPitchSlider, rollToggle,
+                 pitchToggle, yawToggle, lookYawToggle, lookPicthToggle),
+          MESSAGES(LoadSettings, SaveSettings, LoadDefault));
 STATICS(GlobalInput, inputAilSense, inputEleSense, inputRudSense, inputThrottleSense,
         inputHeadYawSense, inputHeadPitchSense, inputLookZoomSense, accelInputSense,
         heliStabConstant, jetEngineStartTimeFactor, soundInsideDuct, isCanopyOpen, easyFlightModel);
@@ -39,6 +45,43 @@ void GlobalInput::_LoadSettings() {
 
 void GlobalInput::_LoadDefault() {
   for (const Sensitivity& each : kSensitivities) *each.value = each.standard;
+}
+
+void GlobalInput::LoadSettings() {
+  _LoadSettings();
+  SetSliderToggleValue();
+}
+
+void GlobalInput::SaveSettings() {
+  logInfo("Save Input Settings");
+  SetValue();
+  for (const Sensitivity& each : kSensitivities) Preferences::setFloat(each.key, *each.value);
+}
+
+void GlobalInput::LoadDefault() {
+  _LoadDefault();
+  SetSliderToggleValue();
+}
+
+std::array<GlobalInput::Axis, 5> GlobalInput::axes() const {
+  return {{{inputAilSense, *rollSlider, *rollToggle},
+           {inputEleSense, *pitchSlider, *pitchToggle},
+           {inputRudSense, *yawSlider, *yawToggle},
+           {inputHeadYawSense, *lookYawSlider, *lookYawToggle},
+           {inputHeadPitchSense, *lookPitchSlider, *lookPicthToggle}}};
+}
+
+void GlobalInput::SetValue() {
+  for (const Axis& axis : axes()) {
+    axis.sensitivity = axis.invert.on ? -axis.slider.value : axis.slider.value;
+  }
+}
+
+void GlobalInput::SetSliderToggleValue() {
+  for (const Axis& axis : axes()) {
+    axis.slider.setValue(std::abs(axis.sensitivity));
+    axis.invert.on = axis.sensitivity < 0;
+  }
 }
 
 }  // namespace skyrend

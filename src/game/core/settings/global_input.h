@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 
 namespace skyrend {
 
-/// The control settings, and as a component the panel that edits them.
+class Slider;
+class Toggle;
+
+/// The control settings, and as a component the panel that edits them. Closing the panel saves.
 class GlobalInput final : public Component {
  public:
   // Sensitivities. A negative one inverts its axis.
@@ -26,6 +31,26 @@ class GlobalInput final : public Component {
 
   static void _LoadSettings();
   static void _LoadDefault();
+
+  Ref<Slider> rollSlider, pitchSlider, yawSlider, lookYawSlider, lookPitchSlider;
+  Ref<Toggle> rollToggle, pitchToggle, yawToggle, lookYawToggle, lookPicthToggle;  ///< invert
+
+  void LoadSettings();
+  void SaveSettings();
+  void LoadDefault();
+
+ private:
+  struct Axis {
+    float& sensitivity;
+    Slider& slider;
+    Toggle& invert;
+  };
+
+  void onEnable() override { LoadSettings(); }
+  void onDisable() override { SaveSettings(); }
+  std::array<Axis, 5> axes() const;
+  void SetValue();
+  void SetSliderToggleValue();
 };
 
 }  // namespace skyrend

@@ -1,0 +1,83 @@
+#include "game/core/behaviours/snaps.h"
+
+#include "engine/core.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/slider.h"
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/behaviours/markers.h"
+#include "game/core/layers.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kAirStartHeight = 50;  // m
+constexpr float kProbeRange = 50000;   // m
+constexpr float kSnapRange = 100000;   // m
+constexpr float kSettlingTime = 4;     // s that others than the player wait for the scenery
+constexpr float kCruiseThrottle = 0.5f;
+
+std::optional<RayHit> standOnSurface(Object& object, LayerMask surfaces, float height = 0) {
+  const auto hit = Physics::raycast(object.position(), -kUp, kSnapRange, surfaces);
+  if (hit) object.setPose(hit->point + kUp * height, rotationBetween(kUp, hit->normal));
+  return hit;
+}
+
+void setPlayerThrottle(float throttle) {
+  const auto panel = Scene::first<AdvancedTouchControlController>(Search::All);
+  if (panel) panel->sldThrottle->setValue(throttle);
+}
+
+}  // namespace
+
+COMPONENT(SnapOnTerrain, FIELDS(offset, startForwardSpeed),
+          MESSAGES(SnapOn, GameStart, GameRestart, LateGearUp));
+
+void SnapOnTerrain::onStart() {
+  const auto ground = Physics::raycast(object().position(), -kUp, kProbeRange, layers::kGroundMask);
+  if (ground && ground->distance > kAirStartHeight) {
+    startInTheAir(ground->distance);
+  } else if (isPlayer()) {
+    setPlayerThrottle(0);
+    SnapOn();
+  } else {
+    callAfter("SnapOn", kSettlingTime);
+  }
+}
+
+void SnapOnTerrain::startInTheAir(float height) {
+  if (const Ref<Body> body = get<Body>()) {
+    body->velocity = object().forward() * (startForwardSpeed + height / 100);
+  }
+  if (isPlayer()) setPlayerThrottle(kCruiseThrottle);
+  callAfter("LateGearUp", 1);
+}
+
+void SnapOnTerrain::LateGearUp() {
+  broadcast("ToggleGear");
+  broadcast("RetractFlaps");
+  broadcast("RePair");
+}
+
+void SnapOnTerrain::SnapOn() {
+  const float heading = object().euler().y;
+  const auto hit = standOnSurface(object(), layers::kSurfaceMask, kClearance - offset.y);
+  if (!hit || !isPlayer()) return;
+
+  const Vec3 tilt = object().euler();
+  object().setEuler({tilt.x, heading, tilt.z});
+  const Ref<RigidCrossRef> deck = hit->collider->get<RigidCrossRef>();
+  const Ref<Body> body = get<Body>();
+  if (deck && deck->targetRigid && body) body->velocity = deck->targetRigid->velocity;
+}
+
+COMPONENT(SnapOnSimple, FIELDS(snapLayer));
+
+void SnapOnSimple::onEnable() { standOnSurface(object(), snapLayer); }
+
+COMPONENT(SnapOnTerrainSimple, FIELDS(execute));
+
+void SnapOnTerrainSimple::onFrame() {
+  if (std::exchange(execute, false)) standOnSurface(object(), layers::kSurfaceMask);
+}
+
+}  // namespace skyrend

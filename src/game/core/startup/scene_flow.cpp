@@ -1,0 +1,69 @@
+#include "game/core/startup/scene_flow.h"
+
+#include "engine/core.h"
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/store/corva_cloud.h"
+#include "game/online/corva_cloud_data_save_restore_manager.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kTitleTime = 3;  // s
+constexpr const char* kAgreementKey = "AgreementClicked";
+
+}  // namespace
+
+COMPONENT(LoadIntroScene, MESSAGES(SlowStart));
+
+void LoadIntroScene::onStart() { callAfter("SlowStart", kTitleTime); }
+
+void LoadIntroScene::SlowStart() { Scene::load("intro"); }
+
+COMPONENT(IntroSceneController, FIELDS(AdvertisementPanel, AgreementPanel, LoadingPanel),
+          MESSAGES(ContinueButton_clicked, ShowAgreement, AgreeButton_clicked,
+                   DisAgreeButton_clicked));
+
+void IntroSceneController::onStart() {
+  BasicTouchControlManager::LockDeviceOrientation();
+  AdvertisementPanel->setActive(true);
+}
+
+void IntroSceneController::ContinueButton_clicked() {
+  AdvertisementPanel->setActive(false);
+  LoadGame();
+}
+
+void IntroSceneController::ShowAgreement() {
+  if (Preferences::has(kAgreementKey)) return LoadGame();
+  AgreementPanel->setActive(true);
+}
+
+void IntroSceneController::AgreeButton_clicked() {
+  Preferences::setInt(kAgreementKey, 1);
+  LoadGame();
+}
+
+void IntroSceneController::DisAgreeButton_clicked() { Device::quit(); }
+
+void IntroSceneController::LoadGame() {
+  LoadingPanel->setActive(true);
+  const bool fresh = !CorvaCloud::HasKey("WelcomeTutorialFinished");
+  CorvaCloudDataSaveRestoreManager::didFreshStarted = fresh;
+  if (fresh) CorvaCloudDataSaveRestoreManager::clearTables();
+  Scene::load("MainUI");
+}
+
+COMPONENT(SelfSceneLauncher, FIELDS(autoLaunchAtStart, sceneName), MESSAGES(LaunchCampaignScene));
+
+void SelfSceneLauncher::onStart() {
+  if (autoLaunchAtStart) LaunchCampaignScene();
+}
+
+void SelfSceneLauncher::LaunchCampaignScene() {
+  if (const Ref<Object> parent = object().parent()) parent->broadcast("StopAllNetWorkStatsQuery");
+  Scene::load(sceneName);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,190 @@
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "game/cockpit/sensors/sim_radar.h"
+#include "game/core/behaviours/lifetimes.h"
+#include "game/core/behaviours/observer_side_switcher.h"
+#include "game/core/global_game_play_interface.h"
+#include "game/core/layers.h"
+#include "game/core/settings/global_graphics.h"
+#include "game/core/utils.h"
+#include "support/test.h"
+
+namespace skyrend {
+
+class CueTaker final : public Component {
+ public:
+  std::string heard;
+
+  void LoadMission() { heard += "mission "; }
+  void ToggleGear() { heard += "gear "; }
+  void SetSide(int side) { heard += toText(side); }
+};
+
+COMPONENT(CueTaker, MESSAGES(LoadMission, ToggleGear, SetSide));
+
+namespace {
+
+std::string shownChildren(const Object& parent) {
+  std::string names;
+  for (const Object* child : parent.children()) names += child->active() ? child->name() : "";
+  return names;
+}
+
+void layGround() { spawnYaml("{layer: 8, PlaneCollider: {}}"); }
+
+TEST(Utils, AnglesAreNegativeOnlyToTheLeft) {
+  EXPECT_NEAR(Utils::ContAngle(kForward, kRight, kUp), 90, 1e-3);
+  EXPECT_NEAR(Utils::ContAngle(kForward, -kRight, kUp), -90, 1e-3);
+  EXPECT_NEAR(Utils::ContAngle(kForward, -kForward, kUp), 180, 1e-3);
+}
+
+TEST(Utils, APartBreaksOffOnceAndIsGoneAfterTenSeconds) {
+  const Ref<Object> flap = Scene::create("Wing").addChild("Flap");
+  Utils::PartBreakOff(flap, 5, {0, 0, 80});
+  Utils::PartBreakOff(flap, 5, {});
+  Scene::runFor(9.9f);
+  EXPECT_EQ(flap->describe(), "Flap_free");
+  EXPECT_GT(flap->position().z, 400);
+  Scene::runFor(0.2f);
+  EXPECT_FALSE(flap);
+}
+
+TEST(Behaviours, ANewTimeOutReplacesTheOldAndChildrenMaySurvive) {
+  const Ref<Object> wreck =
+      spawnYaml("{TimedDestroy: {timeOut: 2, detachChildren: true}, children: [name: Smoke]}");
+  Scene::runFor(1);
+  wreck->get<TimedDestroy>()->ApplyTime(3);
+  Scene::runFor(2.9f);
+  EXPECT_TRUE(wreck);
+  Scene::runFor(0.2f);
+  EXPECT_FALSE(wreck);
+  EXPECT_TRUE(Scene::find("Smoke"));
+}
+
+TEST(Behaviours, AMeshAnimationStopsAtItsLastObject) {
+  const Object& film = spawnYaml(R"(
+    MeshAnimation: {gameObjects: [a, b], delay: 1}
+    children: [{name: a, active: false}, {name: b, active: false}])");
+  Scene::runFor(0.5f);
+  for (const char* shown : {"", "a", "b", "b"}) {
+    EXPECT_EQ(shownChildren(film), shown);
+    Scene::runFor(1);
+  }
+}
+
+TEST(Behaviours, AGroupShowsOnlyNearThePlayer) {
+  const Object& town = spawnYaml("{PlayerDistanceGroupManager: {}, children: [name: a]}");
+  Scene::runFor(1.5f);
+  EXPECT_EQ(shownChildren(town), "");
+  Object& player = spawnYaml("{tag: Player, position: [5000, 0, 0]}");
+  Scene::runFor(1);
+  EXPECT_EQ(shownChildren(town), "a");
+  player.translate(kRight);
+  Scene::runFor(1);
+  EXPECT_EQ(shownChildren(town), "");
+}
+
+TEST(Behaviours, SceneryBecomesSolidBeforeTheMissionLoads) {
+  const std::string yaml = "{CueTaker: {}, AutoAddMeshCollider: {parentTransform: .}}";
+  const Object& bare = spawnYaml(yaml);
+  Scene::runFrame();
+  EXPECT_EQ(bare.get<CueTaker>()->heard, "mission ");
+
+  const Object& counter = spawnYaml("{tag: CounterText, TextMesh: {}}");
+  Object& town = spawnYaml(yaml);
+  const auto roof = std::make_shared<Mesh>();
+  roof->addFace({-1, 0, 1}, {1, 0, 1}, {1, 0, -1}, {-1, 0, -1});
+  for (const float x : {0.f, 10.f, 20.f}) MeshRenderer::addTo(town.addChild("", {x, 0, 0}), roof, {});
+  Scene::runFor(0.5f);
+  EXPECT_EQ(town.get<CueTaker>()->heard, "mission ");
+  EXPECT_EQ(counter.get<TextMesh>()->text, "67%");
+  EXPECT_TRUE(Physics::raycast({20.5f, 5, 0}, -kUp));
+}
+
+TEST(Loaders, FullContentNeedsAHarderBattleAndFullGraphics) {
+  const std::tuple<GameDiffMode, int, const char*> cases[] = {{GameDiffMode::Easy, 0, "light"},
+                                                              {GameDiffMode::Hard, 1, "light"},
+                                                              {GameDiffMode::Hard, 0, "full"}};
+  for (const auto& [difficulty, simplify, shown] : cases) {
+    GlobalGamePlayInterface::gameDiffMode = difficulty;
+    GlobalGraphics::simplifyGraphic = simplify;
+    const Object& loader = spawnYaml(R"(
+      ResourceLoaderManager: {lightVariant: light, fullVariant: full}
+      children: [name: light, name: full])");
+    Scene::runFrame();
+    EXPECT_EQ(shownChildren(loader), shown);
+  }
+}
+
+TEST(Loaders, TheLoadingPanelGoesEvenIfTheContentIsMissing) {
+  const LogCapture log;
+  for (const std::string asset : {"Title", "Nothing"}) {
+    const Object& loader = spawnYaml(fmt::format(R"(
+      name: {}
+      ResourceLoaderSlow:
+        {{assetPath: widgets/, useTransformName: true, delay: 1, loadingPanel: Cover,
+         turnOffLoadingPanelAfterDone: true}}
+      children: [{{name: Cover, active: false}}])",
+                                                 asset));
+    Scene::runFor(1);
+    EXPECT_EQ(shownChildren(loader), "Cover");
+    Scene::runFor(0.5f);
+    EXPECT_EQ(shownChildren(loader), asset == "Title" ? "Title" : "");
+  }
+  EXPECT_EQ(log.errors(), 1);
+}
+
+TEST(StartPlacement, AHighVehicleFliesOffAndRaisesItsGear) {
+  layGround();
+  const Object& aircraft = spawnYaml(
+      "{position: [0, 2000, 0], Body: {useGravity: false}, SnapOnTerrain: {}, CueTaker: {}}");
+  Scene::runFor(1.1f);
+  EXPECT_TRUE(isNear(aircraft.get<Body>()->velocity, {0, 0, 120}, 0.01f));
+  EXPECT_EQ(aircraft.get<CueTaker>()->heard, "gear ");
+}
+
+TEST(StartPlacement, ALowPlayerRidesTheDeckAtTheSameHeightEveryTime) {
+  layGround();
+  spawnYaml(R"(
+    children:
+      - {name: Ship, Body: {useGravity: false, velocity: [0, 0, 9]}}
+      - layer: 30
+        position: [0, 19.5, 0]
+        BoxCollider: {size: [50, 1, 50]}
+        RigidCrossRef: {targetRigid: Ship})");
+  Object& player = spawnYaml(R"(
+    tag: Player
+    position: [0, 45, 0]
+    rotation: [10, 70, 0]
+    Body: {useGravity: false}
+    SnapOnTerrain: {offset: [0, 2.5, 0]})");
+  for (int start = 0; start < 3; ++start) {
+    Scene::runFor(0.1f);
+    EXPECT_NEAR(player.position().y, 21.5f, 0.05f);
+    player.broadcast("GameRestart");
+  }
+  EXPECT_LT(angleBetween(player.rotation(), fromEuler(0, 70, 0)), 0.5f);
+  EXPECT_TRUE(isNear(player.get<Body>()->velocity, {0, 0, 9}));
+}
+
+TEST(StartPlacement, OthersAreSetDownAfterFourSeconds) {
+  layGround();
+  const Object& tank = spawnYaml("{position: [0, 30, 0], SnapOnTerrain: {offset: [0, 4, 0]}}");
+  Scene::runFor(3.9f);
+  EXPECT_EQ(tank.position().y, 30);
+  Scene::runFor(0.2f);
+  EXPECT_NEAR(tank.position().y, 0, 0.01f);
+}
+
+TEST(ObserverSides, TheSideSetsTheLayerAndIsRepeatedToThePartsOncePerPeriod) {
+  Object& bomber = spawnYaml("{ObserverSideSwitcher: {}, children: [CueTaker: {}]}");
+  bomber.send("SetSide", kAllies);
+  bomber.send("SetSide", kAxis);
+  Scene::runFor(6.5f);
+  EXPECT_EQ(bomber.layer(), layers::kAxisUnits);
+  EXPECT_EQ(bomber.child(0).get<CueTaker>()->heard, "22");
+}
+
+}  // namespace
+}  // namespace skyrend
