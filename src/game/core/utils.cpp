@@ -2,20 +2,20 @@
 
 #include "engine/core.h"
 #include "engine/device/device.h"
-#include "game/core/behaviours/lifetimes.h"
-#include "game/core/global.h"
 #include "engine/physics/body.h"
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "game/cockpit/controls/touch_receiver.h"
+#include "game/core/behaviours/lifetimes.h"
+#include "game/core/global.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
 namespace {
 
 constexpr float kLoosePartLifetime = 10;  // s
-constexpr float kLoosePartDrag = 0.1f;  // 1/s
-constexpr float kWildestSpin = 500;  // rad/s; the body caps it, so this mostly picks an axis
+constexpr float kLoosePartDrag = 0.1f;    // 1/s
+constexpr float kWildestSpin = 500;       // rad/s; the body caps it, so this mostly picks an axis
 
 void directButton(Name tag, Ref<Object> target, bool shown) {
   const Ref<Object> button = Scene::findTagged(tag);

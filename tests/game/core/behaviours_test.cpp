@@ -95,7 +95,8 @@ TEST(Behaviours, SceneryBecomesSolidBeforeTheMissionLoads) {
   Object& town = spawnYaml(yaml);
   const auto roof = std::make_shared<Mesh>();
   roof->addFace({-1, 0, 1}, {1, 0, 1}, {1, 0, -1}, {-1, 0, -1});
-  for (const float x : {0.f, 10.f, 20.f}) MeshRenderer::addTo(town.addChild("", {x, 0, 0}), roof, {});
+  for (const float x : {0.f, 10.f, 20.f})
+    MeshRenderer::addTo(town.addChild("", {x, 0, 0}), roof, {});
   Scene::runFor(0.5f);
   EXPECT_EQ(town.get<CueTaker>()->heard, "mission ");
   EXPECT_EQ(counter.get<TextMesh>()->text, "67%");

@@ -41,9 +41,12 @@ class MessageBoxes : public testing::Test {
 
 TEST_F(MessageBoxes, EachButtonAnswersTheAskerAndCloses) {
   const std::array<const char*, 3> cases[] = {
-      {Caller::MessageBoxOK, "OK", "ok"},         {Caller::MessageBoxOKNoReturn, "OK", ""},
-      {Caller::MessageBoxYESNO, "Yes", "yes"},    {Caller::MessageBoxYESNO, "No", "no"},
-      {Caller::MessageBoxOKCancel, "OK", "ok"},   {Caller::MessageBoxOKCancel, "Cancel", "cancel"},
+      {Caller::MessageBoxOK, "OK", "ok"},
+      {Caller::MessageBoxOKNoReturn, "OK", ""},
+      {Caller::MessageBoxYESNO, "Yes", "yes"},
+      {Caller::MessageBoxYESNO, "No", "no"},
+      {Caller::MessageBoxOKCancel, "OK", "ok"},
+      {Caller::MessageBoxOKCancel, "Cancel", "cancel"},
       {Caller::MessageBoxInput, "Cancel", "cancel"},
   };
   asker.sendUp(Caller::MessageBox_Color, colors::kRed);

@@ -20,7 +20,8 @@ TEST(SettingsStore, HashesKeysAndMirrorsReadsAndWrites) {
   CorvaCloud::SetInt("gold", 5);
   EXPECT_FALSE(Preferences::has("gold"));
   // Fixed, since a change of the hash or of the salts loses every player's progress.
-  EXPECT_EQ(Preferences::getInt("b953b3dc3de2e7d65580321aab5fb4fbd718cbe4f539358079a537ea2f09d9fb"), 5);
+  EXPECT_EQ(Preferences::getInt("b953b3dc3de2e7d65580321aab5fb4fbd718cbe4f539358079a537ea2f09d9fb"),
+            5);
 
   EXPECT_EQ(CorvaCloud::GetInt("Gold", 7), 7);
   EXPECT_FALSE(CorvaCloud::HasKey("Gold"));

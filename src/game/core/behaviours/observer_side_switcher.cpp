@@ -16,7 +16,8 @@ void ObserverSideSwitcher::SetSide(int newSide) {
   if (mySide != kAllies && mySide != kAxis) return;
 
   object().setLayer(layers::ofSide(mySide));
-  const LayerMask prey = mySide == kAllies ? side_1_gunner_target_layer : side_2_gunner_target_layer;
+  const LayerMask prey =
+      mySide == kAllies ? side_1_gunner_target_layer : side_2_gunner_target_layer;
   for (const Ref<SimRadar> radar : gunnerRadars) {
     if (radar) radar->targetLayer = prey;
   }

@@ -63,7 +63,8 @@ void GlobalGraphics::_LoadSettings() {
   }
   isLowMemoryDevice = Device::memoryMegabytes() <= kLowMemory;
   deriveDistances();
-  for (const auto culling : Scene::all<CameraLayerCulling>(Search::All)) culling->ApplyDistSettings();
+  for (const auto culling : Scene::all<CameraLayerCulling>(Search::All))
+    culling->ApplyDistSettings();
   RenderSettings::qualityLevel = std::clamp(qualityLevel, 0, RenderSettings::kQualityLevels - 1);
   RenderSettings::shadows = realtimeShadow != 0;
 }

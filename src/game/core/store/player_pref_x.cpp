@@ -12,7 +12,7 @@ namespace {
 using ArrayType = PlayerPrefX::ArrayType;
 using Key = PlayerPrefX::Key;
 
-constexpr std::size_t kWord = 4;                // bytes
+constexpr std::size_t kWord = 4;               // bytes
 constexpr std::size_t kFirstFlag = 1 + kWord;  // after the type and the count
 constexpr int kLongestString = 255;
 
