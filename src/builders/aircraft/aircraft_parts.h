@@ -25,7 +25,7 @@ struct AircraftParts {
     Ref<Object> blades;      ///< its renderer is on at first
     Ref<Object> disc;        ///< the blur of turning blades; its renderer is off at first
     Ref<Object> bentBlades;  ///< likewise
-    std::string spinClip;    ///< one looping turn of the propeller
+    std::string spinClip;    ///< one looping turn of the propeller in 10 s
   };
   struct Gear {
     Ref<Object> leg;    ///< folded by the clip "gear"

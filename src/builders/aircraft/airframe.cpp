@@ -59,6 +59,16 @@ Airframe::Airframe(const AircraftSheet& source)
   hookTip = hookHinge + normalized(Vec3(0, -1, -1)) * (sheet.length * kHookLength);
 }
 
+float Airframe::firewall() const {
+  const float cowling = sheet.engines.kind == EngineKind::Radial ? 1.15f : 1.7f;
+  return std::max(fuselage.front() - cowling, z(sheet.canopy.at) + 0.1f);
+}
+
+float Airframe::tailJoint() const {
+  const float wingEnd = sheet.helicopter() ? -0.22f * sheet.length : wing.point(0, 1).z;
+  return std::min(wingEnd, z(sheet.canopy.at + sheet.canopy.length)) - 0.3f;
+}
+
 Vec3 Airframe::wingGun(float x) const {
   if (wing.reach() == 0) return pylon(x);
   return onSideOf(x, wing.point(std::min(std::abs(x), wing.reach()), 0));

@@ -20,6 +20,11 @@ struct Airframe {
 
   /// The z of a station of the sheet.
   float z(float station) const { return nose - station; }
+  bool engineInNose() const { return sheet.engines.nacelles.empty() && !sheet.helicopter(); }
+  /// The z at which a nose engine's cowling ends.
+  float firewall() const;
+  /// The z at which the rear fuselage begins.
+  float tailJoint() const;
   /// The muzzle of a wing gun, `x` from the centreline on either side.
   Vec3 wingGun(float x) const;
   /// The muzzle of a gun on top of the nose.

@@ -1,27 +1,51 @@
 #include "builders/aircraft/aircraft_build.h"
+#include "builders/aircraft/model/aircraft_model.h"
+#include "builders/aircraft/model/skin_painter.h"
+#include "engine/animation/animation_player.h"
 
 namespace skyrend {
 namespace {
 
-Object& addPart(Ref<Object> carrier, const std::string& name, Vec3 place = {}) {
-  return carrier->addChild(name, carrier->pointToLocal(place));
+AircraftParts::Side findSide(const Object& model, const std::string& side) {
+  const auto find = [&](const char* part) { return model.findDescendant(side + part); };
+  return {find("Wing"),     find("OuterWing"), find("Aileron"),  find("Flap"),
+          find("Airbrake"), find("Tailplane"), find("Elevator"), find("BombDoor")};
 }
 
-void addSide(AircraftBuild& build, AircraftParts::Side& side, const std::string& name) {
-  side.tailplane = addPart(build.parts.rearFuselage, name + "Tailplane");
-  if (build.sheet.helicopter()) return;
-  side.elevator = addPart(side.tailplane, name + "Elevator");
-  side.wing = addPart(build.parts.model, name + "Wing");
-  side.flap = addPart(side.wing, name + "Flap");
-  side.outerWing = addPart(side.wing, name + "OuterWing");
-  side.aileron = addPart(side.outerWing, name + "Aileron");
+AircraftParts::Engine findEngine(const Object& model, const std::string& nacelle,
+                                 const std::string& shaft) {
+  const auto find = [&](const char* part) { return model.findDescendant(shaft + part); };
+  return {model.findDescendant(nacelle), find(""), find("Blades"), find("Disc"), find("BentBlades"),
+          find("") ? shaft : ""};
 }
 
-void addPropeller(AircraftParts::Engine& engine, const std::string& name, Vec3 hub) {
-  engine.propeller = addPart(engine.nacelle, name, hub);
-  engine.blades = engine.propeller->addChild(name + "Blades");
-  engine.disc = engine.propeller->addChild(name + "Disc");
-  engine.bentBlades = engine.propeller->addChild(name + "BentBlades");
+void findParts(AircraftBuild& build) {
+  AircraftParts& parts = build.parts;
+  const Object& model = *parts.model;
+  parts.fuselage = model.findDescendant("Fuselage");
+  parts.rearFuselage = model.findDescendant("RearFuselage");
+  parts.canopy = model.findDescendant("Canopy");
+  parts.pilot = model.findDescendant("Pilot");
+  parts.hook = model.findDescendant("Hook");
+  parts.left = findSide(model, "Left");
+  parts.right = findSide(model, "Right");
+  for (const std::string prefix : {"", "Left", "Right"}) {
+    if (const auto fin = model.findDescendant(prefix + "Fin")) parts.fins.push_back(fin);
+    if (const auto rudder = model.findDescendant(prefix + "Rudder")) parts.rudders.push_back(rudder);
+  }
+  for (std::size_t i = 1; i <= build.airframe.engines.size(); ++i) {
+    const std::string number = std::to_string(i);
+    parts.engines.push_back(findEngine(model, "Nacelle" + number, "Propeller" + number));
+  }
+  if (build.sheet.helicopter()) {
+    parts.rotor = findEngine(model, "Nacelle1", "Rotor");
+    parts.tailRotor = findEngine(model, "Fin", "TailRotor");
+  }
+  for (const Airframe::Wheel& wheel : build.airframe.wheels) {
+    if (const auto leg = model.findDescendant(wheel.name + "Leg")) {
+      parts.gear.push_back({leg, leg->findDescendant(wheel.name + "Tyre"), wheel.name + "Suspension"});
+    }
+  }
 }
 
 }  // namespace
@@ -29,29 +53,18 @@ void addPropeller(AircraftParts::Engine& engine, const std::string& name, Vec3 h
 void modelStage(AircraftBuild& build) {
   AircraftParts& parts = build.parts;
   parts.model = build.root.addChild("Model");
-  parts.fuselage = addPart(parts.model, "Fuselage");
-  parts.rearFuselage = addPart(parts.model, "RearFuselage");
-  addSide(build, parts.left, "Left");
-  addSide(build, parts.right, "Right");
-  parts.fins = {addPart(parts.rearFuselage, "Fin")};
-  parts.rudders = {addPart(parts.fins[0], "Rudder")};
-  for (const Vec3 hub : build.airframe.engines) {
-    AircraftParts::Engine& engine = parts.engines.emplace_back();
-    const std::string number = std::to_string(parts.engines.size());
-    engine.nacelle = addPart(parts.model, "Nacelle" + number, hub);
-    if (build.sheet.engines.piston()) addPropeller(engine, "Propeller" + number, hub);
+  AircraftModel::of(build.airframe).addTo(*parts.model, !build.isDisplay());
+  findParts(build);
+  for (const auto& clip : parts.model->get<AnimationPlayer>()->clips) {
+    parts.clips.emplace_back(clip->name.view());
   }
-  if (build.sheet.helicopter()) {
-    parts.rotor.nacelle = parts.tailRotor.nacelle = parts.fuselage;
-    addPropeller(parts.rotor, "Rotor", {0, build.sheet.rotor.height, 0});
-    addPropeller(parts.tailRotor, "TailRotor", {0, 0, build.airframe.z(build.sheet.tailRotor.at)});
-    return;
+  parts.skinMaterials = {std::string(kAircraftSkinName)};
+  if (build.isDisplay()) {
+    // It stands on its wheels, with the ground at its root.
+    parts.model->setLocalPose(kUp * build.airframe.parkedHeight,
+                              fromEuler(-build.airframe.parkedPitch, 0, 0));
+    parts.pilot->setActive(false);
   }
-  for (const Airframe::Wheel& wheel : build.airframe.wheels) {
-    Object& leg = addPart(parts.model, wheel.name + "Leg", wheel.centre);
-    parts.gear.push_back({leg, leg.addChild(wheel.name + "Tyre")});
-  }
-  if (build.sheet.hook) parts.hook = addPart(parts.rearFuselage, "Hook", build.airframe.hookHinge);
 }
 
 }  // namespace skyrend

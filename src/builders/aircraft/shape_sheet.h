@@ -94,10 +94,11 @@ struct GearSheet {
   GearLayout layout = GearLayout::Taildragger;
   GearFold fold = GearFold::Inward;
   bool spats = false;
+  bool tailWheelFolds = false;
   float track = 0;   ///< between the main wheels
   float height = 0;  ///< of the datum line above the ground, with the aircraft level
   float wheelRadius = 0;
-  RECORD(layout, fold, spats, track, height, wheelRadius);
+  RECORD(layout, fold, spats, tailWheelFolds, track, height, wheelRadius);
 };
 
 enum class PodKind {

@@ -58,13 +58,6 @@ Vec3 SurfaceShape::point(const Rib& rib, float aft, float face) const {
          normal * (camber + face * rib.thickness * halfThickness(aft));
 }
 
-float SurfaceShape::hingeAt(float out, float aft) const {
-  const Rib straight = straightRib(out);
-  const Rib cut = rib(out);
-  return fractionOf(cut.leadingEdge.z, cut.leadingEdge.z - cut.chord,
-                    straight.leadingEdge.z - straight.chord * aft);
-}
-
 std::vector<float> SurfaceShape::stations(float from, float to, int perCurve) const {
   std::vector<float> places{sheet_.kink.x};
   for (int step = 0; step < perCurve; ++step) {

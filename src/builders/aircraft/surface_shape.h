@@ -27,9 +27,6 @@ class SurfaceShape {
   /// `face` is 1 for the upper skin (a fin's left), -1 for the other and 0 for halfway between.
   Vec3 point(float out, float aft, float face = 0) const { return point(rib(out), aft, face); }
   Vec3 point(const Rib& rib, float aft, float face) const;
-  /// The share of the chord at which a straight hinge line crosses the rib; `aft` is its share
-  /// where the outline is not rounded.
-  float hingeAt(float out, float aft) const;
   /// Places for ribs between the two, closer where the outline curves.
   std::vector<float> stations(float from, float to, int perCurve) const;
 
