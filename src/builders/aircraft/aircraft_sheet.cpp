@@ -12,6 +12,7 @@ AircraftSheet readSheet(std::string_view code) {
   auto sheet = node.as<AircraftSheet>();
   node.require(sheet.helicopter() ? "rotor" : "wing");
   sheet.code = code;
+  sheet.templates = VehicleSheets::templates(code);
   sheet.wing.span = sheet.span;
   return sheet;
 }

@@ -51,7 +51,13 @@ std::vector<std::string> VehicleSheets::codes(std::string_view kind) {
 Node VehicleSheets::read(std::string_view code) { return withAncestors(ownEntries(code), 0); }
 
 VehicleTemplates VehicleSheets::templates(std::string_view code) {
-  return ownEntries(code).require("templates").as<VehicleTemplates>();
+  const Node& sheet = ownEntries(code);
+  const Node& row = ContentFiles::read("catalogue")[code];
+  if (!row) return sheet.require("templates").as<VehicleTemplates>();
+  auto names = sheet["templates"] ? sheet["templates"].as<VehicleTemplates>() : VehicleTemplates();
+  names.stem = replaced(row.require("player").text(), "_player", "");
+  names.display = row["display"] ? row["display"].text() : "";
+  return names;
 }
 
 }  // namespace skyrend

@@ -4,7 +4,8 @@
 
 namespace skyrend {
 
-/// The `templates` entry of a sheet: what the vehicle's templates are called.
+/// The `templates` entry of a sheet: what the vehicle's templates are called. A vehicle in
+/// content/catalogue.yaml takes its stem and its display path from there.
 struct VehicleTemplates {
   static constexpr std::string_view kPlayerFolder = "MainPrefabs/Aircrafts/Players";
   static constexpr std::string_view kObserverFolder = "MainPrefabs/Aircrafts/Observers";
