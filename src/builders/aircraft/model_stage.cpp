@@ -31,7 +31,8 @@ void findParts(AircraftBuild& build) {
   parts.right = findSide(model, "Right");
   for (const std::string prefix : {"", "Left", "Right"}) {
     if (const auto fin = model.findDescendant(prefix + "Fin")) parts.fins.push_back(fin);
-    if (const auto rudder = model.findDescendant(prefix + "Rudder")) parts.rudders.push_back(rudder);
+    if (const auto rudder = model.findDescendant(prefix + "Rudder"))
+      parts.rudders.push_back(rudder);
   }
   for (std::size_t i = 1; i <= build.airframe.engines.size(); ++i) {
     const std::string number = std::to_string(i);
@@ -43,7 +44,8 @@ void findParts(AircraftBuild& build) {
   }
   for (const Airframe::Wheel& wheel : build.airframe.wheels) {
     if (const auto leg = model.findDescendant(wheel.name + "Leg")) {
-      parts.gear.push_back({leg, leg->findDescendant(wheel.name + "Tyre"), wheel.name + "Suspension"});
+      parts.gear.push_back(
+          {leg, leg->findDescendant(wheel.name + "Tyre"), wheel.name + "Suspension"});
     }
   }
 }

@@ -44,12 +44,8 @@ void paintInsignia(Painter& painter, Nation nation, Vec2 centre, float radius, I
   painter.translate(centre);
   painter.scale(Vec2(radius));
   switch (nation) {
-    case Nation::Usa:
-      starAndBars(painter);
-      break;
-    case Nation::Britain:
-      roundel(painter, full);
-      break;
+    case Nation::Usa: starAndBars(painter); break;
+    case Nation::Britain: roundel(painter, full); break;
     case Nation::Germany:
       barCross(painter, full ? 0.47f : 0.38f, kBlack);
       barCross(painter, full ? 0.42f : 0.33f, kWhite);

@@ -8,7 +8,9 @@ namespace {
 constexpr float kProbe = 0.02f;  // of a cell: how far around a point its slope is measured
 constexpr float kSmoothCornerCos = 0.64f;
 
-std::uint32_t nextIndex(const Mesh& mesh) { return static_cast<std::uint32_t>(mesh.vertices.size()); }
+std::uint32_t nextIndex(const Mesh& mesh) {
+  return static_cast<std::uint32_t>(mesh.vertices.size());
+}
 
 /// Joins the vertices from `first` on, which lie in rows of `columns`.
 void joinRows(Mesh& mesh, std::uint32_t first, std::size_t columns) {
@@ -68,8 +70,9 @@ Mesh patch(const std::vector<float>& us, const std::vector<float>& vs,
   Mesh mesh;
   if (us.size() < 2 || vs.size() < 2) return mesh;
   const auto normalAt = [&at](Vec2 place, Vec2 probe) {
-    return normalized(cross(normalized(at(place.x + probe.x, place.y) - at(place.x - probe.x, place.y)),
-                            normalized(at(place.x, place.y + probe.y) - at(place.x, place.y - probe.y))));
+    return normalized(
+        cross(normalized(at(place.x + probe.x, place.y) - at(place.x - probe.x, place.y)),
+              normalized(at(place.x, place.y + probe.y) - at(place.x, place.y - probe.y))));
   };
   const Vec2 middle{(us.front() + us.back()) / 2, (vs.front() + vs.back()) / 2};
   for (std::size_t row = 0; row < vs.size(); ++row) {
@@ -79,7 +82,8 @@ Mesh patch(const std::vector<float>& us, const std::vector<float>& vs,
       Vec3 normal = normalAt(place, probe);
       // Where the surface closes to a point it has no slope: take that of the skin close by.
       if (normal == Vec3()) normal = normalAt(blend(place, middle, kProbe), probe);
-      mesh.add({at(place.x, place.y), normal == Vec3() ? kUp : normal,
+      mesh.add({at(place.x, place.y),
+                normal == Vec3() ? kUp : normal,
                 {shareAlong(column, us.size()), shareAlong(row, vs.size())}});
     }
   }
@@ -127,7 +131,8 @@ Mesh revolve(const std::vector<Vec2>& outline, int sides) {
       }
       for (const float angle : angles) {
         const Vec2 out{sinDeg(angle), cosDeg(angle)};
-        mesh.add({Vec3(out * outline[end].x, outline[end].y), Vec3(out * normal.x, normal.y),
+        mesh.add({Vec3(out * outline[end].x, outline[end].y),
+                  Vec3(out * normal.x, normal.y),
                   {angle / 360, shareAlong(end, outline.size())}});
       }
     }
@@ -196,9 +201,10 @@ Mesh rod(Vec3 from, Vec3 to, float radius, int sides, std::optional<float> endRa
 
 Mesh box(Vec3 centre, Vec3 size) {
   const Vec3 half = size / 2.f;
-  return placed(extrude({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}},
-                        -half.z, half.z),
-                centre);
+  return placed(
+      extrude({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}, -half.z,
+              half.z),
+      centre);
 }
 
 Mesh ellipsoid(Vec3 centre, Vec3 size, int sides) {
@@ -234,7 +240,8 @@ Mesh insideOut(Mesh mesh) {
 
 Mesh faceted(const Mesh& mesh) {
   Mesh flat;
-  for (const std::uint32_t index : mesh.indices) flat.indices.push_back(flat.add(mesh.vertices[index]));
+  for (const std::uint32_t index : mesh.indices)
+    flat.indices.push_back(flat.add(mesh.vertices[index]));
   flat.computeNormals();
   return flat;
 }

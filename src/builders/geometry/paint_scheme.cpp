@@ -18,8 +18,8 @@ float tiledNoise(Vec2 uv, Vec2 cells, float seed = 0) {
 /// Slanting bands, bent by noise.
 Color waves(const std::vector<Color>& colors, Vec2 uv, float bend) {
   const auto count = static_cast<float>(colors.size());
-  const float bands = 2 * uv.x + uv.y + bend * tiledNoise(uv, {3, 3}) +
-                      0.3f * bend * tiledNoise(uv, {7, 7}, 3);
+  const float bands =
+      2 * uv.x + uv.y + bend * tiledNoise(uv, {3, 3}) + 0.3f * bend * tiledNoise(uv, {7, 7}, 3);
   const float place = wrap(bands, 1) * count;
   const auto index = std::min(static_cast<std::size_t>(place), colors.size() - 1);
   return blend(colors[index], colors[(index + 1) % colors.size()],
@@ -46,11 +46,11 @@ std::shared_ptr<Texture> camouflageOf(const PaintScheme& scheme) {
   RandomStream random(7);
   std::vector<Vec2> seeds(kSplinters);
   for (Vec2& seed : seeds) seed = {random.value(), random.value()};
-  return Texture::generated(
-      kTileSize, kTileSize, [colors = scheme.upper, pattern = scheme.pattern, seeds](Vec2 uv) {
-        if (pattern == Splinter) return splinter(colors, seeds, uv);
-        return waves(colors, uv, pattern == Waves ? 0.5f : 1.7f);
-      });
+  return Texture::generated(kTileSize, kTileSize,
+                            [colors = scheme.upper, pattern = scheme.pattern, seeds](Vec2 uv) {
+                              if (pattern == Splinter) return splinter(colors, seeds, uv);
+                              return waves(colors, uv, pattern == Waves ? 0.5f : 1.7f);
+                            });
 }
 
 }  // namespace

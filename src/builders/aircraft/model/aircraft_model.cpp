@@ -15,7 +15,8 @@ constexpr float kDetailRange = 26;  // spans
 constexpr float kLevelOverlap = 0.975f;
 
 void drawUp(ModelDraft& draft) {
-  for (const auto step : {draftFuselage, draftCanopy, draftWings, draftTail, draftEngines, draftPods, draftGear}) {
+  for (const auto step :
+       {draftFuselage, draftCanopy, draftWings, draftTail, draftEngines, draftPods, draftGear}) {
     step(draft);
   }
   // These move nothing on some aircraft, but are always asked for.
@@ -57,8 +58,12 @@ AircraftModel::AircraftModel(const Airframe& frame)
   drawUp(coarse);
   clips_.assign(fine.clips.begin(), fine.clips.end());
   for (ModelPiece& drawn : fine.pieces) {
-    Piece piece{drawn.name, drawn.carrier ? drawn.carrier->path() : "", drawn.localPivot(), drawn.kind,
-                about(drawn.pivot, std::move(drawn.solid)), about(drawn.pivot, std::move(drawn.glass))};
+    Piece piece{drawn.name,
+                drawn.carrier ? drawn.carrier->path() : "",
+                drawn.localPivot(),
+                drawn.kind,
+                about(drawn.pivot, std::move(drawn.solid)),
+                about(drawn.pivot, std::move(drawn.glass))};
     if (drawn.kind == Kind::Section) piece.distant = about(drawn.pivot, merged(coarse, drawn.name));
     if (!drawn.hull.empty()) {
       piece.hull = std::make_shared<CollisionMesh>();
@@ -85,7 +90,8 @@ void AircraftModel::addRenderers(const Piece& piece, Object& object) const {
   const auto skin = Library<Material>::get(skinPath(code_, 0));
   if (piece.solid) {
     MeshRenderer& renderer = MeshRenderer::addTo(
-        object, piece.solid, piece.kind == Kind::Blur ? Library<Material>::get("materials/PropellerBlur") : skin);
+        object, piece.solid,
+        piece.kind == Kind::Blur ? Library<Material>::get("materials/PropellerBlur") : skin);
     renderer.maxDistance = detailRange_;
     renderer.setEnabled(piece.kind != Kind::Spare && piece.kind != Kind::Blur);
   }
@@ -104,8 +110,9 @@ RESOURCES(aircraftSkins) {
   for (const std::string& code : VehicleSheets::codes("aircraft")) {
     const std::size_t skins = VehicleSheets::read(code)["skins"].entries().size();
     for (std::size_t skin = 0; skin < skins; ++skin) {
-      Library<Material>::add(AircraftModel::skinPath(code, skin),
-                             [code, skin] { return makeAircraftSkin(AircraftSheet::of(code), skin); });
+      Library<Material>::add(AircraftModel::skinPath(code, skin), [code, skin] {
+        return makeAircraftSkin(AircraftSheet::of(code), skin);
+      });
     }
   }
 }

@@ -6,7 +6,7 @@
 namespace skyrend {
 namespace {
 
-constexpr float kRoofAngle = 42;  // degrees from the crown, where the side panes begin
+constexpr float kRoofAngle = 42;      // degrees from the crown, where the side panes begin
 constexpr float kHoodTravel = 0.62f;  // m
 constexpr Color kLeather = Color::hex(0x4a3120);
 constexpr Color kFlyingSuit = Color::hex(0x6b6243);
@@ -15,7 +15,10 @@ constexpr Color kFace = Color::hex(0xc99a78);
 class CanopyModel {
  public:
   explicit CanopyModel(ModelDraft& draft)
-      : draft_(draft), sheet_(draft.sheet.canopy), shape_(draft.frame), body_(draft.piece("Fuselage")) {}
+      : draft_(draft),
+        sheet_(draft.sheet.canopy),
+        shape_(draft.frame),
+        body_(draft.piece("Fuselage")) {}
 
   void add() {
     using enum CanopyStyle;
@@ -33,7 +36,9 @@ class CanopyModel {
   }
 
  private:
-  std::vector<float> angles(float from, float to) const { return evenly(from, to, draft_.steps(8)); }
+  std::vector<float> angles(float from, float to) const {
+    return evenly(from, to, draft_.steps(8));
+  }
 
   /// Glass between two values of z, with a hoop at its back.
   void addBay(ModelPiece& piece, float from, float to, bool roofBars) {
@@ -50,7 +55,8 @@ class CanopyModel {
   void addHood() {
     ModelPiece& hood = draft_.add("Canopy", "Fuselage", shape_.point(shape_.screenEnd, 0));
     addBay(hood, shape_.screenEnd, shape_.hoodEnd, flatPanes());
-    if (sheet_.frames > 2) addHoop(draft_, hood, surface_, blend(shape_.screenEnd, shape_.hoodEnd, 0.6f), 90);
+    if (sheet_.frames > 2)
+      addHoop(draft_, hood, surface_, blend(shape_.screenEnd, shape_.hoodEnd, 0.6f), 90);
     draft_.clip("canopy")
         .track(hood.path())
         .position.add(0, hood.localPivot() + Vec3(0, 0.03f, -kHoodTravel))
@@ -59,15 +65,18 @@ class CanopyModel {
 
   void addRearGlazing() {
     if (shape_.hoodEnd - shape_.back < 0.05f) return;
-    const std::vector<float> hoops = evenly(shape_.hoodEnd, shape_.back, std::max(1, sheet_.frames - 2));
-    for (std::size_t i = 0; i + 1 < hoops.size(); ++i) addBay(body_, hoops[i], hoops[i + 1], flatPanes());
+    const std::vector<float> hoops =
+        evenly(shape_.hoodEnd, shape_.back, std::max(1, sheet_.frames - 2));
+    for (std::size_t i = 0; i + 1 < hoops.size(); ++i)
+      addBay(body_, hoops[i], hoops[i + 1], flatPanes());
   }
 
   void addCabin() {
     const Mesh roof = shape_.skin(shape_.screenEnd, shape_.back, angles(0, kRoofAngle));
     draft_.skinBothSides(body_, roof);
     ModelDraft::colourBothSides(body_, insideOut(roof), finishes::kCabin);
-    draft_.glazeBothSides(body_, shape_.skin(shape_.screenEnd, shape_.back, angles(kRoofAngle, 90)));
+    draft_.glazeBothSides(body_,
+                          shape_.skin(shape_.screenEnd, shape_.back, angles(kRoofAngle, 90)));
     addStringer(draft_, body_, surface_, 0, shape_.stations(shape_.front, shape_.screenEnd));
     for (const float z : evenly(shape_.screenEnd, shape_.back, sheet_.frames)) {
       if (z != shape_.screenEnd) addHoop(draft_, body_, surface_, z, 90);
@@ -92,7 +101,8 @@ void addPilot(ModelDraft& draft) {
   add({0, 0.015f, 0.075f}, {0.17f, 0.06f, 0.09f}, finishes::kShadow);
   add({0, -0.23f, -0.03f}, {0.46f, 0.22f, 0.24f}, kFlyingSuit);
   add({0, -0.45f, 0}, {0.42f, 0.62f, 0.3f}, kFlyingSuit);
-  ModelDraft::colour(draft.piece("Fuselage"), box(head + Vec3(0, -0.5f, -0.22f), {0.4f, 0.66f, 0.04f}),
+  ModelDraft::colour(draft.piece("Fuselage"),
+                     box(head + Vec3(0, -0.5f, -0.22f), {0.4f, 0.66f, 0.04f}),
                      finishes::kStructure);
 }
 
@@ -101,7 +111,8 @@ void addMast(ModelDraft& draft) {
   const float z = shape.back - 0.22f;
   const Vec3 foot = z > shape.spineEnd ? shape.point(z, 0) : draft.frame.fuselage.point(z, 0);
   draft.skin(draft.piece("Fuselage"),
-             scaled(rod(foot - kUp * 0.05f, foot + Vec3(0, 0.55f, -0.05f), 0.04f, 6, 0.015f), {0.4f, 1, 1}),
+             scaled(rod(foot - kUp * 0.05f, foot + Vec3(0, 0.55f, -0.05f), 0.04f, 6, 0.015f),
+                    {0.4f, 1, 1}),
              Chart::RightSide);
 }
 

@@ -23,7 +23,8 @@ float CanopyShape::halfWidth(float z) const {
   const float intoTaper = fractionOf(back + sheet_.taper, back, z);
   float width = sheet_.halfWidth * blend(0.5f, 1.f, 1 - square(1 - intoScreen)) *
                 blend(1.f, 0.3f, square(intoTaper));
-  if (sheet_.style == CanopyStyle::Open) width *= blend(1.f, 0.7f, fractionOf(back + 0.2f, back, z));
+  if (sheet_.style == CanopyStyle::Open)
+    width *= blend(1.f, 0.7f, fractionOf(back + 0.2f, back, z));
   return std::min(width, kWidest * fuselage_.at(z).halfWidth);
 }
 

@@ -23,8 +23,10 @@ ControlCut ControlCut::flap(const Airframe& frame) {
   const KinkSheet& kink = frame.sheet.wing.kink;
   const float joint = kWingJoint * frame.wing.reach();
   // No straight hinge can follow a wing round its bend.
-  const bool bent = std::abs(kink.dihedral - frame.sheet.wing.dihedral) > 8 && kink.x < 0.7f * joint;
-  return wingCut(frame.wing, std::max(frame.fuselage.at(0).halfWidth + 0.15f, bent ? kink.x : 0), joint);
+  const bool bent =
+      std::abs(kink.dihedral - frame.sheet.wing.dihedral) > 8 && kink.x < 0.7f * joint;
+  return wingCut(frame.wing, std::max(frame.fuselage.at(0).halfWidth + 0.15f, bent ? kink.x : 0),
+                 joint);
 }
 
 ControlCut ControlCut::aileron(const Airframe& frame) {

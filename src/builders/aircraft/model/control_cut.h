@@ -15,7 +15,9 @@ struct ControlCut {
   float hingeAt(float out) const;
   Vec3 hinge(float out) const { return surface.point(out, hingeAt(out)); }
   /// Outwards along the hinge.
-  Vec3 axis() const { return normalized(hinge(blend(from, to, 0.7f)) - hinge(blend(from, to, 0.3f))); }
+  Vec3 axis() const {
+    return normalized(hinge(blend(from, to, 0.7f)) - hinge(blend(from, to, 0.3f)));
+  }
 
   const SurfaceShape& surface;
   float from;  ///< m from the root

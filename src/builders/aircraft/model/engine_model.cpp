@@ -24,8 +24,10 @@ struct Airscrew {
     const float outline = rotor ? 0.036f * smoothFraction(0, 0.12f, along) + 0.004f
                                 : blend(0.025f, 0.088f, smoothFraction(0.1f, 0.4f, along));
     const float tipShare = rotor ? 0.99f : 0.55f;
-    const float halfChord = radius * outline * std::sqrt(1 - square(fractionOf(tipShare, 1, along)));
-    const float halfThickness = rotor ? 0.12f * halfChord : radius * blend(0.025f, 0.002f, std::sqrt(along));
+    const float halfChord =
+        radius * outline * std::sqrt(1 - square(fractionOf(tipShare, 1, along)));
+    const float halfThickness =
+        rotor ? 0.12f * halfChord : radius * blend(0.025f, 0.002f, std::sqrt(along));
     const Vec3 section{halfChord * cosDeg(round), 0, halfThickness * sinDeg(round)};
     const float curl = bent ? square(fractionOf(0.4f, 1, along)) * radius : 0;
     return aboutAxis(kUp, rotor ? 4 : blend(50.f, 16.f, along)) * section +
@@ -38,7 +40,9 @@ struct Airscrew {
     blade.append(tinted(patch({kTipMark, 0.975f, 1}, evenly(0, 360, 6), at), tips));
     Mesh all;
     for (int i = 0; i < blades; ++i) {
-      all.append(placed(blade, {}, aboutAxis(kForward, 20 + 360.f * static_cast<float>(i) / static_cast<float>(blades))));
+      all.append(placed(
+          blade, {},
+          aboutAxis(kForward, 20 + 360.f * static_cast<float>(i) / static_cast<float>(blades))));
     }
     return all;
   }
@@ -76,11 +80,12 @@ ModelPiece& addAirscrew(ModelDraft& draft, const std::string& name, std::string_
   return shaft;
 }
 
-void addPropeller(ModelDraft& draft, const ModelPiece& nacelle, const std::string& number, Vec3 face) {
+void addPropeller(ModelDraft& draft, const ModelPiece& nacelle, const std::string& number,
+                  Vec3 face) {
   const PropellerSheet& propeller = draft.sheet.engines.propeller;
-  ModelPiece& shaft = addAirscrew(draft, "Propeller" + number, nacelle.name,
-                                  {propeller.diameter / 2, propeller.blades},
-                                  face + kForward * std::min(0.16f, 0.4f * propeller.spinnerLength));
+  ModelPiece& shaft = addAirscrew(
+      draft, "Propeller" + number, nacelle.name, {propeller.diameter / 2, propeller.blades},
+      face + kForward * std::min(0.16f, 0.4f * propeller.spinnerLength));
   std::vector<Vec2> outline;
   for (const float share : evenly(0, 1, draft.steps(7))) {
     const float aft = square(share);
@@ -99,8 +104,13 @@ Mesh addMouth(ModelDraft& draft, ModelPiece& piece, Vec3 face, float radius, flo
   const int sides = 2 * draft.steps(12);
   ModelDraft::colour(piece, placed(revolve({{0, -0.3f}, {inner, -0.3f}, {inner, 0}}, sides), face),
                      finishes::kShadow);
-  return placed(revolve({{inner, 0}, {inner + 0.15f * lip, 0.3f * lip}, {inner + 0.45f * lip, 0.38f * lip},
-                         {inner + 0.78f * lip, 0.24f * lip}, {radius, 0}}, sides), face);
+  return placed(revolve({{inner, 0},
+                         {inner + 0.15f * lip, 0.3f * lip},
+                         {inner + 0.45f * lip, 0.38f * lip},
+                         {inner + 0.78f * lip, 0.24f * lip},
+                         {radius, 0}},
+                        sides),
+                face);
 }
 
 void addCylinders(ModelPiece& piece, Vec3 face, float radius) {
@@ -118,11 +128,13 @@ void addExhaustStubs(ModelPiece& piece, const Hull& cowling, float x) {
   for (int stub = 0; stub < kExhaustStubs; ++stub) {
     const float z = cowling.front() - 0.42f - 0.15f * static_cast<float>(stub);
     const HullSection section = cowling.at(z);
-    const float rise = fractionOf(section.middle(), section.top, cowling.sections()[0].middle() + 0.14f);
+    const float rise =
+        fractionOf(section.middle(), section.top, cowling.sections()[0].middle() + 0.14f);
     for (const float side : {-1.f, 1.f}) {
       const Vec3 port = cowling.point(section, side * std::acos(rise) * kRadToDeg);
       const Vec3 out = kRight * sign(port.x - x);
-      ModelDraft::colour(piece, rod(port - out * 0.04f, port + out * 0.06f - kForward * 0.13f, 0.04f, 6),
+      ModelDraft::colour(piece,
+                         rod(port - out * 0.04f, port + out * 0.06f - kForward * 0.13f, 0.04f, 6),
                          finishes::kBurntSteel);
     }
   }
@@ -132,18 +144,29 @@ Hull nacelleHull(const ModelDraft& draft, const NacelleSheet& nacelle, float x) 
   // Rows of: share of the length, half width, top and bottom in radii.
   using Rows = std::vector<std::array<float, 4>>;
   const float hub = draft.sheet.engines.propeller.spinner / nacelle.radius;
-  const Rows radial{{0, 0.86f, 0.86f, -0.86f}, {0.08f, 1, 1, -1}, {0.3f, 1, 1, -1.05f},
-                    {0.62f, 0.78f, 0.6f, -1}, {1, 0.05f, 0.05f, -0.25f}};
-  const Rows inLine{{0, hub, hub, -hub}, {0.1f, 0.82f, 0.85f, -1}, {0.35f, 1, 1, -1.35f},
-                    {0.65f, 0.85f, 0.5f, -1.35f}, {1, 0.05f, -0.3f, -0.55f}};
-  const Rows jet{{0, 0.8f, 0.8f, -0.8f}, {0.14f, 0.97f, 0.97f, -0.97f}, {0.45f, 1, 1, -1},
-                 {0.75f, 0.92f, 0.92f, -0.92f}, {1, 0.62f, 0.62f, -0.62f}};
+  const Rows radial{{0, 0.86f, 0.86f, -0.86f},
+                    {0.08f, 1, 1, -1},
+                    {0.3f, 1, 1, -1.05f},
+                    {0.62f, 0.78f, 0.6f, -1},
+                    {1, 0.05f, 0.05f, -0.25f}};
+  const Rows inLine{{0, hub, hub, -hub},
+                    {0.1f, 0.82f, 0.85f, -1},
+                    {0.35f, 1, 1, -1.35f},
+                    {0.65f, 0.85f, 0.5f, -1.35f},
+                    {1, 0.05f, -0.3f, -0.55f}};
+  const Rows jet{{0, 0.8f, 0.8f, -0.8f},
+                 {0.14f, 0.97f, 0.97f, -0.97f},
+                 {0.45f, 1, 1, -1},
+                 {0.75f, 0.92f, 0.92f, -0.92f},
+                 {1, 0.62f, 0.62f, -0.62f}};
   const EngineKind kind = draft.sheet.engines.kind;
   std::vector<HullSection> sections;
-  for (const auto& [share, halfWidth, top, bottom] :
-       kind == EngineKind::Radial ? radial : kind == EngineKind::Inline ? inLine : jet) {
-    sections.push_back({draft.frame.z(nacelle.at + share * nacelle.length), halfWidth * nacelle.radius,
-                        nacelle.height + top * nacelle.radius, nacelle.height + bottom * nacelle.radius});
+  for (const auto& [share, halfWidth, top, bottom] : kind == EngineKind::Radial   ? radial
+                                                     : kind == EngineKind::Inline ? inLine
+                                                                                  : jet) {
+    sections.push_back({draft.frame.z(nacelle.at + share * nacelle.length),
+                        halfWidth * nacelle.radius, nacelle.height + top * nacelle.radius,
+                        nacelle.height + bottom * nacelle.radius});
   }
   return Hull(std::move(sections), 2, x);
 }
@@ -166,9 +189,10 @@ Mesh addEngineFace(ModelDraft& draft, ModelPiece& piece, const Hull& cowling, Ve
 }
 
 void addJetPipe(ModelDraft& draft, ModelPiece& piece, Vec3 end, float radius) {
-  const std::vector<Vec2> outline{{radius, 0}, {0.85f * radius, -0.2f}, {0.75f * radius, 0},
-                                  {0.45f * radius, 0}, {0, -0.45f}};
-  ModelDraft::colour(piece, placed(revolve(outline, 2 * draft.steps(12)), end), finishes::kBurntSteel);
+  const std::vector<Vec2> outline{
+      {radius, 0}, {0.85f * radius, -0.2f}, {0.75f * radius, 0}, {0.45f * radius, 0}, {0, -0.45f}};
+  ModelDraft::colour(piece, placed(revolve(outline, 2 * draft.steps(12)), end),
+                     finishes::kBurntSteel);
 }
 
 ModelPiece& addNacelle(ModelDraft& draft, const std::string& number, Vec3 face) {
@@ -190,7 +214,8 @@ ModelPiece& addNacelle(ModelDraft& draft, const std::string& number, Vec3 face) 
     draft.skinPod(piece, placed(scaled(pylon, {1, 1, 6}), kForward * middle.z), 0, 0.5f);
   }
   for (const float z : {hull.front() - 0.1f * nacelle.length, middle.z - 0.15f * nacelle.length}) {
-    for (const float angle : {45.f, 135.f, 225.f, 315.f}) piece.hull.push_back(hull.point(z, angle));
+    for (const float angle : {45.f, 135.f, 225.f, 315.f})
+      piece.hull.push_back(hull.point(z, angle));
   }
   return piece;
 }
@@ -200,9 +225,10 @@ void addRotors(ModelDraft& draft) {
   const RotorSheet& main = draft.sheet.rotor;
   const Vec3 head{0, main.height, frame.z(main.at)};
   ModelPiece& engine = draft.add("Nacelle1", "Fuselage", frame.engines[0]);
-  ModelDraft::colour(engine, rod(frame.engines[0], frame.exhausts[0] + Vec3(0, 0, -1), 0.2f), finishes::kBurntSteel);
-  ModelPiece& mast = addAirscrew(draft, "Rotor", "Fuselage", {main.diameter / 2, main.blades, true}, head,
-                                 rotationBetween(kForward, kUp));
+  ModelDraft::colour(engine, rod(frame.engines[0], frame.exhausts[0] + Vec3(0, 0, -1), 0.2f),
+                     finishes::kBurntSteel);
+  ModelPiece& mast = addAirscrew(draft, "Rotor", "Fuselage", {main.diameter / 2, main.blades, true},
+                                 head, rotationBetween(kForward, kUp));
   ModelDraft::colour(mast, rod(frame.engines[0], head + kUp * 0.2f, 0.08f), finishes::kSteel);
   ModelDraft::colour(mast, ellipsoid(head, {0.6f, 0.2f, 0.6f}), finishes::kStructure);
 
@@ -221,7 +247,8 @@ void draftEngines(ModelDraft& draft) {
   int count = 0;
   for (const Vec3 face : frame.engines) {
     const std::string number = std::to_string(++count);
-    ModelPiece& nacelle = frame.engineInNose() ? draft.piece("Nacelle1") : addNacelle(draft, number, face);
+    ModelPiece& nacelle =
+        frame.engineInNose() ? draft.piece("Nacelle1") : addNacelle(draft, number, face);
     if (frame.engineInNose()) {
       draft.skin(nacelle, addEngineFace(draft, nacelle, frame.fuselage, face), Chart::RightSide);
     }

@@ -31,12 +31,14 @@ void addFloor(ModelDraft& draft, ModelPiece& piece, float from, float to) {
   const auto floor = [&](float across, float z) {
     return draft.frame.fuselage.point(z, kFloorAngle) * Vec3(across, 1, 1);
   };
-  ModelDraft::colourBothSides(piece, patch({0, 1}, evenly(from, to, 3), floor), finishes::kStructure);
+  ModelDraft::colourBothSides(piece, patch({0, 1}, evenly(from, to, 3), floor),
+                              finishes::kStructure);
 }
 
 void fitCollider(const Hull& hull, ModelPiece& piece, float from, float to) {
   for (const float z : evenly(from, to, 2)) {
-    for (const float angle : {35.f, 145.f, 215.f, 325.f}) piece.hull.push_back(hull.point(z, angle));
+    for (const float angle : {35.f, 145.f, 215.f, 325.f})
+      piece.hull.push_back(hull.point(z, angle));
   }
 }
 
@@ -81,7 +83,8 @@ void addBombDoors(ModelDraft& draft) {
   };
   ModelDraft::colourBothSides(draft.piece("Fuselage"), belly(0.012f), finishes::kShadow);
   for (const Side& side : kSides) {
-    ModelPiece& door = draft.add(side.name + "BombDoor", "Fuselage", side.of(hull.point(0, kDoorAngle)));
+    ModelPiece& door =
+        draft.add(side.name + "BombDoor", "Fuselage", side.of(hull.point(0, kDoorAngle)));
     draft.skin(door, side.of(belly(0.03f)), Chart::RightSide);
     ModelDraft::colour(door, side.of(insideOut(belly(0.03f))), finishes::kCabin);
     draft.swing("bombDoors", door, side.axis(kForward), 0, kDoorSwing);
@@ -91,11 +94,13 @@ void addBombDoors(ModelDraft& draft) {
 void addHook(ModelDraft& draft) {
   const Airframe& frame = draft.frame;
   const Vec3 lowered = frame.hookTip - frame.hookHinge;
-  const Vec3 stowed = frame.fuselage.point(frame.hookHinge.z - length(lowered), 180) - frame.hookHinge;
+  const Vec3 stowed =
+      frame.fuselage.point(frame.hookHinge.z - length(lowered), 180) - frame.hookHinge;
   const Vec3 tip = frame.hookHinge + normalized(stowed) * length(lowered);
   ModelPiece& hook = draft.add("Hook", "RearFuselage", frame.hookHinge, Kind::Detail);
   ModelDraft::colour(hook, rod(frame.hookHinge, tip, 0.028f, 6), finishes::kBlade);
-  ModelDraft::colour(hook, rod(tip, tip + Vec3(0, -0.11f, 0.07f), 0.04f, 6, 0.01f), finishes::kSteel);
+  ModelDraft::colour(hook, rod(tip, tip + Vec3(0, -0.11f, 0.07f), 0.04f, 6, 0.01f),
+                     finishes::kSteel);
   draft.swing("hook", hook, kRight, 0, -angleBetween(stowed, lowered));
 }
 
@@ -130,7 +135,8 @@ void draftFuselage(ModelDraft& draft) {
   fitCollider(hull, middle, frame.engineInNose() ? front : hull.front() - 0.4f, joint);
 
   const float centre = (joint + hull.back()) / 2;
-  ModelPiece& rear = draft.add("RearFuselage", {}, {0, hull.at(centre).middle(), centre}, Kind::Section);
+  ModelPiece& rear =
+      draft.add("RearFuselage", {}, {0, hull.at(centre).middle(), centre}, Kind::Section);
   draft.skinBothSides(rear, stretch(draft, joint, tailGlass));
   addGlazedEnd(draft, rear, tailGlass, hull.back());
   addBulkhead(draft, rear, joint, 1, finishes::kStructure);

@@ -8,7 +8,7 @@ namespace {
 
 using Kind = ModelPiece::Kind;
 
-constexpr float kTyreWidth = 0.3f;     // either side, of the radius
+constexpr float kTyreWidth = 0.3f;    // either side, of the radius
 constexpr float kSteeringThrow = 35;  // degrees
 
 void addTyre(const ModelDraft& draft, ModelPiece& piece, Vec3 centre, float radius) {
@@ -17,12 +17,24 @@ void addTyre(const ModelDraft& draft, ModelPiece& piece, Vec3 centre, float radi
                   centre, rotationBetween(kForward, kRight));
   };
   ModelDraft::colour(piece,
-                     turned({{0.5f, 0.8f}, {0.72f, 1}, {0.92f, 0.75f}, {1, 0.28f}, {1, -0.28f},
-                             {0.92f, -0.75f}, {0.72f, -1}, {0.5f, -0.8f}}),
+                     turned({{0.5f, 0.8f},
+                             {0.72f, 1},
+                             {0.92f, 0.75f},
+                             {1, 0.28f},
+                             {1, -0.28f},
+                             {0.92f, -0.75f},
+                             {0.72f, -1},
+                             {0.5f, -0.8f}}),
                      finishes::kRubber);
   ModelDraft::colour(piece,
-                     turned({{0, 0.9f}, {0.15f, 0.85f}, {0.22f, 0.5f}, {0.5f, 0.8f}, {0.5f, -0.8f},
-                             {0.22f, -0.5f}, {0.15f, -0.85f}, {0, -0.9f}}),
+                     turned({{0, 0.9f},
+                             {0.15f, 0.85f},
+                             {0.22f, 0.5f},
+                             {0.5f, 0.8f},
+                             {0.5f, -0.8f},
+                             {0.22f, -0.5f},
+                             {0.15f, -0.85f},
+                             {0, -0.9f}}),
                      finishes::kSteel);
 }
 
@@ -67,15 +79,19 @@ void addLeg(ModelDraft& draft, const Airframe::Wheel& wheel) {
   const GearStowage stowage(draft.frame, wheel);
   if (draft.coarse && (stowage.folds || !wheel.main)) return;
   const Side& side = kSides[wheel.centre.x >= 0];
-  const std::string carrier = wheel.main ? side.name + "Wing" : wheel.name == "Tail" ? "RearFuselage" : "Fuselage";
+  const std::string carrier = wheel.main             ? side.name + "Wing"
+                              : wheel.name == "Tail" ? "RearFuselage"
+                                                     : "Fuselage";
   const Kind kind = draft.sheet.gear.spats ? Kind::Part : Kind::Detail;
   ModelPiece& leg = draft.add(wheel.name + "Leg", carrier, side.of(stowage.hinge), kind);
   ModelPiece& axle = draft.add(wheel.name + "Axle", leg.name, wheel.centre, kind);
-  addTyre(draft, draft.add(wheel.name + "Tyre", axle.name, wheel.centre, kind), wheel.centre, wheel.radius);
+  addTyre(draft, draft.add(wheel.name + "Tyre", axle.name, wheel.centre, kind), wheel.centre,
+          wheel.radius);
   if (draft.sheet.gear.spats && wheel.main) {
     addSpat(draft, leg, axle, wheel.centre, wheel.radius);
   } else {
-    addStrut(draft, leg, axle, wheel, draft.sheet.gear.fold == GearFold::Outward ? -side.sign : side.sign);
+    addStrut(draft, leg, axle, wheel,
+             draft.sheet.gear.fold == GearFold::Outward ? -side.sign : side.sign);
   }
 
   const Vec3 extended = axle.localPivot() - kUp * GearStowage::kSag;
@@ -84,7 +100,10 @@ void addLeg(ModelDraft& draft, const Airframe::Wheel& wheel) {
       .position.add(0, extended)
       .add(ModelDraft::kClipLength, extended + kUp * GearStowage::kTravel);
   if (stowage.folds) {
-    draft.clip("gear").track(leg.path()).rotation.add(0, {}).add(ModelDraft::kClipLength, side.of(stowage.rotation));
+    draft.clip("gear")
+        .track(leg.path())
+        .rotation.add(0, {})
+        .add(ModelDraft::kClipLength, side.of(stowage.rotation));
   }
   const float turn = kSteeringThrow * sign(wheel.centre.z);
   if (!wheel.main) draft.swing("steering", axle, kUp, -turn, turn);
@@ -93,7 +112,8 @@ void addLeg(ModelDraft& draft, const Airframe::Wheel& wheel) {
 void addSkids(ModelDraft& draft) {
   const Airframe::Wheel& front = draft.frame.wheels[1];
   const Vec3 back = draft.frame.wheels[3].centre;
-  Mesh skid = tube({front.centre + Vec3(0, 0.25f, 0.65f), front.centre + Vec3(0, 0.06f, 0.35f), front.centre, back},
+  Mesh skid = tube({front.centre + Vec3(0, 0.25f, 0.65f), front.centre + Vec3(0, 0.06f, 0.35f),
+                    front.centre, back},
                    front.radius);
   for (const float share : {0.12f, 0.85f}) {
     const Vec3 foot = blend(front.centre, back, share);

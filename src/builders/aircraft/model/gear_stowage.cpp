@@ -16,7 +16,8 @@ Vec3 mainHinge(const Airframe& frame, Vec3 wheel) {
   const bool tricycle = frame.sheet.gear.layout == GearLayout::Tricycle;
   Vec3 hinge = frame.wing.point(wheel.x, tricycle ? 0.5f : kSparChord);
   for (const NacelleSheet& nacelle : frame.sheet.engines.nacelles) {
-    if (std::abs(nacelle.x - wheel.x) < nacelle.radius && frame.sheet.gear.fold != GearFold::Outward) {
+    if (std::abs(nacelle.x - wheel.x) < nacelle.radius &&
+        frame.sheet.gear.fold != GearFold::Outward) {
       hinge = {wheel.x, nacelle.height - 0.3f * nacelle.radius, wheel.z + 0.2f};
     }
   }

@@ -36,8 +36,9 @@ void ModelDraft::skinPod(ModelPiece& to, Mesh mesh, float fromShare, float toSha
   const Bounds bounds = mesh.bounds();
   for (Vertex& vertex : mesh.vertices) {
     const float down = atan2Deg(std::abs(vertex.normal.x), vertex.normal.y) / 180;
-    vertex.uv = atlas.uv(Chart::Nacelle, {fractionOf(bounds.high.z, bounds.low.z, vertex.position.z),
-                                          blend(fromShare, toShare, down)});
+    vertex.uv =
+        atlas.uv(Chart::Nacelle, {fractionOf(bounds.high.z, bounds.low.z, vertex.position.z),
+                                  blend(fromShare, toShare, down)});
   }
   to.solid.append(mesh);
 }

@@ -14,7 +14,9 @@ Hull podHull(const Airframe& frame, const PodSheet& pod) {
   // A scoop's back runs into the skin that it hangs from.
   const float inwards = pod.x == 0 && pod.height > 0 ? -1 : 1;
   std::vector<HullSection> sections;
-  for (const Vec2 row : pod.kind == PodKind::Scoop ? scoop : pod.kind == PodKind::Turret ? dome : teardrop) {
+  for (const Vec2 row : pod.kind == PodKind::Scoop    ? scoop
+                        : pod.kind == PodKind::Turret ? dome
+                                                      : teardrop) {
     const float half = row.y * pod.size.y / 2;
     const float lift = pod.kind == PodKind::Scoop ? inwards * 0.5f * pod.size.y * square(row.x) : 0;
     sections.push_back({frame.z(pod.at + row.x * pod.size.z), row.y * pod.size.x / 2,
@@ -41,13 +43,17 @@ void addCentrePod(ModelDraft& draft, const PodSheet& pod, const Hull& hull) {
   const Mesh half = loft(hull, hull.stations(hull.front(), hull.back(), draft.spacing()),
                          evenly(0, 180, draft.steps(8)));
   if (pod.kind == PodKind::Scoop) addOpenings(piece, hull, kSides[1]);
-  if (pod.kind == PodKind::Scoop || pod.kind == PodKind::Fairing) return draft.skinBothSides(piece, half);
+  if (pod.kind == PodKind::Scoop || pod.kind == PodKind::Fairing)
+    return draft.skinBothSides(piece, half);
 
   draft.glazeBothSides(piece, half);
   const auto glass = [&hull](float z, float angle) { return hull.point(z, angle); };
-  for (const float share : {0.3f, 0.65f}) addHoop(draft, piece, glass, blend(hull.front(), hull.back(), share), 180);
-  for (const float angle : {25.f, 155.f}) addStringer(draft, piece, glass, angle, hull.stations(hull.front(), hull.back(), 1));
-  ModelDraft::colour(piece, ellipsoid({0, pod.height, middle}, pod.size * 0.62f, 8), finishes::kStructure);
+  for (const float share : {0.3f, 0.65f})
+    addHoop(draft, piece, glass, blend(hull.front(), hull.back(), share), 180);
+  for (const float angle : {25.f, 155.f})
+    addStringer(draft, piece, glass, angle, hull.stations(hull.front(), hull.back(), 1));
+  ModelDraft::colour(piece, ellipsoid({0, pod.height, middle}, pod.size * 0.62f, 8),
+                     finishes::kStructure);
 }
 
 void addWingPods(ModelDraft& draft, const PodSheet& pod, const Hull& hull) {

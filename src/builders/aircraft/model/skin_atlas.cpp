@@ -15,7 +15,7 @@ constexpr std::array<Rect, 8> kPlaces{{{0, 0, 1024, 304},
                                        {0, 800, 1024, 288},
                                        {368, 1088, 240, 192},
                                        {608, 1088, 352, 192}}};
-constexpr float kMargin = 8;   // pixels, against bleeding in the smaller mipmaps
+constexpr float kMargin = 8;     // pixels, against bleeding in the smaller mipmaps
 constexpr float kUnroll = 0.6f;  // how far the fuselage's back and belly open out on a side view
 
 Rect placeOf(Chart chart) { return kPlaces[static_cast<std::size_t>(chart)]; }
@@ -76,7 +76,8 @@ Vec2 SkinAtlas::flatten(Chart chart, Vec3 point) const {
 }
 
 Vec2 SkinAtlas::uv(Chart chart, Vec2 flat) const {
-  const Vec2 share = glm::clamp((flat - extent(chart).corner()) / extent(chart).size(), 0.005f, 0.995f);
+  const Vec2 share =
+      glm::clamp((flat - extent(chart).corner()) / extent(chart).size(), 0.005f, 0.995f);
   return (placeOf(chart).corner() + share * placeOf(chart).size()) / Vec2(kWidth, kHeight);
 }
 

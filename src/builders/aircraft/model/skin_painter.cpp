@@ -61,7 +61,8 @@ class SkinPainter {
 
   void tile(const std::shared_ptr<Texture>& texture, float size) {
     const Rect all = extent();
-    painter_.image(all, texture, {}, {all.x / size, all.y / size, all.width / size, all.height / size});
+    painter_.image(all, texture, {},
+                   {all.x / size, all.y / size, all.width / size, all.height / size});
   }
 
   void stroke(const std::vector<float>& places, const std::function<Vec3(float)>& at, Color color) {
@@ -73,8 +74,9 @@ class SkinPainter {
   /// No two panels weather alike.
   void shadePanel(const std::array<Vec3, 4>& corners) {
     const float shade = random_.range(-1, 0.5f) * (scheme_.metal ? 0.13f : 0.05f);
-    painter_.polygon(std::array{flat(corners[0]), flat(corners[1]), flat(corners[2]), flat(corners[3])},
-                     (shade < 0 ? colors::kBlack : colors::kWhite).withAlpha(std::abs(shade)));
+    painter_.polygon(
+        std::array{flat(corners[0]), flat(corners[1]), flat(corners[2]), flat(corners[3])},
+        (shade < 0 ? colors::kBlack : colors::kWhite).withAlpha(std::abs(shade)));
   }
 
   void smudge(Vec2 centre, Vec2 size, Color color) {
@@ -87,16 +89,21 @@ class SkinPainter {
 
   void surfacePanels(const SurfaceShape& surface, float side, int bays) {
     constexpr std::array kSpars{0.f, 0.14f, 0.36f, 0.6f};
-    const auto at = [&](float out, float aft) { return surface.point(out, aft) * Vec3(side, 1, 1); };
+    const auto at = [&](float out, float aft) {
+      return surface.point(out, aft) * Vec3(side, 1, 1);
+    };
     const std::vector<float> ribs = evenly(0, 0.94f * surface.reach(), bays);
     for (std::size_t spar = 1; spar < kSpars.size(); ++spar) {
       const float ahead = kSpars[spar - 1];
       const float aft = kSpars[spar];
-      stroke(ribs, [&](float out) { return at(out, aft); }, kSeam);
+      stroke(
+          ribs, [&](float out) { return at(out, aft); }, kSeam);
       for (std::size_t i = 1; i < ribs.size(); ++i) {
-        shadePanel({at(ribs[i - 1], ahead), at(ribs[i], ahead), at(ribs[i], aft), at(ribs[i - 1], aft)});
+        shadePanel(
+            {at(ribs[i - 1], ahead), at(ribs[i], ahead), at(ribs[i], aft), at(ribs[i - 1], aft)});
         if ((i + spar) % 3 == 0 && i + 1 < ribs.size()) continue;
-        stroke({ahead, aft}, [&](float share) { return at(ribs[i], share); }, kSeam);
+        stroke(
+            {ahead, aft}, [&](float share) { return at(ribs[i], share); }, kSeam);
       }
     }
   }
@@ -104,11 +111,13 @@ class SkinPainter {
   /// Its outline, and the ribs that show through its fabric.
   void controlSurface(const ControlCut& cut, float side) {
     const Vec3 mirror{side, 1, 1};
-    stroke(evenly(cut.from, cut.to, 8), [&](float out) { return cut.hinge(out) * mirror; }, kGap);
+    stroke(
+        evenly(cut.from, cut.to, 8), [&](float out) { return cut.hinge(out) * mirror; }, kGap);
     const int bays = std::max(3, roundToInt(30 * (cut.to - cut.from) / sheet_.span));
     for (const float out : evenly(cut.from, cut.to, bays)) {
-      stroke({cut.hingeAt(out), 1}, [&](float aft) { return cut.surface.point(out, aft) * mirror; },
-             out == cut.from || out == cut.to ? kGap : kSeam.withAlpha(0.13f));
+      stroke(
+          {cut.hingeAt(out), 1}, [&](float aft) { return cut.surface.point(out, aft) * mirror; },
+          out == cut.from || out == cut.to ? kGap : kSeam.withAlpha(0.13f));
     }
   }
 
@@ -157,9 +166,11 @@ class SkinPainter {
     const Rect all = extent();
     if (scheme_.sides) {
       painter_.fill(all, *scheme_.sides);
-      mottle(40, [&] { return all.corner() + all.size() * Vec2(random_.value(), random_.value()); });
+      mottle(40,
+             [&] { return all.corner() + all.size() * Vec2(random_.value(), random_.value()); });
     }
-    if (sheet_.trim.rudder) painter_.fill({-rudder.fromZ, all.y, all.width, all.height}, *sheet_.trim.rudder);
+    if (sheet_.trim.rudder)
+      painter_.fill({-rudder.fromZ, all.y, all.width, all.height}, *sheet_.trim.rudder);
     const float out = 0.56f * frame_.fin.reach();
     const Vec2 hinge = flat(rudder.hinge(out));
     const float room = hinge.x - flat(frame_.fin.point(out, 0)).x;
@@ -210,13 +221,15 @@ class SkinPainter {
     if (scheme_.sides) {
       beyond(kHighWaterline, 180, front, back, *scheme_.sides);
       mottle(150, [&] {
-        return flat(hull(random_.range(front, back), kHighWaterline + 70 * square(random_.value())));
+        return flat(
+            hull(random_.range(front, back), kHighWaterline + 70 * square(random_.value())));
       });
     }
     beyond(kWaterline, 180, front, back, scheme_.lower);
     const TrimSheet& trim = sheet_.trim;
     if (trim.antiGlare) beyond(36, 0, front, canopy.screenEnd, *trim.antiGlare);
-    if (trim.cowling && sheet_.engines.nacelles.empty()) ring(front, frame_.firewall(), *trim.cowling);
+    if (trim.cowling && sheet_.engines.nacelles.empty())
+      ring(front, frame_.firewall(), *trim.cowling);
     const float tail = frame_.tailplane.point(0, 0).z;
     if (trim.band) ring(tail + 0.075f * sheet_.length, tail + 0.04f * sheet_.length, *trim.band);
     if (trim.sharkMouth) sharkMouth();
@@ -256,13 +269,15 @@ class SkinPainter {
     for (std::size_t row = 1; row < kStringers.size(); ++row) {
       const float above = kStringers[row - 1];
       const float below = kStringers[row];
-      stroke(frames, [&](float z) { return hull(z, below); }, kSeam);
+      stroke(
+          frames, [&](float z) { return hull(z, below); }, kSeam);
       for (std::size_t i = 1; i < frames.size(); ++i) {
         shadePanel({hull(frames[i - 1], above), hull(frames[i], above), hull(frames[i], below),
                     hull(frames[i - 1], below)});
       }
     }
-    for (std::size_t i = 1; i + 1 < frames.size(); ++i) ring(frames[i], frames[i] - seamWidth(), kSeam);
+    for (std::size_t i = 1; i + 1 < frames.size(); ++i)
+      ring(frames[i], frames[i] - seamWidth(), kSeam);
     ring(frame_.firewall(), frame_.firewall() - 1.5f * seamWidth(), kGap);
   }
 
@@ -279,17 +294,24 @@ class SkinPainter {
     painter_.save();
     painter_.translate(flat(hull(frame_.fuselage.front() - 0.5f, 100)) - Vec2(0.45f, 0));
     painter_.scale(Vec2(size));
-    const auto upperLip = [](float along) { return Vec2(along, 0.03f + 0.2f * along * (1.5f - along)); };
-    const auto lowerLip = [](float along) { return Vec2(along, 0.5f - 0.37f * std::pow(along, 3.f)); };
+    const auto upperLip = [](float along) {
+      return Vec2(along, 0.03f + 0.2f * along * (1.5f - along));
+    };
+    const auto lowerLip = [](float along) {
+      return Vec2(along, 0.5f - 0.37f * std::pow(along, 3.f));
+    };
     const std::vector<float> teeth = evenly(0, 1, 9);
     for (std::size_t i = 0; i + 1 < teeth.size(); ++i) {
       const float a = teeth[i];
       const float b = teeth[i + 1];
-      painter_.polygon(std::array{upperLip(a), upperLip(b + 0.01f), lowerLip(b + 0.01f), lowerLip(a)},
-                       paints::kRed.scaled(0.75f));
+      painter_.polygon(
+          std::array{upperLip(a), upperLip(b + 0.01f), lowerLip(b + 0.01f), lowerLip(a)},
+          paints::kRed.scaled(0.75f));
       const Vec2 bite{0, 0.36f * (lowerLip(b).y - upperLip(b).y)};
-      painter_.polygon(std::array{upperLip(a), upperLip(b), upperLip((a + b) / 2) + bite}, paints::kWhite);
-      painter_.polygon(std::array{lowerLip(a), lowerLip((a + b) / 2) - bite, lowerLip(b)}, paints::kWhite);
+      painter_.polygon(std::array{upperLip(a), upperLip(b), upperLip((a + b) / 2) + bite},
+                       paints::kWhite);
+      painter_.polygon(std::array{lowerLip(a), lowerLip((a + b) / 2) - bite, lowerLip(b)},
+                       paints::kWhite);
       painter_.line(upperLip(a), upperLip(b), 0.025f, paints::kBlack);
       painter_.line(lowerLip(a), lowerLip(b), 0.025f, paints::kBlack);
     }
@@ -306,7 +328,8 @@ class SkinPainter {
     for (const float share : {0.08f, 0.26f, 0.45f, 0.7f}) {
       painter_.line({share, -1}, {share, 2}, 0.005f, share == 0.26f ? kGap : kSeam);
     }
-    for (const float share : {0.22f, 0.55f}) painter_.line({0.08f, share}, {0.7f, share}, 0.007f, kSeam);
+    for (const float share : {0.22f, 0.55f})
+      painter_.line({0.08f, share}, {0.7f, share}, 0.007f, kSeam);
   }
 
   Painter& painter_;

@@ -19,14 +19,21 @@ constexpr float kAirbrakeThrow = 80;
 class SurfaceModel {
  public:
   SurfaceModel(ModelDraft& draft, const ControlCut& cut, const Side& side, Chart upper, Chart lower)
-      : draft_(draft), cut_(cut), surface_(cut.surface), side_(side), upper_(upper), lower_(lower) {}
+      : draft_(draft),
+        cut_(cut),
+        surface_(cut.surface),
+        side_(side),
+        upper_(upper),
+        lower_(lower) {}
 
   /// All between two ribs but the control surface itself.
-  ModelPiece& addFixed(std::string name, std::string_view carrier, float from, float to, Kind kind) {
-    ModelPiece& piece = draft_.add(std::move(name), carrier,
-                                   side_.of(surface_.point((from + to) / 2, 0.4f)), kind);
+  ModelPiece& addFixed(std::string name, std::string_view carrier, float from, float to,
+                       Kind kind) {
+    ModelPiece& piece =
+        draft_.add(std::move(name), carrier, side_.of(surface_.point((from + to) / 2, 0.4f)), kind);
     // Split at the control's ends too, so that the skins ahead and behind share their corners.
-    for (const auto& [inner, outer] : {std::pair{from, cut_.from}, {cut_.from, cut_.to}, {cut_.to, to}}) {
+    for (const auto& [inner, outer] :
+         {std::pair{from, cut_.from}, {cut_.from, cut_.to}, {cut_.to, to}}) {
       addSkin(piece, inner, outer, false);
     }
     addSkin(piece, from, cut_.from, true);
@@ -73,12 +80,15 @@ class SurfaceModel {
       out = clamp(out, from, to);
       const float hinge = cut_.hingeAt(out);
       const float share = behindHinge ? std::abs(round) - 1 : std::min(square(round), 1.f);
-      return surface_.point(out, behindHinge ? blend(hinge, 1.f, share) : hinge * share, sign(round));
+      return surface_.point(out, behindHinge ? blend(hinge, 1.f, share) : hinge * share,
+                            sign(round));
     };
     const float first = behindHinge ? 1 : 0;
     const int steps = draft_.steps(behindHinge ? 2 : 7);
-    draft_.skin(piece, side_.of(patch(ribs(from, to), evenly(first, first + 1, steps), at)), upper_);
-    draft_.skin(piece, side_.of(patch(ribs(from, to), evenly(-first - 1, -first, steps), at)), lower_);
+    draft_.skin(piece, side_.of(patch(ribs(from, to), evenly(first, first + 1, steps), at)),
+                upper_);
+    draft_.skin(piece, side_.of(patch(ribs(from, to), evenly(-first - 1, -first, steps), at)),
+                lower_);
   }
 
   /// `facing` is 1 for the control's own wall, which looks forward.
@@ -96,9 +106,11 @@ class SurfaceModel {
     if (draft_.coarse || surface_.rib(out).chord < 0.01f || fromAft >= toAft) return;
     std::vector<Vec3> outline;
     for (const float round : evenly(-1, 1, 10)) {
-      outline.push_back(surface_.point(out, blend(fromAft, toAft, square(round)), 0.9f * sign(round)));
+      outline.push_back(
+          surface_.point(out, blend(fromAft, toAft, square(round)), 0.9f * sign(round)));
     }
-    ModelDraft::colour(piece, side_.of(flatFace(outline, cut_.axis() * outwards)), finishes::kStructure);
+    ModelDraft::colour(piece, side_.of(flatFace(outline, cut_.axis() * outwards)),
+                       finishes::kStructure);
   }
 
   ModelDraft& draft_;
@@ -126,9 +138,10 @@ void addAirbrake(ModelDraft& draft, const Side& side) {
 
 void addNavigationLamp(ModelDraft& draft, ModelPiece& outerWing, const Side& side) {
   const SurfaceShape& wing = draft.frame.wing;
-  ModelDraft::colour(outerWing,
-                     ellipsoid(side.of(wing.point(0.985f * wing.reach(), 0.06f)), {0.07f, 0.05f, 0.14f}, 6),
-                     Color::hex(side.sign < 0 ? 0xd02020 : 0x20b060));
+  ModelDraft::colour(
+      outerWing,
+      ellipsoid(side.of(wing.point(0.985f * wing.reach(), 0.06f)), {0.07f, 0.05f, 0.14f}, 6),
+      Color::hex(side.sign < 0 ? 0xd02020 : 0x20b060));
 }
 
 }  // namespace
@@ -141,7 +154,8 @@ void draftWings(ModelDraft& draft) {
     const ModelPiece& wing = inner.addFixed(side.name + "Wing", {}, 0, flap.to, Kind::Section);
     inner.addControl(side.name + "Flap", wing, "flaps", -kFlapThrow, 0);
 
-    SurfaceModel outer(draft, ControlCut::aileron(draft.frame), side, Chart::WingUpper, Chart::WingLower);
+    SurfaceModel outer(draft, ControlCut::aileron(draft.frame), side, Chart::WingUpper,
+                       Chart::WingLower);
     ModelPiece& tip = outer.addFixed(side.name + "OuterWing", wing.name, flap.to,
                                      draft.frame.wing.reach(), Kind::Part);
     outer.addControl(side.name + "Aileron", tip, "aileron", side.sign * kAileronThrow,
@@ -157,11 +171,13 @@ void draftTail(ModelDraft& draft) {
   const bool moves = !draft.sheet.helicopter();
   const bool twin = draft.sheet.fin.x != 0;
   for (const Side& side : kSides) {
-    SurfaceModel plane(draft, ControlCut::elevator(frame), side, Chart::TailUpper, Chart::TailLower);
-    ModelPiece& tailplane =
-        plane.addFixed(side.name + "Tailplane", "RearFuselage", 0, frame.tailplane.reach(), Kind::Part);
+    SurfaceModel plane(draft, ControlCut::elevator(frame), side, Chart::TailUpper,
+                       Chart::TailLower);
+    ModelPiece& tailplane = plane.addFixed(side.name + "Tailplane", "RearFuselage", 0,
+                                           frame.tailplane.reach(), Kind::Part);
     if (moves) {
-      plane.addControl(side.name + "Elevator", tailplane, "elevator", -kElevatorThrow, kElevatorThrow);
+      plane.addControl(side.name + "Elevator", tailplane, "elevator", -kElevatorThrow,
+                       kElevatorThrow);
     } else {
       plane.fillControl(tailplane);
     }
