@@ -34,6 +34,9 @@ struct HeightField {
 struct Geometry {
   enum class Kind { Box, Sphere, Capsule, Hull, Triangles, Heights, Plane };
 
+  /// `height` is from tip to tip, along axis 0, 1 or 2.
+  static Geometry capsule(Vec3 center, float radius, float height, int axis);
+
   Kind kind = Kind::Sphere;
   Vec3 center;
   Vec3 halfSize;  ///< of a box; for a capsule, from its centre to the centre of one cap

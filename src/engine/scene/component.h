@@ -24,6 +24,8 @@ class Component : public Entity {
   bool running() const { return running_; }
   /// Removes this component alone, at the frame's end.
   void destroy();
+  /// It will be gone at the frame's end, alone or with its object.
+  bool doomed() const { return doomed_ || object_->doomed(); }
 
   // Shorthands for the same calls on its object.
   template <class T>

@@ -1,0 +1,57 @@
+#include "engine/physics/body.h"
+
+#include "engine/content/registration.h"
+#include "engine/physics/world/physics_world.h"
+
+namespace skyrend {
+
+COMPONENT(Body,
+          FIELDS(mass, drag, angularDrag, maxSpin, useGravity, kinematic, frozen, centerOfMass,
+                 inertia, velocity, angularVelocity),
+          ORDER(-1200));
+
+Body::Body() = default;
+Body::~Body() = default;
+
+Vec3 Body::localCenterOfMass() const {
+  if (centerOfMass) return *centerOfMass;
+  if (!motion_) return {};
+  theSystem<PhysicsWorld>().catchUp();
+  return motion_->cluster ? motion_->cluster->solidCenter() : Vec3();
+}
+
+Vec3 Body::worldCenterOfMass() const { return Pose::of(object()).toWorld(localCenterOfMass()); }
+
+Vec3 Body::velocityAt(Vec3 worldPoint) const {
+  return velocity + cross(angularVelocity, worldPoint - worldCenterOfMass());
+}
+
+void Body::addForceAt(Vec3 force, Vec3 worldPoint) {
+  addForce(force);
+  addTorque(cross(worldPoint - worldCenterOfMass(), force));
+}
+
+void Body::addExplosionForce(float force, Vec3 center, float radius) {
+  const Vec3 away = worldCenterOfMass() - center;
+  const float strength = radius > 0 ? 1 - clamp01(length(away) / radius) : 1;
+  const Vec3 direction = normalized(away);
+  addForce((direction == Vec3() ? kUp : direction) * (force * strength));
+}
+
+void Body::onEnable() {
+  motion_ = std::make_unique<Motion>(*this);
+  theSystem<PhysicsWorld>().add(*motion_);
+  for (const Ref<Collider> collider : object().allBelow<Collider>()) collider->onRearranged();
+}
+
+void Body::onDisable() {
+  theSystem<PhysicsWorld>().remove(*motion_);
+  motion_.reset();
+  force_ = torque_ = {};
+}
+
+void Body::onMoved(Object& source) {
+  if (!PhysicsWorld::isWriting()) theSystem<PhysicsWorld>().noteMoved(*motion_, source);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,167 @@
+#include "engine/physics/world/cluster.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/world/motion.h"
+#include "engine/physics/world/solver.h"
+#include "engine/scene/clock.h"
+
+namespace skyrend {
+namespace {
+
+float volumeOf(const Fixture& fixture) {
+  constexpr float kThinnest = 0.001f;  // m
+  const Vec3 half = glm::max(fixture.shape->bounds().halfSize(), kThinnest);
+  return half.x * half.y * half.z;
+}
+
+/// By local transforms, which are exact however far from the origin the two are.
+Pose poseWithin(const Object& object, const Object& ancestor) {
+  if (&object == &ancestor) return {};
+  const Object& parent = *object.parent();
+  return poseWithin(parent, ancestor)
+      .toWorld(Pose{parent.scale() * object.localPosition(), object.localRotation()});
+}
+
+}  // namespace
+
+Cluster::Cluster(Object& anchor, Motion* motion, ClusterTree& tree, Solver& solver)
+    : anchor_(anchor), motion_(motion), tree_(tree), solver_(solver) {}
+
+Cluster::~Cluster() {
+  tree_.remove(leaf_);
+  if (rigid_) solver_.remove(*rigid_);
+}
+
+void Cluster::add(Fixture& fixture) {
+  members_.push_back(&fixture);
+  fixture.cluster = this;
+  locate(fixture);
+  regrouped_ = true;
+  solidsChanged_ |= fixture.isSolid();
+}
+
+void Cluster::remove(Fixture& fixture) {
+  std::erase(members_, &fixture);
+  fixture.cluster = nullptr;
+  core_ = nullptr;
+  regrouped_ = true;
+  solidsChanged_ |= fixture.isSolid();
+}
+
+void Cluster::locate(Fixture& fixture) {
+  fixture.inCluster = poseWithin(fixture.collider.object(), anchor_);
+  fixture.boundsInCluster =
+      fixture.shape->bounds().placed(fixture.inCluster.position, fixture.inCluster.rotation);
+  solidsMoved_ |= fixture.isSolid();
+}
+
+void Cluster::tie(const Cluster& other) { tied_.push_back(&other); }
+
+void Cluster::untie(const Cluster& other) { tied_.erase(std::ranges::find(tied_, &other)); }
+
+bool Cluster::isWith(const Cluster* other) const {
+  return other == this || std::ranges::find(tied_, other) != tied_.end();
+}
+
+void Cluster::refresh() {
+  if (std::exchange(regrouped_, false)) weigh();
+  if (members_.empty()) return tree_.remove(leaf_);
+  bounds_ = members_.front()->boundsInCluster;
+  for (const Fixture* member : members_) bounds_ = bounds_.joined(member->boundsInCluster);
+  refit();
+  if (!motion_) prepareSolid({}, false);
+}
+
+void Cluster::weigh() {
+  wheelCount_ = 0;
+  core_ = nullptr;
+  float volume = 0;
+  Vec3 moment, inertia;
+  for (const Fixture* member : members_) {
+    wheelCount_ += member->role == Collider::Role::Wheel;
+    if (!member->isSolid()) continue;
+    if (!core_ || volumeOf(*member) > volumeOf(*core_)) core_ = member;
+    volume += volumeOf(*member);
+    moment += member->boundsInCluster.center() * volumeOf(*member);
+  }
+  solidCenter_ = core_ ? moment / volume : Vec3();
+  for (const Fixture* member : members_) {
+    if (!member->isSolid()) continue;
+    const glm::mat3 axes = glm::mat3_cast(member->inCluster.rotation);
+    const Vec3 own = glm::matrixCompMult(axes, axes) * member->shape->unitInertia();
+    inertia += (own + inertiaOfPoint(member->boundsInCluster.center() - solidCenter_)) *
+               volumeOf(*member);
+  }
+  unitInertia_ = core_ ? inertia / volume : Vec3(1);
+}
+
+void Cluster::refit() {
+  if (members_.empty()) return;
+  const Pose pose = Pose::of(anchor_);
+  const Bounds now = bounds_.placed(pose.position, pose.rotation);
+  if (!motion_) return tree_.place(leaf_, *this, now, 0);
+
+  // It is drawn up to a step behind, and a new projectile is swept against it for up to two.
+  const Vec3 back = velocity() * (2 * Clock::kStep);
+  const float swing = length(motion_->body.angularVelocity) * Clock::kStep *
+                      length(glm::abs(bounds_.center()) + bounds_.halfSize());
+  constexpr float kSlack = 1;  // m
+  tree_.place(leaf_, *this, now.joined({now.low - back, now.high - back}).grown(swing),
+              kSlack + length(back));
+}
+
+Vec3 Cluster::velocity() const { return motion_ ? motion_->body.velocity : Vec3(); }
+
+Vec3 Cluster::velocityAt(Vec3 point) const { return motion_ ? motion_->velocityAt(point) : Vec3(); }
+
+void Cluster::prepareSolid(Vec3 centerOfMass, bool dynamic) {
+  solidsMoved_ |= std::exchange(centerOfMass_, centerOfMass) != centerOfMass;
+  if (!rigid_ && !core_ && tied_.empty()) return;
+  if (!rigid_ || solidsChanged_ || dynamic != dynamic_) {
+    rebuildSolid(dynamic);
+  } else if (solidsMoved_) {
+    placeSolids();
+  }
+  solidsChanged_ = solidsMoved_ = false;
+}
+
+btTransform Cluster::placeOf(const Fixture& fixture) const {
+  const Pose frame = motion_ ? Pose{-centerOfMass_} : Pose::of(anchor_);
+  return toBullet(frame.toWorld(fixture.inCluster).at(fixture.shape->origin()));
+}
+
+// Leaving the solver for a moment drops the contacts that point to the old shapes.
+void Cluster::rebuildSolid(bool dynamic) {
+  if (rigid_) solver_.remove(*rigid_);
+  solids_.clear();
+  for (Fixture* member : members_) {
+    if (!member->isSolid()) continue;
+    member->shape->bullet().setUserPointer(member);
+    member->shape->bullet().setUserIndex(static_cast<int>(solids_.size()));
+    solids_.push_back({member, member->shape});
+  }
+  if (motion_) {
+    compound_ = std::make_unique<btCompoundShape>(false);
+    for (const Solid& solid : solids_) {
+      compound_->addChildShape(placeOf(*solid.fixture), &solid.shape->bullet());
+    }
+  }
+  btCollisionShape* shape = motion_ ? compound_.get() : &solids_.front().shape->bullet();
+  if (!rigid_) rigid_ = std::make_unique<btRigidBody>(0, nullptr, shape);
+  rigid_->setCollisionShape(shape);
+  rigid_->setUserPointer(this);
+  rigid_->setWorldTransform(motion_ ? toBullet(motion_->massPose()) : placeOf(*core_));
+  dynamic_ = dynamic;
+  using enum Solver::Mobility;
+  solver_.add(*rigid_, dynamic ? Dynamic : motion_ ? Kinematic : Static, !solids_.empty());
+}
+
+void Cluster::placeSolids() {
+  if (!motion_) return solver_.moveStatic(*rigid_, placeOf(*core_));
+  for (int i = 0; i < std::ssize(solids_); ++i) {
+    compound_->updateChildTransform(i, placeOf(solid(i)), i + 1 == std::ssize(solids_));
+  }
+}
+
+}  // namespace skyrend

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/world/shape.h"
+
+namespace skyrend {
+
+class Cluster;
+
+/// What the physics world keeps about a running collider.
+class Fixture {
+ public:
+  /// What has happened to it since the world last looked.
+  enum class Change { None, Moved, Remade };
+
+  Fixture(Collider& collider, std::uint64_t id) : collider(collider), id(id) {}
+
+  Pose pose() const { return Pose::of(collider.object()); }
+  Vec3 center() const { return pose().toWorld(shape->bounds().center()); }
+  bool isSolid() const { return role == Collider::Role::Solid; }
+  /// By their layers and the ignored pairs.
+  bool meets(const Fixture& other) const;
+  /// Shape::cast in world axes.
+  std::optional<SurfaceHit> cast(const Ray& ray, float range, float girth = 0) const;
+  bool overlaps(const Shape& other, const Pose& otherPose) const {
+    return shape->overlaps(other, pose().toLocal(otherPose));
+  }
+
+  Collider& collider;
+  const std::uint64_t id;  ///< grows with age; orders events and results
+  Change change = Change::None;
+  std::optional<Collider::Role> role;  ///< none until the world has taken it in
+  int rosterSlot = 0;
+
+  // Of all but projectiles.
+  Cluster* cluster = nullptr;
+  std::shared_ptr<Shape> shape;
+  Vec3 scale{1};  ///< that the shape was made at
+  Pose inCluster;
+  Bounds boundsInCluster;
+
+  // Of projectiles.
+  Vec3 tip;  ///< the swept point, in its object's axes
+  float girth = 0;
+  Vec3 sweptTo;
+  float sweepSeconds = 0;  ///< that will have passed since then at the next sweep
+};
+
+}  // namespace skyrend

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "engine/physics/world/pose.h"
+
+namespace skyrend {
+
+class Cluster;
+
+/// Of one kilogram at `offset`, about the three axes.
+inline Vec3 inertiaOfPoint(Vec3 offset) { return lengthSquared(offset) - offset * offset; }
+
+/// The exact state of a running body, and its dealings with its object's transform.
+///
+/// Between steps the transform shows the body as it was `lag` seconds before its exact state. What
+/// the game writes there is taken to happen at that earlier time, and is carried forward by the
+/// body's velocity. So a nudge in every frame costs no speed, and a bullet fired or a bomb dropped
+/// in a frame starts level with its aircraft.
+class Motion {
+ public:
+  explicit Motion(Body& body) : body(body) {}
+
+  /// Of its object, and of its centre of mass.
+  Pose pose() const { return mass_.at(-offset_); }
+  const Pose& massPose() const { return mass_; }
+  Vec3 centerOffset() const { return offset_; }
+  Vec3 velocityAt(Vec3 point) const;
+
+  // The transform.
+  void noteMoved(const Object& source);
+  /// Finds out which of position and rotation the game has written.
+  void inspectTransform();
+  void takeInTransform(float lag);
+  /// 1 is the exact pose, 0 that of the step before.
+  void show(float fraction);
+  /// After its object was moved with all others.
+  void shiftOrigin(Vec3 offset);
+  /// Moves it within the step that it has just made.
+  void displace(Vec3 offset) { mass_.position += offset; }
+
+  /// Holds it rigidly at `place` in the host's axes; a null host lets it go.
+  void rideOn(Motion* host, const Pose& place);
+  bool isRiding() const { return host_ != nullptr; }
+
+  // A step, in order. The components' onStep comes after the first.
+  void openStep() { steppedByGame_ = false; }
+  void beginStep();
+  void followHost();
+  void accelerate();
+  void handToSolver();
+  void finishStep();
+  void keepWithHost();
+  void dropForces() { body.force_ = body.torque_ = {}; }
+
+  // For springs, between `accelerate` and `handToSolver`.
+  /// The speed that a point gains along a direction from one N·s there, along that direction.
+  float giveAt(Vec3 point, Vec3 direction) const;
+  void push(Vec3 impulse, Vec3 point);
+
+  Body& body;
+  Cluster* cluster = nullptr;  ///< none while it has neither colliders nor joints
+  int rosterSlot = 0;
+  bool touching = false;  ///< something, in the last step; only then may it fall asleep
+
+ private:
+  void weigh();
+  void measureKinematicMove();
+  void restrain();
+  Vec3 spinFrom(Vec3 angularImpulse) const;
+  bool asleep() const;
+
+  Pose mass_;
+  Pose before_;  ///< the same, a step earlier
+  Vec3 offset_;  ///< of the centre of mass, in its object's axes
+  float inverseMass_ = 1;
+  Vec3 inverseInertia_{1};
+
+  Pose shown_;  ///< what its transform held when it was last looked at
+  bool moved_ = false;
+  bool positionWritten_ = true;
+  bool rotationWritten_ = true;
+  bool showsEarlier_ = false;
+
+  /// Its pose or a velocity was written since the last step.
+  bool disturbed_ = true;
+  Vec3 velocityLeft_;  ///< as the last step left them
+  Vec3 spinLeft_;
+  std::optional<Pose> poseLeft_;
+  bool steppedByGame_ = false;  ///< its own transform was written inside this step
+
+  Motion* host_ = nullptr;
+  Pose onHost_;
+};
+
+}  // namespace skyrend

@@ -1,0 +1,295 @@
+#include "engine/physics/world/physics_world.h"
+
+#include "engine/physics/wheel_collider.h"
+#include "engine/physics/world/sweeps.h"
+#include "engine/scene/clock.h"
+
+namespace skyrend {
+namespace {
+
+using Change = Fixture::Change;
+using Role = Collider::Role;
+
+float lagAt(float stepFraction) { return (1 - stepFraction) * Clock::kStep; }
+
+int depthOf(const Object& object) { return object.parent() ? depthOf(*object.parent()) + 1 : 0; }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : lag_(Clock::inStep() ? 0 : lagAt(Clock::stepFraction())) {}
+
+// Coming and going
+
+void PhysicsWorld::add(Motion& motion) { motions_.add(motion); }
+
+void PhysicsWorld::remove(Motion& motion) {
+  motions_.remove(motion);
+  if (!motion.cluster) return;
+  ties_.cutFrom(motion);
+  for (Fixture* member : std::vector(motion.cluster->members())) {
+    withdraw(*member);
+    note(*member, Change::Remade);
+  }
+  dispose(*motion.cluster);
+}
+
+void PhysicsWorld::noteMoved(Motion& motion, const Object& source) {
+  motion.noteMoved(source);
+  if (motion.cluster) markStale(*motion.cluster);
+}
+
+std::unique_ptr<Fixture> PhysicsWorld::add(Collider& collider) {
+  auto fixture = std::make_unique<Fixture>(collider, ++fixtureCount_);
+  note(*fixture, Change::Remade);
+  return fixture;
+}
+
+void PhysicsWorld::remove(Fixture& fixture) { withdraw(fixture); }
+
+void PhysicsWorld::note(Fixture& fixture, Change change) {
+  if (fixture.change == Change::None) changed_.emplace_back(fixture.collider);
+  fixture.change = std::max(fixture.change, change);
+}
+
+void PhysicsWorld::takeInChanges() {
+  for (const Ref<Collider> collider : changed_) {
+    Fixture* fixture = collider ? collider->fixture() : nullptr;
+    if (!fixture || fixture->change == Change::None) continue;
+    const Change change = std::exchange(fixture->change, Change::None);
+    if (change == Change::Remade || fixture->scale != collider->object().scale()) {
+      collider->guarded([&] { enrol(*fixture); });
+    } else if (fixture->cluster) {
+      fixture->cluster->locate(*fixture);
+      markStale(*fixture->cluster);
+    }
+  }
+  changed_.clear();
+  for (Cluster* cluster : stale_) {
+    if (!cluster) continue;
+    cluster->stale = false;
+    cluster->refresh();
+  }
+  stale_.clear();
+}
+
+void PhysicsWorld::enrol(Fixture& fixture) {
+  Collider& collider = fixture.collider;
+  const bool underWay = fixture.role == Role::Projectile;
+  withdraw(fixture);
+  fixture.scale = collider.object().scale();
+  Geometry geometry = collider.geometry();
+  fixture.role = collider.role();
+  if (Roster<Fixture>* roster = rosterOf(fixture)) roster->add(fixture);
+
+  if (fixture.role == Role::Projectile) {
+    const Shape shape(std::move(geometry));
+    fixture.tip = shape.bounds().center();
+    fixture.girth = shape.thickness();
+    if (underWay) return;
+    fixture.sweptTo = fixture.pose().toWorld(fixture.tip);
+    fixture.sweepSeconds = Clock::kStep + lag_;
+    return;
+  }
+  fixture.shape = std::make_shared<Shape>(std::move(geometry));
+  const Ref<Body> body = collider.body();
+  Cluster& cluster = body ? clusterOf(*body->motion()) : makeCluster(collider.object(), nullptr);
+  cluster.add(fixture);
+  markStale(cluster);
+}
+
+void PhysicsWorld::withdraw(Fixture& fixture) {
+  if (Roster<Fixture>* roster = rosterOf(fixture)) roster->remove(fixture);
+  if (Cluster* cluster = fixture.cluster) {
+    cluster->remove(fixture);
+    if (cluster->motion()) {
+      markStale(*cluster);
+    } else {
+      dispose(*cluster);
+    }
+  }
+  fixture.role.reset();
+}
+
+Roster<Fixture>* PhysicsWorld::rosterOf(const Fixture& fixture) {
+  if (fixture.role == Role::Projectile) return &projectiles_;
+  if (fixture.role == Role::Trigger) return &triggers_;
+  return fixture.role == Role::Wheel ? &wheels_ : nullptr;
+}
+
+Cluster& PhysicsWorld::clusterOf(Motion& motion) {
+  if (!motion.cluster) motion.cluster = &makeCluster(motion.body.object(), &motion);
+  return *motion.cluster;
+}
+
+Cluster& PhysicsWorld::makeCluster(Object& anchor, Motion* motion) {
+  const auto place = clusters_.emplace(clusters_.end(), anchor, motion, tree_, solver_);
+  place->place = place;
+  return *place;
+}
+
+void PhysicsWorld::dispose(Cluster& cluster) {
+  if (cluster.stale) *std::find(stale_.rbegin(), stale_.rend(), &cluster) = nullptr;
+  clusters_.erase(cluster.place);
+}
+
+void PhysicsWorld::markStale(Cluster& cluster) {
+  if (!std::exchange(cluster.stale, true)) stale_.push_back(&cluster);
+}
+
+// Queries
+
+std::optional<RayHit> PhysicsWorld::raycastFor(const Collider& collider, const Ray& ray, float range) {
+  catchUp();
+  const Fixture* own = collider.fixture();
+  if (!own || !own->cluster) return std::nullopt;
+  return raycast(ray, range, [&](const Fixture& other) {
+    return other.isSolid() && !own->cluster->isWith(other.cluster) && own->meets(other);
+  });
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius, LayerMask layers) {
+  catchUp();
+  const Shape ball({.kind = Geometry::Kind::Sphere, .radius = radius});
+  std::vector<const Fixture*> found;
+  tree_.within(Bounds::around(center, Vec3(radius)), [&](const Cluster& cluster) {
+    cluster.nearPoint(center, radius, [&](const Fixture& fixture) {
+      if ((layers & layerBit(fixture.collider.layer())) && fixture.overlaps(ball, {center})) {
+        found.push_back(&fixture);
+      }
+    });
+  });
+  std::ranges::sort(found, {}, &Fixture::id);
+  std::vector<Ref<Collider>> colliders;
+  colliders.reserve(found.size());
+  for (const Fixture* fixture : found) colliders.emplace_back(fixture->collider);
+  return colliders;
+}
+
+// The transforms
+
+void PhysicsWorld::takeInTransforms() {
+  for (Motion* motion : motions_.all()) motion->takeInTransform(lag_);
+}
+
+// Writing a transform drags along all that is below it, so the outer bodies go first.
+void PhysicsWorld::showBodies(float fraction) {
+  constexpr int kAfterAnyHost = 1000;
+  writing_ = true;
+  nested_.clear();
+  for (Motion* motion : motions_.all()) {
+    const int depth = depthOf(motion->body.object());
+    if (depth > 0 || motion->isRiding()) {
+      nested_.emplace_back(depth > 0 ? depth : kAfterAnyHost, motion);
+    } else {
+      motion->show(fraction);
+    }
+  }
+  std::ranges::sort(nested_, {}, [](const auto& entry) { return std::pair(entry.first, entry.second->rosterSlot); });
+  for (const auto& [depth, motion] : nested_) motion->show(fraction);
+  writing_ = false;
+  lag_ = lagAt(fraction);
+}
+
+void PhysicsWorld::onStepBegin() {
+  catchUp();
+  ties_.review();
+  takeInTransforms();
+  if (lag_ > 0) showBodies(1);
+  for (Motion* motion : motions_.all()) {
+    motion->openStep();
+    if (motion->cluster) motion->cluster->refit();
+  }
+}
+
+void PhysicsWorld::onStepsDone() {
+  catchUp();
+  ties_.review();
+  takeInTransforms();
+  showBodies(Clock::stepFraction());
+  if (Clock::scale() > 0) return;
+  // Forces added in every frame of a pause must not pile up for the first step after it.
+  for (Motion* motion : motions_.all()) motion->dropForces();
+}
+
+void PhysicsWorld::onOriginShiftBegin(Vec3 /*offset*/) {
+  catchUp();
+  for (Motion* motion : motions_.all()) motion->inspectTransform();
+  writing_ = true;
+}
+
+void PhysicsWorld::onOriginShiftEnd(Vec3 offset) {
+  writing_ = false;
+  for (Motion* motion : motions_.all()) motion->shiftOrigin(offset);
+  for (Fixture* projectile : projectiles_.all()) projectile->sweptTo += offset;
+  for (Fixture* wheel : wheels_.all()) static_cast<WheelCollider&>(wheel->collider).shiftOrigin(offset);
+  for (Cluster& cluster : clusters_) {
+    if (!cluster.motion()) cluster.locate(*cluster.members().front());
+    cluster.refresh();
+  }
+}
+
+// The step
+
+void PhysicsWorld::onStepEnd() {
+  catchUp();
+  ties_.review();
+  takeInTransforms();
+  const std::vector<Ref<Joint>> broken = moveBodies();
+  stopTunnelling();
+  for (const Fixture* trigger : triggers_.all()) findOverlaps(*trigger, tree_, touches_);
+  for (Fixture* projectile : projectiles_.all()) sweepProjectile(*projectile, tree_, touches_);
+  tree_.tidy();
+
+  touches_.announce();
+  for (const Ref<Joint> joint : broken) {
+    joint->object().notify<JointListener>([&](JointListener& listener) { listener.onJointBreak(*joint); });
+  }
+}
+
+std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
+  const std::vector<Motion*>& motions = motions_.all();
+  for (Motion* motion : motions) motion->beginStep();
+  for (Motion* motion : motions) motion->followHost();
+  carryOnWheels();
+  for (Motion* motion : motions) motion->accelerate();
+  ties_.pull();
+  for (Motion* motion : motions) motion->handToSolver();
+  ties_.handToSolver();
+
+  solver_.step();
+  solver_.reportContacts(touches_);
+  for (Motion* motion : motions) motion->finishStep();
+  std::vector<Ref<Joint>> broken = ties_.breakOverloaded();
+  for (Motion* motion : motions) motion->keepWithHost();
+  showBodies(1);
+  for (Motion* motion : motions) {
+    if (motion->cluster) motion->cluster->refit();
+  }
+  return broken;
+}
+
+void PhysicsWorld::carryOnWheels() {
+  for (Fixture* fixture : wheels_.all()) {
+    const Cluster& cluster = *fixture->cluster;
+    if (!cluster.motion()) continue;
+    auto& wheel = static_cast<WheelCollider&>(fixture->collider);
+    wheel.carry(cluster.motion()->body, cluster.wheelCount());
+    if (const auto& hit = wheel.groundHit()) {
+      touches_.addContact(*fixture, *hit->collider->fixture(), {hit->point, hit->normal});
+    }
+  }
+}
+
+void PhysicsWorld::stopTunnelling() {
+  bool anyStopped = false;
+  for (Motion* motion : motions_.all()) {
+    if (!motion->cluster || motion->body.kinematic || motion->isRiding()) continue;
+    if (const auto wayBack = findTunnelling(*motion->cluster, tree_)) {
+      motion->displace(*wayBack);
+      anyStopped = true;
+    }
+  }
+  if (anyStopped) showBodies(1);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <list>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/world/cluster.h"
+#include "engine/physics/world/roster.h"
+#include "engine/physics/world/solver.h"
+#include "engine/physics/world/ties.h"
+#include "engine/physics/world/touches.h"
+#include "engine/scene/system.h"
+
+namespace skyrend {
+
+/// Keeps the running bodies, colliders and joints, and makes the step. Components only tell it what
+/// has changed; it catches up before the next step or query.
+class PhysicsWorld final : public System {
+ public:
+  static constexpr int kOrder = 0;
+
+  PhysicsWorld();
+
+  void add(Motion& motion);
+  void remove(Motion& motion);
+  void noteMoved(Motion& motion, const Object& source);
+  std::unique_ptr<Fixture> add(Collider& collider);
+  void remove(Fixture& fixture);
+  void note(Fixture& fixture, Fixture::Change change);
+  Ties& ties() { return ties_; }
+  /// The transform writes of the world itself are no news to it.
+  static bool isWriting() { return writing_; }
+
+  void catchUp() {
+    if (!changed_.empty() || !stale_.empty()) takeInChanges();
+  }
+  Cluster& clusterOf(Motion& motion);
+
+  /// The nearest hit on a collider that `wanted(const Fixture&)` accepts.
+  template <class Wanted>
+  std::optional<RayHit> raycast(const Ray& ray, float range, const Wanted& wanted);
+  /// The nearest hit on what would stop that collider: solid, not of its own body, and not ignored.
+  std::optional<RayHit> raycastFor(const Collider& collider, const Ray& ray, float range);
+  std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers);
+
+  void onStepBegin() override;
+  void onStepEnd() override;
+  void onStepsDone() override;
+  void onOriginShiftBegin(Vec3 offset) override;
+  void onOriginShiftEnd(Vec3 offset) override;
+
+ private:
+  void takeInChanges();
+  void enrol(Fixture& fixture);
+  void withdraw(Fixture& fixture);
+  Roster<Fixture>* rosterOf(const Fixture& fixture);
+  Cluster& makeCluster(Object& anchor, Motion* motion);
+  void dispose(Cluster& cluster);
+  void markStale(Cluster& cluster);
+
+  void takeInTransforms();
+  void showBodies(float fraction);
+  void carryOnWheels();
+  std::vector<Ref<Joint>> moveBodies();
+  void stopTunnelling();
+
+  static inline bool writing_ = false;
+
+  Solver solver_;
+  ClusterTree tree_;
+  std::list<Cluster> clusters_;
+  Ties ties_{*this, solver_};
+  Touches touches_;
+  Roster<Motion> motions_;
+  Roster<Fixture> triggers_;
+  Roster<Fixture> projectiles_;
+  Roster<Fixture> wheels_;
+  std::vector<Ref<Collider>> changed_;
+  std::vector<Cluster*> stale_;
+  std::vector<std::pair<int, Motion*>> nested_;  ///< room for showBodies
+  std::uint64_t fixtureCount_ = 0;
+  float lag_;  ///< s by which the transforms are behind the exact state
+};
+
+template <class Wanted>
+std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const Wanted& wanted) {
+  catchUp();
+  std::optional<RayHit> nearest;
+  const auto test = [&](const Fixture& fixture) {
+    if (fixture.role == Collider::Role::Wheel || !wanted(fixture)) return;
+    const auto hit = fixture.cast(ray, range);
+    if (!hit) return;
+    range = hit->distance;
+    nearest = RayHit{fixture.collider, ray.at(range), hit->normal, range};
+  };
+  tree_.search([&](const Bounds& bounds) { return bounds.clip(ray, range).has_value(); },
+               [&](const Cluster& cluster) { cluster.alongRay(ray, range, 0, test); });
+  return nearest;
+}
+
+}  // namespace skyrend

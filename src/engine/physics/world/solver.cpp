@@ -1,0 +1,149 @@
+#include "engine/physics/world/solver.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/world/cluster.h"
+#include "engine/physics/world/motion.h"
+#include "engine/physics/world/touches.h"
+#include "engine/scene/clock.h"
+
+namespace skyrend {
+namespace {
+
+constexpr int kIterations = 12;
+constexpr float kTouchingGap = 0.01f;  // m
+constexpr float kRestingSpeed = 0.05f;  // m/s and rad/s
+
+class World final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ private:
+  /// Kinematic bodies come with their velocities.
+  void saveKinematicState(btScalar /*seconds*/) override {}
+};
+
+const Fixture* fixtureOf(const btCollisionShape& shape) {
+  return static_cast<const Fixture*>(shape.getUserPointer());
+}
+
+Cluster& clusterOf(const btCollisionObject& object) {
+  return *static_cast<Cluster*>(object.getUserPointer());
+}
+
+bool shapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+  return a->isCompound() || b->isCompound() || fixtureOf(*a)->meets(*fixtureOf(*b));
+}
+
+/// Past the triangle that Bullet may have cut out of it.
+const btCollisionShape& wholeShape(const btCollisionObjectWrapper& wrapper) {
+  const btCollisionShape& shape = *wrapper.getCollisionShape();
+  return fixtureOf(shape) ? shape : wholeShape(*wrapper.m_parent);
+}
+
+bool markContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/,
+                 int /*indexA*/, const btCollisionObjectWrapper* b, int /*partB*/, int /*indexB*/) {
+  const btCollisionShape &shapeA = wholeShape(*a), &shapeB = wholeShape(*b);
+  point.m_partId0 = shapeA.getUserIndex();
+  point.m_partId1 = shapeB.getUserIndex();
+  point.m_combinedFriction =
+      (fixtureOf(shapeA)->collider.friction + fixtureOf(shapeB)->collider.friction) / 2;
+  return true;
+}
+
+bool fliesOver(const btBroadphaseProxy& flier, const btBroadphaseProxy& below) {
+  const auto* object = static_cast<const btCollisionObject*>(below.m_clientObject);
+  const Fixture* ground = fixtureOf(*object->getCollisionShape());
+  if (!ground || !ground->shape->isGround()) return false;
+  const Pose world = ground->pose().toLocal(Pose());
+  const Bounds box{fromBullet(flier.m_aabbMin), fromBullet(flier.m_aabbMax)};
+  return ground->shape->liesBelow(box.placed(world.position, world.rotation));
+}
+
+// Every aircraft is always within the bounds of the land and the sea; one look spares a test of
+// each of its colliders.
+void collidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                 const btDispatcherInfo& info) {
+  if (!fliesOver(*pair.m_pProxy0, *pair.m_pProxy1) && !fliesOver(*pair.m_pProxy1, *pair.m_pProxy0)) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  } else if (pair.m_algorithm) {
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(std::exchange(pair.m_algorithm, nullptr));
+  }
+}
+
+}  // namespace
+
+struct Solver::Parts {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver constraints;
+  World world{&dispatcher, &broadphase, &constraints, &configuration};
+};
+
+Solver::Solver() : parts_(std::make_unique<Parts>()) {
+  gContactAddedCallback = markContact;
+  gCompoundChildShapePairCallback = shapesMeet;
+  parts_->dispatcher.setNearCallback(collidePair);
+  parts_->world.setGravity({0, 0, 0});
+  parts_->world.setForceUpdateAllAabbs(false);
+  btContactSolverInfo& settings = parts_->world.getSolverInfo();
+  settings.m_numIterations = kIterations;
+  settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+}
+
+Solver::~Solver() = default;
+
+void Solver::add(btRigidBody& rigid, Mobility mobility, bool collides) {
+  const bool dynamic = mobility == Mobility::Dynamic;
+  rigid.setMassProps(dynamic ? 1 : 0, {0, 0, 0});
+  rigid.updateInertiaTensor();
+  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (mobility == Mobility::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
+  if (mobility == Mobility::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  rigid.setCollisionFlags(flags);
+  rigid.setFlags(0);  // no gyroscopic term
+  rigid.setSleepingThresholds(kRestingSpeed, kRestingSpeed);
+  rigid.activate(true);
+
+  constexpr int kMoving = btBroadphaseProxy::DefaultFilter, kFixed = btBroadphaseProxy::StaticFilter;
+  const int partners = dynamic ? kMoving | kFixed : kMoving;
+  parts_->world.addRigidBody(&rigid, dynamic ? kMoving : kFixed, collides ? partners : 0);
+}
+
+void Solver::remove(btRigidBody& rigid) { parts_->world.removeRigidBody(&rigid); }
+
+void Solver::moveStatic(btRigidBody& rigid, const btTransform& place) {
+  rigid.setWorldTransform(place);
+  rigid.activate(true);  // so that its contacts with sleeping bodies are looked at again
+  parts_->world.updateSingleAabb(&rigid);
+}
+
+void Solver::add(btTypedConstraint& constraint) {
+  constexpr bool kPassThroughEachOther = true;
+  parts_->world.addConstraint(&constraint, kPassThroughEachOther);
+}
+
+void Solver::remove(btTypedConstraint& constraint) { parts_->world.removeConstraint(&constraint); }
+
+void Solver::step() { parts_->world.stepSimulation(Clock::kStep, 0); }
+
+void Solver::reportContacts(Touches& touches) const {
+  for (int i = 0; i < parts_->dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *parts_->dispatcher.getManifoldByIndexInternal(i);
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+      const btManifoldPoint& point = manifold.getContactPoint(j);
+      if (point.getDistance() > kTouchingGap && point.getAppliedImpulse() <= 0) continue;
+      const Cluster &a = clusterOf(*manifold.getBody0()), &b = clusterOf(*manifold.getBody1());
+      for (Motion* motion : {a.motion(), b.motion()}) {
+        if (motion) motion->touching = true;
+      }
+      touches.addContact(a.solid(point.m_partId0), b.solid(point.m_partId1),
+                         {fromBullet(point.getPositionWorldOnB()), fromBullet(point.m_normalWorldOnB)});
+    }
+  }
+}
+
+}  // namespace skyrend

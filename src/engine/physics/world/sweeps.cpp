@@ -1,0 +1,119 @@
+#include "engine/physics/world/sweeps.h"
+
+#include "engine/physics/world/motion.h"
+#include "engine/physics/world/touches.h"
+#include "engine/scene/clock.h"
+
+namespace skyrend {
+namespace {
+
+using Role = Collider::Role;
+
+/// A straight way that ends at a point.
+struct Path {
+  Path(Vec3 end, Vec3 travel) : length(glm::length(travel)) {
+    ray = {end - travel, length > 0 ? travel / length : kForward};
+  }
+
+  Ray ray;
+  float length;
+};
+
+struct Strike {
+  float fraction;  ///< of the sweep
+  const Fixture* other;
+  Vec3 point;
+};
+
+bool isMobile(const Fixture& fixture) {
+  return fixture.cluster->motion() || fixture.collider.movesItself();
+}
+
+/// The thinner one's centre went through the other between two steps.
+bool passedThrough(const Fixture& a, const Fixture& b) {
+  if (a.shape->thickness() > b.shape->thickness()) return passedThrough(b, a);
+  const Path path(a.center(), (a.cluster->velocity() - b.cluster->velocity()) * Clock::kStep);
+  return path.length > a.shape->thickness() && b.cast(path.ray, path.length);
+}
+
+const Cluster* clusterCarrying(const Fixture& projectile) {
+  const Ref<Body> body = projectile.collider.body();
+  return body ? body->motion()->cluster : nullptr;
+}
+
+std::optional<float> distanceToStrike(const Fixture& other, const Path& path, float girth) {
+  constexpr float kOverreach = 0.01f;  // m: a surface between two sweeps is not lost
+  if (other.shape->holds(other.pose().toLocal(path.ray.origin), girth)) return 0;
+  const auto hit = other.cast(path.ray, path.length + kOverreach, girth);
+  return hit ? std::optional(hit->distance) : std::nullopt;
+}
+
+}  // namespace
+
+void findOverlaps(const Fixture& trigger, const ClusterTree& tree, Touches& touches) {
+  const Cluster& own = *trigger.cluster;
+  const Pose pose = trigger.pose();
+  const Vec3 center = trigger.center();
+  const float radius = length(trigger.shape->bounds().halfSize());
+  const Bounds region = Bounds::between(center, center - own.velocity() * Clock::kStep).grown(radius);
+
+  tree.within(region, [&](const Cluster& cluster) {
+    if (own.isWith(&cluster)) return;
+    const float reach = radius + distance(own.velocity(), cluster.velocity()) * Clock::kStep;
+    cluster.nearPoint(center, reach, [&](const Fixture& other) {
+      const bool otherFindsIt = other.role == Role::Trigger && other.id < trigger.id;
+      if (otherFindsIt || other.role == Role::Wheel) return;
+      if (!(isMobile(trigger) || isMobile(other)) || !trigger.meets(other)) return;
+      if (other.overlaps(*trigger.shape, pose) || passedThrough(trigger, other)) {
+        touches.addOverlap(trigger, other);
+      }
+    });
+  });
+}
+
+void sweepProjectile(Fixture& projectile, const ClusterTree& tree, Touches& touches) {
+  constexpr float kStandOff = 0.01f;  // m: a ray from the point of a hit finds that surface
+  const Pose pose = projectile.pose();
+  const Vec3 end = pose.toWorld(projectile.tip);
+  const Vec3 start = std::exchange(projectile.sweptTo, end);
+  const float seconds = std::exchange(projectile.sweepSeconds, Clock::kStep);
+  const float girth = projectile.girth;
+
+  std::vector<Strike> strikes;
+  tree.within(Bounds::between(start, end).grown(girth), [&](const Cluster& cluster) {
+    const Path path(end, end - start - cluster.velocity() * seconds);
+    cluster.alongRay(path.ray, path.length, girth, [&](const Fixture& other) {
+      if (other.role == Role::Wheel) return;
+      const auto distance = distanceToStrike(other, path, girth);
+      if (!distance || !projectile.meets(other) || cluster.isWith(clusterCarrying(projectile))) return;
+      strikes.push_back({fractionOf(0, path.length, *distance), &other, path.ray.at(*distance - kStandOff)});
+    });
+  });
+
+  std::ranges::sort(strikes, {}, [](const Strike& s) { return std::pair(s.fraction, s.other->id); });
+  for (const Strike& strike : strikes) {
+    touches.addHit(projectile, *strike.other, strike.point + (pose.position - end));
+  }
+}
+
+std::optional<Vec3> findTunnelling(const Cluster& cluster, const ClusterTree& tree) {
+  const Fixture* core = cluster.core();
+  const Vec3 travel = cluster.velocity() * Clock::kStep;
+  if (!core || length(travel) < core->shape->thickness()) return std::nullopt;
+
+  const Vec3 end = core->center();
+  std::optional<Vec3> wayBack;
+  tree.within(Bounds::between(end - travel, end), [&](const Cluster& nearby) {
+    if (cluster.isWith(&nearby)) return;
+    const Path path(end, travel - nearby.velocity() * Clock::kStep);
+    nearby.alongRay(path.ray, path.length, 0, [&](const Fixture& other) {
+      const auto hit = other.isSolid() ? other.cast(path.ray, path.length) : std::nullopt;
+      if (!hit || !core->meets(other)) return;
+      const Vec3 back = path.ray.at(std::max(hit->distance - core->shape->thickness() / 2, 0.f)) - end;
+      if (!wayBack || lengthSquared(back) > lengthSquared(*wayBack)) wayBack = back;
+    });
+  });
+  return wayBack;
+}
+
+}  // namespace skyrend
