@@ -13,7 +13,8 @@ COMPONENT(Joint, FIELDS(connectedBody), ORDER(-1180));
 COMPONENT(FixedJoint, BASE(Joint), FIELDS(breakForce));
 COMPONENT(SpringJoint, BASE(Joint), FIELDS(anchor, connectedAnchor, spring, damper, maxDistance));
 COMPONENT(HingeJoint, BASE(Joint),
-          FIELDS(anchor, axis, useMotor, targetVelocity, motorForce, useLimits, minAngle, maxAngle));
+          FIELDS(anchor, axis, useMotor, targetVelocity, motorForce, useLimits, minAngle,
+                 maxAngle));
 
 namespace {
 
@@ -39,7 +40,8 @@ class FramedLink : public Link {
     if (constraint_) {
       constraint_->setFrames(a, b);
     } else {
-      constraint_ = std::make_unique<Constraint>(*own.cluster->rigid(), *connected.cluster->rigid(), a, b);
+      constraint_ =
+          std::make_unique<Constraint>(*own.cluster->rigid(), *connected.cluster->rigid(), a, b);
     }
     return *constraint_;
   }
@@ -53,7 +55,8 @@ class FramedLink : public Link {
 
 class Weld final : public FramedLink<btFixedConstraint> {
  public:
-  Weld(const FixedJoint& joint, Body& rider, Body& host) : FramedLink(rider, host, {}), joint_(joint) {
+  Weld(const FixedJoint& joint, Body& rider, Body& host)
+      : FramedLink(rider, host, {}), joint_(joint) {
     own.rideOn(&connected, inConnected());
   }
 
@@ -62,7 +65,9 @@ class Weld final : public FramedLink<btFixedConstraint> {
     framed().setJointFeedback(&load_);
     return &framed();
   }
-  bool overloaded() const override { return load_.m_appliedForceBodyA.length() > joint_.breakForce; }
+  bool overloaded() const override {
+    return load_.m_appliedForceBodyA.length() > joint_.breakForce;
+  }
   void release() override { own.rideOn(nullptr, {}); }
 
  private:
@@ -126,7 +131,8 @@ class Spring final : public Link {
     const float parting = dot(connected.velocityAt(to) - own.velocityAt(from), direction);
     const float give = own.giveAt(from, direction) + connected.giveAt(to, direction);
     const float resistance = joint_.spring * kStep + joint_.damper;
-    return (joint_.spring * stretch + resistance * parting) * kStep / (1 + resistance * kStep * give);
+    return (joint_.spring * stretch + resistance * parting) * kStep /
+           (1 + resistance * kStep * give);
   }
 
   void apply(Vec3 impulse, Vec3 from, Vec3 to) {

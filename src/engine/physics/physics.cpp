@@ -29,7 +29,8 @@ LayerTable readLayersApart() {
 std::optional<RayHit> Physics::raycast(Vec3 origin, Vec3 direction, float range, LayerMask layers,
                                        Triggers triggers) {
   const Ray ray{origin, normalized(direction)};
-  if (ray.direction == Vec3() || !isFinite(origin + ray.direction) || !(range > 0)) return std::nullopt;
+  if (ray.direction == Vec3() || !isFinite(origin + ray.direction) || !(range > 0))
+    return std::nullopt;
   return theSystem<PhysicsWorld>().raycast(ray, range, [&](const Fixture& fixture) {
     return (layers & layerBit(fixture.collider.layer())) &&
            (triggers == Triggers::Include || fixture.isSolid());

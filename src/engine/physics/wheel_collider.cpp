@@ -31,7 +31,9 @@ Vec3 WheelCollider::hubPosition() const {
   return object().position() - object().up() * (travel - squeeze_);
 }
 
-Quat WheelCollider::hubRotation() const { return object().rotation() * fromEuler(angle_, steerAngle, 0); }
+Quat WheelCollider::hubRotation() const {
+  return object().rotation() * fromEuler(angle_, steerAngle, 0);
+}
 
 Geometry WheelCollider::geometry() const {
   return {.kind = Geometry::Kind::Sphere, .center = -kUp * restingDrop(), .radius = radius};
@@ -45,7 +47,8 @@ void WheelCollider::carry(Body& body, int wheelCount) {
   const Vec3 up = object().up();
   const float reach = kHeadroom + travel + radius;
   angle_ = wrap(angle_ + spin_ * kStep * kRadToDeg, 360);
-  hit_ = theSystem<PhysicsWorld>().raycastFor(*this, {object().position() + up * kHeadroom, -up}, reach);
+  hit_ = theSystem<PhysicsWorld>().raycastFor(*this, {object().position() + up * kHeadroom, -up},
+                                              reach);
   if (!hit_) return spinFreely();
 
   squeeze_ = reach - hit_->distance;
@@ -82,7 +85,8 @@ Vec2 WheelCollider::tyreForce(float share, float normalForce, Vec2 slip) {
   const float stiffness = kTyreSpring * share;
   const float rolling = std::abs(slip.y);
   const float mostGrip = grip * normalForce;
-  const Vec2 limit(mostGrip, std::min(rollingResistance * normalForce + brakeTorque / radius, mostGrip));
+  const Vec2 limit(mostGrip,
+                   std::min(rollingResistance * normalForce + brakeTorque / radius, mostGrip));
 
   deflection_ += slip * kStep;
   deflection_.x /= 1 + rolling * kStep / kRelaxationLength;

@@ -12,7 +12,8 @@ class AnyBody : public testing::TestWithParam<bool> {
   }
 
   static void runSteps(int count) {
-    for (const auto last = Clock::stepCount() + count; Clock::stepCount() < last;) Scene::runFrame();
+    for (const auto last = Clock::stepCount() + count; Clock::stepCount() < last;)
+      Scene::runFrame();
   }
 
   Object& object = spawnYaml("{Body: {useGravity: false, angularDrag: 0}, Witness: }");
@@ -83,7 +84,9 @@ TEST_P(AnyBody, IsDrawnInEvenStridesAndIsExactInsideAStep) {
   body.velocity = {0, 0, 60};
   Scene::runFrame();
   float inStep = object.position().z + 60 * Clock::kStep * (1 - Clock::stepFraction());
-  witness.everyStep = [&] { EXPECT_NEAR(object.position().z, std::exchange(inStep, inStep + 1.2f), 1e-3f); };
+  witness.everyStep = [&] {
+    EXPECT_NEAR(object.position().z, std::exchange(inStep, inStep + 1.2f), 1e-3f);
+  };
   for (int frame = 2; frame < 30; ++frame) {
     Scene::runFrame();
     EXPECT_NEAR(object.position().z, static_cast<float>(frame), 1e-3f);
@@ -169,9 +172,15 @@ TEST(Joints, AFixedJointOutlastsWritesShiftsAndPausesButNotACrash) {
   Object& probe = aircraft.child(0);
   Body& body = *aircraft.get<Body>();
   const std::function<void()> upsets[] = {
-      [&] { body.velocity = {0, 0, 200}; },
-      [&] { Scene::shiftOrigin({500, -30, -500}); },
-      [&] { aircraft.setPose({500, 20, -500}, fromEuler(0, 120, 0)); },
+      [&] {
+        body.velocity = {0, 0, 200};
+      },
+      [&] {
+        Scene::shiftOrigin({500, -30, -500});
+      },
+      [&] {
+        aircraft.setPose({500, 20, -500}, fromEuler(0, 120, 0));
+      },
       [&] { body.frozen = freeze::kAll; },
       [&] { body.frozen = freeze::kNone, body.centerOfMass = Vec3(0, 0, 1); },
   };

@@ -40,7 +40,9 @@ TEST(Contacts, ReachTheChildItsBodyAndTheGroundAndGoOnAtRest) {
 TEST(Contacts, ASleepingBodyFallsWhenItsFloorGoesInAnyWay) {
   const std::function<void(Object&, Object&)> removals[] = {
       [](Object& floor, Object&) { floor.setActive(false); },
-      [](Object& floor, Object&) { floor.translate({3, 0, 0}); },
+      [](Object& floor, Object&) {
+        floor.translate({3, 0, 0});
+      },
       [](Object& floor, Object&) { floor.get<Collider>()->setTrigger(true); },
       [](Object&, Object& crate) { crate.get<Collider>()->setEnabled(false); },
       [](Object&, Object& crate) { crate.setLayer(25); },
@@ -83,7 +85,8 @@ TEST(Contacts, FrictionIsThatOfTheCollidersThatTouch) {
 TEST(Contacts, ADiveAtFullSpeedDoesNotPassThroughTheLand) {
   spawnLand(hills);
   for (float start = 100; start < 105; ++start) {
-    Object& diver = spawnYaml("{Body: {velocity: [60, -250, 0]}, BoxCollider: {size: [1, 1, 3]}, Witness: }");
+    Object& diver =
+        spawnYaml("{Body: {velocity: [60, -250, 0]}, BoxCollider: {size: [1, 1, 3]}, Witness: }");
     diver.setPosition({start * 3, start, 0});
     Scene::runFor(1.5f);
     EXPECT_GT(length(diver.get<Witness>()->impactVelocity), 240);
@@ -94,7 +97,9 @@ TEST(Contacts, ADiveAtFullSpeedDoesNotPassThroughTheLand) {
 
 TEST(Triggers, ReportEnterStayAndLeaveToBothSides) {
   spawnGround();
-  Witness& zone = *spawnYaml("{name: Zone, BoxCollider: {size: [4, 4, 4], trigger: true}, Witness: }").get<Witness>();
+  Witness& zone =
+      *spawnYaml("{name: Zone, BoxCollider: {size: [4, 4, 4], trigger: true}, Witness: }")
+           .get<Witness>();
   Object& car = spawnYaml(R"(
     position: [0, 1, -4]
     Body: {useGravity: false, velocity: [0, 0, 5]}
@@ -109,7 +114,8 @@ TEST(Triggers, ReportEnterStayAndLeaveToBothSides) {
 }
 
 TEST(Triggers, AFastHookCatchesAThinWire) {
-  Witness& wire = *spawnYaml("{BoxCollider: {size: [20, 1, 0.3], trigger: true}, Witness: }").get<Witness>();
+  Witness& wire =
+      *spawnYaml("{BoxCollider: {size: [20, 1, 0.3], trigger: true}, Witness: }").get<Witness>();
   spawnYaml(R"(
     position: [0, 0, -10.6]
     Body: {useGravity: false, velocity: [0, 0, 80]}
@@ -180,7 +186,9 @@ TEST(Projectiles, AShellThatMovesItselfIsSweptToo) {
   Object& shell = spawnYaml("{SphereCollider: {radius: 0.05, projectile: true}, Witness: }");
   Witness& witness = *shell.get<Witness>();
   witness.everyStep = [&] { shell.translate({0, 0, 16}); };
-  witness.whenEntering = [&](Collider&) { EXPECT_TRUE(Physics::raycast(shell.position(), kForward, 1)); };
+  witness.whenEntering = [&](Collider&) {
+    EXPECT_TRUE(Physics::raycast(shell.position(), kForward, 1));
+  };
   Scene::runFor(1);
   EXPECT_EQ(witness.heard, (std::map<std::string, int>{{"enter Armour", 1}, {"leave Armour", 1}}));
   EXPECT_NEAR(shell.position().z, 800, 0.01f);
@@ -195,13 +203,11 @@ TEST(Queries, RaysAndSpheresFindEveryShapeWhereItWasJustPut) {
     const char* yaml;
     float top;
   };
-  for (const auto& [yaml, top] : {Case{"BoxCollider: {center: [0, 1, 0]}", 3},
-                                  Case{"SphereCollider: {radius: 2}", 4},
-                                  Case{"CapsuleCollider: {height: 5}", 5},
-                                  Case{"CapsuleCollider: {height: 5, axis: Z}", 1},
-                                  Case{"MeshCollider: {convex: true}", 2},
-                                  Case{"MeshCollider: {}", 2},
-                                  Case{"PlaneCollider: {}", 0}}) {
+  for (const auto& [yaml, top] :
+       {Case{"BoxCollider: {center: [0, 1, 0]}", 3}, Case{"SphereCollider: {radius: 2}", 4},
+        Case{"CapsuleCollider: {height: 5}", 5}, Case{"CapsuleCollider: {height: 5, axis: Z}", 1},
+        Case{"MeshCollider: {convex: true}", 2}, Case{"MeshCollider: {}", 2},
+        Case{"PlaneCollider: {}", 0}}) {
     SCOPED_TRACE(yaml);
     Object& object = spawnYaml(yaml);
     if (const auto collider = object.get<MeshCollider>()) collider->mesh = pyramid;

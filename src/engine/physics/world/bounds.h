@@ -20,7 +20,9 @@ struct Bounds {
   Vec3 low;
   Vec3 high;
 
-  static Bounds around(Vec3 center, Vec3 halfSize) { return {center - halfSize, center + halfSize}; }
+  static Bounds around(Vec3 center, Vec3 halfSize) {
+    return {center - halfSize, center + halfSize};
+  }
   static Bounds between(Vec3 a, Vec3 b) { return {glm::min(a, b), glm::max(a, b)}; }
   Vec3 center() const { return (low + high) / 2.f; }
   Vec3 halfSize() const { return (high - low) / 2.f; }
@@ -32,9 +34,9 @@ struct Bounds {
   Bounds placed(Vec3 position, Quat rotation) const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vec3 half = halfSize();
-    return around(position + axes * center(), glm::abs(axes[0]) * half.x +
-                                                  glm::abs(axes[1]) * half.y +
-                                                  glm::abs(axes[2]) * half.z);
+    return around(
+        position + axes * center(),
+        glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z);
   }
   bool touches(const Bounds& other) const {
     return low.x <= other.high.x && high.x >= other.low.x && low.z <= other.high.z &&

@@ -90,8 +90,8 @@ void Cluster::weigh() {
     if (!member->isSolid()) continue;
     const glm::mat3 axes = glm::mat3_cast(member->inCluster.rotation);
     const Vec3 own = glm::matrixCompMult(axes, axes) * member->shape->unitInertia();
-    inertia += (own + inertiaOfPoint(member->boundsInCluster.center() - solidCenter_)) *
-               volumeOf(*member);
+    inertia +=
+        (own + inertiaOfPoint(member->boundsInCluster.center() - solidCenter_)) * volumeOf(*member);
   }
   unitInertia_ = core_ ? inertia / volume : Vec3(1);
 }

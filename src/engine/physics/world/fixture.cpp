@@ -11,8 +11,8 @@ bool Fixture::meets(const Fixture& other) const {
 
 std::optional<SurfaceHit> Fixture::cast(const Ray& ray, float range, float rayGirth) const {
   const Pose place = pose();
-  auto hit =
-      shape->cast({place.toLocal(ray.origin), place.directionToLocal(ray.direction)}, range, rayGirth);
+  auto hit = shape->cast({place.toLocal(ray.origin), place.directionToLocal(ray.direction)}, range,
+                         rayGirth);
   if (hit) hit->normal = place.rotation * hit->normal;
   return hit;
 }

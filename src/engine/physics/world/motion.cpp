@@ -52,7 +52,8 @@ void Motion::takeInTransform(float lag) {
   if (!positionWritten_ && !rotationWritten_) return;
   const bool flies = (!body.kinematic || showsEarlier_) && !body.doomed();
   const Vec3 velocity = flies ? body.velocity * freeAxes(body.frozen, freeze::kPositionX) : Vec3();
-  const Vec3 spin = flies ? body.angularVelocity * freeAxes(body.frozen, freeze::kRotationX) : Vec3();
+  const Vec3 spin =
+      flies ? body.angularVelocity * freeAxes(body.frozen, freeze::kRotationX) : Vec3();
 
   shown_ = Pose::of(body.object());
   const Vec3 position = positionWritten_ ? shown_.position + velocity * lag : pose().position;
@@ -115,8 +116,9 @@ void Motion::weigh() {
     if (poseLeft_) poseLeft_ = poseLeft_->at(offset - offset_);
     offset_ = offset;
   }
-  const Vec3 unitInertia =
-      cluster && cluster->core() ? cluster->unitInertia() + inertiaOfPoint(offset - solidCenter) : Vec3(1);
+  const Vec3 unitInertia = cluster && cluster->core()
+                               ? cluster->unitInertia() + inertiaOfPoint(offset - solidCenter)
+                               : Vec3(1);
   inverseMass_ = 1 / std::max(body.mass, kLeast);
   inverseInertia_ = 1.f / glm::max(body.inertia.value_or(unitInertia * body.mass), kLeast);
 }

@@ -138,7 +138,8 @@ void PhysicsWorld::markStale(Cluster& cluster) {
 
 // Queries
 
-std::optional<RayHit> PhysicsWorld::raycastFor(const Collider& collider, const Ray& ray, float range) {
+std::optional<RayHit> PhysicsWorld::raycastFor(const Collider& collider, const Ray& ray,
+                                               float range) {
   catchUp();
   const Fixture* own = collider.fixture();
   if (!own || !own->cluster) return std::nullopt;
@@ -147,7 +148,8 @@ std::optional<RayHit> PhysicsWorld::raycastFor(const Collider& collider, const R
   });
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius, LayerMask layers) {
+std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius,
+                                                       LayerMask layers) {
   catchUp();
   const Shape ball({.kind = Geometry::Kind::Sphere, .radius = radius});
   std::vector<const Fixture*> found;
@@ -184,7 +186,9 @@ void PhysicsWorld::showBodies(float fraction) {
       motion->show(fraction);
     }
   }
-  std::ranges::sort(nested_, {}, [](const auto& entry) { return std::pair(entry.first, entry.second->rosterSlot); });
+  std::ranges::sort(nested_, {}, [](const auto& entry) {
+    return std::pair(entry.first, entry.second->rosterSlot);
+  });
   for (const auto& [depth, motion] : nested_) motion->show(fraction);
   writing_ = false;
   lag_ = lagAt(fraction);
@@ -221,7 +225,8 @@ void PhysicsWorld::onOriginShiftEnd(Vec3 offset) {
   writing_ = false;
   for (Motion* motion : motions_.all()) motion->shiftOrigin(offset);
   for (Fixture* projectile : projectiles_.all()) projectile->sweptTo += offset;
-  for (Fixture* wheel : wheels_.all()) static_cast<WheelCollider&>(wheel->collider).shiftOrigin(offset);
+  for (Fixture* wheel : wheels_.all())
+    static_cast<WheelCollider&>(wheel->collider).shiftOrigin(offset);
   for (Cluster& cluster : clusters_) {
     if (!cluster.motion()) cluster.locate(*cluster.members().front());
     cluster.refresh();
@@ -242,7 +247,8 @@ void PhysicsWorld::onStepEnd() {
 
   touches_.announce();
   for (const Ref<Joint> joint : broken) {
-    joint->object().notify<JointListener>([&](JointListener& listener) { listener.onJointBreak(*joint); });
+    joint->object().notify<JointListener>(
+        [&](JointListener& listener) { listener.onJointBreak(*joint); });
   }
 }
 

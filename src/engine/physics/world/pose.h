@@ -15,7 +15,9 @@ struct Pose {
   Vec3 toWorld(Vec3 point) const { return position + rotation * point; }
   Vec3 toLocal(Vec3 point) const { return directionToLocal(point - position); }
   Vec3 directionToLocal(Vec3 direction) const { return glm::conjugate(rotation) * direction; }
-  Pose toWorld(const Pose& pose) const { return {toWorld(pose.position), rotation * pose.rotation}; }
+  Pose toWorld(const Pose& pose) const {
+    return {toWorld(pose.position), rotation * pose.rotation};
+  }
   Pose toLocal(const Pose& pose) const {
     return {toLocal(pose.position), glm::conjugate(rotation) * pose.rotation};
   }

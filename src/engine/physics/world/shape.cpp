@@ -12,7 +12,8 @@ namespace skyrend {
 /// Bullet's search tree over a mesh's triangles. It points into the mesh that owns it.
 class TriangleTree {
  public:
-  explicit TriangleTree(const CollisionMesh& mesh) : array_(describe(mesh)), shape_(&array_, true) {}
+  explicit TriangleTree(const CollisionMesh& mesh)
+      : array_(describe(mesh)), shape_(&array_, true) {}
 
   btBvhTriangleMeshShape& shape() { return shape_; }
 
@@ -117,9 +118,9 @@ std::unique_ptr<btCollisionShape> makeHull(const CollisionMesh& mesh, Vec3 scale
 std::unique_ptr<btCollisionShape> makeLand(const HeightField& field, const Bounds& bounds) {
   constexpr int kUpAxis = 1;
   constexpr bool kSplitFromFirstCorner = true;
-  auto land = std::make_unique<btHeightfieldTerrainShape>(field.columns, field.rows,
-                                                          field.heights.data(), bounds.low.y,
-                                                          bounds.high.y, kUpAxis, kSplitFromFirstCorner);
+  auto land = std::make_unique<btHeightfieldTerrainShape>(
+      field.columns, field.rows, field.heights.data(), bounds.low.y, bounds.high.y, kUpAxis,
+      kSplitFromFirstCorner);
   land->setLocalScaling({field.spacing, 1, field.spacing});
   return land;
 }
@@ -140,7 +141,8 @@ Bounds Shape::findBounds() const {
     const Vec2 size = Vec2(field.columns - 1, field.rows - 1) * field.spacing;
     return {{0, lowest, 0}, {size.x, highest, size.y}};
   }
-  if (!geometry_.mesh) return Bounds::around(geometry_.center, geometry_.halfSize + geometry_.radius);
+  if (!geometry_.mesh)
+    return Bounds::around(geometry_.center, geometry_.halfSize + geometry_.radius);
   Bounds bounds{Vec3(kInfinity), Vec3(-kInfinity)};
   for (const Vec3& vertex : geometry_.mesh->vertices) {
     bounds = bounds.joined(Bounds::around(vertex * geometry_.scale, {}));
@@ -159,7 +161,9 @@ Vec3 Shape::unitInertia() const {
   return (squared.x + squared.y + squared.z - squared) / divisor;
 }
 
-bool Shape::isGround() const { return geometry_.kind == Kind::Heights || geometry_.kind == Kind::Plane; }
+bool Shape::isGround() const {
+  return geometry_.kind == Kind::Heights || geometry_.kind == Kind::Plane;
+}
 
 bool Shape::isPrimitive() const { return !geometry_.mesh && !geometry_.heights; }
 
@@ -257,7 +261,8 @@ bool Shape::landOverlaps(const Shape& convex, const Pose& pose) const {
 
 bool Shape::triangleTouches(const Shape& convex, const Pose& pose) const {
   const Bounds box = convex.bounds().placed(pose.position - origin(), pose.rotation);
-  TriangleSearch search(convexOf(convex), toBullet(Pose{origin()}.toLocal(pose.at(convex.origin()))));
+  TriangleSearch search(convexOf(convex),
+                        toBullet(Pose{origin()}.toLocal(pose.at(convex.origin()))));
   static_cast<const btConcaveShape&>(bullet()).processAllTriangles(&search, toBullet(box.low),
                                                                    toBullet(box.high));
   return search.found;

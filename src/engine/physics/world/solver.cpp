@@ -12,7 +12,7 @@ namespace skyrend {
 namespace {
 
 constexpr int kIterations = 12;
-constexpr float kTouchingGap = 0.01f;  // m
+constexpr float kTouchingGap = 0.01f;   // m
 constexpr float kRestingSpeed = 0.05f;  // m/s and rad/s
 
 class World final : public btDiscreteDynamicsWorld {
@@ -65,7 +65,8 @@ bool fliesOver(const btBroadphaseProxy& flier, const btBroadphaseProxy& below) {
 // each of its colliders.
 void collidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                  const btDispatcherInfo& info) {
-  if (!fliesOver(*pair.m_pProxy0, *pair.m_pProxy1) && !fliesOver(*pair.m_pProxy1, *pair.m_pProxy0)) {
+  if (!fliesOver(*pair.m_pProxy0, *pair.m_pProxy1) &&
+      !fliesOver(*pair.m_pProxy1, *pair.m_pProxy0)) {
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   } else if (pair.m_algorithm) {
     pair.m_algorithm->~btCollisionAlgorithm();
@@ -108,7 +109,8 @@ void Solver::add(btRigidBody& rigid, Mobility mobility, bool collides) {
   rigid.setSleepingThresholds(kRestingSpeed, kRestingSpeed);
   rigid.activate(true);
 
-  constexpr int kMoving = btBroadphaseProxy::DefaultFilter, kFixed = btBroadphaseProxy::StaticFilter;
+  constexpr int kMoving = btBroadphaseProxy::DefaultFilter,
+                kFixed = btBroadphaseProxy::StaticFilter;
   const int partners = dynamic ? kMoving | kFixed : kMoving;
   parts_->world.addRigidBody(&rigid, dynamic ? kMoving : kFixed, collides ? partners : 0);
 }
@@ -140,8 +142,9 @@ void Solver::reportContacts(Touches& touches) const {
       for (Motion* motion : {a.motion(), b.motion()}) {
         if (motion) motion->touching = true;
       }
-      touches.addContact(a.solid(point.m_partId0), b.solid(point.m_partId1),
-                         {fromBullet(point.getPositionWorldOnB()), fromBullet(point.m_normalWorldOnB)});
+      touches.addContact(
+          a.solid(point.m_partId0), b.solid(point.m_partId1),
+          {fromBullet(point.getPositionWorldOnB()), fromBullet(point.m_normalWorldOnB)});
     }
   }
 }

@@ -55,7 +55,8 @@ void findOverlaps(const Fixture& trigger, const ClusterTree& tree, Touches& touc
   const Pose pose = trigger.pose();
   const Vec3 center = trigger.center();
   const float radius = length(trigger.shape->bounds().halfSize());
-  const Bounds region = Bounds::between(center, center - own.velocity() * Clock::kStep).grown(radius);
+  const Bounds region =
+      Bounds::between(center, center - own.velocity() * Clock::kStep).grown(radius);
 
   tree.within(region, [&](const Cluster& cluster) {
     if (own.isWith(&cluster)) return;
@@ -85,21 +86,25 @@ void sweepProjectile(Fixture& projectile, const ClusterTree& tree, Touches& touc
     cluster.alongRay(path.ray, path.length, girth, [&](const Fixture& other) {
       if (other.role == Role::Wheel) return;
       const auto distance = distanceToStrike(other, path, girth);
-      if (!distance || !projectile.meets(other) || cluster.isWith(clusterCarrying(projectile))) return;
-      strikes.push_back({fractionOf(0, path.length, *distance), &other, path.ray.at(*distance - kStandOff)});
+      if (!distance || !projectile.meets(other) || cluster.isWith(clusterCarrying(projectile)))
+        return;
+      strikes.push_back(
+          {fractionOf(0, path.length, *distance), &other, path.ray.at(*distance - kStandOff)});
     });
   });
 
-  std::ranges::sort(strikes, {}, [](const Strike& s) { return std::pair(s.fraction, s.other->id); });
+  std::ranges::sort(strikes, {},
+                    [](const Strike& s) { return std::pair(s.fraction, s.other->id); });
   for (const Strike& strike : strikes) {
     touches.addHit(projectile, *strike.other, strike.point + (pose.position - end));
   }
 }
 
 std::optional<Vec3> findTunnelling(const Cluster& cluster, const ClusterTree& tree) {
+  constexpr float kClearance = 0.9f;  // of its thickness: it touches, and is pushed the right way
   const Fixture* core = cluster.core();
   const Vec3 travel = cluster.velocity() * Clock::kStep;
-  if (!core || length(travel) < core->shape->thickness()) return std::nullopt;
+  if (!core || length(travel) < core->shape->thickness() / 2) return std::nullopt;
 
   const Vec3 end = core->center();
   std::optional<Vec3> wayBack;
@@ -109,7 +114,8 @@ std::optional<Vec3> findTunnelling(const Cluster& cluster, const ClusterTree& tr
     nearby.alongRay(path.ray, path.length, 0, [&](const Fixture& other) {
       const auto hit = other.isSolid() ? other.cast(path.ray, path.length) : std::nullopt;
       if (!hit || !core->meets(other)) return;
-      const Vec3 back = path.ray.at(std::max(hit->distance - core->shape->thickness() / 2, 0.f)) - end;
+      const Vec3 back =
+          path.ray.at(hit->distance) + hit->normal * (core->shape->thickness() * kClearance) - end;
       if (!wayBack || lengthSquared(back) > lengthSquared(*wayBack)) wayBack = back;
     });
   });

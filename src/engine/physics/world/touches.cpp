@@ -11,7 +11,9 @@ namespace {
 constexpr auto kKey = [](const auto& pair) { return pair.key; };
 
 /// An earlier listener may have hidden or destroyed it.
-bool stillThere(Ref<Collider> collider) { return collider && collider->running() && !collider->doomed(); }
+bool stillThere(Ref<Collider> collider) {
+  return collider && collider->running() && !collider->doomed();
+}
 
 template <class Listener, class Tell>
 void tellAbout(Collider& collider, const Tell& tell) {
@@ -26,7 +28,8 @@ void tellBoth(Collider& a, Collider& b, void (TriggerListener::*event)(Collider&
 }
 
 void tellCollision(const Collision& collision, bool begins) {
-  const auto event = begins ? &CollisionListener::onCollisionEnter : &CollisionListener::onCollisionStay;
+  const auto event =
+      begins ? &CollisionListener::onCollisionEnter : &CollisionListener::onCollisionStay;
   tellAbout<CollisionListener>(collision.own,
                                [&](CollisionListener& listener) { (listener.*event)(collision); });
 }
@@ -57,7 +60,8 @@ void Touches::announce() {
     if (stillThere(pair.a) && stillThere(pair.b)) announceOverlap(pair);
   }
   for (auto first = hits_.begin(); first != hits_.end();) {
-    const auto last = std::find_if(first, hits_.end(), [&](const Hit& hit) { return hit.a != first->a; });
+    const auto last =
+        std::find_if(first, hits_.end(), [&](const Hit& hit) { return hit.a != first->a; });
     announceHits({first, last});
     first = last;
   }
@@ -90,7 +94,8 @@ void Touches::announceContacts() {
 
 void Touches::announceOverlap(const Pair& pair) {
   const bool begins = !std::ranges::binary_search(earlierOverlaps_, pair.key, {}, kKey);
-  tellBoth(*pair.a, *pair.b, begins ? &TriggerListener::onTriggerEnter : &TriggerListener::onTriggerStay);
+  tellBoth(*pair.a, *pair.b,
+           begins ? &TriggerListener::onTriggerEnter : &TriggerListener::onTriggerStay);
 }
 
 void Touches::announceHits(std::span<const Hit> hits) {
