@@ -26,6 +26,7 @@ class SuspensionAnimator;
 class AnimationMixer final : public Component {
  public:
   static constexpr float kClipLength = 10;  ///< s
+  static constexpr float kStickSenseShare = 0.25f;
 
   Ref<AnimationPlayer> target;
   Ref<Body> acfRig;
@@ -33,7 +34,7 @@ class AnimationMixer final : public Component {
   Ref<SimAircraft> aircraft;                ///< optional
   bool isRemote = false;  ///< after its first seconds, only the flaps and the played clips move
 
-  float elevatorSense = -20;  ///< clip seconds for each unit of input; quartered at start
+  float elevatorSense = -20;  ///< clip seconds for each unit of input; times that share
   float aileronSense = -20;   ///< likewise
   float rudderSense = 10;     ///< halved at start
   float elevatorSmooth = 10;  ///< per second

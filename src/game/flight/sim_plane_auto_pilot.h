@@ -67,6 +67,7 @@ class SimPlaneAutoPilot final : public Component {
   void RequestSyncConnnect(Ref<Object> source);
 
  private:
+  void onCreate() override;
   void onStart() override;
   void onStep() override;
   void setFollowingTerrain(bool following);

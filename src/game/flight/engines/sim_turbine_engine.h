@@ -9,9 +9,12 @@ class SimAircraftControl;
 class SimAtmosphere;
 
 /// The state of one engine, piston or jet. The scene's SimTurbineEngineJobSystem turns it; without
-/// one it stands still. It lies two levels below the object that holds its sounds.
+/// one it stands still. When it stops it silences all below its grandparent.
 class SimTurbineEngine final : public Component {
  public:
+  /// inHg. While the supercharger can make this much, the engine has its full power.
+  static constexpr float kRatedPressure = 29.9f;
+
   Ref<SimAircraftControl> aircraftControl;
   Ref<SimAtmosphere> simAtmosphere_piston_only;  ///< with it, power falls with height
   bool isPistonEngine = false;

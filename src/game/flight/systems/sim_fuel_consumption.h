@@ -23,7 +23,7 @@ class SimFuelConsumption final : public Component {
 
   Ref<Body> aircraftRigid;  ///< its mass at start is the empty weight
   Ref<SimTurbineEngine>
-      simTurbineEngine;              ///< running dry stops the engines at and below its object
+      simTurbineEngine;
   Ref<SimPropThrust> simPropThrust;  ///< one of these three sets the rate of burn
   Ref<SimJetThrust> simJetThrust;
   Ref<SimHeliRotor> simHeliRotor;

@@ -41,7 +41,6 @@ class SuspensionAnimator final : public Component {
 
   Ref<Body> rig;
   Ref<AudioSource> touchdownSound;
-  Vec3 orgLocalPos;
   bool act = false;  ///< the aircraft has had time to settle on its wheels
 };
 

@@ -22,7 +22,6 @@ class WheelBrake final : public Component {
 
  private:
   void onFrame() override;
-  void release();
 };
 
 }  // namespace skyrend

@@ -1,0 +1,87 @@
+#include "game/flight/aero/sim_airfoil.h"
+
+#include "engine/core.h"
+#include "game/flight/aero/airfoil_tables.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_aircraft_control.h"
+#include "game/flight/sim_atmosphere.h"
+
+namespace skyrend {
+
+COMPONENT(SimAirfoil,
+          FIELDS(aircraft, atmosphere, isAI, wingArea, alpha_trim, alpha_control, controlTab,
+                 flap_constant, spoiler_constant, flaps_damage, control_damage, maxAlpha,
+                 reverseLiftVector, noNegativeLift, alpha, lift, drag),
+          MESSAGES(setCl, setCd, setEasyLiftFactor, SetAIAircraft),
+          ORDER(SimAircraftControl::kOrder + 10));
+
+SimAirfoil::Flow SimAirfoil::flow() const {
+  const SimAircraft& state = *aircraft;
+  const glm::mat3 axes = glm::mat3_cast(object().rotation());
+  const Vec3 air = state.vFuseAirSpeed;
+  // In a yaw the outer wing travels faster.
+  const float fromYaw = dot(state.myRigid->angularVelocity, axes[1]) * object().localPosition().x;
+  return {.velocity = air,
+          .span = axes[0],
+          .chordwise = std::max(dot(air, axes[2]) - fromYaw, 0.f),
+          .upward = dot(air, axes[1]),
+          .density = atmosphere->density,
+          .clOffset = state.airfoils_cl_offset,
+          .cdOffset = state.airfoils_cd_offset};
+}
+
+SimAirfoil::Load SimAirfoil::loadIn(const Flow& flow, std::span<const float> liftTable,
+                                    std::span<const float> dragTable) const {
+  constexpr float kSpoiledLift = 0.15f;
+  Load load{};
+  load.alpha =
+      -atan2Deg(flow.upward, flow.chordwise) - (alpha_trim + alpha_control * control_damage);
+  const float tabled = clamp(load.alpha, -maxAlpha, maxAlpha);
+  const float flap = flap_constant * flaps_damage;
+  load.cl = coefficientAt(liftTable, tabled) + flap - kSpoiledLift * spoiler_constant +
+            flow.clOffset - controlTab * control_damage;
+  load.cd = coefficientAt(dragTable, tabled) + std::abs(flap) + spoiler_constant + flow.cdOffset;
+
+  const float halfDensityArea = flow.density * wingArea / 2;
+  load.lift = easyLiftFactor * halfDensityArea * square(flow.chordwise) * load.cl;
+  load.drag = halfDensityArea * lengthSquared(flow.velocity) * load.cd;
+  if (noNegativeLift && load.lift == 0) load.drag = 0;
+
+  const Vec3 liftward = normalized(cross(flow.velocity, flow.span));
+  load.force = liftward * (reverseLiftVector ? -load.lift : load.lift) -
+               normalized(flow.velocity) * load.drag;
+  return load;
+}
+
+void SimAirfoil::onStart() {
+  airframe_max_force = aircraft->myRigid->mass * kGravity * aircraft->airfoil_G_limit;
+}
+
+void SimAirfoil::onStep() {
+  // A surface that has fallen off may outlive its aircraft.
+  if (Cl.empty() || Cd.empty() || !aircraft || !simulatedHere(isAI)) return;
+  const Load load = loadIn(flow(), Cl, Cd);
+  alpha = load.alpha;
+  cl = load.cl;
+  cd = load.cd;
+  lift = load.lift;
+  drag = load.drag;
+  total_lift_drag_vector_force = load.force;
+  aircraft->myRigid->addForceAt(load.force, object().position());
+}
+
+void SimAirfoil::onFrame() {
+  if (lengthSquared(total_lift_drag_vector_force) < square(airframe_max_force)) return;
+  if (aircraft && simulatedHere(isAI)) aircraft->myRigid->broadcast("AirframeExceedingLimit");
+}
+
+void SimAirfoil::onDisable() {
+  if (!aircraft || !aircraft->myRigid) return;
+  if (contains(toLower(aircraft->myRigid->object().name()), "downed")) aircraft->AircraftInStable();
+}
+
+void SimAirfoil::onDestroy() {
+  if (aircraft) aircraft->AircraftInStable();
+}
+
+}  // namespace skyrend

@@ -1,0 +1,39 @@
+#include "game/flight/engines/sim_prop_animation.h"
+
+#include "engine/animation/animation_player.h"
+#include "engine/core.h"
+#include "engine/render/renderer.h"
+#include "game/flight/engines/sim_turbine_engine.h"
+#include "game/flight/sim_aircraft.h"
+
+namespace skyrend {
+
+COMPONENT(SimPropAnimation,
+          FIELDS(aircraft, propEngine, propAnimation, propAnimationClip, propSpinRender,
+                 propStaticRender, propMaxRenderStaticRPM, propAnimationFactor, propRPM));
+
+void SimPropAnimation::onStart() { propAnimation->blendIn(propAnimationClip); }
+
+void SimPropAnimation::onFrame() {
+  constexpr float kWindmilling = 4;  // rpm for each m/s
+  if (!aircraft || !propEngine || !propAnimation) return;
+  const bool seized = propEngine->engineDestroyed;
+  propRPM = propEngine->engineRPM + (seized ? 0 : aircraft->fwdGndspeed * kWindmilling);
+  showAsDisc(!seized && propRPM > propMaxRenderStaticRPM, propSpinRender, propStaticRender);
+  if (ClipState* spin = propAnimation->find(propAnimationClip)) {
+    spin->setSpeed(propRPM * propAnimationFactor);
+  }
+}
+
+void showAsDisc(bool disc, std::span<const Ref<Renderer>> discs,
+                std::span<const Ref<Renderer>> blades) {
+  const auto show = [](std::span<const Ref<Renderer>> renderers, bool shown) {
+    for (const Ref<Renderer> renderer : renderers) {
+      if (renderer && renderer->enabled() != shown) renderer->setEnabled(shown);
+    }
+  };
+  show(discs, disc);
+  show(blades, !disc);
+}
+
+}  // namespace skyrend

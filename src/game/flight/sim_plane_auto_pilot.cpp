@@ -1,0 +1,175 @@
+#include "game/flight/sim_plane_auto_pilot.h"
+
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/cockpit/hud/stat_text_manager.h"
+#include "game/cockpit/sensors/tfr_display.h"
+#include "game/core/global.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_aircraft_control.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kDt = Clock::kStep;
+constexpr float kSteepBank = 30;  // degrees: engaged steeper than this, it holds the turn
+constexpr float kLockTurnRudder = 0.15f;
+constexpr float kLockTurnSpeed = 75;   // m/s
+constexpr float kThrottleBias = 50;    // m/s by which the player's throttle clings to its setting
+constexpr float kPedalSlack = 0.175f;  // beyond it the pedals ask for a bank
+constexpr float kBankPerPedal = -300;  // degrees
+constexpr float kSteadyClimb = 10;     // m/s: faster, the player's set height follows the aircraft
+
+/// The pitch damper would chatter at these speeds.
+float pitchGainShare(float airspeed) { return airspeed >= 600 ? 0.4f : airspeed > 480 ? 0.5f : 1; }
+
+}  // namespace
+
+COMPONENT(SimPlaneAutoPilot,
+          FIELDS(simAircraft, simAircraftControl, TFR_Radar, isAI, activate_auto_pilot, headingLCK,
+                 TFRModeOn, enable_AutoThrottle, enableElevatorControl, enableAileronControl,
+                 enableRuddControl, setASL, setAirSpeed, setBankAngle, setHeadingVector, gainThrottle,
+                 gainPitch, gainPitchDamper, gainPitchAI, gainRoll, gainYaw, gainHeading,
+                 verticalSpeedLimit, maxPitchAngle, maxBankAngle, limitStickControl, limitThrottleMax,
+                 limitThrottleMin, APmaxAirSpeed, aircraftHeading),
+          MESSAGES(SetAIAircraft, StartAutoPilot, StopAutoPilot, StartAutoPilotLockTurn,
+                   ResumeAutoPilot, TouchTap, PilotEjected, RequestSyncConnnect),
+          ORDER(SimAircraftControl::kOrder - 10));
+
+void SimPlaneAutoPilot::StartAutoPilot() {
+  const SimAircraft& aircraft = *simAircraft;
+  aircraft.myRigid->broadcast("DisableEngineTorque");
+  setBankAngle = std::abs(aircraft.bankAngle) > kSteepBank ? aircraft.bankAngle : 0;
+  setHeadingVector = {};
+  setFollowingTerrain(TFR_Radar && aircraft.altitudeAGL <= TFR_Radar->max_TFR_engage_ALT);
+  if (!TFRModeOn) setASL = aircraft.altitude;
+  setAirSpeed = std::min(aircraft.fwdAirspeed, APmaxAirSpeed);
+  prev_active_autopilot = std::exchange(activate_auto_pilot, true);
+  simAircraftControl->enablePilotInput = false;
+  simAircraftControl->enableThrottleInput = !enable_AutoThrottle;
+}
+
+void SimPlaneAutoPilot::StopAutoPilot() {
+  simAircraft->myRigid->broadcast("EnableEngineTorque");
+  if (lockTurnFact > 0) return;
+  prev_active_autopilot = activate_auto_pilot = false;
+  setFollowingTerrain(false);
+  simAircraftControl->pitchGain = orgPitchGain;
+  simAircraftControl->enablePilotInput = simAircraftControl->enableThrottleInput = true;
+}
+
+void SimPlaneAutoPilot::StartAutoPilotLockTurn() {
+  enable_AutoThrottle = true;
+  StartAutoPilot();
+  lockTurnFact = kLockTurnRudder;
+  setAirSpeed = kLockTurnSpeed;
+}
+
+void SimPlaneAutoPilot::ResumeAutoPilot() {
+  if (!prev_active_autopilot) broadcast("StopAutoPilot");
+}
+
+void SimPlaneAutoPilot::TouchTap(const std::string& source) {
+  if (source != "tapAuto") return;
+  const bool engage = !activate_auto_pilot;
+  object().parent()->broadcast(engage ? Name("StartAutoPilot") : Name("StopAutoPilot"));
+  cockpit.say(engage ? "AutoPilot ON" : "AutoPilot OFF");
+}
+
+void SimPlaneAutoPilot::RequestSyncConnnect(Ref<Object> source) {
+  source->broadcast("SetAutoPilotSync", object());
+}
+
+// Not at start: "StopAutoPilot" may come before it, and would restore a gain of nothing.
+void SimPlaneAutoPilot::onCreate() { orgPitchGain = simAircraftControl->pitchGain; }
+
+void SimPlaneAutoPilot::onStart() {
+  if (isAI || Global::onlineMode == OnlineMode::Survival) callAfter("StartAutoPilot", 0.5f);
+  headingLCK = false;
+  if (isAI) return;
+
+  cockpit.connect();
+  if (!belongsToPlayer(*this)) return;
+  if (cockpit.panel) {
+    cockpit.panel->goAutoPilot = object();
+    cockpit.panel->EnableTapAuto(true);
+  }
+  if (cockpit.statusLine) cockpit.statusLine->Clear();
+}
+
+void SimPlaneAutoPilot::onStep() {
+  const SimAircraft& aircraft = *simAircraft;
+  const Vec3 nose = object().forward();
+  aircraftASL = aircraft.altitude;
+  aircraftAirSpeed = aircraft.fwdAirspeed;
+  aircraftHeading = wrap(atan2Deg(nose.x, nose.z), 360);
+  if (!activate_auto_pilot) return;
+
+  SimAircraftControl& control = *simAircraftControl;
+  if (enable_AutoThrottle) {
+    control.enableThrottleInput = false;
+    control.inputThrottle = throttle();
+  }
+  commandBank();
+  const float pitch = altError * 0.5f - aircraft.verticalSpeed * 4;
+  outPitchAngle = blend(outPitchAngle, clamp(pitch, -maxPitchAngle, maxPitchAngle), kDt * 0.75f);
+
+  if (enableElevatorControl) {
+    control.inputEle = -(TFRModeOn ? pullForTerrain() : isAI ? pullForAI() : pullForPlayer());
+  }
+  if (enableAileronControl) {
+    control.inputAil = limited((aircraft.bankAngle - outBankAngle) * gainRoll);
+  }
+  if (enableRuddControl && isAI) control.inputRud = gainYaw * outBankAngle * -2;
+  control.pitchGain = orgPitchGain * pitchGainShare(aircraftAirSpeed);
+}
+
+void SimPlaneAutoPilot::setFollowingTerrain(bool following) {
+  TFRModeOn = following;
+  if (TFR_Radar) TFR_Radar->isActive = following;
+}
+
+float SimPlaneAutoPilot::throttle() const {
+  const float bias = isAI ? 0 : (simAircraftControl->inputThrottle * 2 - 1) * kThrottleBias;
+  return clamp(gainThrottle * (bias + setAirSpeed - aircraftAirSpeed), limitThrottleMin,
+               limitThrottleMax);
+}
+
+void SimPlaneAutoPilot::commandBank() {
+  if (headingLCK) {
+    outBearing = deltaAngle(aircraftHeading, setHeadingVector.y);
+    const float toTheRight = clamp(outBearing * gainHeading, -maxBankAngle, maxBankAngle);
+    outBankAngle = blend(outBankAngle, -toTheRight, kDt * 0.25f);
+  } else {
+    outBankAngle = clamp(setBankAngle + (isAI ? 0 : bankFromPedals()), -maxBankAngle, maxBankAngle);
+  }
+}
+
+float SimPlaneAutoPilot::bankFromPedals() {
+  float& pedals = AdvancedTouchControlController::rudderControl;
+  if (lockTurnFact != 0) pedals = lockTurnFact;
+  if (std::abs(pedals) > kPedalSlack) return pedals * kBankPerPedal;
+  simAircraftControl->inputRud = pedals;
+  return 0;
+}
+
+float SimPlaneAutoPilot::pullForTerrain() {
+  const float limit = verticalSpeedLimit;
+  if (TFR_Radar) setASL = TFR_Radar->target_ASL;
+  altError = blend(altError, clamp(altError, -limit, 2 * limit), kDt * 0.5f);
+  altError = blend(altError, clamp(setASL - aircraftASL, -limit, limit), kDt * 2);
+  return 3 * limited(gainPitch * (altError - simAircraft->verticalSpeed * gainPitchDamper));
+}
+
+float SimPlaneAutoPilot::pullForAI() {
+  altError = setASL - aircraftASL;
+  return limited((outPitchAngle - simAircraft->pitchAngle) * gainPitchAI);
+}
+
+float SimPlaneAutoPilot::pullForPlayer() {
+  const float climb = simAircraft->verticalSpeed;
+  if (std::abs(climb) >= kSteadyClimb) setASL = aircraftASL;
+  altError = setASL - aircraftASL;
+  return 2 * limited(gainPitch * (altError - 2 * climb));
+}
+
+}  // namespace skyrend
