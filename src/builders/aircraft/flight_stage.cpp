@@ -1,7 +1,193 @@
-#include "builders/aircraft/aircraft_build.h"
+#include "builders/aircraft/flight/flight_build.h"
+#include "engine/animation/animation_player.h"
+#include "game/core/placement/snap_on_terrain.h"
+#include "game/flight/aircraft_master_setting.h"
+#include "game/flight/carrier/sim_catapult.h"
+#include "game/flight/helicopter/sim_heli_auto_pilot.h"
+#include "game/flight/sim_aircraft_over_speeding.h"
+#include "game/flight/sim_plane_auto_pilot.h"
+#include "game/flight/systems/sim_auto_air_brake.h"
+#include "game/flight/systems/sim_auto_canopy.h"
 
 namespace skyrend {
+namespace {
 
-void flightStage(AircraftBuild& /*build*/) {}
+constexpr float kBreakUpSpeed = 1.3f;  // of the top speed
+
+void fitRoot(FlightBuild& build) {
+  Object& root = build.root;
+  root.setTag(build.isPlayer() ? Name("Player") : Name("Aircraft"));
+  AircraftMasterSetting& master = root.add<AircraftMasterSetting>();
+  master.isAI_Aircraft = build.isAi();
+  master.isREMOTE = build.isObserver();
+  // Zones and catapults know an aircraft by the collider on its root.
+  root.add<SphereCollider>().radius = 0.7f * build.airframe.fuselage.at(0).halfWidth;
+
+  build.body.mass = build.recipe.mass - (build.isObserver() ? 0 : build.recipe.fuelMass);
+  build.body.inertia = build.recipe.inertia;
+  build.body.centerOfMass = Vec3();
+  build.body.useGravity = !build.isObserver();
+}
+
+void addLaunching(FlightBuild& build) {
+  const Airframe::Wheel& main = build.airframe.wheels.front();
+  SnapOnTerrain& snap = build.root.add<SnapOnTerrain>();
+  snap.offset.y = SnapOnTerrain::kLift - (main.radius - main.centre.y);
+  snap.startForwardSpeed = (build.sheet.helicopter() ? 0.3f : 0.65f) * build.recipe.topSpeed;
+
+  constexpr float kStroke = 50;  // m in which it must reach a safe speed
+  build.root.add<SimCatapultData>().launchForce =
+      build.recipe.mass * square(1.2f * build.recipe.stallSpeed) / (2 * kStroke);
+}
+
+void addState(FlightBuild& build) {
+  SimAircraft& state = build.simulation.add<SimAircraft>();
+  state.myRigid = build.body;
+  state.isHeli = build.sheet.helicopter();
+  state.stallSpeed = build.recipe.stallSpeed;
+  state.topSpeed_kmh = kBreakUpSpeed * build.sheet.performance.topSpeed;
+  state.serviceCeiling_meter = build.sheet.performance.ceiling;
+  state.maxAOA = 15;
+  state.bodyDragCo = build.recipe.bodyDrag;
+  state.airfoils_cd_offset = build.recipe.sectionDragOffset;
+  state.landingGearDrag_coef = build.recipe.gearDrag;
+
+  build.state = state;
+  build.atmosphere = build.simulation.add<SimAtmosphere>();
+  build.atmosphere->aircraft = state;
+}
+
+void addControlLaw(FlightBuild& build) {
+  SimAircraftControl& control = build.simulation.add<SimAircraftControl>();
+  control.aircraft = build.state;
+  control.AilInputGain = build.recipe.aileronGain;
+  control.bankGain = build.recipe.bankGain;
+  control.EleInputGain = build.recipe.elevatorGain;
+  control.pitchGain = FlightRecipe::kPitchGain;
+  control.RuddInputGain = -20;
+  // Until its autopilot engages, the computer's aircraft would follow the player's hands.
+  control.enablePilotInput = control.enableThrottleInput = build.isPlayer();
+  build.control = control;
+
+  if (build.isPlayer() && !build.sheet.helicopter()) {
+    build.simulation.add<SimAircraftOverSpeeding>().ele_control_spd_kmh =
+        4 * build.sheet.performance.topSpeed;
+  }
+}
+
+void addAutopilot(FlightBuild& build) {
+  const FlightRecipe& recipe = build.recipe;
+  SimPlaneAutoPilot& autopilot = build.simulation.add<SimPlaneAutoPilot>();
+  autopilot.simAircraft = build.state;
+  autopilot.simAircraftControl = build.control;
+  autopilot.gainPitch = 0.01f;
+  autopilot.gainRoll = 2 / build.sheet.performance.rollRate;
+  autopilot.gainHeading = recipe.topSpeed / 100;
+  autopilot.gainYaw = 0.001f;
+  autopilot.limitStickControl = 0.5f;
+  autopilot.maxBankAngle = build.sheet.bomber() ? 30 : 45;
+  autopilot.maxPitchAngle = kRadToDeg * recipe.thrust / recipe.weight - 5;
+  autopilot.APmaxAirSpeed = recipe.topSpeed;
+  if (build.isAi()) return;
+
+  // The player's autothrottle clings to its setting and cannot hold a speed, so the player keeps the
+  // lever. A locked turn takes it all the same, and is then kept from closing it.
+  autopilot.enable_AutoThrottle = false;
+  autopilot.gainThrottle = 0.02f;
+  autopilot.limitThrottleMin = 0.8f;
+}
+
+void addHelicopterAutopilot(FlightBuild& build) {
+  SimHeliAutoPilot& autopilot = build.simulation.add<SimHeliAutoPilot>();
+  autopilot.simAircraft = build.state;
+  autopilot.simAircraftControl = build.control;
+  autopilot.gainThrottle = 0.3f;
+  autopilot.gainRoll = autopilot.gainYaw = 0.03f;
+  autopilot.limitYaw = 0.6f;
+}
+
+void tuneMixer(FlightBuild& build) {
+  AnimationMixer& mixer = build.mixer;
+  mixer.target = build.parts.model->getOrAdd<AnimationPlayer>();
+  mixer.acfRig = build.body;
+  mixer.aircraft = build.state;
+  mixer.aircraftControl = build.control;
+  mixer.isRemote = build.isObserver();
+  for (const auto& [clip, present] : {std::pair{"elevator", &mixer.hasElevator},
+                                      {"aileron", &mixer.hasAileron},
+                                      {"rudder", &mixer.hasRudder},
+                                      {"steering", &mixer.hasSteering},
+                                      {"throttle", &mixer.hasThrottle},
+                                      {"flaps", &mixer.hasFlaps},
+                                      {"gear", &mixer.hasGear},
+                                      {"canopy", &mixer.hasCanopy},
+                                      {"hook", &mixer.hasHook},
+                                      {"airbrakes", &mixer.hasAirbrakes},
+                                      {"bombDoors", &mixer.hasBombBay}}) {
+    *present = build.parts.hasClip(clip);
+  }
+  if (build.sheet.helicopter()) return;
+
+  // Full stick moves a surface through its whole clip at the speed at which it rolls best.
+  using Law = SimAircraftControl;
+  const FlightRecipe& recipe = build.recipe;
+  const float travel =
+      AnimationMixer::kClipLength / 2 / AnimationMixer::kStickSenseShare * (recipe.rollSpeed + 1);
+  mixer.elevatorSense = travel / (recipe.elevatorGain * Law::kElevatorShare * Law::kElevatorShown);
+  mixer.aileronSense = travel / (recipe.aileronGain * Law::kAileronShare);
+}
+
+void addCanopy(FlightBuild& build) {
+  SimAutoCanopy& canopy = build.simulation.add<SimAutoCanopy>();
+  canopy.aniMixer = build.mixer;
+  canopy.acf = build.state;
+  canopy.isRemote = build.isObserver();
+}
+
+void addAirBrake(FlightBuild& build) {
+  SimAutoAirBrake& brake = build.simulation.add<SimAutoAirBrake>();
+  brake.animationMixer = build.mixer;
+  brake.aircraft = build.state;
+  brake.aircraftControl = build.control;
+  brake.useThrottle = build.isPlayer();  // the computer closes its throttle whenever it is too fast
+  brake.NoDeployWhenGearDown = build.parts.hasClip("gear");
+  brake.AirbrakeDeploy = false;
+  brake.airspdMinActivate = 1.15f * build.recipe.topSpeed;
+  brake.airspdMinDeactivate = 1.05f * build.recipe.topSpeed;
+  if (!build.state) return;
+  build.state->simAutoAirbrake = brake;
+  // With the rest of the drag, it holds a steep dive near the top speed.
+  build.state->AirbrakeDrag_coef =
+      0.5f * kGravity / (build.recipe.seaDensity * build.recipe.topSpeed);
+}
+
+}  // namespace
+
+void flightStage(AircraftBuild& aircraft) {
+  if (aircraft.isDisplay()) return;
+  Object& simulation = aircraft.root.addChild("FlightSimulation");
+  FlightBuild build{aircraft, FlightRecipe(aircraft.sheet), simulation, aircraft.root.add<Body>(),
+                    simulation.add<AnimationMixer>()};
+  fitRoot(build);
+  if (build.isObserver()) {
+    addIdlePropellers(build);
+  } else {
+    addLaunching(build);
+    addState(build);
+    addControlLaw(build);
+    addEngines(build);
+    if (build.sheet.helicopter()) {
+      addHelicopterAutopilot(build);
+    } else {
+      addSurfaces(build);
+      addAutopilot(build);
+    }
+  }
+  tuneMixer(build);
+  addUndercarriage(build);
+  // An open cockpit has no canopy to shut out the engine.
+  if (build.sheet.canopy.style != CanopyStyle::Open) addCanopy(build);
+  if (build.sheet.airbrakes) addAirBrake(build);
+}
 
 }  // namespace skyrend

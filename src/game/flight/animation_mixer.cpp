@@ -40,7 +40,6 @@ void stopAtEnds(std::initializer_list<ClipState*> clips) {
 
 }  // namespace
 
-// It starts before the systems, whose first orders its own start would otherwise undo.
 COMPONENT(AnimationMixer,
           FIELDS(target, acfRig, aircraftControl, aircraft, isRemote, elevatorSense, aileronSense,
                  rudderSense, elevatorSmooth, aileronSmooth, hasElevator, hasAileron, hasThrottle,
@@ -166,13 +165,14 @@ void AnimationMixer::moveControls() {
 void AnimationMixer::moveRudderAndSteering() {
   const float pace = std::max((aircraft ? aircraft->fwdGndspeed : 0) - kTaxiSpeed, 2.f);  // m/s
   if (!enableSteering) inputRud = 0;
+  // The wheel steers whether or not the model shows it.
+  if (aircraftControl) ouSteering = kTaxiSpeed / pace;
   if (!hasSteering) {
     scrubTwoWay(clips.rudder, inputRud * 30 / pace);
     return;
   }
 
   if (aircraftControl) {
-    ouSteering = kTaxiSpeed / pace;
     scrubTwoWay(clips.steering, inputRud * ouSteering, 100);
   } else {
     scrubTwoWay(clips.steering, inputRud * 4);

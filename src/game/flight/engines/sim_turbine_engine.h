@@ -14,6 +14,7 @@ class SimTurbineEngine final : public Component {
  public:
   /// inHg. While the supercharger can make this much, the engine has its full power.
   static constexpr float kRatedPressure = 29.9f;
+  static constexpr float kClosedPressure = 15.5f;  ///< inHg, with the throttle closed
 
   Ref<SimAircraftControl> aircraftControl;
   Ref<SimAtmosphere> simAtmosphere_piston_only;  ///< with it, power falls with height
@@ -23,8 +24,8 @@ class SimTurbineEngine final : public Component {
   float engineMinRPM = 1000;
   float engineUPResponse = 0.25f;  ///< per second; doubled at start for a piston engine
   float engineDNResponse = 0.15f;
-  float pistonEngine_min_manifold_pressure_inHg = 15.5f;
-  float pistonEngine_max_manifold_pressure_inHg = 29.9f;
+  float pistonEngine_min_manifold_pressure_inHg = kClosedPressure;
+  float pistonEngine_max_manifold_pressure_inHg = kRatedPressure;
   float PistonEngineBoostFactor = 2;   ///< what the supercharger makes of the outside pressure
   float manifold_pressure_factor = 1;  ///< the power available when it has no atmosphere
 

@@ -1,0 +1,210 @@
+#include "support/test_pilot.h"
+
+#include "engine/physics/wheel_collider.h"
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/flight/aero/sim_airfoil.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_aircraft_control.h"
+#include "game/flight/sim_atmosphere.h"
+#include "game/flight/sim_plane_auto_pilot.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kDt = Clock::kStep;
+
+// Times the stall speed.
+constexpr float kLiftOffSpeed = 1.2f;
+constexpr float kSafeSpeed = 1.5f;
+constexpr float kApproachSpeed = 1.35f;
+
+constexpr float kGlideSlope = 4;  // degrees
+
+float headingOf(Vec3 direction) { return atan2Deg(direction.x, direction.z); }
+
+}  // namespace
+
+COMPONENT(TestPilot, ORDER(SimAircraft::kOrder + 1));
+
+TestPilot& TestPilot::board(Object& aircraft) {
+  TestPilot& pilot = aircraft.add<TestPilot>();
+  pilot.state_ = aircraft.getBelow<SimAircraft>();
+  pilot.control_ = aircraft.getBelow<SimAircraftControl>();
+  return pilot;
+}
+
+void TestPilot::hold(const Course& course) {
+  task_ = Task::Hold;
+  course_ = course;
+}
+
+void TestPilot::takeOff(const Course& course) {
+  hold(course);
+  task_ = Task::TakeOff;
+  runwayHeading_ = object().euler().y;
+}
+
+void TestPilot::flyTo(Ref<Object> target, float speed) {
+  hold({.speed = speed});
+  task_ = Task::FlyTo;
+  target_ = target;
+}
+
+void TestPilot::land(Ref<Object> spot) {
+  hold({});
+  task_ = Task::Land;
+  target_ = spot;
+  touchedDown_ = false;
+}
+
+void TestPilot::holdStick(Stick position) {
+  task_ = Task::Stick;
+  stick_ = position;
+}
+
+bool TestPilot::onGround() const {
+  if (state_->altitudeAGL > 40) return false;
+  return std::ranges::any_of(object().allBelow<WheelCollider>(),
+                             [](Ref<WheelCollider> wheel) { return wheel->grounded(); });
+}
+
+float TestPilot::track() const { return headingOf(state_->vFuseGndSpeed); }
+
+float TestPilot::equivalentSpeed() const {
+  return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
+}
+
+void TestPilot::onStep() {
+  if (task_ == Task::FlyTo && target_) {
+    const Vec3 way = target_->position() - object().position();
+    course_.heading = headingOf(way);
+    course_.height = state_->altitude + way.y;
+  }
+  switch (task_) {
+    case Task::Stick: break;
+    case Task::Hold:
+    case Task::FlyTo: flyCourse(); break;
+    case Task::TakeOff: rollAndClimb(); break;
+    case Task::Land: approach(); break;
+  }
+  using Panel = AdvancedTouchControlController;
+  Panel::aileronControl = clamp(stick_.aileron, -1, 1);
+  Panel::elevatorControl = clamp(stick_.elevator, -1, 1);
+  Panel::rudderControl = clamp(stick_.rudder, -1, 1);
+  Panel::throttleControl = clamp01(stick_.throttle);
+}
+
+void TestPilot::flyCourse() {
+  const SimAircraft& now = *state_;
+  stick_.rudder = 0;
+  stick_.throttle = course_.throttle;
+  // What speed there is to spare may be spent on turning and climbing.
+  const float spare = equivalentSpeed() / now.stallSpeed - kSafeSpeed;
+  if (course_.heading) {
+    turnTo(*course_.heading, clamp(20 + 60 * spare, 10, 50));
+  } else {
+    bankTo(course_.bank.value_or(0));
+  }
+
+  if (course_.height) {
+    const float steepest = 0.2f * now.fwdAirspeed;
+    const float wanted = (*course_.height - now.altitude) / 5;
+    climbAt(clamp(wanted, -steepest, steepest * clamp(spare + 0.2f, 0.05f, 1)));
+    if (course_.speed) keepSpeed(*course_.speed);
+  } else if (course_.speed) {
+    climbAt(now.verticalSpeed + (now.fwdAirspeed - *course_.speed) * 0.5f);
+  } else {
+    climbAt(0);
+  }
+}
+
+void TestPilot::rollAndClimb() {
+  const SimAircraft& now = *state_;
+  const float pace = equivalentSpeed() / now.stallSpeed;
+  stick_.throttle = 1;
+  steerOnGround(runwayHeading_);
+  if (pace < kLiftOffSpeed && now.altitudeAGL < 5) {
+    stick_.elevator = 0;
+  } else {
+    climbAt(pace < kSafeSpeed ? 2 : 5);
+  }
+  if (now.altitudeAGL > 30 && pace > kSafeSpeed) task_ = Task::Hold;
+}
+
+void TestPilot::approach() {
+  constexpr float kFlareHeight = 12;  // m
+  const SimAircraft& now = *state_;
+  const float runway = target_->euler().y;
+  const Vec3 place = target_->directionToLocal(object().position() - target_->position());
+  touchedDown_ = touchedDown_ || onGround();
+  if (touchedDown_) {
+    stick_.throttle = stick_.elevator = 0;
+    steerOnGround(runway);
+    return;
+  }
+
+  stick_.rudder = 0;
+  turnTo(runway - clamp(atan2Deg(place.x, 10 * now.fwdAirspeed), -40, 40), clamp(place.y, 3, 25));
+  keepSpeed(kApproachSpeed * now.stallSpeed);
+  const float slope = tanDeg(kGlideSlope);
+  const float tooHigh = place.y + place.z * slope;
+  const float glide = clamp(now.fwdGndspeed * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
+  climbAt(place.y > kFlareHeight ? -glide : -std::max(place.y / 4, 1.f));
+}
+
+void TestPilot::steerOnGround(float heading) {
+  bankTo(0);
+  stick_.rudder = deltaAngle(object().euler().y, heading) * 0.05f - state_->vFuseAngular.y;
+}
+
+void TestPilot::turnTo(float heading, float steepestBank) {
+  const float wanted = deltaAngle(track(), heading) * state_->fwdAirspeed / 50;
+  bankTo(clamp(wanted, -steepestBank, steepestBank));
+}
+
+void TestPilot::bankTo(float degrees) {
+  // The autopilot's gain is how a pilot knows the type's rate of roll.
+  const float gain = state_->get<SimPlaneAutoPilot>()->gainRoll;
+  const float error = signedAngle(degrees + state_->bankAngle);
+  if (std::abs(error) < 5) aileronBias_ = clamp(aileronBias_ + gain * error * kDt / 4, -0.3f, 0.3f);
+  stick_.aileron = gain * error + aileronBias_;
+}
+
+void TestPilot::climbAt(float rate) {
+  constexpr float kResponse = 0.7f;  // per second
+  constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
+  constexpr float kZeroLiftAlpha = -1.6f;
+  const SimAircraft& now = *state_;
+  const float speed = std::max(equivalentSpeed(), now.stallSpeed);
+  const float upright = std::max(cosDeg(now.bankAngle), 0.25f);
+  const float pull = clamp((rate - now.verticalSpeed) * kResponse / kGravity, -0.8f, 2);  // g
+  const float load = (cosDeg(now.pitchAngle) + pull) / upright;
+  const float degreesPerG = square(now.stallSpeed / speed) / kLiftPerDegree;
+  const float alpha = kZeroLiftAlpha + load * degreesPerG + alphaBias_;
+  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f) alphaBias_ += pull * degreesPerG * kDt / 6;
+  pullTo(std::min(alpha, course_.mostAlpha), -now.vFuseAngularLocal.x);
+}
+
+void TestPilot::pullTo(float alpha, float pitchRate) {
+  using Law = SimAircraftControl;
+  constexpr float kElevatorPerAlpha = 1.25f;
+  const SimAirfoil& wing = *state_->alphaProbe;
+  const float error = alpha - wing.alpha;
+  if (std::abs(stick_.elevator) < 1 || error * stick_.elevator > 0) {
+    elevatorBias_ = clamp(elevatorBias_ + 2 * error * kDt, -15, 15);
+  }
+  // In a steady turn the damper must be held off; the other half is left to damp.
+  const float degrees = kElevatorPerAlpha * (alpha + wing.alpha_trim) + error + elevatorBias_ +
+                        control_->pitchGain * pitchRate / 2;
+  const float speed = std::max(length(state_->vFuseAirSpeed), Law::kFullDeflectionSpeed) + 1;
+  stick_.elevator = degrees * speed /
+                    (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
+}
+
+void TestPilot::keepSpeed(float speed) {
+  const float error = speed - state_->fwdAirspeed;
+  if (std::abs(error) < 5) throttleBias_ = clamp01(throttleBias_ + 0.015f * error * kDt);
+  stick_.throttle = clamp01(throttleBias_ + 0.12f * error);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class SimAircraft;
+class SimAircraftControl;
+
+/// Flies the player's aeroplane as a person would: it watches the flight state and moves nothing but
+/// the stick, the pedals and the throttle. Give it an order and let the scene run.
+///
+///     TestPilot& pilot = TestPilot::board(aircraft);
+///     pilot.takeOff({.height = 300, .heading = 90});
+///     runUntil([&] { return pilot.state().altitude > 290; }, 120);
+///
+/// It overrides the control panel's values in each physics step. The gear, the flaps and the
+/// autopilot are the test's to switch.
+class TestPilot final : public Component {
+ public:
+  struct Stick {
+    float aileron = 0, elevator = 0, rudder = 0, throttle = 0;
+  };
+
+  /// What is left out is not held.
+  struct Course {
+    std::optional<float> height;   ///< m above the sea
+    std::optional<float> heading;  ///< degrees
+    std::optional<float> speed;    ///< m/s: by the throttle, or by the pitch if no height is given
+    std::optional<float> bank;     ///< degrees to the right, in place of a heading
+    float throttle = 1;            ///< unless it holds the speed
+    float mostAlpha = 12;          ///< degrees; the wing stalls at 15
+  };
+
+  /// After the aircraft was made; it needs a frame before it answers.
+  static TestPilot& board(Object& aircraft);
+
+  void hold(const Course& course);
+  /// Rolls straight ahead at full power, lifts off, and then holds the course.
+  void takeOff(const Course& course);
+  /// Steers for the object, wherever it moves.
+  void flyTo(Ref<Object> target, float speed);
+  /// Comes down the object's forward axis, touches down near it, and stops. It begins best some
+  /// kilometres before the spot, roughly lined up.
+  void land(Ref<Object> spot);
+  /// Keeps the controls there.
+  void holdStick(Stick position);
+  /// Lets go of the stick and the pedals, and leaves the throttle.
+  void letGo() { holdStick({.throttle = stick_.throttle}); }
+
+  const SimAircraft& state() const { return *state_; }
+  const Stick& stick() const { return stick_; }
+  bool onGround() const;
+  /// Of its way over the ground, degrees.
+  float track() const;
+  /// The airspeed at which the wing would lift as much at sea level.
+  float equivalentSpeed() const;
+
+ private:
+  enum class Task { Stick, Hold, TakeOff, FlyTo, Land };
+
+  void onStep() override;
+  void flyCourse();
+  void rollAndClimb();
+  void approach();
+  void steerOnGround(float heading);
+  void turnTo(float heading, float steepestBank);
+  void bankTo(float degrees);
+  void climbAt(float rate);
+  void pullTo(float alpha, float pitchRate);
+  void keepSpeed(float speed);
+
+  Ref<SimAircraft> state_;
+  Ref<SimAircraftControl> control_;
+  Task task_ = Task::Stick;
+  Course course_;
+  Ref<Object> target_;
+  float runwayHeading_ = 0;
+  bool touchedDown_ = false;
+  Stick stick_;
+  // What it has learnt to hold against steady errors.
+  float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
+};
+
+}  // namespace skyrend
