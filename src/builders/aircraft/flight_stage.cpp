@@ -1,8 +1,8 @@
 #include "builders/aircraft/flight/flight_build.h"
 #include "engine/animation/animation_player.h"
-#include "game/core/placement/snap_on_terrain.h"
+#include "game/core/behaviours/snaps.h"
 #include "game/flight/aircraft_master_setting.h"
-#include "game/flight/carrier/sim_catapult.h"
+#include "game/flight/carrier/sim_catapult_data.h"
 #include "game/flight/helicopter/sim_heli_auto_pilot.h"
 #include "game/flight/sim_aircraft_over_speeding.h"
 #include "game/flight/sim_plane_auto_pilot.h"
@@ -32,7 +32,7 @@ void fitRoot(FlightBuild& build) {
 void addLaunching(FlightBuild& build) {
   const Airframe::Wheel& main = build.airframe.wheels.front();
   SnapOnTerrain& snap = build.root.add<SnapOnTerrain>();
-  snap.offset.y = SnapOnTerrain::kLift - (main.radius - main.centre.y);
+  snap.offset.y = SnapOnTerrain::kClearance - (main.radius - main.centre.y);
   snap.startForwardSpeed = (build.sheet.helicopter() ? 0.3f : 0.65f) * build.recipe.topSpeed;
 
   constexpr float kStroke = 50;  // m in which it must reach a safe speed

@@ -2,7 +2,6 @@
 #include "engine/physics/wheel_collider.h"
 #include "game/core/layers.h"
 #include "game/flight/aero/sim_airfoil.h"
-#include "game/flight/carrier/sim_arrester_hook.h"
 #include "game/flight/systems/sim_aircraft_hook_control.h"
 #include "game/flight/systems/sim_flaps.h"
 #include "game/flight/systems/sim_landing_gear.h"
@@ -95,18 +94,6 @@ void addHook(FlightBuild& build, Object& systems) {
   SimAircraftHookControl& control = systems.add<SimAircraftHookControl>();
   control.animationMixer = build.mixer;
   control.requireGearDown_to_drop_hook = true;
-  if (!build.isPlayer()) return;
-
-  // The catching point stays where the lowered hook trails; it is live only while that is down.
-  Object& trail = build.simulation.addChild("HookTrail", build.airframe.hookTip);
-  trail.setTag("PlayerHook");
-  SphereCollider& reach = trail.add<SphereCollider>();
-  reach.radius = 0.8f;
-  reach.setTrigger(true);
-  SimArresterHook& hook = trail.add<SimArresterHook>();
-  hook.aircraftRig = build.body;
-  hook.hookController = control;
-  hook.tHookTop = trail;
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace skyrend {
 
 void attachContrail(Object& outlet, Exhaust exhaust, Ref<SimAircraft> aircraft,
                     Ref<SimTurbineEngine> engine) {
-  if (GlobalGraphics::simplifyGraphic != 0) return;
-  Object& effect = Template::get("MainPrefabs/Particles/contrail_prefab").instantiate(&outlet);
+  const Template trail = Template::find("MainPrefabs/Particles/contrail_prefab");
+  if (!trail || GlobalGraphics::simplifyGraphic != 0) return;
+  Object& effect = trail.instantiate(&outlet);
   effect.setLocalPosition({});
   ContrailControl& contrail = *effect.getBelow<ContrailControl>(Search::All);
   contrail.aircraft = aircraft;

@@ -1,0 +1,260 @@
+// Every aircraft's sheet is flown on its real templates, by stick and throttle, in both flight
+// models. Each exercise takes a fresh aircraft.
+
+#include "builders/aircraft/flight/flight_recipe.h"
+#include "game/core/settings/global_input.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_plane_auto_pilot.h"
+#include "support/airfield.h"
+#include "support/test.h"
+#include "support/test_pilot.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kLow = 100;    // m: the sheets' figures are met at sea level
+constexpr float kHigh = 1000;  // m
+
+/// The lowest and the highest that a value has been.
+struct Range {
+  float low = kInfinity, high = -kInfinity;
+
+  void add(float value) {
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  float farthestFrom(float value) const { return std::max(high - value, value - low); }
+};
+
+Range watch(const float& value, float seconds) {
+  Range range;
+  runUntil([&] { return range.add(value), false; }, seconds);
+  return range;
+}
+
+#define NOTE(...) if (getenv("NOTES")) puts(fmt::format(__VA_ARGS__).c_str())
+
+class Trial : public testing::TestWithParam<std::string> {
+ protected:
+  Trial() { openAirfield(); }
+
+  /// Returns once the gear of an aircraft in the air is up.
+  void board(float height) {
+    if (aircraft) aircraft->destroy();
+    Scene::settle();
+    aircraft = spawnAircraft(sheet.code, kUp * height);
+    pilot = TestPilot::board(*aircraft);
+    if (height > 50 && !sheet.helicopter()) pilot->hold({.height = height, .heading = 0});
+    Scene::runFor(6);
+  }
+
+  void inBothModels(const std::function<void()>& exercises) {
+    for (const bool easy : {false, true}) {
+      SCOPED_TRACE(easy ? "easy model" : "hard model");
+      GlobalInput::easyFlightModel = easy;
+      exercises();
+    }
+  }
+
+  const SimAircraft& now() const { return pilot->state(); }
+  float heading() const { return signedAngle(aircraft->euler().y); }
+
+  const AircraftSheet& sheet = AircraftSheet::of(GetParam());
+  const FlightRecipe recipe{sheet};
+  Ref<Object> aircraft;
+  Ref<TestPilot> pilot;
+};
+
+class FlightTrial : public Trial {
+ protected:
+  void cruise(float height) {
+    board(height);
+    pilot->hold({.height = height, .heading = 0, .speed = FlightRecipe::kCruise * recipe.topSpeed});
+    Scene::runFor(50);
+  }
+
+  void takeOff() {
+    board(5);
+    EXPECT_LT(now().myRigid->speed(), 0.2) << "parked";
+    pilot->takeOff({.height = 200, .heading = 0});
+    ASSERT_TRUE(runUntil([&] { return now().altitude > 15; }, 90)) << "take-off";
+    NOTE("takeoff {:.0f} x {:.1f}", aircraft->position().z, aircraft->position().x);
+    EXPECT_LT(aircraft->position().z, 1800) << "the take-off run";
+    EXPECT_LT(std::abs(aircraft->position().x), 25) << "off the centreline";
+    aircraft->broadcast("TouchTap", "tapGear");
+    EXPECT_TRUE(runUntil([&] { return now().altitude > 150; }, 60)) << "climbing out";
+  }
+
+  void topSpeed() {
+    board(kLow);
+    Scene::runFor(100);
+    NOTE("top {:.3f}", now().fwdAirspeed / recipe.topSpeed);
+    EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed) << "top speed";
+  }
+
+  void climb() {
+    constexpr float kTime = 20;  // s
+    board(kLow);
+    pilot->hold({.heading = 0, .speed = 0.58f * recipe.topSpeed});
+    Scene::runFor(15);
+    const float from = now().altitude;
+    Scene::runFor(kTime);
+    const float ofSheet = (now().altitude - from) / kTime / sheet.performance.climbRate;
+    NOTE("climb {:.3f} floor {} c {} off {} T/W {}", ofSheet, recipe.onThrustFloor, recipe.bodyDrag, recipe.sectionDragOffset, recipe.thrust/recipe.weight);
+    EXPECT_GT(ofSheet, 0.85) << "climb";
+    if (sheet.bomber() && recipe.onThrustFloor) return;
+    EXPECT_LT(ofSheet, 1.15) << "climb";
+  }
+
+  void stallAndRecover() {
+    board(kHigh);
+    // Just enough throttle to keep the air brakes in.
+    pilot->hold({.height = kHigh, .heading = 0, .throttle = 0.12f, .mostAlpha = 20});
+    ASSERT_TRUE(runUntil([&] { return now().alpha > now().maxAOA - 1; }, 120)) << "no stall";
+    NOTE("stall {:.3f} vs {:.1f}", pilot->equivalentSpeed() / recipe.stallSpeed, now().verticalSpeed);
+    EXPECT_NEAR(pilot->equivalentSpeed(), recipe.stallSpeed, 0.05 * recipe.stallSpeed);
+
+    pilot->holdStick({.elevator = -1});
+    EXPECT_GT(watch(now().alpha, 5).high, now().maxAOA + 2) << "full stick should stall it";
+    pilot->hold({.heading = 0, .speed = 1.6f * recipe.stallSpeed});
+    const float lowest = watch(now().altitude, 40).low;
+    NOTE("lost {:.0f}", kHigh - lowest);
+    EXPECT_GT(lowest, kHigh - 500) << "stall recovery";
+    EXPECT_GT(now().verticalSpeed, 0) << "stall recovery";
+    EXPECT_LT(std::abs(now().bankAngle), 20) << "stall recovery";
+  }
+
+  void handsOffAndTurn() {
+    cruise(300);
+    pilot->letGo();
+    const float strayed = watch(now().altitude, 60).farthestFrom(300);
+    NOTE("handsoff {:.0f} bank {:.1f}", strayed, now().bankAngle);
+    EXPECT_LT(strayed, 120) << "hands off";
+    EXPECT_LT(std::abs(now().bankAngle), 25) << "hands off";
+
+    const float height = now().altitude;
+    pilot->hold({.height = height, .bank = 55});
+    float turned = 0, last = pilot->track();
+    Range heights;
+    const auto fullCircle = [&] {
+      turned += deltaAngle(last, pilot->track());
+      last = pilot->track();
+      heights.add(now().altitude);
+      return turned >= 360;
+    };
+    EXPECT_TRUE(runUntil(fullCircle, 100)) << "a full turn";
+    NOTE("turn {:.0f}", heights.farthestFrom(height));
+    EXPECT_LT(heights.farthestFrom(height), 60) << "a full turn";
+  }
+
+  void autopilot() {
+    cruise(kHigh);
+    pilot->letGo();
+    aircraft->broadcast("TouchTap", "tapAuto");
+    const float strayed = watch(now().altitude, 40).farthestFrom(kHigh);
+    NOTE("auto {:.1f} {:.1f}", strayed, heading());
+    EXPECT_LT(strayed, 20) << "autopilot";
+    EXPECT_LT(std::abs(heading()), 5) << "autopilot";
+  }
+
+  void land() {
+    board(200);
+    pilot->hold({.height = 200, .heading = 0, .speed = 1.5f * recipe.stallSpeed});
+    ASSERT_TRUE(runUntil([&] { return now().fwdAirspeed < 1.7f * recipe.stallSpeed; }, 90));
+    aircraft->broadcast("TouchTap", "tapGear");
+    aircraft->broadcast("DeployFlaps");
+    Object& spot = Scene::create("Threshold");
+    spot.setPosition(horizontal(aircraft->position()) + Vec3(50, 0, 3000));
+    pilot->land(spot);
+    ASSERT_TRUE(runUntil([&] { return pilot->onGround(); }, 150)) << "landing";
+    NOTE("touch vs {:.1f} z {:.0f}", now().verticalSpeed, aircraft->position().z - spot.position().z);
+    EXPECT_GT(now().verticalSpeed, -3) << "touchdown";
+
+    const Range pitch = watch(now().pitchAngle, 45);
+    const Vec3 place = aircraft->position() - spot.position();
+    NOTE("stop {:.0f} x {:.1f} pitch {:.1f}", place.z, place.x, pitch.low);
+    EXPECT_LT(now().myRigid->speed(), 0.5) << "it should have stopped";
+    EXPECT_GT(pitch.low, -5) << "it nosed over";
+    EXPECT_LT(std::abs(now().bankAngle), 3);
+    EXPECT_LT(std::abs(place.x), 25) << "off the centreline";
+    EXPECT_NEAR(place.z, 750, 750) << "off the runway";
+  }
+
+  /// As the AI steers: by the set-points.
+  void computerTurnsAndClimbs() {
+    if (sheet.templates.ai.empty()) return;
+    aircraft->destroy();
+    aircraft = Template::get(sheet.templates.ai).instantiate(kUp * kHigh);
+    Scene::runFor(10);
+    SimPlaneAutoPilot& autopilot = *aircraft->getBelow<SimPlaneAutoPilot>();
+    autopilot.headingLCK = true;
+    autopilot.setHeadingVector.y = 90;
+    autopilot.setASL = kHigh + 200;
+    autopilot.setAirSpeed = 0.7f * recipe.topSpeed;
+    Scene::runFor(90);
+    NOTE("ai {:.1f} {:.1f} {:.1f}", autopilot.aircraftASL, heading(), autopilot.aircraftAirSpeed - autopilot.setAirSpeed);
+    EXPECT_NEAR(autopilot.aircraftASL, kHigh + 200, 15);
+    EXPECT_NEAR(heading(), 90, 3);
+    EXPECT_NEAR(autopilot.aircraftAirSpeed, autopilot.setAirSpeed, 3);
+  }
+};
+
+TEST_P(FlightTrial, FliesAsItsSheetSays) {
+  inBothModels([this] {
+    takeOff();
+    topSpeed();
+    climb();
+    stallAndRecover();
+    handsOffAndTurn();
+    autopilot();
+    land();
+  });
+  computerTurnsAndClimbs();
+}
+
+using HoverTrial = Trial;
+
+TEST_P(HoverTrial, LiftsOffHoversAndFliesAway) {
+  inBothModels([this] {
+    board(5);
+    Scene::runFor(5);
+    EXPECT_LT(now().myRigid->speed(), 0.1) << "parked";
+    const auto hover = [this] {
+      pilot->holdStick({.throttle = 0.6f + 0.02f * (30 - now().altitude) - 0.08f * now().verticalSpeed});
+      return false;
+    };
+    runUntil(hover, 30);
+    EXPECT_NEAR(now().altitude, 30, 2);
+    EXPECT_LT(now().myRigid->speed(), 0.5);
+
+    pilot->holdStick({.aileron = 0.3f, .elevator = 0.3f, .rudder = 0.5f, .throttle = 0.7f});
+    Scene::runFor(2);
+    EXPECT_LT(now().pitchAngle, -5);
+    EXPECT_LT(now().bankAngle, -5);
+    EXPECT_GT(heading(), 15);
+
+    pilot->holdStick({});
+    aircraft->broadcast("TouchTap", "tapAuto");
+    const float height = now().altitude, course = heading();
+    Scene::runFor(60);
+    EXPECT_NEAR(now().altitude, height, 3);
+    EXPECT_NEAR(heading(), course, 3);
+    EXPECT_LT(now().myRigid->speed(), 2);
+  });
+}
+
+std::vector<std::string> sheetsOf(bool helicopters) {
+  std::vector<std::string> codes = VehicleSheets::codes("aircraft");
+  std::erase_if(codes, [&](const std::string& code) {
+    return AircraftSheet::of(code).helicopter() != helicopters;
+  });
+  return codes;
+}
+
+const auto kByCode = [](const auto& info) { return info.param; };
+
+INSTANTIATE_TEST_SUITE_P(, FlightTrial, testing::ValuesIn(sheetsOf(false)), kByCode);
+INSTANTIATE_TEST_SUITE_P(, HoverTrial, testing::ValuesIn(sheetsOf(true)), kByCode);
+
+}  // namespace
+}  // namespace skyrend
