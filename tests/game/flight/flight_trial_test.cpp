@@ -34,9 +34,9 @@ Range watch(const float& value, float seconds) {
 
 #define NOTE(...) if (getenv("NOTES")) puts(fmt::format(__VA_ARGS__).c_str())
 
-class Trial : public testing::TestWithParam<std::string> {
+class FlightTrial : public testing::TestWithParam<std::string> {
  protected:
-  Trial() { openAirfield(); }
+  FlightTrial() { openAirfield(); }
 
   /// Returns once the gear of an aircraft in the air is up.
   void board(float height) {
@@ -63,10 +63,7 @@ class Trial : public testing::TestWithParam<std::string> {
   const FlightRecipe recipe{sheet};
   Ref<Object> aircraft;
   Ref<TestPilot> pilot;
-};
 
-class FlightTrial : public Trial {
- protected:
   void cruise(float height) {
     board(height);
     pilot->hold({.height = height, .heading = 0, .speed = FlightRecipe::kCruise * recipe.topSpeed});
@@ -197,33 +194,16 @@ class FlightTrial : public Trial {
     EXPECT_NEAR(heading(), 90, 3);
     EXPECT_NEAR(autopilot.aircraftAirSpeed, autopilot.setAirSpeed, 3);
   }
-};
 
-TEST_P(FlightTrial, FliesAsItsSheetSays) {
-  inBothModels([this] {
-    takeOff();
-    topSpeed();
-    climb();
-    stallAndRecover();
-    handsOffAndTurn();
-    autopilot();
-    land();
-  });
-  computerTurnsAndClimbs();
-}
-
-using HoverTrial = Trial;
-
-TEST_P(HoverTrial, LiftsOffHoversAndFliesAway) {
-  inBothModels([this] {
+  void hover() {
     board(5);
     Scene::runFor(5);
     EXPECT_LT(now().myRigid->speed(), 0.1) << "parked";
-    const auto hover = [this] {
+    const auto holdHeight = [this] {
       pilot->holdStick({.throttle = 0.6f + 0.02f * (30 - now().altitude) - 0.08f * now().verticalSpeed});
       return false;
     };
-    runUntil(hover, 30);
+    runUntil(holdHeight, 30);
     EXPECT_NEAR(now().altitude, 30, 2);
     EXPECT_LT(now().myRigid->speed(), 0.5);
 
@@ -240,21 +220,25 @@ TEST_P(HoverTrial, LiftsOffHoversAndFliesAway) {
     EXPECT_NEAR(now().altitude, height, 3);
     EXPECT_NEAR(heading(), course, 3);
     EXPECT_LT(now().myRigid->speed(), 2);
+  }
+};
+
+TEST_P(FlightTrial, FliesAsItsSheetSays) {
+  if (sheet.helicopter()) return inBothModels([this] { hover(); });
+  inBothModels([this] {
+    takeOff();
+    topSpeed();
+    climb();
+    stallAndRecover();
+    handsOffAndTurn();
+    autopilot();
+    land();
   });
+  computerTurnsAndClimbs();
 }
 
-std::vector<std::string> sheetsOf(bool helicopters) {
-  std::vector<std::string> codes = VehicleSheets::codes("aircraft");
-  std::erase_if(codes, [&](const std::string& code) {
-    return AircraftSheet::of(code).helicopter() != helicopters;
-  });
-  return codes;
-}
-
-const auto kByCode = [](const auto& info) { return info.param; };
-
-INSTANTIATE_TEST_SUITE_P(, FlightTrial, testing::ValuesIn(sheetsOf(false)), kByCode);
-INSTANTIATE_TEST_SUITE_P(, HoverTrial, testing::ValuesIn(sheetsOf(true)), kByCode);
+INSTANTIATE_TEST_SUITE_P(, FlightTrial, testing::ValuesIn(VehicleSheets::codes("aircraft")),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace skyrend
