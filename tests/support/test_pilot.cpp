@@ -171,7 +171,7 @@ void TestPilot::bankTo(float degrees) {
 }
 
 void TestPilot::climbAt(float rate) {
-  constexpr float kResponse = 0.7f;  // per second
+  constexpr float kResponse = 0.7f;                 // per second
   constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
   constexpr float kZeroLiftAlpha = -1.6f;
   const SimAircraft& now = *state_;
@@ -181,7 +181,8 @@ void TestPilot::climbAt(float rate) {
   const float load = (cosDeg(now.pitchAngle) + pull) / upright;
   const float degreesPerG = square(now.stallSpeed / speed) / kLiftPerDegree;
   const float alpha = kZeroLiftAlpha + load * degreesPerG + alphaBias_;
-  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f) alphaBias_ += pull * degreesPerG * kDt / 6;
+  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f)
+    alphaBias_ += pull * degreesPerG * kDt / 6;
   pullTo(std::min(alpha, course_.mostAlpha), -now.vFuseAngularLocal.x);
 }
 

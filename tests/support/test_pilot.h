@@ -7,8 +7,8 @@ namespace skyrend {
 class SimAircraft;
 class SimAircraftControl;
 
-/// Flies the player's aeroplane as a person would: it watches the flight state and moves nothing but
-/// the stick, the pedals and the throttle. Give it an order and let the scene run.
+/// Flies the player's aeroplane as a person would: it watches the flight state and moves nothing
+/// but the stick, the pedals and the throttle. Give it an order and let the scene run.
 ///
 ///     TestPilot& pilot = TestPilot::board(aircraft);
 ///     pilot.takeOff({.height = 300, .heading = 90});

@@ -90,8 +90,8 @@ void addAutopilot(FlightBuild& build) {
   autopilot.APmaxAirSpeed = recipe.topSpeed;
   if (build.isAi()) return;
 
-  // The player's autothrottle clings to its setting and cannot hold a speed, so the player keeps the
-  // lever. A locked turn takes it all the same, and is then kept from closing it.
+  // The player's autothrottle clings to its setting and cannot hold a speed, so the player keeps
+  // the lever. A locked turn takes it all the same, and is then kept from closing it.
   autopilot.enable_AutoThrottle = false;
   autopilot.gainThrottle = 0.02f;
   autopilot.limitThrottleMin = 0.8f;

@@ -26,7 +26,8 @@ COMPONENT(SimAircraftControl,
 void SimAircraftControl::PilotEjected() { enablePilotInput = enableThrottleInput = false; }
 
 void SimAircraftControl::onStart() {
-  if (!isAI) BasicTouchControlManager::setSceneMode(BasicTouchControlManager::ControlMode::AIRCRAFT);
+  if (!isAI)
+    BasicTouchControlManager::setSceneMode(BasicTouchControlManager::ControlMode::AIRCRAFT);
   RuddInputGain /= 2;
 }
 

@@ -13,9 +13,9 @@ class SimAircraftControl final : public Component {
  public:
   static constexpr int kOrder = -40;  ///< after the autopilots; before the surfaces and the systems
   static constexpr float kFullDeflectionSpeed = 60;  ///< m/s; faster, the surfaces move less
-  static constexpr float kAileronShare = 0.25f;      ///< of AilInputGain, over the speed, in degrees
-  static constexpr float kElevatorShare = 0.4f;      ///< likewise of EleInputGain
-  static constexpr float kElevatorShown = 0.2f;      ///< ouputEle for each degree
+  static constexpr float kAileronShare = 0.25f;  ///< of AilInputGain, over the speed, in degrees
+  static constexpr float kElevatorShare = 0.4f;  ///< likewise of EleInputGain
+  static constexpr float kElevatorShown = 0.2f;  ///< ouputEle for each degree
 
   Ref<SimAircraft> aircraft;
   Ref<SimAirfoil> ailLeft, ailRight;  ///< damage clears a surface to take it out of control

@@ -32,7 +32,8 @@ Range watch(const float& value, float seconds) {
   return range;
 }
 
-#define NOTE(...) if (getenv("NOTES")) puts(fmt::format(__VA_ARGS__).c_str())
+#define NOTE(...) \
+  if (getenv("NOTES")) puts(fmt::format(__VA_ARGS__).c_str())
 
 class FlightTrial : public testing::TestWithParam<std::string> {
  protected:
@@ -97,7 +98,8 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     const float from = now().altitude;
     Scene::runFor(kTime);
     const float ofSheet = (now().altitude - from) / kTime / sheet.performance.climbRate;
-    NOTE("climb {:.3f} floor {} c {} off {} T/W {}", ofSheet, recipe.onThrustFloor, recipe.bodyDrag, recipe.sectionDragOffset, recipe.thrust/recipe.weight);
+    NOTE("climb {:.3f} floor {} c {} off {} T/W {}", ofSheet, recipe.onThrustFloor, recipe.bodyDrag,
+         recipe.sectionDragOffset, recipe.thrust / recipe.weight);
     EXPECT_GT(ofSheet, 0.85) << "climb";
     if (sheet.bomber() && recipe.onThrustFloor) return;
     EXPECT_LT(ofSheet, 1.15) << "climb";
@@ -108,7 +110,8 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     // Just enough throttle to keep the air brakes in.
     pilot->hold({.height = kHigh, .heading = 0, .throttle = 0.12f, .mostAlpha = 20});
     ASSERT_TRUE(runUntil([&] { return now().alpha > now().maxAOA - 1; }, 120)) << "no stall";
-    NOTE("stall {:.3f} vs {:.1f}", pilot->equivalentSpeed() / recipe.stallSpeed, now().verticalSpeed);
+    NOTE("stall {:.3f} vs {:.1f}", pilot->equivalentSpeed() / recipe.stallSpeed,
+         now().verticalSpeed);
     EXPECT_NEAR(pilot->equivalentSpeed(), recipe.stallSpeed, 0.05 * recipe.stallSpeed);
 
     pilot->holdStick({.elevator = -1});
@@ -164,7 +167,8 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     spot.setPosition(horizontal(aircraft->position()) + Vec3(50, 0, 3000));
     pilot->land(spot);
     ASSERT_TRUE(runUntil([&] { return pilot->onGround(); }, 150)) << "landing";
-    NOTE("touch vs {:.1f} z {:.0f}", now().verticalSpeed, aircraft->position().z - spot.position().z);
+    NOTE("touch vs {:.1f} z {:.0f}", now().verticalSpeed,
+         aircraft->position().z - spot.position().z);
     EXPECT_GT(now().verticalSpeed, -3) << "touchdown";
 
     const Range pitch = watch(now().pitchAngle, 45);
@@ -189,7 +193,8 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     autopilot.setASL = kHigh + 200;
     autopilot.setAirSpeed = 0.7f * recipe.topSpeed;
     Scene::runFor(90);
-    NOTE("ai {:.1f} {:.1f} {:.1f}", autopilot.aircraftASL, heading(), autopilot.aircraftAirSpeed - autopilot.setAirSpeed);
+    NOTE("ai {:.1f} {:.1f} {:.1f}", autopilot.aircraftASL, heading(),
+         autopilot.aircraftAirSpeed - autopilot.setAirSpeed);
     EXPECT_NEAR(autopilot.aircraftASL, kHigh + 200, 15);
     EXPECT_NEAR(heading(), 90, 3);
     EXPECT_NEAR(autopilot.aircraftAirSpeed, autopilot.setAirSpeed, 3);
@@ -200,7 +205,8 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     Scene::runFor(5);
     EXPECT_LT(now().myRigid->speed(), 0.1) << "parked";
     const auto holdHeight = [this] {
-      pilot->holdStick({.throttle = 0.6f + 0.02f * (30 - now().altitude) - 0.08f * now().verticalSpeed});
+      pilot->holdStick(
+          {.throttle = 0.6f + 0.02f * (30 - now().altitude) - 0.08f * now().verticalSpeed});
       return false;
     };
     runUntil(holdHeight, 30);

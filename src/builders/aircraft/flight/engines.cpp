@@ -102,11 +102,11 @@ void addIdlePropeller(FlightBuild& build, const AircraftParts::Engine& part, flo
 }
 
 void addRotor(FlightBuild& build, SimTurbineEngine& engine) {
-  constexpr float kHover = 0.6f;        // of the collective
-  constexpr float kSpinDrag = 3.5f;     // per second, as in the easy flight model
-  constexpr float kPitchRate = 0.6f;    // rad/s at full stick
-  constexpr float kYawRate = 0.9f;      // rad/s at full pedal
-  constexpr float kFastestTilt = 20;    // degrees nose down, at top speed
+  constexpr float kHover = 0.6f;      // of the collective
+  constexpr float kSpinDrag = 3.5f;   // per second, as in the easy flight model
+  constexpr float kPitchRate = 0.6f;  // rad/s at full stick
+  constexpr float kYawRate = 0.9f;    // rad/s at full pedal
+  constexpr float kFastestTilt = 20;  // degrees nose down, at top speed
   const FlightRecipe& recipe = build.recipe;
   engine.useThrottle = false;
   build.body.angularDrag = kSpinDrag;
@@ -169,7 +169,8 @@ void addEngines(FlightBuild& build) {
     // Level with the centre of mass, so that power does not change the trim.
     const Vec3 outlet = build.airframe.exhausts[i];
     const Vec3 place{build.airframe.engines[i].x, 0, outlet.z};
-    SimTurbineEngine& engine = addEngine(build, engines.addChild(fmt::format("Engine{}", i + 1), place));
+    SimTurbineEngine& engine =
+        addEngine(build, engines.addChild(fmt::format("Engine{}", i + 1), place));
     if (build.sheet.helicopter()) {
       addRotor(build, engine);
     } else if (build.sheet.engines.kind == EngineKind::Jet) {

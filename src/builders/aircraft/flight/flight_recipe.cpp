@@ -107,7 +107,9 @@ void FlightRecipe::rateForCeiling(float ceiling) {
       -greatest([&](float v) { return -levelDrag(v, air.density) - kLastClimb * weight / v; },
                 slowest, 2 * topSpeed);
   const float power = leastThat(
-      [&](float share) { return share * blend(kIdleRpm, kMostRpm, share) / kMostRpm >= leastThrust / thrust; },
+      [&](float share) {
+        return share * blend(kIdleRpm, kMostRpm, share) / kMostRpm >= leastThrust / thrust;
+      },
       0, 0.9f);
   const float shortfall = SimTurbineEngine::kRatedPressure - kBoost * air.pressure_inHg;
   mostManifoldPressure = SimTurbineEngine::kClosedPressure + shortfall / (1 - power);

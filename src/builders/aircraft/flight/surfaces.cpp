@@ -23,7 +23,8 @@ struct Panel {
 
 SimAirfoil& addPanel(FlightBuild& build, Object& group, const Panel& panel) {
   SimAirfoil& surface =
-      group.addChild(panel.name + "Lift", panel.place, fromEuler(0, 0, panel.roll)).add<SimAirfoil>();
+      group.addChild(panel.name + "Lift", panel.place, fromEuler(0, 0, panel.roll))
+          .add<SimAirfoil>();
   surface.aircraft = build.state;
   surface.atmosphere = build.atmosphere;
   surface.wingArea = panel.share * build.recipe.wingArea;

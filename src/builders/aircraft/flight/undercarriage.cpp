@@ -57,7 +57,8 @@ void addSteering(FlightBuild& build, WheelCollider& collider) {
   steering.steerFactor = std::copysign(kSteering, collider.object().position().z);
 }
 
-Object& addWheel(FlightBuild& build, const Airframe::Wheel& wheel, const AircraftParts::Gear& part) {
+Object& addWheel(FlightBuild& build, const Airframe::Wheel& wheel,
+                 const AircraftParts::Gear& part) {
   WheelCollider& collider = hangWheel(*part.leg, wheel);
   collider.load = shareOf(build.airframe, wheel) * build.recipe.mass;
 

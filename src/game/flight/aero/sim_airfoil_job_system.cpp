@@ -8,15 +8,14 @@ namespace skyrend {
 COMPONENT(SimAirfoilJobSystem, MESSAGES(AddAirfoil));
 
 void SimAirfoilJobSystem::onStep() {
-  surfaces.run(
-      [](const SimAirfoil& surface, Slot& slot) { slot.flow = surface.flow(); },
-      [](const SimAirfoil& surface, Slot& slot) {
-        const AirfoilSection& section = sections::kNaca2412;
-        slot.force = surface.loadIn(slot.flow, section.lift, section.drag).force;
-      },
-      [](SimAirfoil& surface, const Slot& slot) {
-        surface.total_lift_drag_vector_force = slot.force;
-      });
+  surfaces.run([](const SimAirfoil& surface, Slot& slot) { slot.flow = surface.flow(); },
+               [](const SimAirfoil& surface, Slot& slot) {
+                 const AirfoilSection& section = sections::kNaca2412;
+                 slot.force = surface.loadIn(slot.flow, section.lift, section.drag).force;
+               },
+               [](SimAirfoil& surface, const Slot& slot) {
+                 surface.total_lift_drag_vector_force = slot.force;
+               });
 }
 
 }  // namespace skyrend

@@ -42,7 +42,9 @@ void SimPropThrustJobSystem::onFrame() {
         slot.engineThrust = slot.engineRPM * SimPropThrust::kThrustPerHorsepowerRpm *
                             propeller.enginePowerHP * slot.enginePercent;
       },
-      [](SimPropThrust& propeller, const Slot& slot) { propeller.thrustForce = slot.engineThrust; });
+      [](SimPropThrust& propeller, const Slot& slot) {
+        propeller.thrustForce = slot.engineThrust;
+      });
 }
 
 }  // namespace skyrend

@@ -13,7 +13,9 @@ using Slot = SimTurbineEngineJobSystem::Slot;
 
 constexpr float kFadeRate = 0.5f;  // per second, of a stopped engine's sound and manifold pressure
 
-bool isRunning(const SimTurbineEngine& engine) { return engine.engineON && !engine.engineDestroyed; }
+bool isRunning(const SimTurbineEngine& engine) {
+  return engine.engineON && !engine.engineDestroyed;
+}
 
 /// Sets the manifold pressure, and returns the share of its power that the engine has in this air.
 float breathe(const SimTurbineEngine& engine, Slot& slot) {

@@ -13,7 +13,8 @@ COMPONENT(SimHeliAutoPilot,
           FIELDS(simAircraft, simAircraftControl, activate, setAGL, setPitchAngle, setHeading,
                  posTarget, gainThrottle, gainRoll, gainYaw, limitCyclicControl, limitThrottleMax,
                  limitThrottleMin, limitYaw, limitPitchAngle, APhoverAirspeed),
-          MESSAGES(StartAutoPilot, StopAutoPilot, TouchTap), ORDER(SimAircraftControl::kOrder - 10));
+          MESSAGES(StartAutoPilot, StopAutoPilot, TouchTap),
+          ORDER(SimAircraftControl::kOrder - 10));
 
 void SimHeliAutoPilot::StartAutoPilot() {
   setHeading = object().euler().y;

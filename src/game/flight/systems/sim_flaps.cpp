@@ -17,8 +17,8 @@ constexpr float kMostAtSpeed = 0.5f;
 }  // namespace
 
 COMPONENT(SimFlaps,
-          FIELDS(animationMixer, airfoils, elevator, elevator1, flapsSoundSource, flapsDownClip, isAI,
-                 flapsConstant, TakeOffTrim, maxFlapsSpeed, flapsPercentage, flapsDown),
+          FIELDS(animationMixer, airfoils, elevator, elevator1, flapsSoundSource, flapsDownClip,
+                 isAI, flapsConstant, TakeOffTrim, maxFlapsSpeed, flapsPercentage, flapsDown),
           MESSAGES(SetAIAircraft, FlapsDn, FlapsUp, DeployFlaps, RetractFlaps, LandingGearDown,
                    LandingGearUp, REMOTE_ApplyFlapsSetting));
 

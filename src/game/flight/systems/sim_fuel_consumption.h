@@ -22,8 +22,7 @@ class SimFuelConsumption final : public Component {
   static constexpr std::string_view strBonus = "Refuel & Reload Bonus: ";
 
   Ref<Body> aircraftRigid;  ///< its mass at start is the empty weight
-  Ref<SimTurbineEngine>
-      simTurbineEngine;
+  Ref<SimTurbineEngine> simTurbineEngine;
   Ref<SimPropThrust> simPropThrust;  ///< one of these three sets the rate of burn
   Ref<SimJetThrust> simJetThrust;
   Ref<SimHeliRotor> simHeliRotor;

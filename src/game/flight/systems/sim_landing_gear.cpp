@@ -13,9 +13,9 @@
 namespace skyrend {
 
 COMPONENT(SimLandingGear,
-          FIELDS(animationMixer, simAircraftHook, gearGOs, gearSoundSource, gearUpClip, gearDownClip,
-                 isAI, animationSpeed, gearAnimationClipLen, maxLandingGearSpeed, gearDown,
-                 isGearDown, inprogress),
+          FIELDS(animationMixer, simAircraftHook, gearGOs, gearSoundSource, gearUpClip,
+                 gearDownClip, isAI, animationSpeed, gearAnimationClipLen, maxLandingGearSpeed,
+                 gearDown, isGearDown, inprogress),
           MESSAGES(SetAIAircraft, TouchTap, ToggleGear, InitialStateSync, LandingGearFailed));
 
 void SimLandingGear::TouchTap(const std::string& source) {
