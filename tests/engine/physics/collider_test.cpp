@@ -84,7 +84,7 @@ TEST(Contacts, FrictionIsThatOfTheCollidersThatTouch) {
 
 TEST(Contacts, ADiveAtFullSpeedDoesNotPassThroughTheLand) {
   spawnLand(hills);
-  for (float start = 100; start < 105; ++start) {
+  for (float start = 100; start < 112; ++start) {
     Object& diver =
         spawnYaml("{Body: {velocity: [60, -250, 0]}, BoxCollider: {size: [1, 1, 3]}, Witness: }");
     diver.setPosition({start * 3, start, 0});

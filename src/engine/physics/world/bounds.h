@@ -56,8 +56,9 @@ struct Bounds {
       const float near = std::min(toLow, toHigh);
       if (near >= span.enter) span = {near, span.leave, axis};
       span.leave = std::min(span.leave, std::max(toLow, toHigh));
+      if (span.enter > span.leave) return std::nullopt;
     }
-    return span.enter <= span.leave ? std::optional(span) : std::nullopt;
+    return span;
   }
 };
 

@@ -23,6 +23,7 @@ class Motion {
   /// Of its object, and of its centre of mass.
   Pose pose() const { return mass_.at(-offset_); }
   const Pose& massPose() const { return mass_; }
+  Pose poseBefore() const { return before_.at(-offset_); }  ///< of its object, a step earlier
   Vec3 centerOffset() const { return offset_; }
   Vec3 velocityAt(Vec3 point) const;
 

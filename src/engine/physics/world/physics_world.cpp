@@ -143,9 +143,12 @@ std::optional<RayHit> PhysicsWorld::raycastFor(const Collider& collider, const R
   catchUp();
   const Fixture* own = collider.fixture();
   if (!own || !own->cluster) return std::nullopt;
-  return raycast(ray, range, [&](const Fixture& other) {
-    return other.isSolid() && !own->cluster->isWith(other.cluster) && own->meets(other);
-  });
+  return raycast(
+      ray, range,
+      [&](const Fixture& other) {
+        return other.isSolid() && !own->cluster->isWith(other.cluster) && own->meets(other);
+      },
+      own->cluster);
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius,

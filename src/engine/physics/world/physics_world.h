@@ -35,9 +35,10 @@ class PhysicsWorld final : public System {
   }
   Cluster& clusterOf(Motion& motion);
 
-  /// The nearest hit on a collider that `wanted(const Fixture&)` accepts.
+  /// The nearest hit on a collider that `wanted(const Fixture&)` accepts, outside `passed`.
   template <class Wanted>
-  std::optional<RayHit> raycast(const Ray& ray, float range, const Wanted& wanted);
+  std::optional<RayHit> raycast(const Ray& ray, float range, const Wanted& wanted,
+                                const Cluster* passed = nullptr);
   /// The nearest hit on what would stop that collider: solid, not of its own body, and not ignored.
   std::optional<RayHit> raycastFor(const Collider& collider, const Ray& ray, float range);
   std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers);
@@ -82,7 +83,8 @@ class PhysicsWorld final : public System {
 };
 
 template <class Wanted>
-std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const Wanted& wanted) {
+std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const Wanted& wanted,
+                                            const Cluster* passed) {
   catchUp();
   std::optional<RayHit> nearest;
   const auto test = [&](const Fixture& fixture) {
@@ -92,8 +94,13 @@ std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const W
     range = hit->distance;
     nearest = RayHit{fixture.collider, ray.at(range), hit->normal, range};
   };
-  tree_.search([&](const Bounds& bounds) { return bounds.clip(ray, range).has_value(); },
-               [&](const Cluster& cluster) { cluster.alongRay(ray, range, 0, test); });
+  constexpr float kFarthest = 1e8f;  // m
+  const Bounds region = Bounds::between(ray.origin, ray.at(std::min(range, kFarthest)));
+  tree_.search(
+      [&](const Bounds& bounds) { return bounds.touches(region) && bounds.clip(ray, range); },
+      [&](const Cluster& cluster) {
+        if (&cluster != passed) cluster.alongRay(ray, range, 0, test);
+      });
   return nearest;
 }
 

@@ -103,10 +103,11 @@ void sweepProjectile(Fixture& projectile, const ClusterTree& tree, Touches& touc
 std::optional<Vec3> findTunnelling(const Cluster& cluster, const ClusterTree& tree) {
   constexpr float kClearance = 0.9f;  // of its thickness: it touches, and is pushed the right way
   const Fixture* core = cluster.core();
-  const Vec3 travel = cluster.velocity() * Clock::kStep;
-  if (!core || length(travel) < core->shape->thickness() / 2) return std::nullopt;
-
+  if (!core) return std::nullopt;
   const Vec3 end = core->center();
+  const Vec3 travel = end - cluster.motion()->poseBefore().toWorld(core->boundsInCluster.center());
+  if (length(travel) < core->shape->thickness() / 2) return std::nullopt;
+
   std::optional<Vec3> wayBack;
   tree.within(Bounds::between(end - travel, end), [&](const Cluster& nearby) {
     if (cluster.isWith(&nearby)) return;
