@@ -21,9 +21,10 @@ class GameRules final : public testing::EmptyTestEventListener {
 }  // namespace skyrend
 
 int main(int argc, char** argv) {
+  // First, since some tests are listed from the content.
+  skyrend::ContentFiles::open(skyrend::ContentFiles::defaultFolder());
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(
       std::make_unique<skyrend::GameRules>().release());
-  skyrend::ContentFiles::open(skyrend::ContentFiles::defaultFolder());
   return RUN_ALL_TESTS();
 }
