@@ -5,8 +5,6 @@ namespace skyrend {
 /// Requests to the backend's cloud-save sync.
 class PlayfabSKRLib {
  public:
-  static inline bool isSignedIn = false;
-
   static inline bool _downloadAllData = false;
   static inline bool _uploadAllData = false;
   static inline bool _uploadAllData_fast = false;    ///< only what a battle or a purchase changes

@@ -8,6 +8,7 @@
 #include "game/online/game_center_controller.h"
 #include "game/online/login_skr_account_panel_controller.h"
 #include "game/online/playfab_skr_lib.h"
+#include "support/fake_backend.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -115,7 +116,7 @@ TEST(PilotProfile, SavesCareersAndKeepsThePasswordOutOfTheStore) {
   EXPECT_FALSE(contains(tableText(Mirror::dataTable_String), "secret-hash"));
   EXPECT_FALSE(PlayfabSKRLib::_uploadAllData_fast);
 
-  PlayfabSKRLib::isSignedIn = true;
+  FakeBackend::install();
   Profile::SaveSettings(true);
   EXPECT_TRUE(PlayfabSKRLib::_uploadAllData_fast);
   EXPECT_FALSE(PlayfabSKRLib::_uploadAllData);

@@ -10,6 +10,7 @@
 #include "game/core/store/corva_cloud.h"
 #include "game/online/corva_cloud_api_access.h"
 #include "game/online/playfab_skr_lib.h"
+#include "services/backend/backend.h"
 
 namespace skyrend {
 namespace {
@@ -98,7 +99,7 @@ void GlobalPilotProfile::SaveSettings(bool fast) {
     CorvaCloud::SetInt(key, career(nation).*counter);
   });
 
-  if (PlayfabSKRLib::isSignedIn) {
+  if (Backend::client().signedIn()) {
     (fast ? PlayfabSKRLib::_uploadAllData_fast : PlayfabSKRLib::_uploadAllData) = true;
   }
   CloudDataManager::iCloudSyncData();

@@ -2,10 +2,22 @@
 
 #include "engine/core.h"
 #include "game/core/store/corva_cloud.h"
+#include "game/core/vehicle_sheets.h"
 #include "game/ui/scenes.h"
 
 namespace skyrend {
 namespace {
+
+CatalogueEntry readEntry(const Node& row) {
+  auto entry = row.as<CatalogueEntry>();
+  entry.code = row.key();
+  if (VehicleSheets::has(entry.code)) {
+    const VehicleTemplates templates = VehicleSheets::templates(entry.code);
+    entry.player = templates.playerName();
+    entry.display = templates.display;
+  }
+  return entry;
+}
 
 const CatalogueEntry& entryOrBlank(std::string_view code) {
   static const CatalogueEntry kBlank;
@@ -24,8 +36,7 @@ const std::vector<CatalogueEntry>& AircraftLockUnlock::aircraftDictionary() {
   static const std::vector<CatalogueEntry> kEntries = [] {
     std::vector<CatalogueEntry> entries;
     for (const Node& row : ContentFiles::read("catalogue").entries()) {
-      entries.push_back(row.as<CatalogueEntry>());
-      entries.back().code = row.key();
+      entries.push_back(readEntry(row));
     }
     return entries;
   }();

@@ -21,18 +21,17 @@ struct CatalogueEntry {
   int gold = 0;  ///< 0: free
   int xp = 0;    ///< 0: not sold for XP
   StoreAircraft unlocks;
+  // From its sheet; empty without one.
   std::string player;   ///< the name of the battle's template
-  std::string display;  ///< the path of the hangar's, below kDisplayFolder
+  std::string display;  ///< the path of the hangar's, below "DisplayModels/"
 
-  RECORD(name, nation, gold, xp, unlocks, player, display);
+  RECORD(name, nation, gold, xp, unlocks);
 };
 
 /// The catalogue of vehicles. As a component, it keeps a vehicle's button greyed out while the
 /// vehicle is locked.
 class AircraftLockUnlock final : public Component {
  public:
-  static constexpr const char* kDisplayFolder = "DisplayModels/";
-
   static const std::vector<CatalogueEntry>& aircraftDictionary();
   static std::vector<StoreAircraft> aircraftList();
   /// Null for a code that the catalogue lacks.

@@ -6,15 +6,17 @@
 
 namespace skyrend {
 
+class Button;
+
 /// Switches the hangar between aircraft and land vehicles, within what the room allows.
 class HangarManager final : public Component {
  public:
   static constexpr const char* key = "HangarManagerPANEL";  ///< a preference: 0 air, 1 land
   static inline bool restrictAirpower = false;              ///< set by the battle's mission
 
-  Ref<Object> btnAIR;
-  Ref<Object> btnLAND;
-  Ref<Object> btnReturn;
+  Ref<Button> btnAIR;
+  Ref<Button> btnLAND;
+  Ref<Button> btnReturn;
   std::vector<Ref<Object>> air_panels;
   std::vector<Ref<Object>> land_panels;
   std::vector<Ref<Object>> sea_panels;
@@ -33,7 +35,7 @@ class HangarManager final : public Component {
   void onDisable() override;
   void SlowOnEnable();
   void applyRoomRules(const std::string& roomName);
-  void show(bool land);
+  void showPanels(bool land);
 };
 
 }  // namespace skyrend

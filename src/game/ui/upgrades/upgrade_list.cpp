@@ -3,6 +3,7 @@
 #include "engine/core.h"
 #include "game/core/global.h"
 #include "game/core/store/corva_cloud.h"
+#include "game/ui/upgrades/slot_creater.h"
 
 namespace skyrend {
 
@@ -40,7 +41,10 @@ std::optional<UpgradeItem> UpgradeList::numbered(int number) const {
   return itemList[number - 1];
 }
 
-void UpgradeList::onEnable() { repeat("SlowUpdate", 0.25f, 0.25f); }
+void UpgradeList::onEnable() {
+  if (defaultItemDesc.empty()) defaultItemDesc = item_0_desc;
+  repeat("SlowUpdate", 0.25f, 0.25f);
+}
 
 void UpgradeList::onDisable() { cancel("SlowUpdate"); }
 
@@ -55,6 +59,15 @@ void UpgradeList::SlowUpdate() {
   if (const auto item = numbered(fitted)) defaultItemDesc = item->desc;
 }
 
-void UpgradeList::UpdateUpgradeSlotData() {}
+void UpgradeList::UpdateUpgradeSlotData() {
+  const Ref<Object> menu = Scene::find("Main Panels");
+  if (!menu) return logWarning("Cant find menuPanel");
+  for (const Ref<Object> panel : menu->get<MenuPanelRef>()->refPanels) {
+    const Ref<SlotCreater> slots = panel->get<SlotCreater>();
+    if (!slots || slots->upgradeType != upgradeType) continue;
+    slots->ClearList();
+    slots->PopulateList(*this);
+  }
+}
 
 }  // namespace skyrend

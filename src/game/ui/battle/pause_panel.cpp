@@ -1,0 +1,69 @@
+#include "game/ui/battle/pause_panel.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core.h"
+#include "engine/ui/canvas.h"
+#include "game/cockpit/cameras/camera_manager.h"
+#include "game/cockpit/cameras/menu_cameras.h"
+#include "game/cockpit/show.h"
+#include "game/cockpit/tagged.h"
+#include "game/core/global_game_play_interface.h"
+#include "game/ui/battle/spawn_panel.h"
+#include "game/ui/scenes.h"
+#include "services/realtime/realtime.h"
+
+namespace skyrend {
+namespace {
+
+// The stops of the panel camera.
+constexpr int kFlightStop = 1;
+constexpr int kRestartStop = 3;
+constexpr int kSpectatorStop = 4;
+
+}  // namespace
+
+COMPONENT(PausePanelScript,
+          FIELDS(FlightEnvironmentObject, spectatorRig, cameraMover, activatteByTapMenu),
+          MESSAGES(btnResume, btnRestart, btnSpectator, btnEndGame));
+COMPONENT(PausedCanvas, MESSAGES(Pause));
+COMPONENT(MenuBottomButtonManager, FIELDS(AA_buttons, buttonInviteMember));
+
+void PausePanelScript::carryOn(int cameraStop) {
+  Clock::setScale(1);
+  Audio::setPaused(false);
+  if (cameraMover) cameraMover->SetCurrentPos(cameraStop);
+  activatteByTapMenu = false;
+}
+
+void PausePanelScript::btnResume() { carryOn(activatteByTapMenu ? kSpectatorStop : kFlightStop); }
+
+void PausePanelScript::btnRestart(int mode) {
+  if (cameraMover) cameraMover->SetCurrentPos(kRestartStop);
+  PanelSpawnDelayController::requestSpawn(*FlightEnvironmentObject, static_cast<SpawnMode>(mode));
+}
+
+void PausePanelScript::btnSpectator() {
+  carryOn(kSpectatorStop);
+  if (const auto cameras = componentTagged<CameraManager>("CamManager")) {
+    cameras->ActiveCamera(CameraManager::kOutside);
+  }
+  MenuMapSpawnPanelController::spectate(spectatorRig, *FlightEnvironmentObject);
+}
+
+void PausePanelScript::btnEndGame() { FlightEnvironmentObject->broadcastRequired("GameStop"); }
+
+void PausedCanvas::onCreate() { get<Canvas>()->setEnabled(false); }
+
+void PausedCanvas::Pause() {
+  Canvas& canvas = *get<Canvas>();
+  canvas.setEnabled(!canvas.enabled());
+  Clock::setScale(Clock::scale() == 0 ? 1 : 0);
+}
+
+void MenuBottomButtonManager::onCreate() {
+  if (inMenuScene()) return object().setActive(false);
+  if (GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy) show(AA_buttons, false);
+  if (Realtime::offline()) show(buttonInviteMember, false);
+}
+
+}  // namespace skyrend

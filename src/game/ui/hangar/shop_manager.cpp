@@ -1,0 +1,87 @@
+#include "game/ui/hangar/shop_manager.h"
+
+#include "engine/core.h"
+#include "engine/device/preferences.h"
+#include "game/cockpit/show.h"
+#include "game/core/global.h"
+#include "game/core/global_game_play_interface.h"
+#include "game/ui/catalogue/aircraft_info.h"
+#include "game/ui/hangar/loadout_panel_manager.h"
+#include "game/ui/hangar/vehicle_panels.h"
+
+namespace skyrend {
+namespace {
+
+constexpr Vec3 kOutOfSight{0, -100000, 0};
+constexpr std::array kListOrder{GameCountry::BRITISH, GameCountry::GERMAN, GameCountry::JAPAN,
+                                GameCountry::USA, GameCountry::SOVIET};
+
+std::string storedNation() { return Preferences::getString(GlobalKey::selectedCountry, "USA"); }
+
+}  // namespace
+
+COMPONENT(ShopManager,
+          FIELDS(loadoutPanelManager, path_prefix, startButton, buyButton, loadingPanel,
+                 aircraftPanel, dataPanel, airCraftPosition, CountryScrollRect, displayPrefab,
+                 onVehicleShown),
+          MESSAGES(ItemClicked, BuyButtonActive));
+
+std::string ShopManager::lastModelKey(const std::string& nation) {
+  return nation + "AircraftPrefabName1";
+}
+
+void ShopManager::showNationList() {
+  const auto nation = enumNamed<GameCountry>(toUpper(storedNation()));
+  for (std::size_t i = 0; i < kListOrder.size(); ++i) {
+    show(CountryScrollRect[i], nation == kListOrder[i]);
+  }
+}
+
+void ShopManager::ItemClicked(const std::string& path) {
+  const Template model = Template::find(path_prefix + path);
+  if (!model || !model.root().get<AircraftInfo>()) {
+    return logWarning("there is no vehicle to display at \"{}{}\"", path_prefix, path);
+  }
+  show(loadingPanel, true);
+  removeDisplay();
+  LoadoutPanelManager::strAircraftDisplayPrefabName = path;
+  Preferences::setString(lastModelKey(storedNation()), path);
+  displayPrefab =
+      airCraftPosition ? model.instantiate(airCraftPosition.get()) : model.instantiate(kOutOfSight);
+
+  AircraftInfo& record = *displayPrefab->get<AircraftInfo>();
+  if (aircraftPanel) {
+    aircraftPanel->setActive(true);
+    aircraftPanel->get<SASManager>()->SASChange(record);
+  }
+  if (dataPanel) dataPanel->get<DataPanelManager>()->DataPanelChange(record);
+  publish(record);
+  showNationList();
+  BuyButtonActive();
+  show(loadingPanel, false);
+  onVehicleShown(displayPrefab);
+}
+
+void ShopManager::publish(const AircraftInfo& record) {
+  GlobalGamePlayInterface::playerPrefabName = record.playerPrefabName;
+  GlobalGamePlayInterface::playerAircraftType = record.type;
+  LoadoutPanelManager::vehicleDescName = record.aircraftName;
+  LoadoutPanelManager::vehicleCode = record.myAircraftCode;
+  LoadoutPanelManager::allowFuelConfig = record.allowFuelConfig;
+  LoadoutPanelManager::allowGunConvConfig = record.allowGunConvConfig;
+  loadoutPanelManager->LoadFuelSetting();
+  loadoutPanelManager->LoadGunConvSettings();
+}
+
+void ShopManager::removeDisplay() {
+  if (!displayPrefab) return;
+  displayPrefab->setActive(false);
+  std::exchange(displayPrefab, nullptr)->destroy();
+}
+
+void ShopManager::BuyButtonActive() {
+  show(startButton, false);
+  show(buyButton, true);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+class Camera;
+class Light;
+class MapUIController;
+class PinchZoom;
+class TranslateCamera;
+
+/// Switches the tactical map's camera and light on in place of the sun and moon, and centres the
+/// map on the player or the battle.
+class MapCameraController final : public Component {
+ public:
+  static inline float mapLightIntensity = 1.5f;  ///< set by the terrain's sky
+
+  Ref<PinchZoom> pinchZoom;
+  Ref<TranslateCamera> translateCamera;
+  Ref<MapUIController> mapUIController;
+  Ref<Light> sunLight;
+  Ref<Light> moonLight;
+  Ref<Light> myLight;
+  Ref<Camera> myCamera;
+  float autoZoomFactor = 1;  ///< scales the sizes that centring zooms to
+
+  void EnableMap();
+  void DisableMap();
+  void JumpToLocation(float x, float z);
+  void JumpToPlayerLocation();
+  void setCameraOrthoZoomSize(float size);
+
+ private:
+  void onCreate() override;
+  void showMap(bool shown);
+
+  Ref<Object> origin_;  ///< where the camera began, which moves with the world's origin
+};
+
+}  // namespace skyrend
