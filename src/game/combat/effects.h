@@ -9,7 +9,6 @@ namespace skyrend {
 void placeEffect(const Template& effect, Vec3 position, Quat rotation = {});
 /// At the parent's origin. Returns those that it made.
 std::vector<Ref<Object>> attachEffects(const std::vector<Template>& effects, Object& parent);
-void setAllActive(const std::vector<Ref<Object>>& objects, bool active);
 void destroyAll(std::vector<Ref<Object>>& objects);
 
 /// Hides a control surface, and lets a copy of it tumble away from that velocity.

@@ -5,6 +5,8 @@
 
 namespace skyrend {
 
+class Body;
+
 /// A pilot who has left his aircraft: he is thrown clear, loses his seat, opens his parachute, and
 /// on landing becomes a downed pilot.
 class EjectionPilotController final : public Component, public CollisionListener {
@@ -44,17 +46,18 @@ class EjectionPilotController final : public Component, public CollisionListener
   void SlowStart2();  ///< sheds the canopy
   void SlowStart3();  ///< leaves the aircraft
   void SlowStart4();  ///< the motor is spent
-  void AddColliderForSeat();
 
   void sway();
   void separateSeat();
+  void showChute(bool open);
 
+  Ref<Body> body_;  ///< once he has left the aircraft
+  std::optional<float> heading_;  ///< degrees, about which he sways
   Ref<Object> seaLevel_;
   Ref<Object> cameraRig_;
   float swingAmplitude_ = 0;  ///< degrees
   float swingPhase_ = 0;      ///< s
   bool burning_ = false;
-  bool hasBurnt_ = false;
   bool seatMayGo_ = false;
 };
 

@@ -5,7 +5,6 @@
 namespace skyrend {
 
 class Body;
-class PartialDamageController;
 class SimAirfoil;
 
 /// A part with a lifting surface: hits shrink it, and at half health its control surface goes.
@@ -25,7 +24,7 @@ class AirfoilDamageController final : public Component {
   /// What one hit does to a surface whose part or unit is at that health.
   static void shrink(SimAirfoil& airfoil, float healthPercent);
 
-  void Damage();
+  void Damage(Vec2 hit);
   void ForceDamageControlSurface(bool withSmoke);
   void REMOTE_ControlSurfaceDestroy(const std::string& part);
   void REMOTE_ControlSurfaceDestroyNoSmoke(const std::string& part);
@@ -35,7 +34,7 @@ class AirfoilDamageController final : public Component {
   void SetAIAircraft() { isAI = true; }
 
  private:
-  void onStart() override;
+  void onCreate() override;
   void shedControlSurface(bool withSmoke);
 
   Ref<Body> mainRigid_;

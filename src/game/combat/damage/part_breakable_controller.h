@@ -35,7 +35,7 @@ class PartBreakableController final : public Component, public CollisionListener
   void SlowBreakFree() { object().setParent(nullptr); }
 
   Ref<Object> unit() const;
-  void reportBreak(Object& unit);
+  void reportBreak(Object& vehicle);
   void fallAway();
 
   Ref<Body> mainRigid_;

@@ -15,6 +15,9 @@ class PartialDamageController final : public Component {
   Ref<SimDamagablePart> simDamage;
   std::vector<Ref<Object>> damagableObjects;  ///< are sent "UpdateHealth"
 
+  /// The object of its unit; none on an observer copy.
+  Ref<Object> unit() const;
+
   void Damage(Vec2 hit);
   /// Names the part that the next REMOTE_ message is meant for.
   void PartialDamage_SetName(const std::string& name) { addressed_ = name == object().name(); }
@@ -31,6 +34,10 @@ class PartialDamageController final : public Component {
   Ref<Object> ownerRelay_;
   Ref<Object> aiRelay_;
   bool addressed_ = false;
+  bool replaying_ = false;  ///< a hit from another device is not passed on again
 };
+
+/// The seconds that a computer crew takes to give up its vehicle.
+inline float crewHesitation() { return randomRange(5, 10); }
 
 }  // namespace skyrend

@@ -3,10 +3,17 @@
 #include "engine/core.h"
 #include "engine/physics/listeners.h"
 #include "game/core/kinds.h"
+#include "game/core/layers.h"
 
 namespace skyrend {
 
 class Player;
+
+/// Land, and all scenery but the smallest: what a vehicle can crash into.
+inline constexpr LayerMask kCrashLayers = layerBit(layers::kTerrain) | kAllLayers << layers::kVeryClose;
+
+/// False for an observer's shot, and for an amount that is negative or no number.
+bool isHarmful(Vec2 hit);
 
 /// The health of one unit, and the one place that decides armour, kill credit and assists. A hit
 /// is a vector: the amount, and the attacker's side (0 the environment, -1 an observer's shot).
@@ -63,6 +70,7 @@ class SimDamagablePart final : public Component, public CollisionListener {
 
  private:
   void onCreate() override;
+  void onStart() override;
   void onFrame() override;
   void onDestroy() override;
   void onCollisionEnter(const Collision& collision) override;
@@ -72,7 +80,9 @@ class SimDamagablePart final : public Component, public CollisionListener {
   bool isLocalPlayers() const;
   void place(const Template& effect, Quat rotation) const;
   void tellMissions();
-  void crashInto(const Collision& collision);
+  void joltPlayer(float percent) const;
+  float impactLimit(const Collision& collision) const;
+  void crashInto(Object& obstacle, float speed);
   void strikeWater();
   void creditEnemyKill();
   void reportFriendlyKill();
@@ -81,6 +91,7 @@ class SimDamagablePart final : public Component, public CollisionListener {
   Ref<Object> flightEnv_;
   double lastDamageTime_ = 0;  ///< s
   bool announcingSide_ = false;
+  bool blownUp_ = false;
   bool struckWater_ = false;
 };
 

@@ -20,7 +20,7 @@ class SimDamageExplode final : public Component {
   void onCreate() override;
   void onFrame() override;
 
-  void LateStart() { act = true; }
+  void LateStart();
 
   void endPlayersFlight();
 

@@ -34,13 +34,14 @@ class SimEngineDamageManager final : public Component {
   void LateEject();
 
   float healthPercent() const;
-  void removeSmoke();
+
+  std::vector<Ref<Object>> smoke_;
 };
 
 /// A computer crew that has lost power hands over the lead, and from now on asks itself again and
 /// again, by the "LateEject" of `asker`, whether to jump.
 void considerBailingOut(Component& asker, Object& aircraft);
 /// It jumps only near the ground.
-void bailOutIfLow(Component& asker, Object& aircraft);
+void bailOutIfLow(Object& aircraft);
 
 }  // namespace skyrend

@@ -29,9 +29,7 @@ class SimPlaneDamageControlSystem final : public Component {
   struct Surface;
   static const std::array<Surface, 4> kSurfaces;
 
-  void onStart() override;
-
-  std::array<Ref<SimAirfoil>, 4> airfoils_;  ///< as in kSurfaces, for the repair
+  std::array<Ref<SimAirfoil>, 4> airfoils_;  ///< the lost ones, as in kSurfaces
   std::vector<Ref<Object>> smokes_;
 };
 

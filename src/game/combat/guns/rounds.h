@@ -21,6 +21,9 @@ class Round : public Munition {
 
   /// Shows the impact, and ends the round.
   void burstOn(const Collider& struck);
+
+ private:
+  const Template& splashOn(const Collider& struck) const;
 };
 
 /// An ordinary or explosive bullet. An explosive one also hits everything near the part it strikes.

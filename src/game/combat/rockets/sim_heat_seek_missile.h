@@ -40,7 +40,7 @@ class SimHeatSeekMissile final : public Munition {
   void SetObserverMode() { mySide = kObserverSide; }
 
  private:
-  void onStart() override;
+  void onCreate() override;
   void onStep() override;
   void onTriggerEnter(Collider& other) override;
 

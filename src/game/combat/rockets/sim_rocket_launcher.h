@@ -17,7 +17,6 @@ class SimRocketLauncher final : public Component {
   Ref<SimAircraft> simAircraft;  ///< the carrier: either of these
   Ref<Body> aircraftRig;
   Template goRocket;
-  Ref<Object> muzzleFlash;
   std::vector<Ref<Collider>> collidersToIgnore;
   float reLoadTime = 100;     ///< steps in a cycle, at whose end it is loaded again
   float launchForce = 75000;  ///< N on a rocket with a body

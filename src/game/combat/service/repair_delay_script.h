@@ -21,6 +21,7 @@ class RepairDelayScript final : public Component {
 
  private:
   void onCreate() override;
+  void onDestroy() override;
   void DelayUpdate();
 };
 

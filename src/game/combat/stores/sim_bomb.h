@@ -38,6 +38,7 @@ class SimBomb final : public Munition {
   void BreakFree() { object().setParent(nullptr); }
   void BombExplode();
 
+  float fallTime() const;  ///< s
   bool isSetOffBy(const Collider& other) const;
   void blast() const;
   void leaveCrater() const;

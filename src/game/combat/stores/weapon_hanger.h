@@ -39,4 +39,7 @@ class WeaponHanger final : public Component {
   void release();
 };
 
+/// Removes the joints by which a store hangs.
+void unhook(Object& store);
+
 }  // namespace skyrend

@@ -33,6 +33,9 @@ class GunTurretAIController final : public Component {
   Ref<Object> targetGunGroup;
   std::vector<Ref<Object>> targetGunGroups;
 
+  /// Turns the platforms there at once.
+  void point(float pitch, float yaw);
+
   void SetTargetList(std::vector<Ref<Object>> targets) { targets_ = std::move(targets); }
   void SetTargetDist(const std::vector<float>& distances);
   void ClearAllTargets();
@@ -71,6 +74,9 @@ class GunTurretAIController final : public Component {
   std::vector<Ref<Object>> targets_;
   float restYaw_ = 0, restPitch_ = 0;
 };
+
+/// Whether a turret that folds away for the gear may work now. Without a gear it always may.
+bool gearAllows(Ref<SimLandingGear> gear, bool onlyWithGearUp);
 
 /// Quickens the cadence of the turrets below it.
 class GunTurretAISetFireRate final : public Component {

@@ -4,6 +4,7 @@
 
 namespace skyrend {
 
+class Box;
 class GunnerSelectPanelManager;
 class WeaponsManager;
 
@@ -15,7 +16,7 @@ class GunnerSelectController final : public Component {
   Ref<GunnerSelectPanelManager> panelManager;
   Ref<WeaponsManager> weaponMan;
 
-  void SelectGunner(const std::string& seatName);
+  void SelectGunner(std::optional<std::string> seatName);
   void TurnOff();
   void Explode() { TurnOff(); }
   void PlayerDestroyed() { TurnOff(); }
@@ -27,18 +28,21 @@ class GunnerSelectController final : public Component {
 /// The screen's half: a button on each seat, over a picture of the vehicle.
 class GunnerSelectPanelManager final : public Component {
  public:
-  Ref<Object> rectRawImg;  ///< the picture
+  Ref<Box> rectRawImg;  ///< the picture
   Ref<Object> gunnerSelectPanel;
   Ref<Object> buttonPanel;
   Ref<GunnerSelectController> selectController;
-  Template buttonTemplate;
+  Ref<Object> buttonTemplate;  ///< inactive
 
   void Activate();
   void ButtonClick(Ref<Object> button);
   void TurnOff();
 
  private:
-  bool savedHUDActive_ = false;
+  void onDestroy() override;
+  void addButton(const Object& spot);
+
+  std::optional<bool> savedHUDActive_;  ///< while it is open
 };
 
 }  // namespace skyrend

@@ -4,7 +4,6 @@
 
 namespace skyrend {
 
-class CameraManager;
 class GunTurretAIController;
 class SimAircraftControl;
 class SimLandingGear;
@@ -44,17 +43,17 @@ class PlayableGunnerManager final : public Component {
   void PlayerDestroyed() { PilotEjected(); }
 
  private:
-  void onCreate() override;
   void onStart() override;
   void onFrame() override;
+  void onDestroy() override;
 
   void SlowUpdate();
 
-  void showReticle(bool show);
+  void showReticle(bool shown);
   void moveCameraToSeat();
   void moveCameraBack();
+  void mountCamera(Ref<Object> place, bool atGun);
   void aim();
-  void pointTurret(float toPitch, float toYaw);
 
   Ref<Object> turretHome_;
   Ref<Object> cameraHome_;

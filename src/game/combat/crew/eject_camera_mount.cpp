@@ -1,0 +1,21 @@
+#include "game/combat/crew/eject_camera_mount.h"
+
+#include "game/cockpit/cameras/followers.h"
+
+namespace skyrend {
+
+COMPONENT(EjectCameraMount, FIELDS(smoothFollow, tLookAt, height, far));
+
+void EjectCameraMount::onFrame() {
+  constexpr float kRetreat = 0.1f;  // m a frame
+  constexpr float kFarthest = 25;   // m
+  object().setLocalPosition({0, height, far});
+  if (tLookAt) object().lookAt(tLookAt->position());
+  far = std::min(far + kRetreat, kFarthest);
+}
+
+void EjectCameraMount::onDestroy() {
+  if (smoothFollow && smoothFollow->target) smoothFollow->target->destroy();
+}
+
+}  // namespace skyrend

@@ -1,0 +1,34 @@
+#include "game/combat/rockets/sim_rocket_engine.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
+#include "game/cockpit/show.h"
+
+namespace skyrend {
+
+COMPONENT(SimRocketEngine,
+          FIELDS(mainRigid, duration, force, flameRender, act, engineSoundFX, maxSpeed,
+                 GOsToEnableWhenLaunch),
+          MESSAGES(Fire, StopEngine));
+
+void SimRocketEngine::Fire() {
+  act = true;
+  if (flameRender) flameRender->setActive(true);
+  if (engineSoundFX) engineSoundFX->play();
+  show(GOsToEnableWhenLaunch, true);
+  callAfter("StopEngine", duration);
+}
+
+void SimRocketEngine::onStep() {
+  if (!act || !mainRigid || mainRigid->speed() > maxSpeed) return;
+  mainRigid->useGravity = false;
+  mainRigid->addForceAt(object().forward() * force, object().position());
+}
+
+void SimRocketEngine::StopEngine() {
+  act = false;
+  if (flameRender) flameRender->setActive(false);
+  object().destroy();
+}
+
+}  // namespace skyrend

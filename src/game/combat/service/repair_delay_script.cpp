@@ -1,0 +1,37 @@
+#include "game/combat/service/repair_delay_script.h"
+
+#include "engine/ui/text.h"
+
+namespace skyrend {
+
+COMPONENT(RepairDelayScript, FIELDS(repairDelayPanel, txtDesc, counter),
+          MESSAGES(StartRepairDelay, StopRepair, DelayUpdate));
+STATICS(RepairDelayScript, repairing);
+
+void RepairDelayScript::onCreate() {
+  repairDelayPanel->setActive(false);
+  txtDesc->text.clear();
+}
+
+void RepairDelayScript::StartRepairDelay(int seconds) {
+  repairDelayPanel->setActive(true);
+  counter = seconds;
+  repairing = true;
+  cancel("DelayUpdate");
+  repeat("DelayUpdate", 1, 1);
+}
+
+void RepairDelayScript::DelayUpdate() {
+  if (--counter > 0) {
+    txtDesc->text = "Repairing\n" + toText(counter);
+    return;
+  }
+  cancel("DelayUpdate");
+  if (const Ref<Object> player = Scene::findTagged("Player")) player->broadcast("RePair");
+  repairDelayPanel->setActive(false);
+  repairing = false;
+}
+
+void RepairDelayScript::onDestroy() { repairing = false; }
+
+}  // namespace skyrend

@@ -1,0 +1,54 @@
+#include "game/combat/sights/player_bombardier_computer.h"
+
+#include "engine/physics/body.h"
+#include "game/cockpit/hud/hud_panel_controller.h"
+#include "game/combat/aiming.h"
+#include "game/core/layers.h"
+#include "game/core/settings/global_network.h"
+#include "game/flight/sim_aircraft.h"
+
+namespace skyrend {
+
+COMPONENT(PlayerBombardierComputer, FIELDS(acf, bombSightEquipped, distToDrop, tGNDspot, tAimSpot));
+
+float PlayerBombardierComputer::throwDistance(Vec3 velocity, float height) {
+  constexpr float kStandardGravity = 9.80665f;  // m/s²
+  const float impactSink =
+      std::sqrt(std::max(square(velocity.y) + 2 * kStandardGravity * height, 0.f));
+  return length(horizontal(velocity)) * (velocity.y + impactSink) / kStandardGravity;
+}
+
+void PlayerBombardierComputer::onCreate() {
+  if (GlobalNetwork::isNoOutsideView && !bombSightEquipped) return;
+  tGNDspot = Scene::create("Player Bombardier GNDSpot");
+  tAimSpot = tGNDspot->addChild("Player Bombardier AimSpot");
+  tAimSpot->setLayer(layers::kUi);
+  if (!GlobalNetwork::isNoOutsideView) makeAimMarker(*tAimSpot);
+  hud_ = Scene::first<HUDPanel_controller>(Search::All);
+}
+
+void PlayerBombardierComputer::onEnable() {
+  if (tAimSpot) tAimSpot->setActive(true);
+  sendUp("ActiveGunsight");
+}
+
+void PlayerBombardierComputer::onFrame() {
+  if (!tAimSpot) return;
+  const Body& carrier = *acf->myRigid;
+  distToDrop = throwDistance(carrier.velocity, acf->altitudeAGL);
+  tGNDspot->setPose(carrier.object().position() - kUp * acf->altitudeAGL,
+                    fromEuler(0, carrier.object().euler().y, 0));
+  tAimSpot->setLocalPosition(kForward * distToDrop);
+  if (hud_) hud_->red_Rectile_driver_transform = tAimSpot;
+}
+
+void PlayerBombardierComputer::onDisable() {
+  if (tAimSpot) tAimSpot->setActive(false);
+  if (hud_) hud_->red_Rectile_driver_transform = nullptr;
+}
+
+void PlayerBombardierComputer::onDestroy() {
+  if (tGNDspot) tGNDspot->destroy();
+}
+
+}  // namespace skyrend
