@@ -11,7 +11,8 @@ void placeEffect(const Template& effect, Vec3 position, Quat rotation) {
 std::vector<Ref<Object>> attachEffects(const std::vector<Template>& effects, Object& parent) {
   std::vector<Ref<Object>> made;
   for (const Template& effect : effects) {
-    if (effect) made.emplace_back(effect.instantiate(parent.position(), parent.rotation(), &parent));
+    if (effect)
+      made.emplace_back(effect.instantiate(parent.position(), parent.rotation(), &parent));
   }
   return made;
 }

@@ -1,8 +1,8 @@
 #include "game/combat/munition.h"
 
+#include "game/combat/aiming.h"
 #include "game/core/layers.h"
 #include "services/realtime/player.h"
-#include "game/combat/aiming.h"
 
 namespace skyrend {
 

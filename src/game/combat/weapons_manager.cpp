@@ -6,9 +6,9 @@
 #include "game/cockpit/show.h"
 #include "game/combat/turrets/gunner_select.h"
 #include "game/core/global.h"
+#include "game/core/global_game_play_interface.h"
 #include "game/core/utils.h"
 #include "services/realtime/realtime.h"
-#include "game/core/global_game_play_interface.h"
 
 namespace skyrend {
 

@@ -15,18 +15,18 @@ constexpr float kCameraTime = 0.25f, kCanopyTime = 0.5f, kLeavingTime = 1.75f;  
 constexpr float kLifetime = 600;                                                // s
 constexpr float kOpeningTime = 3;                                               // s
 constexpr float kChuteDrag = 1, kChuteAngularDrag = 0.1f;                       // 1/s
-constexpr float kCalmSwing = 5;        // degrees
-constexpr float kSwingDecay = 0.25f;   // 1/s
-constexpr float kSeatMass = 150;       // kg
-constexpr float kSeatAngularDrag = 0.5f;  // 1/s
-constexpr float kSeatPush = 20000;     // N
-constexpr float kSeatLifetime = 22;    // s
+constexpr float kCalmSwing = 5;                                                 // degrees
+constexpr float kSwingDecay = 0.25f;                                            // 1/s
+constexpr float kSeatMass = 150;                                                // kg
+constexpr float kSeatAngularDrag = 0.5f;                                        // 1/s
+constexpr float kSeatPush = 20000;                                              // N
+constexpr float kSeatLifetime = 22;                                             // s
 
 }  // namespace
 
 COMPONENT(EjectionPilotController,
-          FIELDS(PrimarySideCode, isFPVMode, tFPV_HeadMount, mass, drag, angularDrag, tCG, tCamMount,
-                 velocity, cameraPivot, goCanopy, goFlames, goSeat, go_1_PilotSeated,
+          FIELDS(PrimarySideCode, isFPVMode, tFPV_HeadMount, mass, drag, angularDrag, tCG,
+                 tCamMount, velocity, cameraPivot, goCanopy, goFlames, goSeat, go_1_PilotSeated,
                  go_2_ChuteOpen, downedPilotName, ASL, rocketMotorTime, isRemote, isAI,
                  initialForce, durationForce, chuteDeployAlt, isChuteOpen, isTouchGround,
                  earlyStabFact, swingSpeed),

@@ -51,7 +51,7 @@ class EjectionPilotController final : public Component, public CollisionListener
   void separateSeat();
   void showChute(bool open);
 
-  Ref<Body> body_;  ///< once he has left the aircraft
+  Ref<Body> body_;                ///< once he has left the aircraft
   std::optional<float> heading_;  ///< degrees, about which he sways
   Ref<Object> seaLevel_;
   Ref<Object> cameraRig_;

@@ -4,8 +4,8 @@
 #include "engine/physics/physics.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
-#include "game/combat/crew/ejection_pilot_controller.h"
 #include "game/cockpit/show.h"
+#include "game/combat/crew/ejection_pilot_controller.h"
 #include "game/combat/surroundings.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/global.h"
@@ -19,10 +19,10 @@ namespace skyrend {
 
 namespace {
 
-constexpr float kHandleDelay = 10;      // s before the slider works
-constexpr float kUnstrappingTime = 1;   // s
+constexpr float kHandleDelay = 10;       // s before the slider works
+constexpr float kUnstrappingTime = 1;    // s
 constexpr float kThrottleDownDelay = 3;  // s
-constexpr float kCanopyDelay = 0.25f;   // s
+constexpr float kCanopyDelay = 0.25f;    // s
 constexpr float kBayDoorSpeed = 2;
 
 void countEjection() {
@@ -117,10 +117,10 @@ void EjectionSeatManager::EjectCanopy() {
 }
 
 void throwCanopy(Object& canopy, const Object& from, Vec3 velocity) {
-  constexpr float kMass = 30;                 // kg
-  constexpr Vec3 kCharge{0, 30000, -5000};    // N
-  constexpr Vec3 kSpin{40, 0, 0};             // rad/s
-  constexpr float kLifetime = 20;             // s
+  constexpr float kMass = 30;               // kg
+  constexpr Vec3 kCharge{0, 30000, -5000};  // N
+  constexpr Vec3 kSpin{40, 0, 0};           // rad/s
+  constexpr float kLifetime = 20;           // s
   canopy.setParent(nullptr);
   canopy.setActive(true);
   Body& body = canopy.getOrAdd<Body>();

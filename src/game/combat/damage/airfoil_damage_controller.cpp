@@ -3,9 +3,9 @@
 #include "engine/physics/body.h"
 #include "game/cockpit/hud/stat_text_manager.h"
 #include "game/combat/damage/partial_damage_controller.h"
+#include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/effects.h"
 #include "game/flight/aero/sim_airfoil.h"
-#include "game/combat/damage/sim_damagable_part.h"
 
 namespace skyrend {
 

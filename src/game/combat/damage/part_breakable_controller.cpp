@@ -1,8 +1,8 @@
 #include "game/combat/damage/part_breakable_controller.h"
 
 #include "engine/physics/physics.h"
-#include "game/combat/damage/partial_damage_controller.h"
 #include "game/cockpit/show.h"
+#include "game/combat/damage/partial_damage_controller.h"
 #include "game/combat/surroundings.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/layers.h"
@@ -29,7 +29,8 @@ Ref<Object> PartBreakableController::unit() const {
 }
 
 void PartBreakableController::Damage() {
-  if (unit() && get<PartialDamageController>()->myHealthPercentage < maxBreakDamage) BreakAway(false);
+  if (unit() && get<PartialDamageController>()->myHealthPercentage < maxBreakDamage)
+    BreakAway(false);
 }
 
 void PartBreakableController::REMOTE_BreakAway(const std::string& part) {

@@ -26,9 +26,9 @@ COMPONENT(BattleEndWatch, MESSAGES(GameStop));
 
 namespace {
 
-constexpr double kCreditWindow = 45.001;  // s, with room for the rounding of frame times
-constexpr float kSideEchoDelay = 2;       // s
-constexpr float kPartBreakSpeed = 25;     // m/s
+constexpr double kCreditWindow = 45.001;   // s, with room for the rounding of frame times
+constexpr float kSideEchoDelay = 2;        // s
+constexpr float kPartBreakSpeed = 25;      // m/s
 constexpr float kCrashDamageRate = 0.02f;  // of full health, for each m/s
 constexpr float kWorstCrashDamage = 5000;
 
@@ -40,7 +40,9 @@ struct UnitClass {
 };
 
 UnitClass classOf(UnitType type) {
-  const auto ground = [](float armour) { return UnitClass{armour, 1, "GND_kill_report", "GND_kill"}; };
+  const auto ground = [](float armour) {
+    return UnitClass{armour, 1, "GND_kill_report", "GND_kill"};
+  };
   const auto bomber = [](int credit) {
     return UnitClass{0, credit, "BOMBER_kill_report", "BOMBER_kill", true};
   };
@@ -80,8 +82,8 @@ COMPONENT(SimDamagablePart,
                  runwayImpactSpeed, grassImpactSpeed, isPilotEjected, lastDamageByPlayer,
                  lastDamageByPlayers, lastDamageByPlayerName, lastDamageBySide, damagableSync,
                  DamageModelV2, isCrashReported, isExplode, isReportedDeath),
-          MESSAGES(Damage, RealDamage, DamagePlayerOnly, TotalDamage, SetLastDamageByPlayer, SetSide,
-                   DamageActive, PilotEjected, CrashReport, Explode, ReportDeath,
+          MESSAGES(Damage, RealDamage, DamagePlayerOnly, TotalDamage, SetLastDamageByPlayer,
+                   SetSide, DamageActive, PilotEjected, CrashReport, Explode, ReportDeath,
                    RequestSyncConnnect, RePair, SlowStart));
 
 void SimDamagablePart::onCreate() {
@@ -247,7 +249,8 @@ void SimDamagablePart::Explode() {
 void SimDamagablePart::place(const Template& effect, Quat rotation) const {
   if (!effect) return;
   const bool standsAlone = unitType == UnitType::BUILDING || unitType == UnitType::GND;
-  effect.instantiate(object().position(), rotation, standsAlone ? nullptr : object().parent().get());
+  effect.instantiate(object().position(), rotation,
+                     standsAlone ? nullptr : object().parent().get());
 }
 
 void SimDamagablePart::tellMissions() {

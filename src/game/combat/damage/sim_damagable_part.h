@@ -10,7 +10,8 @@ namespace skyrend {
 class Player;
 
 /// Land, and all scenery but the smallest: what a vehicle can crash into.
-inline constexpr LayerMask kCrashLayers = layerBit(layers::kTerrain) | kAllLayers << layers::kVeryClose;
+inline constexpr LayerMask kCrashLayers = layerBit(layers::kTerrain) | kAllLayers
+                                                                           << layers::kVeryClose;
 
 /// False for an observer's shot, and for an amount that is negative or no number.
 bool isHarmful(Vec2 hit);

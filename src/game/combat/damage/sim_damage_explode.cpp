@@ -1,5 +1,6 @@
 #include "game/combat/damage/sim_damage_explode.h"
 
+#include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "game/cockpit/hud/gunsight_controller.h"
 #include "game/combat/surroundings.h"
@@ -10,8 +11,8 @@ namespace skyrend {
 
 namespace {
 
-constexpr float kArmingTime = 20;       // s
-constexpr float kBreakForce = 1500;     // N
+constexpr float kArmingTime = 20;      // s
+constexpr float kBreakForce = 1500;    // N
 constexpr float kWreckLifetime = 300;  // s
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include "engine/physics/body.h"
 #include "game/cockpit/hud/stat_text_manager.h"
+#include "game/cockpit/show.h"
 #include "game/combat/damage/airfoil_damage_controller.h"
 #include "game/combat/effects.h"
 #include "game/core/settings/global_network.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft_control.h"
-#include "game/cockpit/show.h"
 
 namespace skyrend {
 
@@ -45,8 +45,8 @@ void SimPlaneDamageControlSystem::HealthUpdate(float percent) {
 }
 
 void SimPlaneDamageControlSystem::RandomControlSurfaceDamage() {
-  const std::string drawn =
-      pickAtRandom<std::string>({"LeftAil", "LeftAil", "RightAil", "RightAil", "Rudder", "Rudder", ""});
+  const std::string drawn = pickAtRandom<std::string>(
+      {"LeftAil", "LeftAil", "RightAil", "RightAil", "Rudder", "Rudder", ""});
   if (!drawn.empty()) PlaneDamageSync(drawn);
   if (isAI && isLeftAilDamaged && isRightAilDamaged) broadcast("EjectNow");
 }

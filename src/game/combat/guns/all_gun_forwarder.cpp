@@ -21,7 +21,8 @@ void AllGunForwarder::Trigger() {
   if (!isAI) callAfter("ReplyWithDesc", kDescriptionDelay);
 }
 
-// One report stands for all the sets, unless one is empty: then those that fire speak for themselves.
+// One report stands for all the sets, unless one is empty: then those that fire speak for
+// themselves.
 void AllGunForwarder::beginBurst() {
   bool allLoaded = true;
   for (const Ref<Object> weapon : weapons) {

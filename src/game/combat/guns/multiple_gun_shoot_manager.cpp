@@ -9,9 +9,9 @@ namespace skyrend {
 
 namespace {
 
-constexpr int kEndlessLoad = 10000;       // rounds
+constexpr int kEndlessLoad = 10000;         // rounds
 constexpr float kUnlimitedReloadTime = 30;  // s
-constexpr float kGateTolerance = 1e-5f;   // s; frame times that add up to the interval reach it
+constexpr float kGateTolerance = 1e-5f;     // s; frame times that add up to the interval reach it
 
 }  // namespace
 

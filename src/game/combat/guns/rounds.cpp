@@ -1,9 +1,9 @@
 #include "game/combat/guns/rounds.h"
 
 #include "game/combat/effects.h"
+#include "game/combat/surroundings.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_graphics.h"
-#include "game/combat/surroundings.h"
 
 namespace skyrend {
 

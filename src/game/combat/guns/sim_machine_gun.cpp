@@ -13,7 +13,7 @@ namespace skyrend {
 namespace {
 
 constexpr int kRoundsPerTracer = 4;
-constexpr float kFlashTime = 0.1f;  // s
+constexpr float kFlashTime = 0.1f;      // s
 constexpr float kRecoilPerShake = 100;  // N
 constexpr float kHardestShake = 2000;
 constexpr float kDoppler = 0.25f;
@@ -21,9 +21,9 @@ constexpr float kDoppler = 0.25f;
 }  // namespace
 
 COMPONENT(SimMachineGun,
-          FIELDS(ownerPlayer, myTarget, timer, targetASL, mySide, simAircraft, aircraftRig, goBullet,
-                 muzzleFlash, collidersToIgnore, bulletOutAtMuzzle, isObserver, isAI, isDestroyed,
-                 tGunAim, recoil_factor, cameraVibration),
+          FIELDS(ownerPlayer, myTarget, timer, targetASL, mySide, simAircraft, aircraftRig,
+                 goBullet, muzzleFlash, collidersToIgnore, bulletOutAtMuzzle, isObserver, isAI,
+                 isDestroyed, tGunAim, recoil_factor, cameraVibration),
           MESSAGES(Fire, FireWithTarget, SetSide, SetOwnerPlayer, SetAIMode, SetAIAircraft,
                    SetObserverMode, SetTarget, SetTimer, SetTargetASL, Explode, HideFlash));
 

@@ -12,11 +12,11 @@ namespace {
 
 constexpr float kEasyCarriedMass = 0.1f;  // kg
 constexpr float kEasyDamageFactor = 0.625f;
-constexpr float kClearanceTime = 1;       // s in which it cannot strike its carrier
-constexpr float kFuseTime = 1;            // s
-constexpr float kFinsBiteAfter = 0.5f;    // s
-constexpr float kFinAuthority = 0.1f;     // a second
-constexpr float kStepBack = 0.0275f;      // s of travel
+constexpr float kClearanceTime = 1;     // s in which it cannot strike its carrier
+constexpr float kFuseTime = 1;          // s
+constexpr float kFinsBiteAfter = 0.5f;  // s
+constexpr float kFinAuthority = 0.1f;   // a second
+constexpr float kStepBack = 0.0275f;    // s of travel
 constexpr float kReachFactor = 2;
 
 bool isEasy() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy; }
@@ -104,7 +104,8 @@ void SimBomb::BombExplode() {
 void SimBomb::blast() const {
   constexpr LayerMask kSpared = layers::kGroundMask | layerBit(layers::kPropeller);
   const Vec3 centre = object().position();
-  for (const auto collider : Physics::overlapSphere(centre, damageRadius * kReachFactor, ~kSpared)) {
+  for (const auto collider :
+       Physics::overlapSphere(centre, damageRadius * kReachFactor, ~kSpared)) {
     if (collider->isWheel()) continue;
     Object& victim = collider->object();
     const float lost = victim.tag() == "ReLoad" ? 0 : lengthSquared(victim.position() - centre);

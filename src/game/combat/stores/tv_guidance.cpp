@@ -39,8 +39,8 @@ void SimTVGuided::onDestroy() {
 
 // The pod hears "Trigger" after its rack, so list it after that on their weapon's object.
 COMPONENT(SimTV_TGP,
-          FIELDS(targetLayers, guideCamera, goWeaponRack, weaponManager, selectWeaponIndex, tvScreen,
-                 TVoff_material, TVon_material, range, weaponDropManager, act),
+          FIELDS(targetLayers, guideCamera, goWeaponRack, weaponManager, selectWeaponIndex,
+                 tvScreen, TVoff_material, TVon_material, range, weaponDropManager, act),
           MESSAGES(Trigger, ActivateCamera, DeActivateCamera, SlowStart));
 
 void SimTV_TGP::onStart() {

@@ -10,11 +10,11 @@ namespace skyrend {
 namespace {
 
 constexpr float kFramesPerDropRate = 1.5f;
-constexpr float kAtOnce = 200;         // a door speed
-constexpr float kBayOpeningTime = 5;   // s
+constexpr float kAtOnce = 200;          // a door speed
+constexpr float kBayOpeningTime = 5;    // s
 constexpr float kMountNoticeDelay = 5;  // s
-constexpr float kEasyReloadTime = 60;  // s
-constexpr float kRecountDelay = 3;     // s
+constexpr float kEasyReloadTime = 60;   // s
+constexpr float kRecountDelay = 3;      // s
 constexpr const char* kReloading = "Reloading 60s...";
 
 bool reloadsByItself() { return Global::gameDifficultySelector == "Easy"; }

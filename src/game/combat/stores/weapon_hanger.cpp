@@ -1,6 +1,7 @@
 #include "game/combat/stores/weapon_hanger.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "game/combat/munition.h"
 #include "game/flight/aircraft_master_setting.h"

@@ -26,7 +26,8 @@ struct Sector {
     for (std::size_t i = 0; group && i < radar.targetList.size(); ++i) {
       const Ref<Object> target = radar.targetList[i];
       if (!target) continue;
-      if (std::abs(deltaAngle(middle, bearingOf(eye, target->position()).yaw)) > halfWidth) continue;
+      if (std::abs(deltaAngle(middle, bearingOf(eye, target->position()).yaw)) > halfWidth)
+        continue;
       targets.push_back(target);
       distances.push_back(radar.targetDist[i]);
     }
@@ -44,11 +45,11 @@ COMPONENT(GunGroupManager,
           MESSAGES(RadarUpdate));
 
 void GunGroupManager::RadarUpdate() {
-  for (const Sector& sector : {Sector{gunGroup360, gunGroups360, 0, 180},
-                               Sector{gunGroup_Front, gunGroups_Front, 0, 90},
-                               Sector{gunGroup_Right, gunGroups_Right, 90, 90},
-                               Sector{gunGroup_Left, gunGroups_Left, -90, 90},
-                               Sector{gunGroup_Rear, gunGroups_Rear, 180, 90}}) {
+  for (const Sector& sector :
+       {Sector{gunGroup360, gunGroups360, 0, 180}, Sector{gunGroup_Front, gunGroups_Front, 0, 90},
+        Sector{gunGroup_Right, gunGroups_Right, 90, 90},
+        Sector{gunGroup_Left, gunGroups_Left, -90, 90},
+        Sector{gunGroup_Rear, gunGroups_Rear, 180, 90}}) {
     if (simRadar->targetList.empty()) {
       sector.tell("ClearAllTargets");
     } else {

@@ -2,11 +2,10 @@
 
 #include "engine/physics/physics.h"
 #include "game/combat/aiming.h"
+#include "game/combat/effects.h"
 #include "game/combat/surroundings.h"
 #include "game/core/global.h"
 #include "game/flight/systems/sim_landing_gear.h"
-#include "game/world/sun_moon_controller.h"
-#include "game/combat/effects.h"
 
 namespace skyrend {
 
@@ -23,11 +22,11 @@ constexpr float kNightError = 2;       // s
 }  // namespace
 
 COMPONENT(GunTurretAIController,
-          FIELDS(FireMethodName, myTarget, myTargetDistance, platformYaw, platformPitch, rotateSpeed,
-                 GunAimCalcDelay, minPitchAngle, maxPitchAngle, minYawAngle, maxYawAngle, gunYaw,
-                 gunPitch, fireDelayRate, fireSpeedFactor_Inv, act, aim_error_factor,
-                 simLandingGear, ActOnlyGearUp, fire, targetPitchAngle, targetYawAngle, damage,
-                 targetGunGroup, targetGunGroups),
+          FIELDS(FireMethodName, myTarget, myTargetDistance, platformYaw, platformPitch,
+                 rotateSpeed, GunAimCalcDelay, minPitchAngle, maxPitchAngle, minYawAngle,
+                 maxYawAngle, gunYaw, gunPitch, fireDelayRate, fireSpeedFactor_Inv, act,
+                 aim_error_factor, simLandingGear, ActOnlyGearUp, fire, targetPitchAngle,
+                 targetYawAngle, damage, targetGunGroup, targetGunGroups),
           MESSAGES(SetTargetList, SetTargetDist, ClearAllTargets, SetFireRateFactor, UpdateHealth,
                    SetAct, PlayerBailed, VehicleDestroyed, WeaponAct, WeaponDeAct, SetWeaponIndex,
                    SetWeaponManager, Trigger, ReplyWithDesc, FireOnceReset, GunAngleCalc, FireNow));
@@ -85,7 +84,7 @@ Vec3 GunTurretAIController::leadPoint(const Body& target) {
   const Vec3 position = target.object().position();
   const float flightTime = myTargetDistance / Global::bulletVelocity * kLeadFactor;
   const float heightError = kHeightPerError * aim_error_factor;
-  const float timeError = aim_error_factor + kNightError * SunMoonController::gunner_error_factor;
+  const float timeError = aim_error_factor + kNightError * (GlobalDayNight::timeOfDay > 18);
   broadcast("SetTimer", flightTime);
   broadcast("SetTargetASL", fromSeaLevel(position).y + randomRange(-heightError, heightError));
   return position + target.velocity * (flightTime + randomRange(-timeError, timeError));

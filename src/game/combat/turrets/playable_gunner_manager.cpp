@@ -1,8 +1,8 @@
 #include "game/combat/turrets/playable_gunner_manager.h"
 
 #include "game/cockpit/cameras/camera_manager.h"
-#include "game/cockpit/cameras/head_mounts.h"
 #include "game/cockpit/cameras/camera_mount_zoom_pan.h"
+#include "game/cockpit/cameras/head_mounts.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/cockpit/hud/hud_panel_controller.h"

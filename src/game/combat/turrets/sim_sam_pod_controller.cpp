@@ -18,8 +18,9 @@ void slew(Object& joint, int axis, float angle, float fraction,
 
 }  // namespace
 
-COMPONENT(SimSAMpod_controller, FIELDS(myRigid, aiGunner, myTarget, tYaw, tPitch, tYaws, tPitchs,
-                                       maxPitch, minPitch, maxYaw, minYaw, turnSpeed, calcLeadTime));
+COMPONENT(SimSAMpod_controller,
+          FIELDS(myRigid, aiGunner, myTarget, tYaw, tPitch, tYaws, tPitchs, maxPitch, minPitch,
+                 maxYaw, minYaw, turnSpeed, calcLeadTime));
 
 void SimSAMpod_controller::onFrame() {
   myTarget = aiGunner ? aiGunner->myTarget : nullptr;

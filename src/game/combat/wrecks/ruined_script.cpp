@@ -14,8 +14,8 @@ constexpr float kLifetime = 30;         // s on the ground
 }  // namespace
 
 COMPONENT(RuinedScript,
-          FIELDS(goParts, explosion, smoke, effects, waterSplash, partCount, isExploded, autoDestroy,
-                 breakMaxDelay, breakMinDelay),
+          FIELDS(goParts, explosion, smoke, effects, waterSplash, partCount, isExploded,
+                 autoDestroy, breakMaxDelay, breakMinDelay),
           MESSAGES(BreakAPart, DestroyMe));
 
 void RuinedScript::onCreate() {
