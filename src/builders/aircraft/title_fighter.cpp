@@ -1,0 +1,23 @@
+#include "engine/core.h"
+#include "game/core/vehicle_sheets.h"
+
+namespace skyrend {
+namespace {
+
+/// The hangar's model as it looks in flight, and nothing that would act on the game.
+void buildTitleFighter(Object& root) {
+  const Template display = Template::get(VehicleSheets::templates("UK_SPIT_MK1A").displayPath());
+  Object& model = display.root().findChild("Model")->clone(&root);
+  model.setLocalPose({}, {});
+  for (Object* part : model.subtree(Search::All)) {
+    const std::string& name = part->name();
+    if (name.ends_with("Leg") || name.ends_with("Blades")) part->setActive(false);
+    if (name.ends_with("Disc") || name == "Pilot") part->setActive(true);
+  }
+}
+
+}  // namespace
+
+RESOURCES(titleFighter) { Template::define("objects/TitleFighter", buildTitleFighter); }
+
+}  // namespace skyrend

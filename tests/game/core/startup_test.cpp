@@ -1,0 +1,37 @@
+#include "drive/driver.h"
+#include "engine/device/device.h"
+#include "game/core/store/corva_cloud.h"
+#include "game/online/corva_cloud_data_save_restore_manager.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+using Mirror = CorvaCloudDataSaveRestoreManager;
+
+TEST(Intro, OnlyANewPlayerBeginsWithEmptyMirrorTables) {
+  Driver driver({.dataFolder = "", .firstScene = "empty"});
+  for (const bool veteran : {false, true}) {
+    CorvaCloud::SetInt(veteran ? "WelcomeTutorialFinished" : "other", 1);
+    CorvaCloud::SetInt("earlier", 1);
+    driver.run("scene intro\ntap Continue within 1");
+    EXPECT_EQ(Scene::name(), "MainUI");
+    EXPECT_EQ(Mirror::didFreshStarted, !veteran);
+    EXPECT_EQ(Mirror::dataTable_Int.contains("earlier"), veteran);
+  }
+}
+
+TEST(Intro, TheTermsAreAskedUntilAccepted) {
+  Driver driver({.dataFolder = "", .firstScene = "intro"});
+  driver.run("wait 0.1\nsend Intro ShowAgreement\ntap Agree");
+  EXPECT_EQ(Scene::name(), "MainUI");
+  driver.run("scene intro\nsend Intro ShowAgreement\nwait 0.1");
+  EXPECT_EQ(Scene::name(), "MainUI");
+
+  CorvaCloud::DeleteAll();
+  driver.run("scene intro\nsend Intro ShowAgreement\ntap Disagree");
+  EXPECT_TRUE(Device::quitRequested());
+}
+
+}  // namespace
+}  // namespace skyrend
