@@ -12,7 +12,7 @@
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/helicopter/sim_heli_rotor.h"
 #include "game/flight/systems/sim_fuel_drop_tank.h"
-#include "game/ui/map_panel_controller.h"
+#include "game/ui/map/map_panel_controller.h"
 
 namespace skyrend {
 namespace {
