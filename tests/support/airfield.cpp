@@ -6,10 +6,12 @@
 #include "game/core/vehicle_sheets.h"
 #include "game/flight/engines/sim_prop_thrust.h"
 #include "game/flight/engines/sim_turbine_engine_job_system.h"
+#include "services/realtime/realtime.h"
 
 namespace skyrend {
 
 void openAirfield() {
+  Realtime::goOffline();
   Global::onlineMode = OnlineMode::Unlimited;
   Scene::create("SeaLevel").setTag("SeaLevel");
   Object& ground = Scene::create("Ground");

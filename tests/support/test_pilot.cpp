@@ -75,6 +75,8 @@ float TestPilot::equivalentSpeed() const {
 }
 
 void TestPilot::onStep() {
+  const float speed = length(state_->vFuseAirSpeed);
+  acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
   if (task_ == Task::FlyTo && target_) {
     const Vec3 way = target_->position() - object().position();
     course_.heading = headingOf(way);
@@ -112,7 +114,9 @@ void TestPilot::flyCourse() {
     climbAt(clamp(wanted, -steepest, steepest * clamp(spare + 0.2f, 0.05f, 1)));
     if (course_.speed) keepSpeed(*course_.speed);
   } else if (course_.speed) {
-    climbAt(now.verticalSpeed + (now.fwdAirspeed - *course_.speed) * 0.5f);
+    // Whatever acceleration is not wanted goes into climbing.
+    const float wanted = clamp((*course_.speed - now.fwdAirspeed) / 5, -4, 2);
+    climbAt(now.verticalSpeed + (acceleration_ - wanted) * now.fwdAirspeed / kGravity);
   } else {
     climbAt(0);
   }
@@ -178,7 +182,7 @@ void TestPilot::climbAt(float rate) {
   const float speed = std::max(equivalentSpeed(), now.stallSpeed);
   const float upright = std::max(cosDeg(now.bankAngle), 0.25f);
   const float pull = clamp((rate - now.verticalSpeed) * kResponse / kGravity, -0.8f, 2);  // g
-  const float load = (cosDeg(now.pitchAngle) + pull) / upright;
+  const float load = (1 + pull) / upright;
   const float degreesPerG = square(now.stallSpeed / speed) / kLiftPerDegree;
   const float alpha = kZeroLiftAlpha + load * degreesPerG + alphaBias_;
   if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f)

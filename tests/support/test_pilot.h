@@ -78,6 +78,7 @@ class TestPilot final : public Component {
   float runwayHeading_ = 0;
   bool touchedDown_ = false;
   Stick stick_;
+  float lastSpeed_ = 0, acceleration_ = 0;
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
 };

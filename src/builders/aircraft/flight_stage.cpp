@@ -33,7 +33,7 @@ void addLaunching(FlightBuild& build) {
   const Airframe::Wheel& main = build.airframe.wheels.front();
   SnapOnTerrain& snap = build.root.add<SnapOnTerrain>();
   snap.offset.y = SnapOnTerrain::kClearance - (main.radius - main.centre.y);
-  snap.startForwardSpeed = (build.sheet.helicopter() ? 0.3f : 0.65f) * build.recipe.topSpeed;
+  snap.startForwardSpeed = (build.sheet.helicopter() ? 0.3f : 0.7f) * build.recipe.topSpeed;
 
   constexpr float kStroke = 50;  // m in which it must reach a safe speed
   build.root.add<SimCatapultData>().launchForce =

@@ -85,7 +85,7 @@ class FlightTrial : public testing::TestWithParam<std::string> {
 
   void topSpeed() {
     board(kLow);
-    Scene::runFor(100);
+    Scene::runFor(240);
     NOTE("top {:.3f}", now().fwdAirspeed / recipe.topSpeed);
     EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed) << "top speed";
   }
@@ -110,9 +110,12 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     // Just enough throttle to keep the air brakes in.
     pilot->hold({.height = kHigh, .heading = 0, .throttle = 0.12f, .mostAlpha = 20});
     ASSERT_TRUE(runUntil([&] { return now().alpha > now().maxAOA - 1; }, 120)) << "no stall";
-    NOTE("stall {:.3f} vs {:.1f}", pilot->equivalentSpeed() / recipe.stallSpeed,
-         now().verticalSpeed);
-    EXPECT_NEAR(pilot->equivalentSpeed(), recipe.stallSpeed, 0.05 * recipe.stallSpeed);
+    // It has begun to sink by now, so the wing carries less than the whole weight.
+    const float speed = pilot->equivalentSpeed(), climbBefore = now().myRigid->velocity.y;
+    Scene::runFor(0.1f);
+    const float load = 1 + (now().myRigid->velocity.y - climbBefore) / 0.1f / kGravity;
+    NOTE("stall {:.3f} n {:.2f}", speed / std::sqrt(load) / recipe.stallSpeed, load);
+    EXPECT_NEAR(speed / std::sqrt(load), recipe.stallSpeed, 0.05 * recipe.stallSpeed) << "stall";
 
     pilot->holdStick({.elevator = -1});
     EXPECT_GT(watch(now().alpha, 5).high, now().maxAOA + 2) << "full stick should stall it";

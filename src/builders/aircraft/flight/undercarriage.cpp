@@ -12,7 +12,7 @@
 namespace skyrend {
 namespace {
 
-constexpr float kBraking = 0.12f;  // of the weight, by each main wheel
+constexpr float kBraking = 0.28f;  // g
 constexpr float kSteering = 4;
 
 /// The share of the parked aircraft's weight on that wheel.
@@ -22,6 +22,13 @@ float shareOf(const Airframe& airframe, const Airframe::Wheel& wheel) {
   const float other = (stance * airframe.wheels.back().centre).z;
   const float onOther = mains / (mains - other);
   return wheel.main ? (1 - onOther) / 2 : onOther;
+}
+
+/// In g. A taildragger that brakes harder than its wheels lead its centre of mass goes on its nose.
+float safeBraking(const Airframe& airframe) {
+  const Airframe::Wheel& main = airframe.wheels.front();
+  const float tipping = main.centre.z / (main.radius - main.centre.y);
+  return tipping > 0 ? std::min(kBraking, 0.75f * tipping) : kBraking;
 }
 
 WheelCollider& hangWheel(Object& leg, const Airframe::Wheel& wheel) {
@@ -46,7 +53,7 @@ void addBrake(FlightBuild& build, WheelCollider& collider) {
   brake.aircraft = build.state;
   brake.aircraftControl = build.control;
   brake.wc = collider;
-  brake.maxBrakeTorque = kBraking * build.recipe.weight * collider.radius;
+  brake.maxBrakeTorque = safeBraking(build.airframe) * build.recipe.weight / 2 * collider.radius;
   brake.maxAirspeed = 1.5f * build.recipe.stallSpeed;
 }
 
