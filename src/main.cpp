@@ -1,1 +1,54 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "engine/core.h"
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "engine/loop/game_loop.h"
+
+namespace skyrend {
+namespace {
+
+int run(int argc, char** argv) {
+  std::string content = ContentFiles::defaultFolder();
+  std::string data = Device::defaultDataFolder();
+  std::vector<int> size{Screen::width(), Screen::height()};
+  std::uint64_t seed = std::random_device()();
+  bool fullscreen = false;
+  bool verbose = false;
+
+  CLI::App app("Skyrend, a Second World War combat flight simulator.");
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return fmt::format("skyrend: {}\n", error.what());
+  });
+  app.add_option("--size", size, "Of the window, WxH")->delimiter('x')->expected(2);
+  app.add_flag("--fullscreen", fullscreen, "F11 switches too");
+  app.add_option("--data", data, "Where settings and progress are kept")->capture_default_str();
+  app.add_option("--content", content, "The game's content folder");
+  app.add_option("--seed", seed, "Of the game's random numbers");
+  app.add_flag("--verbose", verbose, "Print the whole log");
+  CLI11_PARSE(app, argc, argv);
+
+  if (verbose) Log::setThreshold(LogLevel::Info);
+  ContentFiles::open(content);
+  Device::openDataFolder(data);
+  Screen::setSize(size[0], size[1]);
+  gameRandom() = RandomStream(seed);
+  runGameLoop("Skyrend", "boot", fullscreen);
+  return 0;
+}
+
+}  // namespace
+}  // namespace skyrend
+
+int main(int argc, char** argv) {
+  int status = 1;
+  try {
+    status = skyrend::run(argc, argv);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "skyrend: {}\n", failure.what());
+  }
+  skyrend::Scene::shutDown();
+  skyrend::Device::closeDataFolder();
+  return status;
+}
