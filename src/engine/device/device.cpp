@@ -3,7 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core.h"
@@ -111,8 +111,9 @@ int Device::memoryMegabytes() {
   return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 
-std::int64_t Device::unixTime() {
-  return virtualEpoch ? std::llround(*virtualEpoch + Clock::unscaled()) : std::time(nullptr);
+double Device::calendarTime() {
+  if (virtualEpoch) return *virtualEpoch + Clock::unscaled();
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 void Device::useVirtualCalendar(std::int64_t unixTime) {

@@ -34,7 +34,8 @@ class Device {
   static int memoryMegabytes();
 
   /// Seconds since 1970 (UTC).
-  static std::int64_t unixTime();
+  static double calendarTime();
+  static std::int64_t unixTime() { return static_cast<std::int64_t>(calendarTime()); }
   /// From now on the calendar runs with the frames, from this moment: for repeatable runs.
   static void useVirtualCalendar(std::int64_t unixTime);
 

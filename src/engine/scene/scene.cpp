@@ -127,9 +127,11 @@ void Scene::load(std::string name) { requestedScene = std::move(name); }
 
 const std::string& Scene::name() { return sceneName; }
 
-void Scene::shiftOrigin(Vec3 offset) {
+void Scene::shiftOrigin(Vec3 offset, LayerMask fixedLayers) {
   tellSystems(&System::onOriginShiftBegin, offset);
-  for (Object* root : roots()) root->setLocalPosition(root->localPosition() + offset);
+  for (Object* root : roots()) {
+    if (!(fixedLayers & layerBit(root->layer()))) root->setLocalPosition(root->localPosition() + offset);
+  }
   tellSystems(&System::onOriginShiftEnd, offset);
 }
 

@@ -37,8 +37,8 @@ class Scene {
   static void load(std::string name);
   static const std::string& name();
 
-  /// Moves every root, and all that the systems keep in world space, by `offset`.
-  static void shiftOrigin(Vec3 offset);
+  /// Moves every root but those on `fixedLayers`, and all that the systems keep in world space.
+  static void shiftOrigin(Vec3 offset, LayerMask fixedLayers = 0);
 
   /// One sixtieth of a second: due steps, frame callbacks, due calls and routines, late-frame
   /// callbacks, removals, and a scene load if one was asked for.

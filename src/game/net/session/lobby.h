@@ -1,0 +1,38 @@
+#pragma once
+
+// What a battle needs of the lobby.
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class Text;
+
+class GlobalGamePlayRegionController {
+ public:
+  static inline std::string selected_region_code = "us";
+};
+
+class NetworkIssueController {
+ public:
+  static inline std::string networkErrorString;  ///< why the last battle could not connect
+};
+
+class RoomSelectPanelController {
+ public:
+  static void CreateRoom(bool privateRoom, int maxPlayerCount, const std::string& roomName,
+                         bool isVisible);
+};
+
+/// Shows the room's last few announcements.
+class RoomChatBox final : public Component {
+ public:
+  Ref<Text> output;
+
+  void AddMessage(const std::string& line);
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace skyrend

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class CameraManager;
+
+/// Keeps its object, the camera rig, near the origin, where floats are fine, by moving the whole
+/// world. So a position that must keep its meaning is taken relative to "SeaLevel".
+class FloatingOrigin final : public Component {
+ public:
+  static inline bool isActive = true;
+
+  Ref<CameraManager> camMan;
+
+ private:
+  void onCreate() override;
+  void SlowUpdate();
+};
+
+}  // namespace skyrend
