@@ -1,7 +1,160 @@
+// What an aircraft sounds like, and the dust and the plain shadow below it.
+
 #include "builders/aircraft/aircraft_build.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
+#include "engine/render/material.h"
+#include "engine/render/projector.h"
+#include "engine/render/texture.h"
+#include "game/core/layers.h"
+#include "game/flight/engines/sim_turbine_engine.h"
+#include "game/flight/helicopter/sim_heli_rotor.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/systems/sim_auto_canopy.h"
+#include "game/world/effects/aircraft_effects.h"
+#include "game/world/effects/dust.h"
+#include "game/world/sound/sim_sound_effect_planes.h"
+#include "game/world/sound/source_switches.h"
+#include "game/world/sound/vehicle_sounds.h"
 
 namespace skyrend {
+namespace {
 
-void soundStage(AircraftBuild& /*build*/) {}
+/// From where a sound is at its loudest to where it is lost, in metres.
+using Reach = Vec2;
+constexpr Reach kEngineReach{14, 2500};
+constexpr Reach kFlyByReach{10, 1200};
+constexpr Reach kCockpitReach{1.2f, 9};
+
+AudioSource& addSource(Object& holder, const std::string& clip, Reach reach) {
+  auto& source = holder.add<AudioSource>();
+  source.clip = Library<AudioClip>::get("sounds/" + clip);
+  source.minDistance = reach.x;
+  source.maxDistance = reach.y;
+  return source;
+}
+
+AudioSource& addLoop(Object& parent, const std::string& clip, Reach reach) {
+  AudioSource& source = addSource(parent.addChild(clip + " sound"), clip, reach);
+  source.loop = source.playOnEnable = true;
+  source.setVolume(0);
+  return source;
+}
+
+std::string engineClip(const AircraftSheet& sheet) {
+  if (!sheet.engines.piston()) return "engine_jet";
+  return sheet.engines.kind == EngineKind::Radial ? "engine_radial" : "engine_inline";
+}
+
+void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
+  Object& cockpit = sounds.object().addChild("Cockpit sounds", build.airframe.eye);
+  const auto inside = [&](const std::string& clip) -> AudioSource& {
+    AudioSource& source = addLoop(cockpit, clip, kCockpitReach);
+    source.group = "effects";
+    return source;
+  };
+  sounds.cockpit_wind = inside("wind");
+  sounds.cockpit_wind_highspeed = inside("wind_fast");
+  // Heard through the airframe, so the canopy does not damp it.
+  sounds.cockpit_turbine = inside(engineClip(build.sheet));
+  sounds.cockpit_turbine->setVolume(0.22f);
+  cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
+
+  Object& catapult = cockpit.addChild("Catapult sound");
+  addSource(catapult, "catapult", kEngineReach);
+  catapult.add<CatapultCockpitSoundPlayer>();
+
+  if (build.sheet.engines.piston()) return;
+  Object& boom = cockpit.addChild("Sonic boom");
+  addSource(boom, "explosion", kEngineReach);
+  boom.add<SuoerSonicEffect>().aircraft = sounds.simAircraft;
+}
+
+void addEngineSounds(AircraftBuild& build, Object& holder) {
+  auto& sounds = holder.add<SimSoundEffectPlanes>();
+  sounds.simAircraft = build.root.getBelow<SimAircraft>();
+  sounds.turbineEngine = build.root.getBelow<SimTurbineEngine>();
+  sounds.isPistonEngine = build.sheet.engines.piston();
+  sounds.isAI = build.isAi();
+  sounds.pitchMin = sounds.isPistonEngine ? 0.55f : 0.12f;
+  sounds.pitchTravel = sounds.isPistonEngine ? 0.6f : 0.55f;
+  sounds.volumeMin = 0.05f;
+  sounds.volumeTravel = 0.35f;
+  sounds.turbineSound = addLoop(holder, engineClip(build.sheet), kEngineReach);
+  sounds.planeSoundFar1 = addLoop(holder, "wind", kFlyByReach);
+  if (!build.isPlayer()) return;
+  sounds.exhaustSoundNear = addLoop(holder, "exhaust", kFlyByReach);
+  addCockpitSounds(build, sounds);
+}
+
+void addRotorSounds(AircraftBuild& build, Object& holder) {
+  auto& sounds = holder.add<SimSoundEffectHeli>();
+  sounds.engine = build.root.getBelow<SimTurbineEngine>();
+  sounds.rotor = build.root.getBelow<SimHeliRotor>();
+  sounds.engineSound = addLoop(holder, "engine_jet", kFlyByReach);
+  sounds.engineVolumeFactor = 0.5f;
+  sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
+
+  auto& wind = holder.add<SimSoundEffectManager>();
+  wind.aircraft = build.root.getBelow<SimAircraft>();
+  wind.wind = addLoop(holder, "wind", kCockpitReach);
+
+  auto& downwash = holder.add<SimRotorDust>();
+  downwash.terrainMask = layers::kGroundMask;
+  downwash.maxDistance = 20;
+  downwash.dust = Template::get("effects/rotor_dust").instantiate(&holder);
+}
+
+void addCopySounds(AircraftBuild& build, Object& holder) {
+  AudioSource& airflow = addLoop(holder, "wind", kFlyByReach);
+  auto& bySpeed = airflow.object().add<AudioSourceControlBySpeed>();
+  bySpeed.rig_platform = build.root.get<Body>();
+  bySpeed.idleEngineSound =
+      addLoop(holder, build.sheet.helicopter() ? "rotor" : engineClip(build.sheet), kEngineReach);
+
+  auto& exhaust = addLoop(holder, "exhaust", kFlyByReach).object().add<AudioSourceExtControl>();
+  exhaust.controllerAudioSource = airflow;
+  exhaust.volumeAdjustFactor = 0.5f;
+}
+
+void addSiren(AircraftBuild& build, Object& holder) {
+  auto& siren = holder.add<AirSirenController>();
+  siren.sirenAudio = addLoop(holder, "siren", {6, 2500});
+  siren.rigVehicle = build.root.get<Body>();
+  siren.volumeFactor = 0.008f;
+}
+
+void addGroundEffects(AircraftBuild& build) {
+  Object& shadow = build.root.addChild("Plain shadow", {}, lookRotation(-kUp, kForward));
+  auto& projector = shadow.add<Projector>();
+  projector.size = build.sheet.span * 0.45f;
+  projector.range = 14;
+  projector.material = Material::unlit(colors::kBlack.withAlpha(0.55f), Blend::Alpha);
+  projector.material->setTexture("_ShadowTex", Library<Texture>::get("textures/softDot"));
+  auto& manager = shadow.add<ShadowManager>();
+  manager.projector = projector;
+  manager.simAircraft = build.root.getBelow<SimAircraft>();
+
+  if (!build.sheet.engines.piston()) return;
+  auto& wash = build.root.add<TerrainDirtEffectPropMultiEngine>();
+  wash.aircraft = manager.simAircraft;
+  wash.engines = build.root.allBelow<SimTurbineEngine>();
+}
+
+}  // namespace
+
+void soundStage(AircraftBuild& build) {
+  if (build.isDisplay()) return;
+  Object& holder = build.root.addChild("Sounds");
+  if (build.isObserver()) {
+    addCopySounds(build, holder);
+  } else if (build.sheet.helicopter()) {
+    addRotorSounds(build, holder);
+  } else {
+    addEngineSounds(build, holder);
+  }
+  if (build.sheet.siren) addSiren(build, holder);
+  if (build.isPlayer()) addGroundEffects(build);
+}
 
 }  // namespace skyrend

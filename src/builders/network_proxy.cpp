@@ -1,0 +1,32 @@
+#include "builders/network_proxy.h"
+
+#include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/vehicle_sheets.h"
+#include "game/net/proxy/player_manager_net.h"
+#include "game/net/proxy/player_message_manager_net.h"
+#include "game/net/proxy/state_sync_net.h"
+#include "game/net/proxy/state_sync_remote_net.h"
+
+namespace skyrend {
+
+void defineNetworkProxy(const std::string& code, AircraftType type) {
+  const VehicleTemplates names = VehicleSheets::templates(code);
+  Template::define(names.playerName() + "_network", [names, type](Object& root) {
+    root.add<NetworkView>();
+    auto& proxy = root.add<PlayerManagerNET>();
+    proxy.photonView2 = root.add<NetworkView>();
+    proxy.playerTemplateName = "/" + names.playerName();
+    proxy.obsrvrTemplateName = "/" + names.observerName();
+    proxy.vehicleType = type;
+    root.add<PlayerMessageManagerNET>().playerManager = proxy;
+  });
+}
+
+void addStateSync(Object& root, VehicleRole role) {
+  if (role == VehicleRole::Player) root.add<StateSyncNET>();
+  if (role != VehicleRole::Observer) return;
+  auto& relay = root.add<StateSyncRemoteNET>();
+  if (const auto unit = root.get<SimDamagablePart>()) relay.unitType = unit->unitType;
+}
+
+}  // namespace skyrend

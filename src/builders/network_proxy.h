@@ -1,0 +1,16 @@
+#pragma once
+
+#include "builders/vehicle_role.h"
+#include "game/core/kinds.h"
+
+namespace skyrend {
+
+/// Defines the template that the session instantiates for a player of this vehicle. Call from
+/// RESOURCES(...); `type` picks the rule by which copies move.
+void defineNetworkProxy(const std::string& code, AircraftType type);
+
+/// Lets the root of a player's vehicle, or of its copy, talk to its proxy. Call it after the damage
+/// model has been added.
+void addStateSync(Object& root, VehicleRole role);
+
+}  // namespace skyrend

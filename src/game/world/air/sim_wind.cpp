@@ -1,0 +1,59 @@
+#include "game/world/air/sim_wind.h"
+
+#include "engine/physics/collider.h"
+#include "services/realtime/network_view.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kAreaWindSpeed = 12;  // m/s
+constexpr float kGustRate = 0.1f;     // per second
+
+}  // namespace
+
+COMPONENT(SimWind, FIELDS(windDir, vWindMax, vWindMin, vWind), MESSAGES(SlowUpdate));
+
+void SimWind::SlowUpdate() {
+  // The name spells the direction. Diagonals are not normalised.
+  const std::string_view name = enumName(windDir);
+  const auto along = [&](const char* plus, const char* minus) {
+    return static_cast<float>(contains(name, plus) - contains(name, minus)) *
+           randomRange(vWindMin, vWindMax);
+  };
+  gust_ = Vec3{along("E", "W"), 0, along("N", "S")};
+}
+
+void SimWind::onStep() {
+  vWind = blend(vWind, gust_, kGustRate * Clock::delta());
+  if (player) {
+    player->broadcast("SetWind", vWind);
+  } else {
+    player = Scene::findTagged("Player");
+  }
+}
+
+COMPONENT(SimWindArea);
+
+void SimWindArea::onTriggerEnter(Collider& other) {
+  if (other.tag() == "Player") other.broadcast("SetWind", object().forward() * kAreaWindSpeed);
+}
+
+void SimWindArea::onTriggerLeave(Collider& other) {
+  if (other.tag() == "Player") other.broadcast("SetWind", Vec3());
+}
+
+COMPONENT(WindObjectNET, FIELDS(simWind));
+
+void WindObjectNET::onCreate() {
+  const NetworkView& view = *get<NetworkView>();
+  object().setName(object().name() + toText(view.id));
+  const auto data = Value(view.instantiationData()).to<std::vector<float>>();
+  if (view.isMine() || !data || data->size() != 3 || !std::isfinite((*data)[1] + (*data)[2])) return;
+  object().setParent(Scene::findTagged("WindManager"));
+  simWind->windDir = static_cast<SimWind::WindDirection>(truncateToInt((*data)[0]));
+  simWind->vWindMax = (*data)[1];
+  simWind->vWindMin = (*data)[2];
+  sendUp("WindGenerated", simWind->windDir);
+}
+
+}  // namespace skyrend

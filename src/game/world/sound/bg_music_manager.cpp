@@ -1,0 +1,46 @@
+#include "game/world/sound/bg_music_manager.h"
+
+#include "engine/audio/audio.h"
+#include "game/core/settings/global_game_play.h"
+
+namespace skyrend {
+
+COMPONENT(BGMusicManager, FIELDS(audioSource, musicSet1, musicSetSingle_1),
+          MESSAGES(PlaySingleSong, LateStart, SlowUpdate));
+STATICS(BGMusicManager, isEnable, playedIndex);
+
+void BGMusicManager::onStart() {
+  callAfter("LateStart", 1);
+  repeat("SlowUpdate", 3, 4);
+}
+
+void BGMusicManager::LateStart() {
+  Audio::setParameter("musicVol", GlobalGamePlay::musicVol);
+  Audio::setParameter("sfxVol", GlobalGamePlay::sfxVol);
+  followSetting();
+}
+
+void BGMusicManager::followSetting() {
+  isEnable = GlobalGamePlay::musicVol != GlobalGamePlay::kLowestVolume;
+  audioSource->setEnabled(isEnable);
+}
+
+void BGMusicManager::SlowUpdate() {
+  followSetting();
+  if (!isEnable || audioSource->isPlaying() || musicSet1.empty()) return;
+  const int count = static_cast<int>(musicSet1.size());
+  const int first = randomInt(0, count);
+  playedIndex = first == playedIndex ? randomInt(0, count) : first;
+  play(musicSet1[playedIndex]);
+}
+
+void BGMusicManager::PlaySingleSong(int index) { play(musicSetSingle_1.at(index)); }
+
+void BGMusicManager::play(AudioClipPtr track) {
+  audioSource->ignoreListenerPause = true;
+  audioSource->loop = false;
+  audioSource->clip = std::move(track);
+  audioSource->play();
+}
+
+}  // namespace skyrend
