@@ -49,6 +49,7 @@ struct AircraftSheet {
   bool hook = false;  ///< lands on carriers
   bool airbrakes = false;
   bool bombBay = false;
+  bool siren = false;  ///< howls while bombs are selected
 
   FuselageSheet fuselage;
   SurfaceSheet wing;
@@ -65,7 +66,7 @@ struct AircraftSheet {
   TrimSheet trim;
 
   RECORD(name, nation, kind, templates, span, length, mass, performance, engines, hook, airbrakes,
-         bombBay, fuselage, wing, tailplane, fin, canopy, gear, pods, rotor, tailRotor, skins,
+         bombBay, siren, fuselage, wing, tailplane, fin, canopy, gear, pods, rotor, tailRotor, skins,
          trim);
 
   bool helicopter() const { return kind == AircraftKind::Helicopter; }
