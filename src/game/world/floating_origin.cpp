@@ -1,5 +1,6 @@
 #include "game/world/floating_origin.h"
 
+#include "engine/render/camera.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/core/layers.h"
 
@@ -20,8 +21,10 @@ void FloatingOrigin::onCreate() {
 }
 
 void FloatingOrigin::SlowUpdate() {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return;
   const bool inCockpit = camMan && camMan->index == CameraManager::kCockpit;
-  const Vec3 position = object().position();
+  const Vec3 position = camera->object().position();
   if (isActive && length(position) > (inCockpit ? kCockpitThreshold : kThreshold)) {
     Scene::shiftOrigin(-position, layerBit(layers::kUi));
   }

@@ -6,7 +6,7 @@ namespace skyrend {
 
 class CameraManager;
 
-/// Keeps its object, the camera rig, near the origin, where floats are fine, by moving the whole
+/// Keeps the main camera near the origin, where floats are fine, by moving the whole
 /// world. So a position that must keep its meaning is taken relative to "SeaLevel".
 class FloatingOrigin final : public Component {
  public:

@@ -10,16 +10,6 @@ namespace {
 
 constexpr float kAddPeriod = 0.05f;  // s
 
-/// An object that draws no mesh has no shape to take, and gets no collider.
-void addMeshCollider(Object& object) {
-  const Ref<MeshRenderer> renderer = object.get<MeshRenderer>();
-  if (!renderer || !renderer->mesh) return;
-  auto shape = std::make_shared<CollisionMesh>();
-  for (const Vertex& vertex : renderer->mesh->vertices) shape->vertices.push_back(vertex.position);
-  shape->indices = renderer->mesh->indices;
-  object.add<MeshCollider>().mesh = std::move(shape);
-}
-
 void replaceByBox(MeshCollider& collider) {
   Bounds bounds;
   for (const Vec3 vertex : collider.mesh->vertices) bounds.include(vertex);
@@ -33,6 +23,15 @@ void replaceByBox(MeshCollider& collider) {
 }
 
 }  // namespace
+
+void addMeshCollider(Object& object) {
+  const Ref<MeshRenderer> renderer = object.get<MeshRenderer>();
+  if (!renderer || !renderer->mesh) return;
+  auto shape = std::make_shared<CollisionMesh>();
+  for (const Vertex& vertex : renderer->mesh->vertices) shape->vertices.push_back(vertex.position);
+  shape->indices = renderer->mesh->indices;
+  object.add<MeshCollider>().mesh = std::move(shape);
+}
 
 COMPONENT(AutoAddMeshCollider, FIELDS(parentTransform, countProgress), MESSAGES(AddMesh));
 

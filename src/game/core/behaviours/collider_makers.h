@@ -8,6 +8,9 @@ namespace skyrend {
 
 class TextMesh;
 
+/// An object that draws no mesh has no shape to take, and gets no collider.
+void addMeshCollider(Object& object);
+
 /// Makes the children of `parentTransform` solid, a few each second, then sends "LoadMission" up.
 class AutoAddMeshCollider final : public Component {
  public:

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "game/core/kinds.h"
+#include "game/core/layers.h"
 
 namespace skyrend {
 

@@ -1,7 +1,7 @@
 #include "game/world/terrain/terrain_button_manager.h"
 
 #include "game/core/global_game_play_interface.h"
-#include "game/ui/battle/loadout_panel_manager.h"
+#include "game/ui/hangar/loadout_panel_manager.h"
 
 namespace skyrend {
 

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/core/behaviours/collider_makers.h"
 #include "game/core/settings/global_graphics.h"
 
 namespace skyrend {
