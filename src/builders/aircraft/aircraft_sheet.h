@@ -66,8 +66,8 @@ struct AircraftSheet {
   TrimSheet trim;
 
   RECORD(name, nation, kind, templates, span, length, mass, performance, engines, hook, airbrakes,
-         bombBay, siren, fuselage, wing, tailplane, fin, canopy, gear, pods, rotor, tailRotor, skins,
-         trim);
+         bombBay, siren, fuselage, wing, tailplane, fin, canopy, gear, pods, rotor, tailRotor,
+         skins, trim);
 
   bool helicopter() const { return kind == AircraftKind::Helicopter; }
   /// Dive bombers too.

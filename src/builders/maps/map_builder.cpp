@@ -17,20 +17,24 @@ void buildPlain(Object& root) {
   ground.add<PlaneCollider>();
   Object& grass = ground.addChild("Grass", {}, fromEuler(90, 0, 0));
   grass.setLocalScale(Vec3(80000));
-  MeshRenderer::addTo(grass, Library<Mesh>::get("meshes/quad"), Material::lit(Color::hex(0x5a7040), 0));
+  MeshRenderer::addTo(grass, Library<Mesh>::get("meshes/quad"),
+                      Material::lit(Color::hex(0x5a7040), 0));
 
   for (const int side : {kAllies, kAxis}) {
     for (int type = 0; type <= static_cast<int>(AircraftType::heavy_bomber); ++type) {
       const std::string_view typeName = enumName(static_cast<AircraftType>(type));
       const Vec3 field(0, 8, side == kAllies ? 0 : 9000);
       root.addChild(fmt::format("side_{}_hard_{}", side, typeName), field).setTag("spawnSpot");
-      root.addChild(fmt::format("side_{}_easy_{}", side, typeName), field + kUp * 1000.f).setTag("spawnSpot");
+      root.addChild(fmt::format("side_{}_easy_{}", side, typeName), field + kUp * 1000.f)
+          .setTag("spawnSpot");
     }
   }
 }
 
 }  // namespace
 
-RESOURCES(maps) { Template::define(std::string(TerrainLib::kFolder) + "Terrain_Oahu2", buildPlain); }
+RESOURCES(maps) {
+  Template::define(std::string(TerrainLib::kFolder) + "Terrain_Oahu2", buildPlain);
+}
 
 }  // namespace skyrend

@@ -130,7 +130,8 @@ const std::string& Scene::name() { return sceneName; }
 void Scene::shiftOrigin(Vec3 offset, LayerMask fixedLayers) {
   tellSystems(&System::onOriginShiftBegin, offset);
   for (Object* root : roots()) {
-    if (!(fixedLayers & layerBit(root->layer()))) root->setLocalPosition(root->localPosition() + offset);
+    if (!(fixedLayers & layerBit(root->layer())))
+      root->setLocalPosition(root->localPosition() + offset);
   }
   tellSystems(&System::onOriginShiftEnd, offset);
 }

@@ -23,8 +23,10 @@ void MissionLoader::onStart() {
   // The chosen flag must be one that fights on the player's side here.
   const bool allied = Global::playerSide == kAllies;
   const GameCountry leader = allied ? side_1_Country : side_2_Country;
-  const auto flag = enumNamed<GameCountry>(toUpper(Preferences::getString(GlobalKey::selectedCountry)));
-  if (flag == leader || std::ranges::count(allied ? side_1_Countries : side_2_Countries, flag) > 0) return;
+  const auto flag =
+      enumNamed<GameCountry>(toUpper(Preferences::getString(GlobalKey::selectedCountry)));
+  if (flag == leader || std::ranges::count(allied ? side_1_Countries : side_2_Countries, flag) > 0)
+    return;
   Preferences::setString(GlobalKey::selectedCountry, enumName(leader));
 }
 
@@ -37,7 +39,8 @@ void MissionLoader::StartLoadMission() {
   logInfo("Try to load: {}{}", missionPrefabPath, name);
 
   // The name may be a peer's word.
-  const Template mission = contains(name, "/") ? Template() : Template::find(missionPrefabPath + name);
+  const Template mission =
+      contains(name, "/") ? Template() : Template::find(missionPrefabPath + name);
   if (!mission) {
     logWarning("there is no mission \"{}\"", name);
     LoadingPanelController::detailLoadingText = "The mission could not be loaded";

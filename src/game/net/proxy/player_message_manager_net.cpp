@@ -5,7 +5,23 @@
 
 namespace skyrend {
 
-COMPONENT(PlayerMessageManagerNET, FIELDS(playerManager), MESSAGES(RPC_SelectWeapon, RPC_JettisonWeapon, RPC_SetGunConvergence, RPC_FireWeapon, RPC_StopWeapon, RPC_FireWeaponCannon, RPC_StopWeaponCannon, RPC_ClearHeatSeekTarget, RPC_ClearSemiActiveTarget, RPC_Reload, RPC_SetLoadoutConfig, RPC_LandingGearUp, RPC_LandingGearDown, RPC_AfterburnON, RPC_AfterburnOFF, RPC_CanopyOpen, RPC_CanopyClose, RPC_SendAirbrakeDeploy, RPC_SendAirbrakeRetract, RPC_HookUp, RPC_HookDown, RPC_ApplyFlapsSetting, RPC_SetSkinIndex, RPC_PlayerCollectPassenger, RPC_Destroyed, RPC_StruckWater, RPC_Explode_REMOTE, RPC_ExecutePropDamage_REMOTE, RPC_PilotEjectNow, RPC_Repair, RPC_PlaneDamageSync, RPC_BreakAway, RPC_EngineFireSmokeEffects, RPC_RepairEngine, RPC_ExecuteFireEffect, RPC_ApplyDamageTexture1, RPC_ApplyDamageTexture2, RPC_ApplyDamageTexture3, RPC_ApplyDamageTexture4, RPC_ControlSurfaceDestroy, RPC_ControlSurfaceDestroyNoSmoke, RPC_UpdatePartialHealthPercent, RPC_SetSemiActiveTarget, RPC_SetHeatSeekTarget, RPC_UpdatePilotHeadRotation, RPC_SendGunTurretRotation, RPC_PlayerReleasePassengers, RPC_InitialStateSync, RPC_Damage, RPC_PartialDamage, RPC_EngineDamage, RPC_SetLastDamageByPlayer, RPC_RWR_Vector_LOCK, RPC_RWR_Vector_LAUNCH, RPC_RWR_Vector_SEARCH));
+COMPONENT(PlayerMessageManagerNET, FIELDS(playerManager),
+          MESSAGES(RPC_SelectWeapon, RPC_JettisonWeapon, RPC_SetGunConvergence, RPC_FireWeapon,
+                   RPC_StopWeapon, RPC_FireWeaponCannon, RPC_StopWeaponCannon,
+                   RPC_ClearHeatSeekTarget, RPC_ClearSemiActiveTarget, RPC_Reload,
+                   RPC_SetLoadoutConfig, RPC_LandingGearUp, RPC_LandingGearDown, RPC_AfterburnON,
+                   RPC_AfterburnOFF, RPC_CanopyOpen, RPC_CanopyClose, RPC_SendAirbrakeDeploy,
+                   RPC_SendAirbrakeRetract, RPC_HookUp, RPC_HookDown, RPC_ApplyFlapsSetting,
+                   RPC_SetSkinIndex, RPC_PlayerCollectPassenger, RPC_Destroyed, RPC_StruckWater,
+                   RPC_Explode_REMOTE, RPC_ExecutePropDamage_REMOTE, RPC_PilotEjectNow, RPC_Repair,
+                   RPC_PlaneDamageSync, RPC_BreakAway, RPC_EngineFireSmokeEffects, RPC_RepairEngine,
+                   RPC_ExecuteFireEffect, RPC_ApplyDamageTexture1, RPC_ApplyDamageTexture2,
+                   RPC_ApplyDamageTexture3, RPC_ApplyDamageTexture4, RPC_ControlSurfaceDestroy,
+                   RPC_ControlSurfaceDestroyNoSmoke, RPC_UpdatePartialHealthPercent,
+                   RPC_SetSemiActiveTarget, RPC_SetHeatSeekTarget, RPC_UpdatePilotHeadRotation,
+                   RPC_SendGunTurretRotation, RPC_PlayerReleasePassengers, RPC_InitialStateSync,
+                   RPC_Damage, RPC_PartialDamage, RPC_EngineDamage, RPC_SetLastDamageByPlayer,
+                   RPC_RWR_Vector_LOCK, RPC_RWR_Vector_LAUNCH, RPC_RWR_Vector_SEARCH));
 
 void PlayerMessageManagerNET::replay(Name message, const Value& argument) {
   const Ref<Object> copy = playerManager->player;
@@ -26,7 +42,8 @@ void PlayerMessageManagerNET::deal(Name message, const Value& argument) {
   if (vehicle && !playerManager->isRemote) vehicle->broadcast(message, argument);
 }
 
-void PlayerMessageManagerNET::RPC_UpdatePartialHealthPercent(const std::string& part, float health) {
+void PlayerMessageManagerNET::RPC_UpdatePartialHealthPercent(const std::string& part,
+                                                             float health) {
   replay("PartialDamage_SetName", part);
   replay("REMOTE_UpdatePartialHealthPercent", health);
 }

@@ -39,7 +39,9 @@ class PlayerMessageManagerNET final : public Component {
   void RPC_HookDown(float speed) { replay("RemoteHookDown", speed); }
   void RPC_ApplyFlapsSetting(float flaps) { replay("REMOTE_ApplyFlapsSetting", flaps); }
   void RPC_SetSkinIndex(int index) { refit("UpdateSkinIndex", index); }
-  void RPC_PlayerCollectPassenger(const std::string& name) { replay("RequestCollectPassenger", name); }
+  void RPC_PlayerCollectPassenger(const std::string& name) {
+    replay("RequestCollectPassenger", name);
+  }
 
   // Damage.
   void RPC_Destroyed() { replay("Destroyed"); }
@@ -50,19 +52,35 @@ class PlayerMessageManagerNET final : public Component {
   void RPC_Repair() { replay("RePair"); }
   void RPC_PlaneDamageSync(const std::string& part) { replay("PlaneDamageSync", part); }
   void RPC_BreakAway(const std::string& part) { replay("REMOTE_BreakAway", part); }
-  void RPC_EngineFireSmokeEffects(const std::string& part) { replay("REMOTE_EngineFireSmokeEffects", part); }
+  void RPC_EngineFireSmokeEffects(const std::string& part) {
+    replay("REMOTE_EngineFireSmokeEffects", part);
+  }
   void RPC_RepairEngine(const std::string& part) { replay("REMOTE_RepairEngine", part); }
   void RPC_ExecuteFireEffect(const std::string& part) { replay("REMOTE_ExecuteFireEffect", part); }
-  void RPC_ApplyDamageTexture1(const std::string& part) { replay("REMOTE_ApplyDamageTexture1", part); }
-  void RPC_ApplyDamageTexture2(const std::string& part) { replay("REMOTE_ApplyDamageTexture2", part); }
-  void RPC_ApplyDamageTexture3(const std::string& part) { replay("REMOTE_ApplyDamageTexture3", part); }
-  void RPC_ApplyDamageTexture4(const std::string& part) { replay("REMOTE_ApplyDamageTexture4", part); }
-  void RPC_ControlSurfaceDestroy(const std::string& part) { replay("REMOTE_ControlSurfaceDestroy", part); }
-  void RPC_ControlSurfaceDestroyNoSmoke(const std::string& part) { replay("REMOTE_ControlSurfaceDestroyNoSmoke", part); }
+  void RPC_ApplyDamageTexture1(const std::string& part) {
+    replay("REMOTE_ApplyDamageTexture1", part);
+  }
+  void RPC_ApplyDamageTexture2(const std::string& part) {
+    replay("REMOTE_ApplyDamageTexture2", part);
+  }
+  void RPC_ApplyDamageTexture3(const std::string& part) {
+    replay("REMOTE_ApplyDamageTexture3", part);
+  }
+  void RPC_ApplyDamageTexture4(const std::string& part) {
+    replay("REMOTE_ApplyDamageTexture4", part);
+  }
+  void RPC_ControlSurfaceDestroy(const std::string& part) {
+    replay("REMOTE_ControlSurfaceDestroy", part);
+  }
+  void RPC_ControlSurfaceDestroyNoSmoke(const std::string& part) {
+    replay("REMOTE_ControlSurfaceDestroyNoSmoke", part);
+  }
   void RPC_UpdatePartialHealthPercent(const std::string& part, float health);
 
   // Aiming and passengers.
-  void RPC_SetSemiActiveTarget(const std::string& name) { replayTarget("SetSemiActiveTarget", name); }
+  void RPC_SetSemiActiveTarget(const std::string& name) {
+    replayTarget("SetSemiActiveTarget", name);
+  }
   void RPC_SetHeatSeekTarget(const std::string& name) { replayTarget("SetHeatSeekTarget", name); }
   void RPC_UpdatePilotHeadRotation(Vec2 degrees) { replay("UpdatePilotHeadRotation", degrees); }
   void RPC_SendGunTurretRotation(Vec2 degrees) { replay("ReceiveGunTurretRotation", degrees); }

@@ -5,7 +5,19 @@
 
 namespace skyrend {
 
-COMPONENT(StateSyncNET, MESSAGES(SelectWeapon, JettisonWeapon, SetGunConvergence, RemoteFireWeapon, RemoteStopWeapon, RemoteFireWeaponCannon, RemoteStopWeaponCannon, ClearHeatSeekTarget, ClearSemiActiveTarget, ReloadNetwork, SetLoadoutConfig, LandingGearUp, LandingGearDown, AfterburnON, AfterburnOFF, CanopyOpen, CanopyClose, SendAirbrakeDeploy, SendAirbrakeRetract, HookUp, HookDown, ApplyFlapsSetting_NET, SetSkinIndex, PlayerCollectPassenger, Destroyed, StruckWater, Explode_REMOTE, ExecutePropDamage_REMOTE, PilotEjectNow, RepairNetwork, PlaneDamageSyncNET, _BreakAway, EngineFireSmokeEffects, RepairEngine, ExecuteFireEffect, ApplyDamageTexture1, ApplyDamageTexture2, ApplyDamageTexture3, ApplyDamageTexture4, SetSemiActiveTarget, SetHeatSeekTarget, UpdatePilotHeadRotation, SendGunTurretRotation, PlayerReleasePassengers, UpdatePartialHealthPercent, ControlSurfaceDestroy, MaxPowerON));
+COMPONENT(StateSyncNET,
+          MESSAGES(SelectWeapon, JettisonWeapon, SetGunConvergence, RemoteFireWeapon,
+                   RemoteStopWeapon, RemoteFireWeaponCannon, RemoteStopWeaponCannon,
+                   ClearHeatSeekTarget, ClearSemiActiveTarget, ReloadNetwork, SetLoadoutConfig,
+                   LandingGearUp, LandingGearDown, AfterburnON, AfterburnOFF, CanopyOpen,
+                   CanopyClose, SendAirbrakeDeploy, SendAirbrakeRetract, HookUp, HookDown,
+                   ApplyFlapsSetting_NET, SetSkinIndex, PlayerCollectPassenger, Destroyed,
+                   StruckWater, Explode_REMOTE, ExecutePropDamage_REMOTE, PilotEjectNow,
+                   RepairNetwork, PlaneDamageSyncNET, _BreakAway, EngineFireSmokeEffects,
+                   RepairEngine, ExecuteFireEffect, ApplyDamageTexture1, ApplyDamageTexture2,
+                   ApplyDamageTexture3, ApplyDamageTexture4, SetSemiActiveTarget, SetHeatSeekTarget,
+                   UpdatePilotHeadRotation, SendGunTurretRotation, PlayerReleasePassengers,
+                   UpdatePartialHealthPercent, ControlSurfaceDestroy, MaxPowerON));
 
 void StateSyncNET::tellValues(Name call, Arguments args) {
   if (Realtime::offline() || !parentNETManager) return;
@@ -34,7 +46,8 @@ void StateSyncNET::UpdatePartialHealthPercent(const std::string& part, float hea
 }
 
 void StateSyncNET::ControlSurfaceDestroy(const std::string& part, bool withSmoke) {
-  tell(withSmoke ? Name("RPC_ControlSurfaceDestroy") : Name("RPC_ControlSurfaceDestroyNoSmoke"), part);
+  tell(withSmoke ? Name("RPC_ControlSurfaceDestroy") : Name("RPC_ControlSurfaceDestroyNoSmoke"),
+       part);
 }
 
 void StateSyncNET::MaxPowerON() {

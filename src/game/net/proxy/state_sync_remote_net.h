@@ -21,7 +21,9 @@ class StateSyncRemoteNET final : public Component {
   void SlowStart() { tellOwner("RPC_InitialStateSync", {}); }
   void SetDamageUnitType_REMOTE(UnitType type) { unitType = type; }
   void Damage(Vec2 hit);
-  void PartialDamage(const std::string& part, Vec2 hit) { tellOwner("RPC_PartialDamage", {part, hit}); }
+  void PartialDamage(const std::string& part, Vec2 hit) {
+    tellOwner("RPC_PartialDamage", {part, hit});
+  }
   void EngineDamage(const std::string& engine) { tellOwner("RPC_EngineDamage", {engine}); }
   void SetLastDamageByPlayer(Ref<Player> by) { tellOwner("RPC_SetLastDamageByPlayer", {by}); }
   void RWR_Vector_LOCK(Vec3 emitter) { tellOwner("RPC_RWR_Vector_LOCK", {emitter}); }

@@ -33,7 +33,8 @@ void selectOpeningView(Ref<CameraManager> cameras) {
 }
 
 std::string GameManager::onlineName() {
-  const std::string callsign = firstCharacters(GlobalPilotProfile::profileCallsign, kLongestCallsign);
+  const std::string callsign =
+      firstCharacters(GlobalPilotProfile::profileCallsign, kLongestCallsign);
   const std::string& tag = MilitaryUnitManager::myUnitTag;
   return tag.empty() ? callsign : callsign + " << " + toUpper(tag) + " >>";
 }

@@ -41,7 +41,8 @@ int sideWithFewerPlayers() {
 }
 
 std::optional<int> roomSpawnIndex() {
-  return Realtime::inRoom() ? property<int>(Realtime::roomProperties(), "SpawnIndex") : std::nullopt;
+  return Realtime::inRoom() ? property<int>(Realtime::roomProperties(), "SpawnIndex")
+                            : std::nullopt;
 }
 
 /// Such as "airstart_side_1_hard_land_fighter".
@@ -107,10 +108,10 @@ void GameManagerNETSurvival::joinCoopRoom() {
 }
 
 void GameManagerNETSurvival::CreateNewRoom() {
-  Realtime::createRoom({.name = fmt::format("{}_{}_{}", toText(Realtime::serverTime()),
-                                            Global::PlayerAircraftTierLevel,
-                                            Global::PlayerAircraftType),
-                        .maxPlayers = GlobalNetwork::MaxPlayersPerRoom_survival});
+  Realtime::createRoom(
+      {.name = fmt::format("{}_{}_{}", toText(Realtime::serverTime()),
+                           Global::PlayerAircraftTierLevel, Global::PlayerAircraftType),
+       .maxPlayers = GlobalNetwork::MaxPlayersPerRoom_survival});
 }
 
 void GameManagerNETSurvival::OnJoinRoomFailed(int code) {
@@ -240,7 +241,8 @@ void GameManagerNETSurvival::ReSpawnPlayer() {
 
 void GameManagerNETSurvival::SpawnPlayerLate() {
   RPC_SpawnPlayerAt(roomSpawnIndex().value_or(mySpawnSpotID));
-  if (const auto rig = Scene::findTagged("CamManager")) selectOpeningView(rig->get<CameraManager>());
+  if (const auto rig = Scene::findTagged("CamManager"))
+    selectOpeningView(rig->get<CameraManager>());
 }
 
 }  // namespace skyrend

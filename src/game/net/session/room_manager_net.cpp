@@ -57,7 +57,8 @@ void RoomManagerNET::RPC_ReportKillCreditTo(Ref<Player> victim, Ref<Player> cred
     countKill(kind);
     GlobalGameSession::save();
   }
-  if (victim && victim != credited) relay("AddMessage", victim->name + " fragged by " + credited->name);
+  if (victim && victim != credited)
+    relay("AddMessage", victim->name + " fragged by " + credited->name);
 }
 
 void RoomManagerNET::countKill(Kill kind) {

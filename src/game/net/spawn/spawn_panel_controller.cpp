@@ -57,7 +57,8 @@ void SpawnPanelController::onEnable() {
 }
 
 void SpawnPanelController::listLocations() {
-  for (const auto row : listItemPanel->allBelow<SpawnLocationItemController>()) row->object().destroy();
+  for (const auto row : listItemPanel->allBelow<SpawnLocationItemController>())
+    row->object().destroy();
   btnSpawn->object().setActive(false);
   for (const auto location : Scene::all<SpawnLocation>()) {
     if (location->spawnType != GlobalGamePlayInterface::playerAircraftType ||
@@ -65,7 +66,8 @@ void SpawnPanelController::listLocations() {
       continue;
     }
     btnSpawn->object().setActive(true);
-    const auto row = rowTemplate->object().clone(listItemPanel.get()).get<SpawnLocationItemController>();
+    const auto row =
+        rowTemplate->object().clone(listItemPanel.get()).get<SpawnLocationItemController>();
     row->spawnLocation = location;
     row->txtLocName->text = location->locationName;
     row->object().setActive(true);

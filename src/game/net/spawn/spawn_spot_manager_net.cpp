@@ -12,7 +12,8 @@ constexpr float kClearance = 10;  // m
 
 bool isFree(const Object& spot) {
   return std::ranges::none_of(Physics::overlapSphere(spot.position(), kClearance), [](auto near) {
-    return (near->tag() == "Player" || near->tag() == "Aircraft") && near->layer() != layers::kTerrain;
+    return (near->tag() == "Player" || near->tag() == "Aircraft") &&
+           near->layer() != layers::kTerrain;
   });
 }
 
@@ -38,14 +39,15 @@ void SpawnSpotManagerNET::SlowUpdate() {
 
   const auto spots = Scene::allTagged("spawnSpot");
   auto spot = std::ranges::find_if(spots, [&](Ref<Object> each) {
-    return contains(each->name(), request.location) && contains(each->name(), request.vehicleType) &&
-           isFree(*each);
+    return contains(each->name(), request.location) &&
+           contains(each->name(), request.vehicleType) && isFree(*each);
   });
   if (spot == spots.end()) {
     logInfo("Spawn Failed");
     spot = spots.begin();
   }
-  if (spot != spots.end()) get<NetworkView>()->call("RPC_ClearedToSpawn", request.player, (*spot)->name());
+  if (spot != spots.end())
+    get<NetworkView>()->call("RPC_ClearedToSpawn", request.player, (*spot)->name());
 }
 
 void SpawnSpotManagerNET::RPC_ClearedToSpawn(const std::string& spotName) {

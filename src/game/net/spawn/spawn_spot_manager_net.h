@@ -18,7 +18,8 @@ class SpawnSpotManagerNET final : public Component {
   void onStart() override { repeat("SlowUpdate", 1, 1); }
   void RequestToSpawn();
   void SlowUpdate();
-  void RPC_RequestSpawnSpot(Ref<Player> player, const std::string& location, const std::string& type);
+  void RPC_RequestSpawnSpot(Ref<Player> player, const std::string& location,
+                            const std::string& type);
   void RPC_ClearedToSpawn(const std::string& spotName);
 
   std::deque<Request> requests_;

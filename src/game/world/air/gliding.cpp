@@ -35,7 +35,8 @@ void SimWinchLaunch::onStep() {
   if ((!release && angleBetween(cable, kUp) < kSteepestCable) || cable.y > maxAltitude) {
     FlightEnvironment->broadcast("ReleaseHook");
   }
-  if (!release && winchHook) glider->addForceAt(-normalized(cable) * powerFactor, winchHook->position());
+  if (!release && winchHook)
+    glider->addForceAt(-normalized(cable) * powerFactor, winchHook->position());
 }
 
 void SimWinchLaunch::ReleaseHook() {
@@ -54,10 +55,9 @@ void SimWinchLaunch::TouchTap(const std::string& source) {
   if (source == "hook") FlightEnvironment->broadcast("ReleaseHook");
 }
 
-COMPONENT(SimVario,
-          FIELDS(aircraft, indicator, RotateAxis, maxAngle, minAngle, isReverse, maxSpeed,
-                 varioTE_comp, varioSmooth, varioPitchOffset, varioPitchSense, varioFreqSense,
-                 varioMaxVolume, varioMinLift, varioMinSink, varioValue));
+COMPONENT(SimVario, FIELDS(aircraft, indicator, RotateAxis, maxAngle, minAngle, isReverse, maxSpeed,
+                           varioTE_comp, varioSmooth, varioPitchOffset, varioPitchSense,
+                           varioFreqSense, varioMaxVolume, varioMinLift, varioMinSink, varioValue));
 
 void SimVario::onStart() {
   prevAlt = aircraft->altitude;

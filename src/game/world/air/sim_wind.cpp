@@ -48,7 +48,8 @@ void WindObjectNET::onCreate() {
   const NetworkView& view = *get<NetworkView>();
   object().setName(object().name() + toText(view.id));
   const auto data = Value(view.instantiationData()).to<std::vector<float>>();
-  if (view.isMine() || !data || data->size() != 3 || !std::isfinite((*data)[1] + (*data)[2])) return;
+  if (view.isMine() || !data || data->size() != 3 || !std::isfinite((*data)[1] + (*data)[2]))
+    return;
   object().setParent(Scene::findTagged("WindManager"));
   simWind->windDir = static_cast<SimWind::WindDirection>(truncateToInt((*data)[0]));
   simWind->vWindMax = (*data)[1];

@@ -53,8 +53,8 @@ void ShadowManager::onStart() {
 }
 
 void ShadowManager::SlowUpdate() {
-  const bool wanted =
-      GlobalGraphics::realtimeShadow != 1 && simAircraft && simAircraft->altitudeAGL <= maxShadowAGL;
+  const bool wanted = GlobalGraphics::realtimeShadow != 1 && simAircraft &&
+                      simAircraft->altitudeAGL <= maxShadowAGL;
   if (act || !wanted) projector->setEnabled(wanted);
 }
 

@@ -50,21 +50,25 @@ COMPONENT(TerrainDirtEffectBullet, FIELDS(shock_wave_radius));
 
 void TerrainDirtEffectBullet::onStart() {
   if (GlobalGraphics::simplifyGraphic != 0) return;
-  const auto hit = Physics::raycast(object().position(), -kUp, shock_wave_radius, layers::kGroundMask);
+  const auto hit =
+      Physics::raycast(object().position(), -kUp, shock_wave_radius, layers::kGroundMask);
   if (hit) hit->collider->broadcast("OneTimeDirt", hit->point);
 }
 
-COMPONENT(TerrainDirtEffectPropMultiEngine, FIELDS(aircraft, engines, act), MESSAGES(PlayerDestroyed));
+COMPONENT(TerrainDirtEffectPropMultiEngine, FIELDS(aircraft, engines, act),
+          MESSAGES(PlayerDestroyed));
 
 void TerrainDirtEffectPropMultiEngine::onStart() {
   if (GlobalGraphics::simplifyGraphic != 0) destroy();
 }
 
 void TerrainDirtEffectPropMultiEngine::onFrame() {
-  if (!act || !aircraft || aircraft->altitudeAGL >= kWashHeight || !aircraft->hitGND.collider) return;
+  if (!act || !aircraft || aircraft->altitudeAGL >= kWashHeight || !aircraft->hitGND.collider)
+    return;
   for (const auto engine : engines) {
     if (!engine) continue;
-    const float strength = (engine->enginePercent + std::min(aircraft->fwdGndspeed, 100.f) / 100) * 16;
+    const float strength =
+        (engine->enginePercent + std::min(aircraft->fwdGndspeed, 100.f) / 100) * 16;
     if (strength <= 0.025f) return;
     Vec3 ground = engine->object().position();
     ground.y = aircraft->hitGND.point.y;

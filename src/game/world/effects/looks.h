@@ -46,7 +46,8 @@ class FastAnimation final : public Component {
   std::size_t counter = 0;
 };
 
-/// Unless graphics are simplified, swaps each material below for the richer one whose name it holds.
+/// Unless graphics are simplified, swaps each material below for the richer one whose name it
+/// holds.
 class MultipleMaterialQualityController final : public Component {
  public:
   std::vector<std::shared_ptr<Material>> complexMaterials;

@@ -45,7 +45,8 @@ void PlayOnTap::TouchTap() {
 }
 
 void PlayRandomSFXOnStart::onStart() {
-  if (!clips.empty()) get<AudioSource>()->playOneShot(clips[randomInt(0, static_cast<int>(clips.size()))]);
+  if (!clips.empty())
+    get<AudioSource>()->playOneShot(clips[randomInt(0, static_cast<int>(clips.size()))]);
   if (objToEnable && randomInt(1, 10) == 5) objToEnable->setActive(true);
 }
 

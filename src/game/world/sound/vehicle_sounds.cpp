@@ -68,7 +68,8 @@ void AudioSourceControlBySpeed::onStart() {
 
 void AudioSourceControlBySpeed::onFrame() {
   AudioSource& airflow = *get<AudioSource>();
-  if (!idleEngineSound || idleEngineSound->volume() == 0 || !rig_platform) return airflow.setVolume(0);
+  if (!idleEngineSound || idleEngineSound->volume() == 0 || !rig_platform)
+    return airflow.setVolume(0);
   if (Clock::delta() == 0) return;
 
   const float speed = rig_platform->speed();
@@ -102,7 +103,8 @@ void AudioSourceExtControl::onFrame() {
   AudioSource& layer = *get<AudioSource>();
   if (!controllerAudioSource) return layer.setVolume(0);
   const float speedFactor = rig_platform ? rig_platform->speed() / speedVolumeFactor : 1;
-  layer.setVolume(clamp01(controllerAudioSource->volume() * speedFactor + baseVolume) * volumeAdjustFactor);
+  layer.setVolume(clamp01(controllerAudioSource->volume() * speedFactor + baseVolume) *
+                  volumeAdjustFactor);
   layer.setPitch(std::pow(controllerAudioSource->pitch(), pitchPower) * pitchFactor);
 }
 

@@ -28,7 +28,8 @@ void TerrainButtonManager::onEnable() {
 }
 
 void TerrainButtonManager::SlowEnable() {
-  if (std::ranges::count(GlobalGamePlayInterface::compatibleTerrains, enumName(terrainID)) == 0) return;
+  if (std::ranges::count(GlobalGamePlayInterface::compatibleTerrains, enumName(terrainID)) == 0)
+    return;
   const int verdict =
       check_skin_name(LoadoutPanelManager::skinDesc, prohibit_skin_names, allow_skin_names);
   broadcast(verdict == kProhibited ? Name("SkipPlayerStats") : Name("ButtonEnabled"));

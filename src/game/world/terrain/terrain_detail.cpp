@@ -20,7 +20,8 @@ void LODTerrainManager::onStart() {
 }
 
 COMPONENT(LODTerrain,
-          FIELDS(LODLevel, LOD2_texture_path, LOD3_texture_path, Lod_2_MaxDistance, Lod_3_MaxDistance),
+          FIELDS(LODLevel, LOD2_texture_path, LOD3_texture_path, Lod_2_MaxDistance,
+                 Lod_3_MaxDistance),
           MESSAGES(Once, SlowUpdate));
 
 void LODTerrain::onStart() {

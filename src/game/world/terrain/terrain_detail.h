@@ -9,7 +9,8 @@ namespace skyrend {
 class LODTerrainManager final : public Component {
  public:
   Ref<Object> terrainParentGO;  ///< its children are the tiles
-  std::string LOD2_texture_path;  ///< a tile's texture is this and its name; empty: it keeps its own
+  std::string
+      LOD2_texture_path;  ///< a tile's texture is this and its name; empty: it keeps its own
   std::string LOD3_texture_path;
 
  private:

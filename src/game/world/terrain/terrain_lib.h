@@ -32,7 +32,8 @@ class TerrainLib {
   // What an online battle picks from, by the vehicle's tier.
   static inline const Names TerrainID_str_tier_0{"Terrain_Oahu2", "Terrain_Midway",
                                                  "Terrain_Guadalcanal", "Terrain_NewGuinea"};
-  static inline const Names TerrainID_str_tier_1{"Terrain_BOB_London", "Terrain_BOB", "Terrain_Tobruk"};
+  static inline const Names TerrainID_str_tier_1{"Terrain_BOB_London", "Terrain_BOB",
+                                                 "Terrain_Tobruk"};
   static inline const Names TerrainID_str_tier_2{"Terrain_Hamburg", "Terrain_Stalingrad"};
   static inline const Names TerrainID_str_GroundStart{"Terrain_Tobruk_Tank",
                                                       "Terrain_Stalingrad_Tank_Arcade_2"};

@@ -17,7 +17,8 @@ Routine TerrainLoader::LoadTerrainNow() {
   if (terrain) co_return;
 
   std::string name = Global::TerrainPrefabName;
-  if (!Realtime::offline()) name = property<std::string>(Realtime::roomProperties(), "Terrain").value_or("");
+  if (!Realtime::offline())
+    name = property<std::string>(Realtime::roomProperties(), "Terrain").value_or("");
   load(name);
 }
 
