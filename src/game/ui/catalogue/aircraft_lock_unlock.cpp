@@ -9,7 +9,8 @@ namespace skyrend {
 namespace {
 
 CatalogueEntry readEntry(const Node& row) {
-  auto entry = row.as<CatalogueEntry>();
+  // Only a vehicle with a sheet has the templates that its row names.
+  auto entry = row.without("player").without("display").as<CatalogueEntry>();
   entry.code = row.key();
   if (VehicleSheets::has(entry.code)) {
     const VehicleTemplates templates = VehicleSheets::templates(entry.code);
