@@ -132,7 +132,7 @@ void Driver::runLine(const std::string& line) {
       {"scene", 1, &Driver::scene},
       {"spawn", 5, &Driver::spawn},
       {"add", 2, &Driver::add},
-      {"tree", 0, &Driver::tree},
+      {"tree", 0, &Driver::tree}, {"shot", 1, &Driver::shotCommand},
       {"tap", 1, &Driver::tapCommand},
       {"type", 1, &Driver::type},
       {"expect-text", 1, &Driver::expectText},
@@ -155,6 +155,13 @@ void Driver::waitUntil(const std::function<bool()>& condition, float seconds,
     Scene::runFrame();
   }
 }
+
+Display& Driver::display() {
+  if (!display_) display_ = std::make_unique<Display>(Display::Mode::Offscreen);
+  return *display_;
+}
+
+void Driver::shot(const std::string& path) { display().savePng(path); }
 
 Object& Driver::object(const std::string& which) {
   for (const Search search : {Search::Active, Search::All}) {

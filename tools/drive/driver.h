@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core.h"
+#include "engine/render/display.h"
 
 namespace skyrend {
 
@@ -36,6 +37,10 @@ class Driver {
   void wait(float seconds);
   /// Fails with `what` unless the condition comes to hold within that many seconds.
   void waitUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
+  /// Draws the screen as it stands into a PNG file.
+  void shot(const std::string& path);
+  /// Made at the first call: a run that draws nothing needs no OpenGL.
+  Display& display();
   /// By a name, a path or "#Tag"; active objects first.
   static Object& object(const std::string& which);
   /// "OBJECT:Component.field" or "Class.staticField".
@@ -75,6 +80,9 @@ class Driver {
   void type(const Words& words);
   void expectText(const Words& words);
   void ui(const Words& words);
+  void shotCommand(const Words& words) { shot(words[0]); }
+
+  std::unique_ptr<Display> display_;
 };
 
 /// Makes every scene and template, logging an error for each mistake. Returns how many there are.
