@@ -1,0 +1,236 @@
+#include "engine/physics/wheel_collider.h"
+#include "engine/ui/text.h"
+#include "game/cockpit/hud/stat_text_manager.h"
+#include "game/core/global.h"
+#include "game/core/profile/global_game_session.h"
+#include "game/core/settings/global_input.h"
+#include "game/core/vehicle_sheets.h"
+#include "game/flight/aero/sim_airfoil.h"
+#include "game/flight/engines/sim_prop_thrust.h"
+#include "game/flight/engines/sim_turbine_engine.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_aircraft_control.h"
+#include "game/flight/sim_plane_auto_pilot.h"
+#include "game/flight/systems/sim_aircraft_hook_control.h"
+#include "game/flight/systems/sim_auto_air_brake.h"
+#include "game/flight/systems/sim_auto_canopy.h"
+#include "game/flight/systems/sim_flaps.h"
+#include "game/flight/systems/sim_fuel_consumption.h"
+#include "game/flight/systems/sim_fuel_drop_tank.h"
+#include "game/flight/systems/sim_landing_gear.h"
+#include "support/airfield.h"
+#include "support/test.h"
+#include "support/test_pilot.h"
+
+namespace skyrend {
+namespace {
+
+class AircraftSystems : public testing::Test {
+ protected:
+  AircraftSystems() {
+    openAirfield();
+    statusLine.textStatText = statusLine.object().addChild("Text").add<Text>();
+  }
+
+  void park(std::string_view code = "SBD") {
+    aircraft = spawnAircraft(code);
+    pilot = TestPilot::board(*aircraft);
+    Scene::runFor(6);
+  }
+
+  void fly(std::string_view code = "SBD") {
+    aircraft = spawnAircraft(code, kUp * 2000.f);
+    pilot = TestPilot::board(*aircraft);
+    pilot->hold({.height = 2000, .heading = 0});
+    Scene::runFor(6);
+  }
+
+  template <class T>
+  T& part() const {
+    return *aircraft->getBelow<T>();
+  }
+  void tap(const char* button) const { aircraft->broadcast("TouchTap", button); }
+  const std::string& lastNotice() const { return statusLine.prevStr; }
+
+  StatTextManager& statusLine = Scene::create("StatusLine").add<StatTextManager>();
+  Ref<Object> aircraft;
+  Ref<TestPilot> pilot;
+};
+
+TEST_F(AircraftSystems, TheGearComesDownOnlySlowlyEnoughAndTakesTheHookUpWithIt) {
+  fly();
+  SimLandingGear& gear = part<SimLandingGear>();
+  const SimAircraftHookControl& hook = part<SimAircraftHookControl>();
+  gear.maxLandingGearSpeed = 50;
+  tap("tapGear");
+  tap("tapHook");
+  EXPECT_EQ(lastNotice(), "Exceed undercarriage speed.");
+  EXPECT_FALSE(gear.gearDown || hook.hookDown);
+
+  gear.maxLandingGearSpeed = 150;
+  tap("tapGear");
+  Scene::runFor(1);
+  tap("tapGear");  // ignored while it moves
+  tap("tapHook");
+  EXPECT_FALSE(gear.isGearDown);
+  Scene::runFor(3);
+  EXPECT_TRUE(gear.isGearDown && hook.hookDown);
+
+  tap("tapGear");
+  Scene::runFor(4);
+  EXPECT_FALSE(gear.isGearDown || hook.hookDown);
+  EXPECT_EQ(lastNotice(), "Hook up");
+}
+
+TEST_F(AircraftSystems, AnAircraftWithItsGearUpSinksOntoItsBelly) {
+  park("UK_SPIT_MK1A");
+  const float parked = aircraft->position().y;
+  tap("tapGear");
+  Scene::runFor(6);
+  EXPECT_LT(aircraft->position().y, parked - 0.4);
+  EXPECT_GT(aircraft->position().y, 0);
+}
+
+TEST_F(AircraftSystems, ItTaxisWhereThePedalsPoint) {
+  for (const char* code : {"SBD", "ME262A1"}) {
+    park(code);
+    pilot->holdStick({.throttle = 0.8f});
+    ASSERT_TRUE(runUntil([&] { return pilot->state().fwdGndspeed > 5; }, 40)) << code;
+    pilot->holdStick({.rudder = 1, .throttle = 0.4f});
+    EXPECT_TRUE(runUntil([&] { return signedAngle(aircraft->euler().y) > 60; }, 10)) << code;
+    EXPECT_LT(std::abs(pilot->state().bankAngle), 6) << code;
+    aircraft->destroy();
+    Scene::settle();
+  }
+}
+
+TEST_F(AircraftSystems, ACraterTakesTheWheelsAndTheRestCarriesOn) {
+  park();
+  Scene::find("Ground")->setTag("CraterSurface");
+  Scene::runFor(1);
+  EXPECT_TRUE(aircraft->allBelow<WheelCollider>().empty());
+  tap("tapGear");
+  Scene::runFor(4);
+  EXPECT_FALSE(part<SimLandingGear>().isGearDown);
+}
+
+TEST_F(AircraftSystems, FlapsJamBeyondHalfAtSpeed) {
+  fly();
+  SimFlaps& flaps = part<SimFlaps>();
+  flaps.maxFlapsSpeed = 50;
+  for (const char* notice : {"Flaps 25%", "Flaps 50%", "Flaps jammed!"}) {
+    aircraft->broadcast("FlapsDn");
+    EXPECT_EQ(lastNotice(), notice);
+  }
+  EXPECT_FLOAT_EQ(flaps.airfoils[0]->flap_constant, flaps.flapsConstant / 2);
+}
+
+TEST_F(AircraftSystems, InTheEasyModelTheFlapsFollowTheGear) {
+  GlobalInput::easyFlightModel = true;
+  fly();
+  aircraft->broadcast("ToggleGear");
+  EXPECT_EQ(part<SimFlaps>().flapsPercentage, 1);
+}
+
+TEST_F(AircraftSystems, DiveBrakesOpenWithTheThrottleClosed) {
+  fly();
+  EXPECT_FALSE(part<SimAutoAirBrake>().AirbrakeDeploy);
+  pilot->hold({.height = 2000, .throttle = 0});
+  Scene::runFor(2);
+  EXPECT_TRUE(part<SimAutoAirBrake>().AirbrakeDeploy);
+  EXPECT_GT(part<Body>().drag, 0.04);
+}
+
+TEST_F(AircraftSystems, OnlyThePlayersOwnCanopyChangesWhatIsHeard) {
+  fly();
+  EXPECT_FALSE(GlobalInput::isCanopyOpen);
+  aircraft->broadcast("OpenCanopy");
+  const VehicleTemplates names = VehicleSheets::templates("SBD");
+  for (const std::string& path : {names.observerPath(), names.ai}) {
+    Template::get(path).instantiate({100, 500, 0});
+    Scene::runFor(0.5f);
+  }
+  EXPECT_FALSE(GlobalInput::isCanopyOpen);
+}
+
+TEST_F(AircraftSystems, RunningDryStopsEveryEngineUntilRefuelling) {
+  fly("NAZI_HE111");
+  part<SimFuelConsumption>().currentIntFuel = 0.1f;
+  Scene::runFor(15);
+  for (const auto propeller : aircraft->allBelow<SimPropThrust>()) {
+    EXPECT_EQ(propeller->thrustForce, 0);
+  }
+
+  // The refuelling zone may speak more than once.
+  aircraft->broadcast("ReFuel");
+  aircraft->broadcast("ReFuel");
+  Scene::runFor(6);
+  EXPECT_GT(part<SimPropThrust>().thrustForce, 0);
+  EXPECT_EQ(GlobalGameSession::my_completion_bonus, 1000);
+}
+
+TEST_F(AircraftSystems, ADropTankFeedsFirstUntilItIsDropped) {
+  fly();
+  SimFuelConsumption& fuel = part<SimFuelConsumption>();
+  Object& rack = aircraft->addChild("Rack");
+  SimFuelDropTank& tank = rack.add<SimFuelDropTank>();
+  rack.setActive(false);
+  rack.setActive(true);
+  EXPECT_FLOAT_EQ(tank.maxFuel_L, 1268 / GlobalDifficulty::fuelConsumptionScale);
+
+  fuel.dropTankRacks = {rack};
+  fuel.broadcast("ReLoad");
+  Scene::runFor(10);
+  EXPECT_EQ(fuel.currentIntFuel, fuel.maxIntFuel);
+  EXPECT_LT(tank.currentFuel_L, tank.maxFuel_L);
+  EXPECT_GT(fuel.fuelPercent, 100);
+
+  rack.broadcast("JettisonDrop");
+  Scene::runFor(3);
+  EXPECT_LT(fuel.currentIntFuel, fuel.maxIntFuel);
+}
+
+TEST_F(AircraftSystems, AStruckPropellerStopsDeadAndARepairStartsIt) {
+  fly();
+  const SimTurbineEngine& engine = part<SimTurbineEngine>();
+  engine.broadcast("EngineFailedDisrupt");
+  engine.broadcast("ReFuel");
+  Scene::runFor(0.1f);
+  EXPECT_EQ(engine.engineRPM, 0);
+  engine.broadcast("RePair");
+  Scene::runFor(3);
+  EXPECT_GT(engine.enginePercent, 0.7);
+}
+
+TEST_F(AircraftSystems, NearItsLimitItFluttersAndWarns) {
+  GlobalInput::easyFlightModel = true;
+  fly();
+  const auto overspeed = [this](float share) {
+    const SimAircraft& now = pilot->state();
+    now.myRigid->velocity *= share * now.topSpeed_ms / now.fwdIndicatedAirspeed;
+    Scene::runFor(0.1f);
+  };
+  overspeed(0.95f);
+  EXPECT_EQ(lastNotice(), "Exceeding airframe limitation");
+  EXPECT_NE(part<SimAircraftControl>().inputEle_fluttering, 0);
+}
+
+TEST_F(AircraftSystems, TheAutopilotHoldsASteepBankAndALockedTurnCannotBeLeft) {
+  fly();
+  pilot->hold({.height = 2000, .bank = 40});
+  Scene::runFor(8);
+  pilot->letGo();
+  tap("tapAuto");
+  Scene::runFor(20);
+  EXPECT_EQ(lastNotice(), "AutoPilot ON");
+  EXPECT_NEAR(pilot->state().bankAngle, -part<SimPlaneAutoPilot>().maxBankAngle, 5);
+
+  aircraft->broadcast("StartAutoPilotLockTurn");
+  tap("tapAuto");
+  Scene::runFor(60);
+  EXPECT_FALSE(part<SimAircraftControl>().enablePilotInput);
+  EXPECT_NEAR(pilot->state().altitude, 2000, 50);
+}
+
+}  // namespace
+}  // namespace skyrend
