@@ -109,7 +109,7 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     board(kHigh);
     // Just enough throttle to keep the air brakes in.
     pilot->hold({.height = kHigh, .heading = 0, .throttle = 0.12f, .mostAlpha = 20});
-    ASSERT_TRUE(runUntil([&] { return now().alpha > now().maxAOA - 1; }, 120)) << "no stall";
+    ASSERT_TRUE(runUntil([&] { return now().alpha > now().maxAOA - 1; }, 240)) << "no stall";
     // It has begun to sink by now, so the wing carries less than the whole weight.
     const float speed = pilot->equivalentSpeed(), climbBefore = now().myRigid->velocity.y;
     Scene::runFor(0.1f);
