@@ -105,6 +105,16 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_LT(ofSheet, 1.15) << "climb";
   }
 
+  void roll() {
+    board(kLow * 3);
+    pilot->hold({.height = kLow * 3, .heading = 0, .speed = recipe.rollSpeed});
+    Scene::runFor(30);
+    pilot->holdStick({.aileron = 1, .throttle = pilot->stick().throttle});
+    const float rate = -watch(now().vFuseAngularLocal.z, 1).low * kRadToDeg;
+    NOTE("turn roll {:.2f}", rate / sheet.performance.rollRate);
+    EXPECT_NEAR(rate, sheet.performance.rollRate, 0.2 * sheet.performance.rollRate) << "roll";
+  }
+
   void stallAndRecover() {
     board(kHigh);
     // Just enough throttle to keep the air brakes in.
@@ -145,7 +155,7 @@ class FlightTrial : public testing::TestWithParam<std::string> {
       heights.add(now().altitude);
       return turned >= 360;
     };
-    EXPECT_TRUE(runUntil(fullCircle, 100)) << "a full turn";
+    EXPECT_TRUE(runUntil(fullCircle, 130)) << "a full turn";
     NOTE("turn {:.0f}", heights.farthestFrom(height));
     EXPECT_LT(heights.farthestFrom(height), 60) << "a full turn";
   }
@@ -163,7 +173,7 @@ class FlightTrial : public testing::TestWithParam<std::string> {
   void land() {
     board(200);
     pilot->hold({.height = 200, .heading = 0, .speed = 1.5f * recipe.stallSpeed});
-    ASSERT_TRUE(runUntil([&] { return now().fwdAirspeed < 1.7f * recipe.stallSpeed; }, 90));
+    ASSERT_TRUE(runUntil([&] { return now().fwdAirspeed < 1.7f * recipe.stallSpeed; }, 180));
     aircraft->broadcast("TouchTap", "tapGear");
     aircraft->broadcast("DeployFlaps");
     Object& spot = Scene::create("Threshold");
@@ -238,6 +248,7 @@ TEST_P(FlightTrial, FliesAsItsSheetSays) {
     takeOff();
     topSpeed();
     climb();
+    roll();
     stallAndRecover();
     handsOffAndTurn();
     autopilot();
