@@ -37,9 +37,10 @@ constexpr Steadiness kHardSteadiness{1.5f, kDragEasing, 0.25f, 0.75f, 20};
 COMPONENT(SimAircraft,
           FIELDS(myRigid, transformCG, alphaProbe, simLandingGear, simAutoAirbrake, seaLevelTag,
                  isAI, isHeli, stallSpeed, topSpeed_kmh, topSpeed_ms, serviceCeiling_meter,
-                 airfoil_G_limit, maxAOA, bodyDragCo, landingGearDrag_coef, AirbrakeDrag_coef, airfoils_cl_offset, airfoils_cd_offset,
-                 vWind, fwdAirspeed, fwdIndicatedAirspeed, fwdGndspeed, verticalSpeed, altitude,
-                 altitudeAGL, bankAngle, pitchAngle, alpha, aircraftInstable),
+                 airfoil_G_limit, maxAOA, bodyDragCo, landingGearDrag_coef, AirbrakeDrag_coef,
+                 airfoils_cl_offset, airfoils_cd_offset, vWind, fwdAirspeed, fwdIndicatedAirspeed,
+                 fwdGndspeed, verticalSpeed, altitude, altitudeAGL, bankAngle, pitchAngle, alpha,
+                 aircraftInstable),
           MESSAGES(SetAIAircraft, SetWind, GamePause, GameResume, GameRestart, AircraftInStable),
           ORDER(SimAircraft::kOrder));
 
