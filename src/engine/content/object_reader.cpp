@@ -45,6 +45,12 @@ Ref<Object> findAround(Object& owner, std::string_view word) {
   return nullptr;
 }
 
+/// A child, or else any descendant: the rows and columns of a panel need no names.
+Ref<Object> findBelow(const Object& parent, std::string_view name) {
+  const Ref<Object> child = parent.findChild(name);
+  return child ? child : parent.findDescendant(name);
+}
+
 Ref<Object> followPath(Object& owner, std::string_view path) {
   Ref<Object> object = owner;
   bool first = true;
@@ -55,7 +61,7 @@ Ref<Object> followPath(Object& owner, std::string_view path) {
     } else if (word.empty()) {
       if (first) object = object->root();
     } else if (word != ".") {
-      object = first ? findAround(owner, word) : object->findChild(word);
+      object = first ? findAround(owner, word) : findBelow(*object, word);
     }
     first = false;
   }

@@ -43,6 +43,7 @@ void paintShape(Painter& painter, const Shape& shape, bool mirrored, Color color
   for (std::size_t i = 1; i < path.size(); ++i) {
     painter.line(path[i - 1], path[i], shape.width, color);
   }
+  for (const Vec2 joint : path) painter.circle(joint, shape.width / 2, color);
   if (!shape.polygon.empty()) painter.polygon(points(shape.polygon), color);
   if (const auto disc = shape.disc) painter.circle(point(disc->x, disc->y), disc->z, color);
   if (const auto ring = shape.ring) {

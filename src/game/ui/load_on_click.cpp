@@ -4,6 +4,11 @@
 
 namespace skyrend {
 
-COMPONENT(LoadOnClick, FIELDS(loadingPanel));
+COMPONENT(LoadOnClick, FIELDS(loadingPanel), MESSAGES(LoadScene, LoadingPanel));
+
+void LoadOnClick::LoadScene(int index) {
+  constexpr std::array kScenes{"boot", "intro", "MainUI", "MainGamePlay"};
+  Scene::load(kScenes.at(index));
+}
 
 }  // namespace skyrend

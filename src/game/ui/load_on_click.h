@@ -8,6 +8,10 @@ namespace skyrend {
 class LoadOnClick final : public Component {
  public:
   Ref<Object> loadingPanel;
+
+  /// 0 is the boot scene; the intro, the menu and the battle follow.
+  void LoadScene(int index);
+  void LoadingPanel() { loadingPanel->setActive(true); }
 };
 
 }  // namespace skyrend

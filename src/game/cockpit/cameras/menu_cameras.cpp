@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui.h"
 #include "game/cockpit/cameras/pinch.h"
 #include "game/cockpit/controls/panel_controls.h"
 
@@ -71,6 +72,8 @@ void PinchZoom::onFrame() {
   Camera& camera = *fovCamera;
   if (goal_) camera.orthographicSize = blend(camera.orthographicSize, *goal_, Clock::delta());
   if (!isDragging && !uiPointerOvers.empty() && !anyUnderPointer(uiPointerOvers)) return;
+  const std::optional<Vec2> mouse = Input::mousePosition();
+  if (uiPointerOvers.empty() && mouse && Ui::covers(*mouse)) return;
 
   const std::vector<Touch>& touches = Input::touches();
   isDragging = touches.size() == 2;
@@ -86,7 +89,7 @@ void PinchZoom::onFrame() {
 }
 
 void RotateCamera::onFrame() {
-  if (Input::touches().empty()) return;
+  if (Input::touches().empty() || Ui::holdsTouch(Input::touches()[0].id)) return;
   const Vec2 turn = Input::touches()[0].delta * rotateSpeed;
   xRotate += turn.x;
   yRotate = clamp(yRotate - turn.y, minAngle, maxAngle);

@@ -8,18 +8,6 @@
 namespace skyrend {
 namespace {
 
-CatalogueEntry readEntry(const Node& row) {
-  // Only a vehicle with a sheet has the templates that its row names.
-  auto entry = row.without("player").without("display").as<CatalogueEntry>();
-  entry.code = row.key();
-  if (VehicleSheets::has(entry.code)) {
-    const VehicleTemplates templates = VehicleSheets::templates(entry.code);
-    entry.player = templates.playerName();
-    entry.display = templates.display;
-  }
-  return entry;
-}
-
 const CatalogueEntry& entryOrBlank(std::string_view code) {
   static const CatalogueEntry kBlank;
   const CatalogueEntry* entry = AircraftLockUnlock::find(code);
@@ -27,6 +15,8 @@ const CatalogueEntry& entryOrBlank(std::string_view code) {
 }
 
 }  // namespace
+
+bool CatalogueEntry::canBeShown() const { return !display.empty() && VehicleSheets::has(code); }
 
 COMPONENT(AircraftLockUnlock,
           FIELDS(aircraftSelect, isAlwaysUnlock, isFreeUnlock, checkPrevAircraft,
@@ -37,7 +27,8 @@ const std::vector<CatalogueEntry>& AircraftLockUnlock::aircraftDictionary() {
   static const std::vector<CatalogueEntry> kEntries = [] {
     std::vector<CatalogueEntry> entries;
     for (const Node& row : ContentFiles::read("catalogue").entries()) {
-      entries.push_back(readEntry(row));
+      entries.push_back(row.as<CatalogueEntry>());
+      entries.back().code = row.key();
     }
     return entries;
   }();

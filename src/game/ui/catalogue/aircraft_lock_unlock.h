@@ -21,11 +21,12 @@ struct CatalogueEntry {
   int gold = 0;  ///< 0: free
   int xp = 0;    ///< 0: not sold for XP
   StoreAircraft unlocks;
-  // From its sheet; empty without one.
   std::string player;   ///< the name of the battle's template
   std::string display;  ///< the path of the hangar's, below "DisplayModels/"
 
-  RECORD(name, nation, gold, xp, unlocks);
+  RECORD(name, nation, gold, xp, unlocks, player, display);
+
+  bool canBeShown() const;
 };
 
 /// The catalogue of vehicles. As a component, it keeps a vehicle's button greyed out while the

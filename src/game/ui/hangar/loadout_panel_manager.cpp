@@ -16,6 +16,7 @@
 #include "game/ui/hangar/shop_manager.h"
 #include "game/ui/scenes.h"
 #include "game/ui/upgrades/upgradable_skin.h"
+#include "game/world/terrain/terrain_button_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -43,7 +44,18 @@ bool mapFits() {
   return !record || std::ranges::count(record->compatibleTerrains, Global::TerrainPrefabName) > 0;
 }
 
-bool skinFits(const Room&) { return true; }
+bool skinFits(const Room& room) {
+  const auto adopt = [&](std::string_view key, auto& words) {
+    const auto listed = property<std::string>(room.properties, key);
+    if (listed && !listed->empty()) words = split(*listed, '.');
+  };
+  auto& prohibited = TerrainButtonManager::global_prohibit_skin_names;
+  auto& allowed = TerrainButtonManager::global_allow_skin_names;
+  adopt("global_prohibit_skin_names", prohibited);
+  adopt("global_allow_skin_names", allowed);
+  return TerrainButtonManager::check_skin_name(LoadoutPanelManager::skinDesc, prohibited,
+                                               allowed) != 0;
+}
 
 std::vector<Ref<UpgradableSkin>> skinsOnDisplay() {
   auto skins = Scene::all<UpgradableSkin>();

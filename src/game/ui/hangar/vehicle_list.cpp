@@ -12,7 +12,7 @@ namespace {
 /// Whether the player must first earn it with another vehicle that can be driven.
 bool hasPredecessor(const CatalogueEntry& entry) {
   return std::ranges::any_of(AircraftLockUnlock::aircraftDictionary(), [&](const auto& other) {
-    return other.unlocks == entry.code && !other.display.empty();
+    return other.unlocks == entry.code && other.canBeShown();
   });
 }
 
@@ -24,7 +24,7 @@ COMPONENT(VehicleRow, FIELDS(title, status), MESSAGES(SlowUpdate, choose));
 std::vector<const CatalogueEntry*> VehicleList::listed(GameCountry nation) {
   std::vector<const CatalogueEntry*> entries;
   for (const CatalogueEntry& entry : AircraftLockUnlock::aircraftDictionary()) {
-    if (entry.nation == nation && !entry.display.empty()) entries.push_back(&entry);
+    if (entry.nation == nation && entry.canBeShown()) entries.push_back(&entry);
   }
   std::ranges::stable_partition(entries, [](const auto* entry) { return entry->gold == 0; });
   return entries;

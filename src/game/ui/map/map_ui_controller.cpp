@@ -10,6 +10,8 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
+#include "game/modes/base_management.h"
+#include "game/net/spawn/spawn_location.h"
 #include "game/ui/owner_info.h"
 #include "game/ui/rows.h"
 
@@ -116,9 +118,26 @@ void MapUIController::markUnits() {
   }
 }
 
-void MapUIController::markBases() {}
+void MapUIController::markBases() {
+  for (const Ref<BaseManagement> base : Scene::all<BaseManagement>()) {
+    if (!base->refSpawnLocation) continue;
+    const int holder = base->ownerHealth > 0 ? kAllies : base->ownerHealth < 0 ? kAxis : kNoSide;
+    const Vec3 position = base->object().position();
+    RenderTextOnMap(fmt::format("{} ({}%)", base->refSpawnLocation->locationName,
+                                std::abs(roundToInt(base->ownerHealth))),
+                    position, colorOf(allegianceOf(holder)));
+    if (holder == kNoSide) continue;
+    iconMaterial(addMarker(flagIcon, position, kFlagDepth))
+        .setTexture("_MainTex", holder == kAllies ? base->team_1_flag : base->team_2_flag);
+  }
+}
 
 void MapUIController::markPlaces() {
+  for (const Ref<SpawnLocation> place : Scene::all<SpawnLocation>()) {
+    const bool fits = enumName(place->spawnType) == toLower(Global::PlayerAircraftType);
+    if (!fits || place->hideFromMap || place->team_id != Global::playerSide) continue;
+    RenderTextOnMap(place->locationName, place->object().position(), colorOf(Allegiance::Friend));
+  }
   for (const Ref<OwnerInfo> owner : Scene::all<OwnerInfo>()) {
     if (!owner->appearOnMap) continue;
     RenderTextOnMap(owner->ownerName, owner->object().position(), Style::color("green"));

@@ -1,0 +1,23 @@
+#include "game/ui/hangar/hangar_view.h"
+
+#include "engine/core.h"
+#include "engine/render/renderer.h"
+
+namespace skyrend {
+
+COMPONENT(HangarView, FIELDS(pivot, camera, building, roomInBuilding), MESSAGES(frame));
+
+void HangarView::frame(Ref<Object> vehicle) {
+  constexpr float kLengthsAway = 1.35f;
+  constexpr float kNearest = 11;  // m
+  Bounds bounds;
+  for (const Ref<Renderer> renderer : vehicle->allBelow<Renderer>()) {
+    if (renderer->enabled()) bounds.include(renderer->bounds());
+  }
+  const float orbit = std::max(kNearest, kLengthsAway * std::max(bounds.size().x, bounds.size().z));
+  pivot->setPosition(bounds.center() * Vec3(1, 0.8f, 0.4f));
+  camera->setLocalPosition(-kForward * orbit);
+  building->setLocalScale(Vec3(std::max(1.f, orbit / roomInBuilding)));
+}
+
+}  // namespace skyrend
