@@ -1,0 +1,96 @@
+#include "engine/audio/audio_source.h"
+#include "support/listening.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+AudioSource& addTone(float frequency, Vec3 position = {}) {
+  auto clip = std::make_shared<AudioClip>();
+  for (int i = 0; i < clip->sampleRate / 2; ++i) {
+    clip->samples.push_back(0.5f * sinDeg(360 * frequency * i / clip->sampleRate));
+  }
+  Object& object = Scene::create("Tone");
+  object.setPosition(position);
+  auto& source = object.add<AudioSource>();
+  source.clip = clip;
+  source.loop = source.playOnEnable = true;
+  source.play();
+  return source;
+}
+
+class Sound : public testing::Test {
+ protected:
+  Sound() {
+    Audio::startRecording();
+    ears.add<AudioListener>();
+  }
+
+  static float loudness() {
+    Scene::runFor(0.05f);
+    return Heard::over(0.1f).loudness();
+  }
+
+  Object& ears = Scene::create("Ears");
+};
+
+TEST(SilentSound, KeepsTimeByPitchAndPause) {
+  AudioSource& source = addTone(400);
+  source.loop = false;
+  source.mute = true;
+  source.setPitch(0.5f);
+  source.setVolume(3);
+  EXPECT_EQ(source.volume(), 1);
+  Audio::setPaused(true);
+  Scene::runFor(2);
+  Audio::setPaused(false);
+  Scene::runFor(0.9f);
+  EXPECT_TRUE(source.isPlaying());
+  Scene::runFor(0.2f);
+  EXPECT_FALSE(source.isPlaying());
+  source.setEnabled(false);
+  source.setEnabled(true);
+  EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(Sound, FallsWithDistanceMixerAndPause) {
+  AudioSource& source = addTone(400, {0, 0, 10});
+  const float near = loudness();
+  ASSERT_GT(near, 0.05f);
+  source.object().setPosition({0, 0, 40});
+  EXPECT_NEAR(loudness() / near, 0.25f, 0.02f);
+  Audio::setParameter("sfxVol", -6);
+  EXPECT_NEAR(loudness() / near, 0.125f, 0.01f);
+  Audio::setPaused(true);
+  EXPECT_LT(loudness(), 0.001f);
+  source.ignoreListenerPause = true;
+  EXPECT_GT(loudness(), 0.01f);
+}
+
+TEST_F(Sound, OneShotsOverlapALoopAndTheLoudestGetTheVoices) {
+  for (int i = 0; i < 100; ++i) addTone(200).setVolume(0.004f);
+  AudioSource& loud = addTone(800);
+  EXPECT_NEAR(Heard::over(0.2f).pitch(100, 1000), 800, 8);
+  const float alone = loudness();
+  AudioSource& shot = addTone(500);
+  shot.stop();
+  loud.playOneShot(shot.clip);
+  EXPECT_NEAR(loudness() / alone, 1.4f, 0.1f);
+}
+
+TEST_F(Sound, ApproachRaisesThePitchButAnOriginShiftDoesNot) {
+  Object& tone = addTone(400, {0, 0, 100}).object();
+  const auto pitchWhile = [](const std::function<void()>& eachFrame) {
+    for (int frame = 0; frame < 45; ++frame) {
+      if (frame == 25) Audio::takeRecording();
+      eachFrame();
+      Scene::runFrame();
+    }
+    return Heard{Audio::takeRecording()}.pitch(300, 600);
+  };
+  EXPECT_NEAR(pitchWhile([] { Scene::shiftOrigin({0, 0, 900}); }), 400, 4);
+  EXPECT_NEAR(pitchWhile([&] { tone.translate({0, 0, -68 * Clock::kFrame}); }), 500, 6);
+}
+
+}  // namespace
+}  // namespace skyrend

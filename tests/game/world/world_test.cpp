@@ -1,0 +1,92 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
+#include "engine/render/particle_system.h"
+#include "game/core/settings/global_game_play.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/world/air/gliding.h"
+#include "game/world/air/sim_wind.h"
+#include "game/world/effects/contrail_control.h"
+#include "game/world/terrain/terrain_button_manager.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+TEST(FloatingOrigin, ShiftsAllButTheInterfaceOnceTheCameraStrays) {
+  Object& camera =
+      spawnYaml("{tag: MainCamera, Camera: , FloatingOrigin: , position: [0, 0, 1000]}");
+  Object& sea = spawnYaml("tag: SeaLevel");
+  Object& panel = spawnYaml("layer: 5");
+  Scene::runFor(0.5f);
+  EXPECT_EQ(sea.position(), Vec3());
+  camera.setPosition({0, 100, 1000});
+  Scene::runFor(0.25f);
+  EXPECT_EQ(camera.position(), Vec3());
+  EXPECT_EQ(sea.position(), Vec3(0, -100, -1000));
+  EXPECT_EQ(panel.position(), Vec3());
+}
+
+TEST(Maps, SkinWordsMatchInLowerCaseAndProhibitionWins) {
+  using Words = std::vector<std::string>;
+  const auto check = TerrainButtonManager::check_skin_name;
+  EXPECT_EQ(check("Winter Desert", Words{"winter"}, Words{"desert"}), 0);
+  EXPECT_EQ(check("Desert", Words{"winter"}, Words{"desert"}), 1);
+  EXPECT_EQ(check("Olive", std::nullopt, Words{"desert"}), 2);
+}
+
+TEST(Wind, EasesTowardsItsDirection) {
+  const auto wind = spawnYaml("SimWind: {windDir: NW, vWindMin: 5, vWindMax: 6}").get<SimWind>();
+  Scene::runFor(40);
+  EXPECT_TRUE(isNear(wind->vWind, {-5.5f, 0, 5.5f}, 0.8f));
+}
+
+TEST(Winch, PullsAfterTheSignalAndLetsGoWhenTheCableIsSteep) {
+  Object& field = spawnYaml(R"(
+    tag: FlightEnvironment
+    children:
+      - {name: Glider, position: [0, 100, -200], Body: {useGravity: false, frozen: 4}}
+      - SimWinchLaunch: {glider: Glider, winchHook: Glider, powerFactor: 10})");
+  const Object& glider = field.child(0);
+  field.broadcast("StartLauncher");
+  Scene::runFor(1.9f);
+  EXPECT_EQ(glider.get<Body>()->speed(), 0);
+  ASSERT_TRUE(runUntil([&] { return !field.getBelow<SimWinchLaunch>()->glider; }, 20));
+  EXPECT_NEAR(glider.position().z, -100 * tanDeg(20), 3);
+}
+
+TEST(Contrails, BeginAtFiveThousandMetres) {
+  for (const float height : {4000.f, 6000.f}) {
+    Object& aircraft = spawnYaml("Body: {useGravity: false, velocity: [0, 0, 100]}");
+    aircraft.setPosition({0, height, 0});
+    Object& trail = Template::get(ContrailControl::kTemplate).instantiate(&aircraft);
+    trail.get<ContrailControl>()->rigAircraft = aircraft.get<Body>();
+    Scene::runFor(6);
+    EXPECT_EQ(trail.get<ParticleSystem>()->particles().empty(), height < 5000);
+  }
+}
+
+TEST(AirflowSound, KeepsItsPitchOverAPause) {
+  Object& vehicle = spawnYaml(R"(
+    Body: {useGravity: false, velocity: [0, 0, 80]}
+    AudioSource:
+    AudioSourceControlBySpeed: {rig_platform: ., idleEngineSound: Idle}
+    children: [{name: Idle, AudioSource: }])");
+  Scene::runFor(1);
+  Clock::setScale(0);
+  Scene::runFor(1);
+  Clock::setScale(1);
+  Scene::runFor(6);
+  EXPECT_NEAR(vehicle.get<AudioSource>()->pitch(), 1.2f, 0.02f);
+}
+
+TEST(Music, PlaysUnlessItsVolumeIsAtTheLowest) {
+  const auto source = Template::get("objects/Music").instantiate().get<AudioSource>();
+  Scene::runFor(3.1f);
+  EXPECT_TRUE(source->isPlaying());
+  GlobalGamePlay::musicVol = GlobalGamePlay::kLowestVolume;
+  Scene::runFor(4);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace
+}  // namespace skyrend

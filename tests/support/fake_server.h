@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+
+#include "services/realtime/realtime.h"
+#include "services/realtime/transport.h"
+
+namespace skyrend {
+
+/// A room server in the test's hands. It lets the client in as actor 1 and keeps what it sends.
+class FakeServer final : public Transport {
+ public:
+  static constexpr int kPeer = 2;
+
+  /// Becomes the realtime client's transport.
+  static FakeServer& install();
+
+  std::vector<Room> rooms;     ///< what the lobby lists
+  std::optional<Login> login;  ///< as the client gave it
+  std::vector<Values> sent;
+  /// The peer does whatever the client does, with objects of its own.
+  bool mirror = false;
+
+  void addPeer(int actor = kPeer);
+  void removePeer(int actor = kPeer);
+  void deliver(int sender, Bytes event);
+  void deliverCall(int sender, int viewId, const std::string& name, const Values& args = {});
+  /// How many calls of that name the client has sent.
+  int calls(std::string_view name) const;
+
+ private:
+  void connect(const Login& given) override;
+  void disconnect() override { pending_.clear(); }
+  void createRoom(const Room& room) override;
+  void joinRoom(const std::string& name) override;
+  void setProperties(int, const Properties&) override {}
+  void send(int receiver, const Bytes& event) override;
+  double serverTime() const override { return Clock::unscaled(); }
+  void poll(TransportListener& listener) override;
+
+  std::deque<std::function<void(TransportListener&)>> pending_;
+};
+
+}  // namespace skyrend
