@@ -72,7 +72,7 @@ void WheelCollider::spinFreely() {
   const float inertia = kWheelMass * square(radius) / 2;
   squeeze_ = 0;
   deflection_ = {};
-  spin_ = (spin_ + motorTorque / inertia * kStep) / (1 + spinDamping * kStep);
+  spin_ = (spin_ + driveTorque() / inertia * kStep) / (1 + spinDamping * kStep);
   spin_ = moveTowards(spin_, 0, brakeTorque / inertia * kStep);
 }
 
@@ -96,7 +96,7 @@ Vec2 WheelCollider::tyreForce(float share, float normalForce, Vec2 slip) {
     deflection_[axis] = limited(deflection_[axis], limit[axis] / stiffness);
     force[axis] = limited(-stiffness * deflection_[axis] - damping[axis], limit[axis]);
   }
-  force.y += motorTorque / radius;
+  force.y += driveTorque() / radius;
   return Vec2(clampLength(Vec3(force, 0), mostGrip));
 }
 

@@ -22,7 +22,7 @@ class WheelCollider final : public Collider {
   float spinDamping = 0.25f;        ///< 1/s, slows a wheel that is off the ground
 
   // These last until they are changed.
-  float motorTorque = 0;  ///< N·m, positive forwards
+  float motorTorque = 0;  ///< N·m, positive forwards; a braked wheel is not driven
   float brakeTorque = 0;  ///< N·m
   float steerAngle = 0;   ///< degrees, positive to the right
 
@@ -47,6 +47,7 @@ class WheelCollider final : public Collider {
   void shiftOrigin(Vec3 offset);
 
  private:
+  float driveTorque() const { return brakeTorque > 0 ? 0 : motorTorque; }
   void spinFreely();
   float springForce(float share, float sinkRate) const;
   Vec2 tyreForce(float share, float normalForce, Vec2 slip);
