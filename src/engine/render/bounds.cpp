@@ -4,14 +4,6 @@
 
 namespace skyrend {
 
-Bounds Bounds::transformed(const Mat4& matrix) const {
-  if (empty()) return {};
-  const Vec3 half = size() / 2.f;
-  Vec3 reach;
-  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * half[axis];
-  return around(matrix * Vec4(center(), 1), reach);
-}
-
 Frustum::Frustum(const Mat4& worldToClip) {
   const Mat4 rows = glm::transpose(worldToClip);
   for (int i = 0; i < 6; ++i) planes_[i] = rows[3] + rows[i / 2] * (i % 2 ? -1.f : 1.f);

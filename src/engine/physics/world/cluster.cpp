@@ -67,8 +67,8 @@ bool Cluster::isWith(const Cluster* other) const {
 void Cluster::refresh() {
   if (std::exchange(regrouped_, false)) weigh();
   if (members_.empty()) return tree_.remove(leaf_);
-  bounds_ = members_.front()->boundsInCluster;
-  for (const Fixture* member : members_) bounds_ = bounds_.joined(member->boundsInCluster);
+  bounds_ = {};
+  for (const Fixture* member : members_) bounds_.include(member->boundsInCluster);
   refit();
   if (!motion_) prepareSolid({}, false);
 }
@@ -99,7 +99,7 @@ void Cluster::weigh() {
 void Cluster::refit() {
   if (members_.empty()) return;
   const Pose pose = Pose::of(anchor_);
-  const Bounds now = bounds_.placed(pose.position, pose.rotation);
+  Bounds now = bounds_.placed(pose.position, pose.rotation);
   if (!motion_) return tree_.place(leaf_, *this, now, 0);
 
   // It is drawn up to a step behind, and a new projectile is swept against it for up to two.
@@ -107,8 +107,8 @@ void Cluster::refit() {
   const float swing = length(motion_->body.angularVelocity) * Clock::kStep *
                       length(glm::abs(bounds_.center()) + bounds_.halfSize());
   constexpr float kSlack = 1;  // m
-  tree_.place(leaf_, *this, now.joined({now.low - back, now.high - back}).grown(swing),
-              kSlack + length(back));
+  now.include({now.low - back, now.high - back});
+  tree_.place(leaf_, *this, now.grown(swing), kSlack + length(back));
 }
 
 Vec3 Cluster::velocity() const { return motion_ ? motion_->body.velocity : Vec3(); }

@@ -2,7 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include "engine/physics/world/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/physics/world/pose.h"
 
 namespace skyrend {

@@ -143,10 +143,8 @@ Bounds Shape::findBounds() const {
   }
   if (!geometry_.mesh)
     return Bounds::around(geometry_.center, geometry_.halfSize + geometry_.radius);
-  Bounds bounds{Vec3(kInfinity), Vec3(-kInfinity)};
-  for (const Vec3& vertex : geometry_.mesh->vertices) {
-    bounds = bounds.joined(Bounds::around(vertex * geometry_.scale, {}));
-  }
+  Bounds bounds;
+  for (const Vec3& vertex : geometry_.mesh->vertices) bounds.include(vertex * geometry_.scale);
   return bounds;
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/math/bounds.h"
 #include "engine/physics/geometry.h"
-#include "engine/physics/world/bounds.h"
 #include "engine/physics/world/pose.h"
 
 class btCollisionShape;

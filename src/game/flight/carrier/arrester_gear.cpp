@@ -22,7 +22,8 @@ void SimArresterHook::onFrame() {
   }
   if (const auto tip = get<Collider>()) tip->setEnabled(down && !caughtWire);
   if (!caughtWire) return;
-  const Vec3 toWire = object().parent()->directionToLocal(caughtWire->position() - object().position());
+  const Vec3 toWire =
+      object().parent()->directionToLocal(caughtWire->position() - object().position());
   object().setLocalEuler({toEuler(lookRotation(toWire)).x, 0, 0});
 }
 

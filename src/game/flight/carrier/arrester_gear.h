@@ -26,8 +26,8 @@ class SimArresterHook final : public Component {
 class SimArresterWire final : public Component, public TriggerListener {
  public:
   Ref<Body> rigBoat;
-  float wireMinLen = 5;          ///< m; it is slack within this
-  float wireMaxLen = 50;         ///< m; it lets go beyond this
+  float wireMinLen = 5;         ///< m; it is slack within this
+  float wireMaxLen = 50;        ///< m; it lets go beyond this
   float wireStrenFactor = 250;  ///< N for each m paid out and each m/s
   Ref<Object> tLeftMail;        ///< its two ends on the deck
   Ref<Object> tRightNail;

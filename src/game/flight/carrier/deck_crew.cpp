@@ -6,7 +6,8 @@
 namespace skyrend {
 
 COMPONENT(DeckCrewman, FIELDS(clipIdle, clipForward, clipStop, tTarget));
-COMPONENT(SimCrewManShooter, BASE(DeckCrewman), FIELDS(shooterID, catapult, clipMaxPower, clipLaunch),
+COMPONENT(SimCrewManShooter, BASE(DeckCrewman),
+          FIELDS(shooterID, catapult, clipMaxPower, clipLaunch),
           MESSAGES(SlowUpdate, AircraftEnter, AircraftExit, remotePlayAniIdle, remotePlayAniForward,
                    remotePlayAniStop, remotePlayAniMax, remotePlayAniLaunch));
 COMPONENT(SimCrewmanArrester, BASE(DeckCrewman), FIELDS(wires, clipLeft),

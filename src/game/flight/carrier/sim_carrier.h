@@ -6,8 +6,8 @@
 
 namespace skyrend {
 
-/// Puts a fleet at a random place and heading. The master draws them, and every peer reads them from
-/// the room under keys made of this object's name.
+/// Puts a fleet at a random place and heading. The master draws them, and every peer reads them
+/// from the room under keys made of this object's name.
 class SimCarrierRandomPosition final : public Component {
  public:
   bool disbleOnEasyMode = false;

@@ -83,7 +83,8 @@ void SimCatapult::standDown() {
 }
 
 void SimCatapult::restoreSteering() {
-  if (const auto aircraft = std::exchange(unsteerable_, nullptr)) aircraft->broadcast("EnableSteering");
+  if (const auto aircraft = std::exchange(unsteerable_, nullptr))
+    aircraft->broadcast("EnableSteering");
 }
 
 void SimCatapult::callOut(const std::string& order) const {

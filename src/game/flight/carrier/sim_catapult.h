@@ -13,9 +13,9 @@ class SimCatapult final : public Component, public TriggerListener {
  public:
   enum class CatMode { Idle, Align, Attach, Rampup, Launch };
 
-  int catID = 0;         ///< names it to the other peers and to its officer
-  Ref<Object> tPuller;   ///< the end of the track
-  Ref<Object> blocker;   ///< the hold-back barrier, a child of this object
+  int catID = 0;           ///< names it to the other peers and to its officer
+  Ref<Object> tPuller;     ///< the end of the track
+  Ref<Object> blocker;     ///< the hold-back barrier, a child of this object
   float attachDelay = 10;  ///< s from attaching to the call for full power
   Ref<SimCarrierAniMixer> carrierAnimationMixer;
   Name blastDoorAniName = "blast_door_3";

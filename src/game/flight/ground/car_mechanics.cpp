@@ -46,7 +46,8 @@ void CarMechanicControl::steer(float stick) {
   if (tSteeringWheel) tSteeringWheel->setLocalEuler({0, angle * kSteeringRatio, 0});
 }
 
-void CarMechanicControl::power(const std::vector<Ref<WheelCollider>>& wheels, float brakeTorque) const {
+void CarMechanicControl::power(const std::vector<Ref<WheelCollider>>& wheels,
+                               float brakeTorque) const {
   constexpr float kDeadZone = 0.1f;
   const bool braking = std::abs(throttle) <= kDeadZone;
   for (const Ref<WheelCollider> wheel : wheels) {

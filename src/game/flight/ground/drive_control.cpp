@@ -9,7 +9,8 @@ COMPONENT(DriveControl,
           FIELDS(Torque, Turn_Brake_Drag, Pivot_Turn_Rate, turnType, Acceleration_Flag,
                  Acceleration_Time, Deceleration_Time, Torque_Limitter, Max_Slope_Angle, speedStep,
                  ParkingBrake_Velocity, ParkingBrake_Lag, bodyRigidbody, Parking_Brake));
-COMPONENT(WheelDriver, FIELDS(driveControlScript, isLeft, Drive_Flag, Use_BrakeTurn, maxAngVelocity));
+COMPONENT(WheelDriver,
+          FIELDS(driveControlScript, isLeft, Drive_Flag, Use_BrakeTurn, maxAngVelocity));
 
 void DriveControl::onFrame() {
   if (Input::held("x")) {
@@ -57,7 +58,9 @@ void DriveControl::accelerate() {
 }
 
 void DriveControl::advance(Ramp& ramp, bool& forwards, float demand) const {
-  const auto slow = [&](float& rate) { rate = moveTowards(rate, 0, Clock::delta() / Deceleration_Time); };
+  const auto slow = [&](float& rate) {
+    rate = moveTowards(rate, 0, Clock::delta() / Deceleration_Time);
+  };
   if (demand == 0) {
     slow(ramp.forward);
     slow(ramp.backward);

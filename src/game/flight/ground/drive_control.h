@@ -19,12 +19,12 @@ class DriveControl final : public Component {
   float Turn_Brake_Drag = 150;  ///< 1/s
   float Pivot_Turn_Rate = 0.3f;
   int turnType = kEasyTurn;
-  bool Acceleration_Flag = false;  ///< the wheels' speed is ramped
-  float Acceleration_Time = 4;     ///< s
-  float Deceleration_Time = 0.1f;  ///< s
-  bool Torque_Limitter = false;    ///< the torque falls on a climb
-  float Max_Slope_Angle = 45;      ///< degrees at which none is left
-  int speedStep = 0;               ///< divides that angle, unless it is 0
+  bool Acceleration_Flag = false;      ///< the wheels' speed is ramped
+  float Acceleration_Time = 4;         ///< s
+  float Deceleration_Time = 0.1f;      ///< s
+  bool Torque_Limitter = false;        ///< the torque falls on a climb
+  float Max_Slope_Angle = 45;          ///< degrees at which none is left
+  int speedStep = 0;                   ///< divides that angle, unless it is 0
   float ParkingBrake_Velocity = 0.5f;  ///< m/s and rad/s
   float ParkingBrake_Lag = 0.5f;       ///< s
   Ref<Body> bodyRigidbody;

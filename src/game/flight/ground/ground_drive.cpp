@@ -7,13 +7,15 @@
 
 namespace skyrend {
 
-COMPONENT(GroundDrive, FIELDS(mainRig, tCG, maxSpeed_ms, speed_unit, conv_factor, speed, throttle, x));
+COMPONENT(GroundDrive,
+          FIELDS(mainRig, tCG, maxSpeed_ms, speed_unit, conv_factor, speed, throttle, x));
 
 void GroundDrive::startDriving() {
   if (tCG) mainRig->centerOfMass = tCG->localPosition();
   maxSpeed_ms *= 0.5f;
   cockpit.connect();
-  if (cockpit.panel && cockpit.panel->textSPEEDUnit) cockpit.panel->textSPEEDUnit->setText(speed_unit);
+  if (cockpit.panel && cockpit.panel->textSPEEDUnit)
+    cockpit.panel->textSPEEDUnit->setText(speed_unit);
 }
 
 void GroundDrive::showSpeed() const {

@@ -12,8 +12,9 @@ class TankTailCamControl final : public Component {
  public:
   Ref<Object> myPlayer;
   Ref<PlayableGunnerManager> turretGunnerManager;
-  Ref<Object> turretAimSpot;    ///< far ahead of the camera
-  bool autoMoveToRoot = false;  ///< it leaves the tank, so that the view does not rock with the hull
+  Ref<Object> turretAimSpot;  ///< far ahead of the camera
+  bool autoMoveToRoot =
+      false;  ///< it leaves the tank, so that the view does not rock with the hull
   int myCamera_index = 1;
   float _yawSense = 5;  ///< 1/s
 

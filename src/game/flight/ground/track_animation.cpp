@@ -33,7 +33,8 @@ void TrackAnimation::onFrame() {
 
 void TrackAnimation::runClips() {
   AnimationPlayer& player = *getBelow<AnimationPlayer>();
-  for (const auto& [name, speed] : {std::pair(clip_L_Track, clip_L_spd), {clip_R_Track, clip_R_spd}}) {
+  for (const auto& [name, speed] :
+       {std::pair(clip_L_Track, clip_L_spd), {clip_R_Track, clip_R_spd}}) {
     if (ClipState* clip = player.state(name)) {
       clip->setSpeed(speed);
       clip->blendIn();

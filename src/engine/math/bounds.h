@@ -8,7 +8,7 @@
 
 namespace skyrend {
 
-/// A box along the axes.
+/// A box along the axes; empty until it includes a point.
 struct Bounds {
   /// The stretch of a ray that lies inside.
   struct Span {
@@ -17,27 +17,32 @@ struct Bounds {
     int enterAxis = -1;  ///< of the face that it enters by; -1 if it starts inside
   };
 
-  Vec3 low;
-  Vec3 high;
+  Vec3 low{kInfinity};
+  Vec3 high{-kInfinity};
 
   static Bounds around(Vec3 center, Vec3 halfSize) {
     return {center - halfSize, center + halfSize};
   }
   static Bounds between(Vec3 a, Vec3 b) { return {glm::min(a, b), glm::max(a, b)}; }
-  Vec3 center() const { return (low + high) / 2.f; }
-  Vec3 halfSize() const { return (high - low) / 2.f; }
+
+  bool empty() const { return low.x > high.x; }
+  Vec3 center() const { return empty() ? Vec3() : (low + high) / 2.f; }
+  Vec3 size() const { return empty() ? Vec3() : high - low; }
+  void include(Vec3 point, float radius = 0) {
+    low = glm::min(low, point - radius);
+    high = glm::max(high, point + radius);
+  }
+  void include(const Bounds& other) {
+    low = glm::min(low, other.low);
+    high = glm::max(high, other.high);
+  }
+  /// 0 inside.
+  float distanceTo(Vec3 point) const { return distance(point, glm::clamp(point, low, high)); }
+  Vec3 halfSize() const { return size() / 2.f; }
   Bounds grown(float by) const { return {low - by, high + by}; }
-  Bounds joined(const Bounds& other) const {
-    return {glm::min(low, other.low), glm::max(high, other.high)};
-  }
   /// What holds this box once it is turned about the origin and moved.
-  Bounds placed(Vec3 position, Quat rotation) const {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 half = halfSize();
-    return around(
-        position + axes * center(),
-        glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z);
-  }
+  Bounds placed(Vec3 position, Quat rotation) const;
+  Bounds transformed(const Mat4& matrix) const;
   bool touches(const Bounds& other) const {
     return low.x <= other.high.x && high.x >= other.low.x && low.z <= other.high.z &&
            high.z >= other.low.z && low.y <= other.high.y && high.y >= other.low.y;
