@@ -70,8 +70,10 @@ void addControlLaw(FlightBuild& build) {
   build.control = control;
 
   if (build.isPlayer() && !build.sheet.helicopter()) {
-    build.simulation.add<SimAircraftOverSpeeding>().ele_control_spd_kmh =
-        4 * build.sheet.performance.topSpeed;
+    SimAircraftOverSpeeding& limits = build.simulation.add<SimAircraftOverSpeeding>();
+    limits.ele_control_spd_kmh = 4 * build.sheet.performance.topSpeed;
+    limits.vibrationSoundEffect = Library<AudioClip>::get("sounds/rumble");
+    limits.audioMixGroup = "effects";
   }
 }
 
@@ -154,6 +156,7 @@ void addAirBrake(FlightBuild& build) {
   brake.AirbrakeDeploy = false;
   brake.airspdMinActivate = 1.15f * build.recipe.topSpeed;
   brake.airspdMinDeactivate = 1.05f * build.recipe.topSpeed;
+  if (build.isPlayer()) brake.airbrakeSound = addSoundLoop(build.simulation, "rumble");
   if (!build.state) return;
   build.state->simAutoAirbrake = brake;
   // With the rest of the drag, it holds a steep dive near the top speed.
@@ -162,6 +165,22 @@ void addAirBrake(FlightBuild& build) {
 }
 
 }  // namespace
+
+AudioSource& addSound(Object& holder, const std::string& clip) {
+  AudioSource& source = holder.add<AudioSource>();
+  source.clip = Library<AudioClip>::get("sounds/" + clip);
+  source.maxDistance = 150;
+  source.group = "effects";  // heard through the airframe, whatever the canopy does
+  source.setVolume(0.5f);
+  return source;
+}
+
+AudioSource& addSoundLoop(Object& holder, const std::string& clip) {
+  AudioSource& source = addSound(holder, clip);
+  source.loop = source.playOnEnable = true;
+  source.setVolume(0);
+  return source;
+}
 
 void flightStage(AircraftBuild& aircraft) {
   if (aircraft.isDisplay()) return;

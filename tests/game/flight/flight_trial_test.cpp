@@ -32,9 +32,6 @@ Range watch(const float& value, float seconds) {
   return range;
 }
 
-#define NOTE(...) \
-  if (getenv("NOTES")) puts(fmt::format(__VA_ARGS__).c_str())
-
 class FlightTrial : public testing::TestWithParam<std::string> {
  protected:
   FlightTrial() { openAirfield(); }
@@ -76,7 +73,6 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_LT(now().myRigid->speed(), 0.2) << "parked";
     pilot->takeOff({.height = 200, .heading = 0});
     ASSERT_TRUE(runUntil([&] { return now().altitude > 15; }, 90)) << "take-off";
-    NOTE("takeoff {:.0f} x {:.1f}", aircraft->position().z, aircraft->position().x);
     EXPECT_LT(aircraft->position().z, 1800) << "the take-off run";
     EXPECT_LT(std::abs(aircraft->position().x), 25) << "off the centreline";
     aircraft->broadcast("TouchTap", "tapGear");
@@ -86,7 +82,6 @@ class FlightTrial : public testing::TestWithParam<std::string> {
   void topSpeed() {
     board(kLow);
     Scene::runFor(240);
-    NOTE("top {:.3f}", now().fwdAirspeed / recipe.topSpeed);
     EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed) << "top speed";
   }
 
@@ -98,8 +93,6 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     const float from = now().altitude;
     Scene::runFor(kTime);
     const float ofSheet = (now().altitude - from) / kTime / sheet.performance.climbRate;
-    NOTE("climb {:.3f} floor {} c {} off {} T/W {}", ofSheet, recipe.onThrustFloor, recipe.bodyDrag,
-         recipe.sectionDragOffset, recipe.thrust / recipe.weight);
     EXPECT_GT(ofSheet, 0.85) << "climb";
     if (sheet.bomber() && recipe.onThrustFloor) return;
     EXPECT_LT(ofSheet, 1.15) << "climb";
@@ -111,7 +104,6 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     Scene::runFor(30);
     pilot->holdStick({.aileron = 1, .throttle = pilot->stick().throttle});
     const float rate = -watch(now().vFuseAngularLocal.z, 1).low * kRadToDeg;
-    NOTE("turn roll {:.2f}", rate / sheet.performance.rollRate);
     EXPECT_NEAR(rate, sheet.performance.rollRate, 0.2 * sheet.performance.rollRate) << "roll";
   }
 
@@ -124,14 +116,12 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     const float speed = pilot->equivalentSpeed(), climbBefore = now().myRigid->velocity.y;
     Scene::runFor(0.1f);
     const float load = 1 + (now().myRigid->velocity.y - climbBefore) / 0.1f / kGravity;
-    NOTE("stall {:.3f} n {:.2f}", speed / std::sqrt(load) / recipe.stallSpeed, load);
     EXPECT_NEAR(speed / std::sqrt(load), recipe.stallSpeed, 0.05 * recipe.stallSpeed) << "stall";
 
     pilot->holdStick({.elevator = -1});
     EXPECT_GT(watch(now().alpha, 5).high, now().maxAOA + 2) << "full stick should stall it";
     pilot->hold({.heading = 0, .speed = 1.6f * recipe.stallSpeed});
     const float lowest = watch(now().altitude, 40).low;
-    NOTE("lost {:.0f}", kHigh - lowest);
     EXPECT_GT(lowest, kHigh - 500) << "stall recovery";
     EXPECT_GT(now().verticalSpeed, 0) << "stall recovery";
     EXPECT_LT(std::abs(now().bankAngle), 20) << "stall recovery";
@@ -141,7 +131,6 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     cruise(300);
     pilot->letGo();
     const float strayed = watch(now().altitude, 60).farthestFrom(300);
-    NOTE("handsoff {:.0f} bank {:.1f}", strayed, now().bankAngle);
     EXPECT_LT(strayed, 120) << "hands off";
     EXPECT_LT(std::abs(now().bankAngle), 25) << "hands off";
 
@@ -156,7 +145,6 @@ class FlightTrial : public testing::TestWithParam<std::string> {
       return turned >= 360;
     };
     EXPECT_TRUE(runUntil(fullCircle, 130)) << "a full turn";
-    NOTE("turn {:.0f}", heights.farthestFrom(height));
     EXPECT_LT(heights.farthestFrom(height), 60) << "a full turn";
   }
 
@@ -165,7 +153,6 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     pilot->letGo();
     aircraft->broadcast("TouchTap", "tapAuto");
     const float strayed = watch(now().altitude, 40).farthestFrom(kHigh);
-    NOTE("auto {:.1f} {:.1f}", strayed, heading());
     EXPECT_LT(strayed, 20) << "autopilot";
     EXPECT_LT(std::abs(heading()), 5) << "autopilot";
   }
@@ -180,13 +167,10 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     spot.setPosition(horizontal(aircraft->position()) + Vec3(50, 0, 3000));
     pilot->land(spot);
     ASSERT_TRUE(runUntil([&] { return pilot->onGround(); }, 150)) << "landing";
-    NOTE("touch vs {:.1f} z {:.0f}", now().verticalSpeed,
-         aircraft->position().z - spot.position().z);
     EXPECT_GT(now().verticalSpeed, -3) << "touchdown";
 
     const Range pitch = watch(now().pitchAngle, 45);
     const Vec3 place = aircraft->position() - spot.position();
-    NOTE("stop {:.0f} x {:.1f} pitch {:.1f}", place.z, place.x, pitch.low);
     EXPECT_LT(now().myRigid->speed(), 0.5) << "it should have stopped";
     EXPECT_GT(pitch.low, -5) << "it nosed over";
     EXPECT_LT(std::abs(now().bankAngle), 3);
@@ -206,8 +190,6 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     autopilot.setASL = kHigh + 200;
     autopilot.setAirSpeed = 0.7f * recipe.topSpeed;
     Scene::runFor(90);
-    NOTE("ai {:.1f} {:.1f} {:.1f}", autopilot.aircraftASL, heading(),
-         autopilot.aircraftAirSpeed - autopilot.setAirSpeed);
     EXPECT_NEAR(autopilot.aircraftASL, kHigh + 200, 15);
     EXPECT_NEAR(heading(), 90, 3);
     EXPECT_NEAR(autopilot.aircraftAirSpeed, autopilot.setAirSpeed, 3);

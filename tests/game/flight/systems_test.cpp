@@ -104,6 +104,25 @@ TEST_F(AircraftSystems, ItTaxisWhereThePedalsPoint) {
   }
 }
 
+TEST_F(AircraftSystems, TheModelShowsWhatTheStickAsks) {
+  park();
+  const auto trailingEdge = [this](const char* name) {
+    return aircraft->directionToLocal(-aircraft->findDescendant(name)->forward());
+  };
+  pilot->holdStick({.aileron = 1, .elevator = -1, .rudder = 1});
+  Scene::runFor(1);
+  EXPECT_GT(trailingEdge("RightAileron").y, 0.2);
+  EXPECT_LT(trailingEdge("LeftAileron").y, -0.2);
+  EXPECT_GT(trailingEdge("LeftElevator").y, 0.2);
+  EXPECT_GT(trailingEdge("Rudder").x, 0.2);
+  EXPECT_GT(trailingEdge("TailAxle").x, 0.2);
+  EXPECT_NEAR(trailingEdge("LeftFlap").y, 0, 0.05);
+
+  const Ref<WheelCollider> wheel = aircraft->getBelow<WheelCollider>();
+  const Ref<Object> tyre = wheel->object().parent()->findDescendant("LeftTyre");
+  EXPECT_NEAR(tyre->position().y, wheel->radius, 0.03) << "the tyre should stand on the ground";
+}
+
 TEST_F(AircraftSystems, ACraterTakesTheWheelsAndTheRestCarriesOn) {
   park();
   Scene::find("Ground")->setTag("CraterSurface");

@@ -16,6 +16,7 @@
 
 #include "builders/aircraft/aircraft_build.h"
 #include "builders/aircraft/flight/flight_recipe.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "game/flight/animation_mixer.h"
 #include "game/flight/sim_aircraft.h"
@@ -34,6 +35,11 @@ struct FlightBuild : AircraftBuild {
   Ref<SimAtmosphere> atmosphere;
   Ref<SimAircraftControl> control;
 };
+
+/// A source of one of the small sounds that only the player's own aircraft makes.
+AudioSource& addSound(Object& holder, const std::string& clip);
+/// The same, playing all the time, at first in silence.
+AudioSource& addSoundLoop(Object& holder, const std::string& clip);
 
 void addSurfaces(FlightBuild& build);
 void addEngines(FlightBuild& build);

@@ -80,7 +80,11 @@ Object& addWheel(FlightBuild& build, const Airframe::Wheel& wheel,
     build.mixer.suspensionClipNames.emplace_back(part.suspensionClip);
     build.mixer.suspensionAnimators.emplace_back(suspension);
   }
-  if (wheel.main && build.isPlayer()) addBrake(build, collider);
+  if (wheel.main && build.isPlayer()) {
+    addBrake(build, collider);
+    addSound(collider.object(), "tyre");
+    suspension.wheelSoundEffect = addSoundLoop(collider.object(), "rolling");
+  }
   if (!wheel.main && build.control) addSteering(build, collider);
   return collider.object();
 }
@@ -90,6 +94,8 @@ void addFlaps(FlightBuild& build, Object& systems) {
   flaps.animationMixer = build.mixer;
   flaps.flapsConstant = 0.08f;
   flaps.maxFlapsSpeed = 2.4f * build.recipe.stallSpeed;
+  flaps.flapsSoundSource = systems.get<AudioSource>();
+  flaps.flapsDownClip = Library<AudioClip>::get("sounds/servo");
   if (!build.control) return;
   flaps.elevator = build.control->eleLeft;
   flaps.elevator1 = build.control->eleRight;
@@ -114,6 +120,7 @@ void addUndercarriage(FlightBuild& build) {
     wheels.emplace_back(addWheel(build, build.airframe.wheels[i], build.parts.gear[i]));
   }
   Object& systems = build.simulation.addChild("Undercarriage");
+  if (build.isPlayer()) addSound(systems, "servo");
   addFlaps(build, systems);
   if (build.isObserver()) return;
 
@@ -123,6 +130,8 @@ void addUndercarriage(FlightBuild& build) {
   gear.animationMixer = build.mixer;
   gear.simAircraftHook = systems.get<SimAircraftHookControl>();
   gear.gearGOs = wheels;
+  gear.gearSoundSource = systems.get<AudioSource>();
+  gear.gearUpClip = gear.gearDownClip = Library<AudioClip>::get("sounds/gear");
   gear.maxLandingGearSpeed = FlightRecipe::kCruise * build.recipe.topSpeed;
   build.state->simLandingGear = gear;
 }

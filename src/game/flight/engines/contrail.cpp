@@ -10,9 +10,8 @@ namespace skyrend {
 
 void attachContrail(Object& outlet, Exhaust exhaust, Ref<SimAircraft> aircraft,
                     Ref<SimTurbineEngine> engine) {
-  const Template trail = Template::find("MainPrefabs/Particles/contrail_prefab");
-  if (!trail || GlobalGraphics::simplifyGraphic != 0) return;
-  Object& effect = trail.instantiate(&outlet);
+  if (GlobalGraphics::simplifyGraphic != 0) return;
+  Object& effect = Template::get(ContrailControl::kTemplate).instantiate(&outlet);
   effect.setLocalPosition({});
   ContrailControl& contrail = *effect.getBelow<ContrailControl>(Search::All);
   contrail.aircraft = aircraft;

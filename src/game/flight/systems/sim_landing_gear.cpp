@@ -65,17 +65,16 @@ void SimLandingGear::beginMovement() {
   broadcast(positionMessage());
   cockpit.say(gearDown ? "Landing gear down" : "Landing gear up");
   if (gearSoundSource) gearSoundSource->playOneShot(gearDown ? gearDownClip : gearUpClip);
-  if (gearDown) brakeWheels(0);
+  if (gearDown) setStowed(false);
   showLamp(lamp::kMoving);
 }
 
 void SimLandingGear::endMovement() {
-  constexpr float kStowedBrake = 100000;  // N·m
   inprogress = false;
   isGearDown = gearDown;
   showLamp(gearDown ? lamp::kDown : lamp::kUp);
   if (gearDown) return;
-  brakeWheels(kStowedBrake);
+  setStowed(true);
   if (simAircraftHook && simAircraftHook->hookDown) simAircraftHook->broadcast("ToggleHook");
 }
 
@@ -83,9 +82,14 @@ Name SimLandingGear::positionMessage() const {
   return gearDown ? Name("LandingGearDown") : Name("LandingGearUp");
 }
 
-void SimLandingGear::brakeWheels(float torque) {
-  for (const Ref<Object> wheel : gearGOs) {
-    if (wheel) wheel->get<WheelCollider>()->brakeTorque = torque;
+// A stowed wheel neither turns nor feels for the ground, which it would do sideways.
+void SimLandingGear::setStowed(bool stowed) {
+  constexpr float kStowedBrake = 100000;  // N·m
+  for (const Ref<Object> mount : gearGOs) {
+    if (!mount) continue;
+    WheelCollider& wheel = *mount->get<WheelCollider>();
+    wheel.brakeTorque = stowed ? kStowedBrake : 0;
+    wheel.setEnabled(!stowed);
   }
 }
 

@@ -42,7 +42,7 @@ class SimLandingGear final : public Component {
   void beginMovement();
   void endMovement();
   Name positionMessage() const;
-  void brakeWheels(float torque);
+  void setStowed(bool stowed);
   void showLamp(Color color) const;
 
   CockpitLink cockpit;

@@ -14,7 +14,7 @@ constexpr float kFieldRoughness = 12;
 constexpr float kPavedDrag = 10;          // N for each m/s
 constexpr float kBuckledAngle = 25;       // degrees
 constexpr float kRollingVolume = 0.025f;  // for each m/s
-constexpr float kRollingFade = 0.0001f;   // a frame, for each second of the game
+constexpr float kRollingFade = 0.0001f;  // a frame, for each second of the game
 
 }  // namespace
 
@@ -33,7 +33,10 @@ void SuspensionAnimator::onStart() {
 }
 
 void SuspensionAnimator::onFrame() {
-  if (!wc) return;
+  if (!wc || !wc->running()) {
+    suspensionOutput = 0;
+    return hang();
+  }
   // Measured from the first frame on, or a parked aircraft would begin with its tyres sunk in.
   suspensionOutput = wc->compression();
   if (!act) return;
