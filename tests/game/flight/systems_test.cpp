@@ -118,8 +118,8 @@ TEST_F(AircraftSystems, TheModelShowsWhatTheStickAsks) {
   EXPECT_GT(trailingEdge("TailAxle").x, 0.2);
   EXPECT_NEAR(trailingEdge("LeftFlap").y, 0, 0.05);
 
-  const Ref<WheelCollider> wheel = aircraft->getBelow<WheelCollider>();
-  const Ref<Object> tyre = wheel->object().parent()->findDescendant("LeftTyre");
+  const Ref<WheelCollider> wheel = aircraft->findDescendant("LeftWheel")->get<WheelCollider>();
+  const Ref<Object> tyre = aircraft->findDescendant("LeftTyre");
   EXPECT_NEAR(tyre->position().y, wheel->radius, 0.03) << "the tyre should stand on the ground";
 }
 

@@ -14,7 +14,7 @@ constexpr float kFieldRoughness = 12;
 constexpr float kPavedDrag = 10;          // N for each m/s
 constexpr float kBuckledAngle = 25;       // degrees
 constexpr float kRollingVolume = 0.025f;  // for each m/s
-constexpr float kRollingFade = 0.0001f;  // a frame, for each second of the game
+constexpr float kRollingFade = 0.0001f;   // a frame, for each second of the game
 
 }  // namespace
 
