@@ -19,7 +19,9 @@ inline constexpr int kWater = 4;
 inline constexpr int kUi = 5;  ///< also aim spots; the floating origin leaves it in place
 inline constexpr int kTerrain = 8;
 inline constexpr int kArmour = 9;
-inline constexpr int kCockpit = 10;  ///< the main camera's object is here in the cockpit view
+/// What only the cockpit view sees. The main camera's object is here in that view.
+inline constexpr int kCockpit = 10;
+inline constexpr int kOutsideOnly = 11;  ///< what the cockpit view does not see: the pilot himself
 inline constexpr int kAlliedUnits = 13;
 inline constexpr int kAxisUnits = 15;
 inline constexpr int kPropeller = 16;

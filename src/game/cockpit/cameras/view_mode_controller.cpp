@@ -29,7 +29,7 @@ void ViewModeController::waitAhead() {
   const Vec3 ahead = body->speed() >= kSlowSpeed ? body->velocity * kApproachTime
                                                  : tLookTarget->forward() * kSlowDistance;
   // Ears that jumped while listening would hear it as speed.
-  const auto ears = tCamera->get<AudioListener>();
+  const auto ears = tCamera->getBelow<AudioListener>();
   if (ears) ears->setEnabled(false);
   object().setPosition(tLookTarget->position() + ahead);
   if (ears) ears->setEnabled(true);

@@ -36,7 +36,7 @@ COMPONENT(AdvancedTouchControlController,
                  panel_Vehicle, cameraManager, vehicle_joystickController, statsTextManager),
           MESSAGES(TapHook, TapLandingGear, TapAutoPilot, TapFlapUp, TapFlapDn, TapJettison,
                    TapWeapon, TapFire, TapFireRelease, TapFireCannon, TapFireCannonRelease, TapView,
-                   TapViewScope, TapCalibrate, OnValueChange_Eject, AccelerometerCalibrate),
+                   TapZoomPan, TapViewScope, TapCalibrate, OnValueChange_Eject, AccelerometerCalibrate),
           ORDER(-50));
 STATICS(AdvancedTouchControlController, vehicle_joyStick, aileronControl, elevatorControl,
         rudderControl, throttleControl, elevatorCalibrate, useAccleroZ);
@@ -72,6 +72,7 @@ void Panel::TapFireRelease() { tell(goWeapon, "TouchRelease", "tapFire"); }
 void Panel::TapFireCannon() { tell(goWeapon, "TouchHold", "tapFireCannon"); }
 void Panel::TapFireCannonRelease() { tell(goWeapon, "TouchRelease", "tapFireCannon"); }
 void Panel::TapView() { cameraManager->broadcast("TouchTap", "tapView"); }
+void Panel::TapZoomPan() { cameraManager->broadcast("TouchTap", "tapZoomPan"); }
 void Panel::TapCalibrate() { AccelerometerCalibrate(); }
 
 void Panel::TapViewScope() {

@@ -56,6 +56,7 @@ class AdvancedTouchControlController final : public Component {
   void TapFireCannon();
   void TapFireCannonRelease();
   void TapView();
+  void TapZoomPan();
   void TapViewScope();
   void TapCalibrate();
   void OnValueChange_Eject();

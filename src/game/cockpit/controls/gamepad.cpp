@@ -37,7 +37,7 @@ COMPONENT(GamePadMainController, FIELDS(act),
           MESSAGES(OnGamePadConnected, OnGamePadDisConnected, OnGamePadPaused, SlowUpdate));
 STATICS(GamePadMainController, gamePadAvailable);
 COMPONENT(GamePadMainGamePlayController, FIELDS(fireTrigger, changeWeapon, flap, gear, view, zoom));
-COMPONENT(GamePadPanelRelay, FIELDS(panel), MESSAGES(TouchTap, TouchHold, TouchRelease));
+COMPONENT(GamePadPanelRelay, MESSAGES(TouchTap, TouchHold, TouchRelease));
 COMPONENT(GamePadCursorController, FIELDS(curX, curY, test, tSimCursor));
 COMPONENT(GamePadControlleriOS);
 
@@ -108,31 +108,34 @@ void GamePadMainGamePlayController::pullTrigger(float input) {
   if (input < kPressed && std::exchange(fire_.down, false)) fire_.send("TouchRelease");
 }
 
+void GamePadPanelRelay::onStart() { panel_ = AdvancedTouchControlController::find(); }
+
 void GamePadPanelRelay::TouchTap(const std::string& source) {
-  if (!panel->running()) return;
-  if (source == "tapWeapon") panel->TapWeapon();
-  if (source == "tapGear") panel->TapLandingGear();
+  if (source == "tapView") panel_->TapView();
+  if (!panel_->running()) return;
+  if (source == "tapWeapon") panel_->TapWeapon();
+  if (source == "tapGear") panel_->TapLandingGear();
   if (source == "tapFlaps") stepFlaps();
 }
 
 // One button stands for the panel's two: it lowers the flaps by a notch, and from the last it
 // raises them.
 void GamePadPanelRelay::stepFlaps() {
-  if (!panel->goFlaps) return;
-  const auto flaps = panel->goFlaps->getBelow<SimFlaps>();
+  if (!panel_->goFlaps) return;
+  const auto flaps = panel_->goFlaps->getBelow<SimFlaps>();
   if (flaps && flaps->flapsPercentage >= 1) {
-    panel->goFlaps->broadcast("RetractFlaps");
+    panel_->goFlaps->broadcast("RetractFlaps");
   } else {
-    panel->TapFlapDn();
+    panel_->TapFlapDn();
   }
 }
 
 void GamePadPanelRelay::TouchHold(const std::string& source) {
-  if (source == "tapFire" && panel->running()) panel->TapFire();
+  if (source == "tapFire" && panel_->running()) panel_->TapFire();
 }
 
 void GamePadPanelRelay::TouchRelease(const std::string& source) {
-  if (source == "tapFire") panel->TapFireRelease();
+  if (source == "tapFire") panel_->TapFireRelease();
 }
 
 void GamePadCursorController::onCreate() {

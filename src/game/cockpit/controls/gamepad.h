@@ -56,14 +56,15 @@ class GamePadMainGamePlayController final : public Component {
 /// The event target of those receivers: it works the flight-control panel's buttons.
 class GamePadPanelRelay final : public Component {
  public:
-  Ref<AdvancedTouchControlController> panel;
-
   void TouchTap(const std::string& source);
   void TouchHold(const std::string& source);
   void TouchRelease(const std::string& source);
 
  private:
+  void onStart() override;
   void stepFlaps();
+
+  Ref<AdvancedTouchControlController> panel_;
 };
 
 /// A screen cursor that clicks what lies under it. There is one; it is off until switched on.

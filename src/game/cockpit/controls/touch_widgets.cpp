@@ -75,7 +75,8 @@ void TouchReceiverZoomPanExtension::onStep() {
 }
 
 void TouchButtonFace::onLateFrame() {
-  const bool shown = get<Renderer>()->enabled();
+  const bool shown = static_cast<bool>(get<TouchReceiver>()->touchEventTarget);
+  get<Renderer>()->setEnabled(shown);
   get<Collider>()->setEnabled(shown);
   for (int i = 0; i < object().childCount(); ++i) object().child(i).setActive(shown);
 }

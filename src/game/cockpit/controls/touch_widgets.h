@@ -76,8 +76,7 @@ class TouchReceiverZoomPanExtension final : public Component {
   std::optional<float> lastSpread_;
 };
 
-/// A 3D button that is there only while its renderer is enabled: its caption and its collider
-/// follow that switch.
+/// Shows a 3D button, with its captions, only while something listens to it.
 class TouchButtonFace final : public Component {
  private:
   void onLateFrame() override;

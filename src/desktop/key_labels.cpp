@@ -1,0 +1,50 @@
+#include "desktop/key_labels.h"
+
+#include "desktop/key_map.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/slider.h"
+
+namespace skyrend {
+namespace {
+
+std::map<std::string, std::string> keysByControl(const KeyMap& map) {
+  std::map<std::string, std::string> keys;
+  for (const KeyMap::Action& action : map.buttons) {
+    for (const std::string& control : action.controls) keys[control] = map.caption(action.keys);
+  }
+  keys[map.axes.throttle.control] = map.caption(map.axes.throttle, true);
+  keys[map.axes.rudder.control] = map.caption(map.axes.rudder, false);
+  keys[map.axes.eject.control] = map.caption(map.axes.eject, true);
+  return keys;
+}
+
+}  // namespace
+
+COMPONENT(KeyLabels, FIELDS(keyCap));
+COMPONENT(KeyList, FIELDS(line, columns));
+
+void KeyLabels::onStart() {
+  const auto keys = keysByControl(KeyMap::get());
+  for (Object* control : Scene::objects(Search::All)) {
+    const auto key = keys.find(control->name());
+    if (key == keys.end()) continue;
+    if (control->get<Control>()) {
+      const Ref<Object> ownCap = control->findChild("KeyCap");
+      (ownCap ? *ownCap : keyCap.instantiate(control)).get<Text>()->text = key->second;
+    } else if (const Ref<Object> cap = control->findChild("Key")) {
+      cap->get<TextMesh>()->text = key->second;
+    }
+  }
+}
+
+void KeyList::onCreate() {
+  const std::vector<KeyMap::Line> lines = KeyMap::get().lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Object& row = line->clone(columns[i * columns.size() / lines.size()].get());
+    row.findChild("Action")->get<Text>()->text = lines[i].label;
+    row.findChild("Keys")->get<Text>()->text = lines[i].keys;
+    row.setActive(true);
+  }
+}
+
+}  // namespace skyrend

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+/// Puts on each on-screen control of its scene the key that works it.
+class KeyLabels final : public Component {
+ public:
+  Template keyCap;
+
+ private:
+  void onStart() override;
+};
+
+/// Fills two columns with the key map.
+class KeyList final : public Component {
+ public:
+  Ref<Object> line;  ///< inactive, with the texts "Action" and "Keys"
+  std::array<Ref<Object>, 2> columns;
+
+ private:
+  void onCreate() override;
+};
+
+}  // namespace skyrend
