@@ -6,7 +6,7 @@
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/core/layers.h"
-#include "game/core/placement/observer_side_switcher.h"
+#include "game/core/behaviours/observer_side_switcher.h"
 
 namespace skyrend {
 namespace {

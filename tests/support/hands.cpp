@@ -1,0 +1,108 @@
+#include "support/hands.h"
+
+#include "desktop/key_map.h"
+#include "engine/ui/slider.h"
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
+
+namespace skyrend {
+namespace {
+
+using Panel = AdvancedTouchControlController;
+
+constexpr int kStepsPerDecision = 2;  // no key is held for less than 40 ms
+constexpr long kButtonFinger = 103;
+
+Name keyOf(const std::string& button) {
+  for (const KeyMap::Action& action : KeyMap::get().buttons) {
+    if (std::ranges::count(action.controls, button) > 0) return action.keys.at(0);
+  }
+  throw std::runtime_error("no key presses " + button);
+}
+
+}  // namespace
+
+void Hands::move(const Stick& wanted) {
+  const Stick stick{clamp(wanted.aileron, -1, 1), clamp(wanted.elevator, -1, 1),
+                    clamp(wanted.rudder, -1, 1), clamp01(wanted.throttle)};
+  if (kind_ == Kind::Direct) {
+    Panel::aileronControl = stick.aileron;
+    Panel::elevatorControl = stick.elevator;
+    Panel::rudderControl = stick.rudder;
+    Panel::throttleControl = stick.throttle;
+  } else if (Clock::stepCount() % kStepsPerDecision == 0) {
+    kind_ == Kind::Keys ? moveKeys(stick) : moveDevice(stick);
+  }
+}
+
+void Hands::hold(const std::string& button, bool down) {
+  if (kind_ == Kind::Keys) return InputFeed::key(keyOf(button), down);
+  const Vec2 centre = Scene::find(button, Search::All)->get<Box>()->screenRect().center();
+  InputFeed::touch(kButtonFinger, down ? TouchPhase::Began : TouchPhase::Ended, centre);
+}
+
+void Hands::tap(const std::string& button) {
+  hold(button, true);
+  hold(button, false);
+}
+
+void Hands::letGo() {
+  for (KeyPair* keys : {&roll_, &pitch_, &rudder_, &throttle_}) keys->press({});
+  throttleThumb_.lift();
+  rudderThumb_.lift();
+  if (kind_ == Kind::Touch) InputFeed::setTilt(0, 0);
+}
+
+void Hands::moveKeys(const Stick& wanted) {
+  constexpr float kNearEnough = 0.03f;
+  const KeyMap::Axes& axes = KeyMap::get().axes;
+  roll_.follow(wanted.aileron, Panel::aileronControl, axes.roll.negative[0], axes.roll.positive[0]);
+  pitch_.follow(wanted.elevator, Panel::elevatorControl, axes.pitch.negative[0],
+                axes.pitch.positive[0]);
+  rudder_.follow(wanted.rudder, Panel::rudderControl, axes.rudder.negative[0],
+                 axes.rudder.positive[0]);
+  const float missing = wanted.throttle - Panel::throttleControl;
+  const bool toTheStop = missing != 0 && (wanted.throttle == 0 || wanted.throttle == 1);
+  const auto& keys = missing > 0 ? axes.throttle.positive : axes.throttle.negative;
+  throttle_.press(toTheStop || std::abs(missing) > kNearEnough ? keys[0] : Name());
+}
+
+void Hands::moveDevice(const Stick& wanted) {
+  const Ref<Panel> panel = Panel::find();
+  InputFeed::setTilt(wanted.aileron, wanted.elevator);
+  throttleThumb_.follow(wanted.throttle, *panel->sldThrottle);
+  if (wanted.rudder == 0) return rudderThumb_.lift();
+  rudderThumb_.follow(wanted.rudder, *panel->sldRudder);
+}
+
+void Hands::KeyPair::press(Name key) {
+  if (key == held) return;
+  if (!held.empty()) InputFeed::key(held, false);
+  if (!key.empty()) InputFeed::key(key, true);
+  held = key;
+}
+
+void Hands::KeyPair::follow(float wanted, float actual, Name negative, Name positive) {
+  constexpr float kSmallestTap = 0.06f, kMostOwed = 0.2f;
+  owed = clamp(owed + (wanted - actual) / 3, -kMostOwed, kMostOwed);
+  const float aim = wanted + owed;
+  if (std::abs(aim) < kSmallestTap || (aim - actual) * aim < 0) return press({});
+  press(aim > 0 ? positive : negative);
+}
+
+void Hands::Thumb::follow(float wanted, const Slider& slider) {
+  if (!slider.running()) return lift();
+  const Rect rect = slider.screenRect();
+  if (!position) {
+    position = rect.center();
+    return InputFeed::touch(finger, TouchPhase::Began, *position);
+  }
+  const int axis = slider.vertical ? 1 : 0;
+  (*position)[axis] += (wanted - slider.value) / (slider.max - slider.min) * rect.size()[axis] / 2;
+  InputFeed::touch(finger, TouchPhase::Moved, *position);
+}
+
+void Hands::Thumb::lift() {
+  if (position) InputFeed::touch(finger, TouchPhase::Ended, *std::exchange(position, {}));
+}
+
+}  // namespace skyrend
