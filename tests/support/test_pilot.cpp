@@ -1,7 +1,8 @@
 #include "support/test_pilot.h"
 
+#include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/global.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
@@ -26,8 +27,9 @@ float headingOf(Vec3 direction) { return atan2Deg(direction.x, direction.z); }
 
 COMPONENT(TestPilot, ORDER(SimAircraft::kOrder + 1));
 
-TestPilot& TestPilot::board(Object& aircraft) {
+TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands) {
   TestPilot& pilot = aircraft.add<TestPilot>();
+  pilot.hands_ = Hands(hands);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
   pilot.control_ = aircraft.getBelow<SimAircraftControl>();
   return pilot;
@@ -48,6 +50,11 @@ void TestPilot::flyTo(Ref<Object> target, float speed) {
   hold({.speed = speed});
   task_ = Task::FlyTo;
   target_ = target;
+}
+
+void TestPilot::aimAt(Ref<Object> target, float speed) {
+  flyTo(target, speed);
+  task_ = Task::Aim;
 }
 
 void TestPilot::land(Ref<Object> spot) {
@@ -86,14 +93,11 @@ void TestPilot::onStep() {
     case Task::Stick: break;
     case Task::Hold:
     case Task::FlyTo: flyCourse(); break;
+    case Task::Aim: target_ ? aim() : flyCourse(); break;
     case Task::TakeOff: rollAndClimb(); break;
     case Task::Land: approach(); break;
   }
-  using Panel = AdvancedTouchControlController;
-  Panel::aileronControl = clamp(stick_.aileron, -1, 1);
-  Panel::elevatorControl = clamp(stick_.elevator, -1, 1);
-  Panel::rudderControl = clamp(stick_.rudder, -1, 1);
-  Panel::throttleControl = clamp01(stick_.throttle);
+  hands_.move(stick_);
 }
 
 void TestPilot::flyCourse() {
@@ -120,6 +124,36 @@ void TestPilot::flyCourse() {
   } else {
     climbAt(0);
   }
+}
+
+Vec3 TestPilot::aimPoint() const {
+  const Vec3 way = target_->position() - object().position();
+  const Ref<Body> body = target_->getAbove<Body>();
+  const Vec3 closing = (body ? body->velocity : Vec3()) - state_->vFuseGndSpeed;
+  const float flightTime = length(way) / Global::bulletVelocity;
+  return object().directionToLocal(way + closing * flightTime);
+}
+
+float TestPilot::aimError() const { return target_ ? angleBetween(aimPoint(), kForward) : 180; }
+
+void TestPilot::aim() {
+  constexpr float kFineAim = 5;  // degrees, within which the rudder helps
+  const Vec3 point = aimPoint();
+  const Vec3 way = object().directionToWorld(point);
+  const float sideways = deltaAngle(object().euler().y, headingOf(way));
+  const float spare = equivalentSpeed() / state_->stallSpeed - kSafeSpeed;
+  const float steepest = clamp(30 + 60 * spare, 15, 72);
+  bankTo(clamp(sideways * 6, -steepest, steepest));
+  keepSpeed(*course_.speed);
+
+  const float yaw = atan2Deg(point.x, point.z);
+  stick_.rudder = std::abs(yaw) < kFineAim ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
+  if (std::abs(sideways) > 4 * kFineAim) {
+    const float steepestClimb = 0.3f * state_->fwdAirspeed;
+    return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
+  }
+  const float alpha = state_->alphaProbe->alpha + 0.5f * atan2Deg(point.y, point.z);
+  pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
 }
 
 void TestPilot::rollAndClimb() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core.h"
+#include "support/hands.h"
 
 namespace skyrend {
 
@@ -14,14 +14,10 @@ class SimAircraftControl;
 ///     pilot.takeOff({.height = 300, .heading = 90});
 ///     runUntil([&] { return pilot.state().altitude > 290; }, 120);
 ///
-/// It overrides the control panel's values in each physics step. The gear, the flaps and the
-/// autopilot are the test's to switch.
+/// Its hands either override the control panel's values or work the panel as a player's do. The
+/// gear, the flaps, the guns and the autopilot are the test's to switch.
 class TestPilot final : public Component {
  public:
-  struct Stick {
-    float aileron = 0, elevator = 0, rudder = 0, throttle = 0;
-  };
-
   /// What is left out is not held.
   struct Course {
     std::optional<float> height;   ///< m above the sea
@@ -33,13 +29,15 @@ class TestPilot final : public Component {
   };
 
   /// After the aircraft was made; it needs a frame before it answers.
-  static TestPilot& board(Object& aircraft);
+  static TestPilot& board(Object& aircraft, Hands::Kind hands = Hands::Kind::Direct);
 
   void hold(const Course& course);
   /// Rolls straight ahead at full power, lifts off, and then holds the course.
   void takeOff(const Course& course);
   /// Steers for the object, wherever it moves.
   void flyTo(Ref<Object> target, float speed);
+  /// Chases the object and points the guns at it, with lead if it has a body. See `aimError`.
+  void aimAt(Ref<Object> target, float speed);
   /// Comes down the object's forward axis, touches down near it, and stops. It begins best some
   /// kilometres before the spot, roughly lined up.
   void land(Ref<Object> spot);
@@ -50,6 +48,9 @@ class TestPilot final : public Component {
 
   const SimAircraft& state() const { return *state_; }
   const Stick& stick() const { return stick_; }
+  Hands& hands() { return hands_; }
+  /// Degrees between the guns and where they should point.
+  float aimError() const;
   bool onGround() const;
   /// Of its way over the ground, degrees.
   float track() const;
@@ -57,9 +58,12 @@ class TestPilot final : public Component {
   float equivalentSpeed() const;
 
  private:
-  enum class Task { Stick, Hold, TakeOff, FlyTo, Land };
+  enum class Task { Stick, Hold, TakeOff, FlyTo, Aim, Land };
 
   void onStep() override;
+  void onDestroy() override { hands_.letGo(); }
+  Vec3 aimPoint() const;
+  void aim();
   void flyCourse();
   void rollAndClimb();
   void approach();
@@ -78,6 +82,7 @@ class TestPilot final : public Component {
   float runwayHeading_ = 0;
   bool touchedDown_ = false;
   Stick stick_;
+  Hands hands_;
   float lastSpeed_ = 0, acceleration_ = 0;
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;

@@ -35,12 +35,7 @@ void WeaponsManager::onCreate() {
 
 void WeaponsManager::onEnable() {
   if (!isLocalPlayers()) return;
-  controlInput_ = AdvancedTouchControlController::find();
-  if (controlInput_) {
-    controlInput_->goWeapon = object();
-    controlInput_->EnableTapWeapon(Weapons.size() > 1);
-    controlInput_->EnableTapJettison(haveJettison);
-  }
+  claimButtons();
   if (Weapons.empty()) {
     show(tapFires, false);
     if (uiDisplayWeapon) uiDisplayWeapon->setActive(false);
@@ -48,7 +43,16 @@ void WeaponsManager::onEnable() {
   SetWeapon(currentWeaponIndex);
 }
 
+void WeaponsManager::claimButtons() {
+  controlInput_ = AdvancedTouchControlController::find();
+  if (!controlInput_) return;
+  controlInput_->goWeapon = object();
+  controlInput_->EnableTapWeapon(Weapons.size() > 1);
+  controlInput_->EnableTapJettison(haveJettison);
+}
+
 void WeaponsManager::onStart() {
+  if (isLocalPlayers()) claimButtons();  // the aircraft's start has hidden them again
   broadcast("SetWeaponManager", object());
   for (int index = 0; hasIndex(index); ++index) {
     if (Weapons[index]) Weapons[index]->broadcast("SetWeaponIndex", index);

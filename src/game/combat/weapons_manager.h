@@ -55,6 +55,7 @@ class WeaponsManager final : public Component {
   void LateReLoad();
   void SetGunSight(int index);
 
+  void claimButtons();
   bool isLocalPlayers() const;
   bool hasIndex(int index) const;
   Ref<Object> weaponAt(int index) const;

@@ -6,6 +6,7 @@
 #include "game/cockpit/tagged.h"
 #include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/core/layers.h"
+#include "game/core/sea_level.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int kLockToneTime = 5;  // s
 constexpr int kPaintedTime = 10;  // s
-
-Vec3 seaLevelPosition() {
-  const Ref<Object> seaLevel = Scene::findTagged("SeaLevel");
-  return seaLevel ? seaLevel->position() : Vec3();
-}
 
 }  // namespace
 
@@ -43,7 +39,7 @@ void SimRWRTrans::Fire() {
 void SimRWRTrans::notify(Ref<Object> target, Name notice) const {
   if (!target || !(isPlayerRadar || Realtime::isMaster())) return;
   playerOrSelf(*target).broadcast(forceLock ? Name("RWR_Vector_LOCK") : notice,
-                                  object().position() - seaLevelPosition());
+                                  object().position() - seaLevelOrigin());
 }
 
 void SimRWRReceiver::onStart() {
@@ -73,7 +69,7 @@ void SimRWRReceiver::RWR_Vector_LOCK(Vec3 emitter) {
 
 void SimRWRReceiver::draw(Ref<Object> vector, Vec3 emitter) {
   if (!vector) return;
-  const Vec3 local = object().directionToLocal(emitter + seaLevelPosition() - object().position());
+  const Vec3 local = object().directionToLocal(emitter + seaLevelOrigin() - object().position());
   Object& line = vector->clone(&object());
   line.setLocalPose({}, fromEuler(0, 0, -atan2Deg(local.x, local.z)));
   line.setActive(true);

@@ -1,0 +1,144 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/cockpit/cameras/camera_manager.h"
+#include "game/cockpit/cameras/menu_cameras.h"
+#include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/settings/global_network.h"
+#include "support/airfield.h"
+#include "support/cockpit.h"
+
+namespace skyrend {
+namespace {
+
+Object& flyWithCameras() {
+  openAirfield();
+  openBattleView();
+  Object& aircraft = spawnAircraft("US_P51D", {0, 1000, 0});
+  Scene::runFor(0.1f);
+  return aircraft;
+}
+
+Object& eye() { return Camera::main()->object(); }
+
+TEST(Views, TheButtonStepsThroughTheViewsThatTheRulesAllow) {
+  Object& aircraft = flyWithCameras();
+  CameraManager& cameras = *Scene::first<CameraManager>();
+  const auto next = [&](const std::string& name, float nearest, float farthest) {
+    cameras.TouchTap("tapView");
+    Scene::runFor(0.1f);
+    EXPECT_EQ(eye().name(), name);
+    const float range = distance(eye().position(), aircraft.position());
+    EXPECT_TRUE(range > nearest && range < farthest) << name << " is " << range << " m away";
+  };
+  next("cameraCinematic", 400, 600);  // five seconds ahead
+  next("cameraCockpit", 0, 2.5f);
+  next("cameraTail", 10, 20);
+
+  GlobalNetwork::isNoOutsideView = true;
+  cameras.ActiveCamera(-1);
+  EXPECT_EQ(cameras.index, CameraManager::kCockpit);
+  next("cameraCinematic", 15, 30);
+  next("cameraCinematic", 400, 600);
+  next("cameraCockpit", 0, 2.5f);
+}
+
+TEST(Views, AFingerLooksAroundWhateverItsIdAndADoubleTapLooksAhead) {
+  const Object& aircraft = flyWithCameras();
+  const auto turned = [&] { return deltaAngle(aircraft.euler().y, eye().euler().y); };
+  InputFeed::touch(1, TouchPhase::Began, {1200, 70});  // on the fire button
+  InputFeed::touch(2, TouchPhase::Began, {600, 400});
+  Scene::runFrame();
+  InputFeed::touch(1, TouchPhase::Ended, {1200, 70});
+  Scene::runFor(0.5f);
+  InputFeed::touch(2, TouchPhase::Moved, {800, 400});
+  Scene::runFor(0.1f);
+  EXPECT_NEAR(turned(), 58, 3);
+
+  InputFeed::touch(2, TouchPhase::Ended, {800, 400});
+  Scene::runFor(0.1f);
+  for (int tap = 0; tap < 2; ++tap) {
+    InputFeed::touch(2, TouchPhase::Began, {600, 400});
+    InputFeed::touch(2, TouchPhase::Ended, {600, 400});
+    Scene::runFor(0.1f);
+  }
+  EXPECT_NEAR(turned(), 0, 1);
+}
+
+TEST(Views, APinchOrTheWheelZoomsEveryView) {
+  flyWithCameras();
+  InputFeed::touch(1, TouchPhase::Began, {600, 400});
+  InputFeed::touch(2, TouchPhase::Began, {700, 400});
+  InputFeed::touch(2, TouchPhase::Moved, {844, 400});
+  InputFeed::touch(1, TouchPhase::Moved, {600, 400});
+  Scene::runFor(0.1f);
+  EXPECT_NEAR(Camera::main()->fieldOfView, 43, 0.1f);
+
+  InputFeed::releaseAll();
+  Scene::runFor(0.1f);
+  Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  InputFeed::mouseMove({600, 400});
+  InputFeed::wheel(20);
+  Scene::runFor(0.1f);
+  EXPECT_EQ(Camera::main()->fieldOfView, 20);
+}
+
+TEST(Views, TheCameraBacksAwayFromALostAircraftAndTakesUpTheNext) {
+  Object& aircraft = flyWithCameras();
+  const Vec3 lostAt = eye().position();
+  aircraft.destroy();
+  Scene::runFor(8);
+  EXPECT_GT(eye().position().y, lostAt.y + 200);
+  EXPECT_LT(angleBetween(eye().forward(), lostAt - eye().position()), 1);
+  EXPECT_FALSE(Scene::find("Fire Button"));
+
+  const Object& next = spawnAircraft("US_P51D", {5000, 1000, 0});
+  Scene::runFor(0.1f);
+  EXPECT_LT(distance(eye().position(), next.position()), 20);
+  EXPECT_TRUE(Scene::find("Fire Button"));
+}
+
+TEST(Views, TheSpectatorPassesOverUnitsThatAreGone) {
+  openBattleView();
+  std::vector<Ref<Object>> units;
+  for (const float x : {0.f, 1000.f, 2000.f}) {
+    units.emplace_back(spawnYaml("{tag: Aircraft, OwnerInfo: }"));
+    units.back()->setPosition({x, 500, 0});
+  }
+  Template::get("rigs/Spectator").instantiate();
+  Scene::runFor(1.5f);
+  EXPECT_NEAR(eye().position().x, 1000, 1);
+
+  units[2]->destroy();
+  Scene::runFrame();
+  Scene::first<BasicTouchControlManager>()->ButtonViewNextPlayer();
+  Scene::runFor(0.1f);
+  EXPECT_NEAR(eye().position().x, 0, 1);
+}
+
+TEST(Views, AFollowerKeepsItsLeadWhenTheOriginShifts) {
+  Object& unit = spawnYaml("tag: PlayerAircraft");
+  const Object& rig = spawnYaml("SmoothFollowCS: {hardMountMode: true}");
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 3) Scene::shiftOrigin({0, 0, -1000});
+    unit.translate({0, 0, 2});
+    Scene::runFrame();
+  }
+  EXPECT_TRUE(isNear(rig.position() - unit.position(), {0, 0, 2}));
+}
+
+TEST(MenuCamera, TurnsWithinItsLimitsUnlessAPanelIsInFront) {
+  const Object& rig = spawnYaml("{RotateCamera: , DisableCameraMovement: {rotateScript: .}}");
+  const auto dragTo = [](Vec2 point) {
+    InputFeed::touch(1, TouchPhase::Moved, point);
+    Scene::runFor(0.1f);
+  };
+  InputFeed::touch(1, TouchPhase::Began, {100, 100});
+  dragTo({200, 700});
+  EXPECT_TRUE(isNear(rig.euler(), {355, 20, 0}));
+  DisableCameraMovement::disableCameraMovement = true;
+  dragTo({900, 0});
+  EXPECT_TRUE(isNear(rig.euler(), {355, 20, 0}));
+}
+
+}  // namespace
+}  // namespace skyrend

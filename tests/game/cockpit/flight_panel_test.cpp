@@ -1,0 +1,139 @@
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/widgets.h"
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/cockpit/controls/gamepad.h"
+#include "game/cockpit/controls/gyro_head_tracker.h"
+#include "game/combat/service/repair_delay_script.h"
+#include "game/core/global_game_play_interface.h"
+#include "game/core/settings/global_input.h"
+#include "support/cockpit.h"
+
+namespace skyrend {
+namespace {
+
+using Panel = AdvancedTouchControlController;
+using Mode = BasicTouchControlManager::ControlMode;
+
+void setMode(Mode mode) {
+  BasicTouchControlManager::setSceneMode(mode);
+  Scene::runFrame();
+}
+
+TEST(FlightPanel, TiltIsMeasuredFromHowTheDeviceWasHeld) {
+  const struct {
+    Vec3 held, tilted;
+    float aileron, elevator;
+  } cases[] = {
+      {{0, -0.5f, -0.8f}, {0.25f, -0.25f, -0.9f}, 0.3f, 0.3f},
+      {{0, -0.9f, -0.3f}, {-2, -0.9f, -0.05f}, -1, -0.3f},  // upright, so pitch is read from z
+  };
+  openBattleView();
+  for (const auto& [held, tilted, aileron, elevator] : cases) {
+    InputFeed::setAcceleration(held);
+    setMode(Mode::AIRCRAFT);
+    EXPECT_EQ(Panel::elevatorControl, 0);
+    InputFeed::setAcceleration(tilted);
+    Scene::runFrame();
+    EXPECT_NEAR(Panel::aileronControl, aileron, 1e-4f);
+    EXPECT_NEAR(Panel::elevatorControl, elevator, 1e-4f);
+  }
+
+  RepairDelayScript::repairing = true;
+  InputFeed::setTilt(1, 1);
+  Scene::runFrame();
+  EXPECT_EQ(Panel::aileronControl, -1);
+}
+
+TEST(FlightPanel, TheThrottleStaysWhereItIsLeftAndTheRudderSpringsBack) {
+  openBattleView();
+  setMode(Mode::AIRCRAFT);
+  GlobalInput::inputRudSense = -0.5f;
+  const Rect throttle = Panel::find()->sldThrottle->screenRect();
+  const Rect rudder = Panel::find()->sldRudder->screenRect();
+  const Vec2 top(throttle.center().x, throttle.y + throttle.height - 1);
+  const Vec2 right(rudder.x + rudder.width - 1, rudder.center().y);
+  InputFeed::touch(1, TouchPhase::Began, top);
+  InputFeed::touch(2, TouchPhase::Began, right);
+  Scene::runFor(1);
+  EXPECT_NEAR(Panel::rudderControl, -0.5f, 0.01f);
+
+  InputFeed::touch(1, TouchPhase::Ended, top);
+  InputFeed::touch(2, TouchPhase::Ended, right);
+  Scene::runFor(1);
+  EXPECT_NEAR(Panel::rudderControl, 0, 0.01f);
+  EXPECT_EQ(Panel::find()->textTHRPercent->text, "100%");
+}
+
+TEST(FlightPanel, EachModeAndDifficultyShowsItsOwnControls) {
+  using enum GameDiffMode;
+  const struct {
+    Mode mode;
+    GameDiffMode difficulty;
+    std::string shown;
+  } cases[] = {
+      {Mode::AIRCRAFT, Easy, "Fire Button,Throttle Slider,Speed,Health"},
+      {Mode::AIRCRAFT, Hard, "Fire Button,Throttle Slider,Speed,Fuel,Health"},
+      {Mode::AIRCRAFT, Realistic, "Fire Button,Throttle Slider"},
+      {Mode::STATIC_GUN, Hard, "Fire Button,Health"},
+      {Mode::VEHICLE, Hard, "Fire Button,Joystick Knob,Speed,Health"},
+      {Mode::SPECTATOR, Hard, "Next Unit Button"},
+      {Mode::NONE, Hard, ""},
+  };
+  openBattleView();
+  for (const auto& [mode, difficulty, shown] : cases) {
+    GlobalGamePlayInterface::gameDiffMode = difficulty;
+    setMode(mode);
+    std::vector<std::string> names{"Fire Button", "Throttle Slider", "Joystick Knob",   "Speed",
+                                   "Fuel",        "Health",          "Next Unit Button"};
+    std::erase_if(names, [](const std::string& name) { return !Scene::find(name); });
+    EXPECT_EQ(join(names, ","), shown);
+  }
+}
+
+TEST(FlightPanel, NoControlCoversAnotherOrTheMiddleOfTheView) {
+  const auto overlap = [](Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  openBattleView();
+  GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Hard;
+  setMode(Mode::AIRCRAFT);
+  const Object& panel = Panel::find()->object();
+  for (const auto button : panel.allBelow<Text>(Search::All)) button->object().setActive(true);
+
+  for (const auto& [width, height] : {std::pair(1280, 720), {2400, 1080}, {1024, 768}}) {
+    Screen::setSize(width, height);
+    Scene::runFrame();
+    const Rect middle{0.25f * width, 0, 0.5f * width, 0.85f * height};
+    const auto controls = Scene::find("FlightControls")->allBelow<Control>();
+    for (const auto a : controls) {
+      EXPECT_FALSE(overlap(a->screenRect(), middle)) << a->describe();
+      for (const auto b : controls) {
+        EXPECT_TRUE(a == b || !overlap(a->screenRect(), b->screenRect()))
+            << a->describe() << " and " << b->describe();
+      }
+    }
+  }
+}
+
+TEST(HeadTracker, AmplifiesAndLimitsTheHeadOnlyWithAGamepad) {
+  struct Kit final : HeadTrackingKit {
+    void initialise() override {}
+    void startTracking() override {}
+    void stopTracking() override {}
+    Quat orientation() const override { return fromEuler(50, -30, 0); }
+  };
+  GyroHeadTracker::makeKit = [] { return std::make_unique<Kit>(); };
+  Object& head = spawnYaml("GyroHeadTracker:");
+  Scene::runFrame();
+  EXPECT_TRUE(isNear(head.forward(), kForward));
+
+  GamePadMainController::gamePadAvailable = true;
+  Scene::runFrame();
+  EXPECT_TRUE(isNear(head.localEuler(), {70, 360 - 43.5f, 0}, 0.1f));
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -1,0 +1,109 @@
+#include "engine/render/overlay.h"
+#include "engine/ui/text.h"
+#include "game/cockpit/hud/hud_labels.h"
+#include "game/cockpit/hud/hud_panel_controller.h"
+#include "game/cockpit/hud/navi_text.h"
+#include "game/cockpit/hud/stat_text_manager.h"
+#include "game/core/global.h"
+#include "game/core/global_game_play_interface.h"
+#include "support/cockpit.h"
+
+namespace skyrend {
+namespace {
+
+/// The outside camera looks along z from the origin; the player is with the Allies.
+void openHud(GameDiffMode difficulty) {
+  GlobalGamePlayInterface::gameDiffMode = difficulty;
+  Global::playerSide = 1;
+  spawnYaml("tag: CamMount2");
+  openBattleView();
+}
+
+Object& spawnEnemy(Vec3 position, const std::string& more = "") {
+  Object& unit = spawnYaml("{tag: Aircraft, layer: 15, SphereCollider: , " + more + "}");
+  unit.setPosition(position);
+  return unit;
+}
+
+std::string labels() {
+  std::vector<std::string> texts;
+  for (const auto item : Scene::all<HUDItem_controller>()) texts.push_back(item->label->text);
+  return join(texts, "|");
+}
+
+TEST(Hud, LabelsGiveRangeAndNameOfUnitsAheadAndNeverAnothersName) {
+  openHud(GameDiffMode::Easy);
+  Object& named = spawnEnemy({0, 0, 1500}, "OwnerInfo: {ownerName: Baron}");
+  spawnEnemy({9000, 0, 1000});
+  spawnEnemy({0, 0, -1000});
+  Scene::runFor(9);
+  EXPECT_EQ(labels(), "1.5 km|1.0 km|[ Baron ]|");
+  const Rect farRight = Scene::all<HUDItem_controller>()[1]->get<Box>()->screenRect();
+  EXPECT_NEAR(farRight.center().x, 0.95f * 1280, 1);
+
+  named.destroy();
+  Scene::runFor(3);
+  EXPECT_EQ(labels(), "1.0 km|");
+}
+
+TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
+  openHud(GameDiffMode::Hard);
+  spawnEnemy({0, 0, 2778});
+  spawnEnemy({0, 0, 100});
+  Scene::runFor(9);
+  EXPECT_EQ(join(Overlay::labels(), "|"), " (1 . 50nm)");
+  EXPECT_EQ(labels(), "");
+}
+
+TEST(Hud, AReticleFollowsItsDriverOnlyNearTheMiddle) {
+  openHud(GameDiffMode::Easy);
+  HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();
+  Object& aim = Scene::create("Aim");
+  hud.red_Rectile_driver_transform = aim;
+  for (const auto& [place, shown] :
+       {std::pair(Vec3(0, 0, -100), false), {{0, 50, 100}, false}, {{0, 20, 100}, true}}) {
+    aim.setPosition(place);
+    Scene::runFrame();
+    EXPECT_EQ(hud.red_Rectile->active(), shown);
+  }
+  EXPECT_NEAR(hud.red_Rectile->get<Box>()->screenRect().center().y,
+              360 + 360 * 0.2f / tanDeg(65.f / 2), 1);
+}
+
+TEST(MessageLine, ASeriesTakesItsTimeAndANewOneBeginsAtItsFirstText) {
+  NaviText& line = Scene::create("Line").add<NaviText>();
+  const auto shown = [] { return join(Overlay::labels(), "|"); };
+  line.showTexts({"twenty letters long.", "second", "third"});
+  Scene::runFor(1.5f);
+  EXPECT_EQ(shown(), "twenty letters long.");
+  Scene::runFor(0.3f);
+  EXPECT_EQ(shown(), "second");
+
+  line.showTexts({"new first", "new last"});
+  line.GamePause();
+  Scene::runFor(5);
+  EXPECT_EQ(shown(), "");
+  EXPECT_TRUE(NaviText::isBusy);
+  line.GameResume();
+  Scene::runFor(0.2f);
+  EXPECT_EQ(shown(), "new first");
+  Scene::runFor(1);
+  EXPECT_EQ(shown(), "new last");
+  EXPECT_FALSE(NaviText::isBusy);
+}
+
+TEST(StatusLine, StacksNoticesAndHidesFiveSecondsAfterTheLast) {
+  openBattleView();
+  const Ref<Text> text = Scene::first<StatTextManager>()->textStatText;
+  for (const char* notice : {"Flaps 25%", "Landing gear up", "Landing gear up"}) {
+    StatTextManager::post(notice);
+    Scene::runFor(4);
+  }
+  EXPECT_EQ(text->text, "Landing gear up\nFlaps 25%");
+  EXPECT_TRUE(text->running());
+  Scene::runFor(1.1f);
+  EXPECT_FALSE(text->running());
+}
+
+}  // namespace
+}  // namespace skyrend
