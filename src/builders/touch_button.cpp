@@ -23,10 +23,9 @@ RESOURCES(touchButton) {
     const Vec2 pixels = kSize * kPixelsPerUnit;
     const Look look = Style::named("touch").look();
     return Texture::painted(roundToInt(pixels.x), roundToInt(pixels.y), [=](Painter& painter) {
-      painter.box({0, 0, pixels.x, pixels.y}, {.fill = look.fill,
-                                               .radius = 2 * look.radius,
-                                               .border = 2,
-                                               .borderColor = look.border});
+      painter.box(
+          {0, 0, pixels.x, pixels.y},
+          {.fill = look.fill, .radius = 2 * look.radius, .border = 2, .borderColor = look.border});
     });
   });
 }

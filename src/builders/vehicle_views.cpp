@@ -5,8 +5,8 @@
 #include "game/cockpit/hud/gunsight_controller.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
-#include "game/core/layers.h"
 #include "game/core/behaviours/observer_side_switcher.h"
+#include "game/core/layers.h"
 
 namespace skyrend {
 namespace {
@@ -20,8 +20,8 @@ Object& addTagged(Object& parent, const std::string& name, Name tag, Vec3 positi
 }  // namespace
 
 Object& addHeadMount(Object& root, Vec3 eye) {
-  Object& mount = addTagged(addTagged(root, "PilotEye", "CamPivot3", eye), "CockpitCamMount",
-                            "CamMount1");
+  Object& mount =
+      addTagged(addTagged(root, "PilotEye", "CamPivot3", eye), "CockpitCamMount", "CamMount1");
   auto& look = mount.add<CameraMountZoomPan>();
   look.maxX = 85;
   look.maxY = 165;

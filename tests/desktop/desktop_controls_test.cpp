@@ -12,6 +12,7 @@ using Mode = BasicTouchControlManager::ControlMode;
 
 /// The log stands for every part of the vehicle.
 TouchLog& takeControls(Mode mode = Mode::AIRCRAFT) {
+  spawnYaml("tag: CamMount2");  // a camera without a vehicle would take the controls away
   openBattleView();
   BasicTouchControlManager::setSceneMode(mode);
   TouchLog& log = TouchLog::make();

@@ -81,7 +81,7 @@ class TreeReader {
     if (const Node& include = node["include"]) object.adoptCopyOf(include.as<Template>().root());
     for (const Node& entry : detail::mapEntries(node)) {
       const char initial = entry.key().empty() ? ' ' : entry.key()[0];
-      if (initial >= 'A' && initial <= 'Z') {
+      if ((initial >= 'A' && initial <= 'Z') || ComponentType::find(entry.key())) {
         addComponent(entry, object);
       } else {
         setProperty(entry, object);

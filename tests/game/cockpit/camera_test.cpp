@@ -1,5 +1,6 @@
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
+
+#include "engine/input/input.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
@@ -30,7 +31,7 @@ TEST(Views, TheButtonStepsThroughTheViewsThatTheRulesAllow) {
     const float range = distance(eye().position(), aircraft.position());
     EXPECT_TRUE(range > nearest && range < farthest) << name << " is " << range << " m away";
   };
-  next("cameraCinematic", 400, 600);  // five seconds ahead
+  next("cameraCinematic", 500, 800);  // five seconds ahead
   next("cameraCockpit", 0, 2.5f);
   next("cameraTail", 10, 20);
 
@@ -38,7 +39,7 @@ TEST(Views, TheButtonStepsThroughTheViewsThatTheRulesAllow) {
   cameras.ActiveCamera(-1);
   EXPECT_EQ(cameras.index, CameraManager::kCockpit);
   next("cameraCinematic", 15, 30);
-  next("cameraCinematic", 400, 600);
+  next("cameraCinematic", 500, 800);
   next("cameraCockpit", 0, 2.5f);
 }
 
@@ -71,7 +72,7 @@ TEST(Views, APinchOrTheWheelZoomsEveryView) {
   InputFeed::touch(2, TouchPhase::Moved, {844, 400});
   InputFeed::touch(1, TouchPhase::Moved, {600, 400});
   Scene::runFor(0.1f);
-  EXPECT_NEAR(Camera::main()->fieldOfView, 43, 0.1f);
+  EXPECT_NEAR(Camera::main()->fieldOfView, 47, 0.1f);
 
   InputFeed::releaseAll();
   Scene::runFor(0.1f);

@@ -36,7 +36,8 @@ COMPONENT(AdvancedTouchControlController,
                  panel_Vehicle, cameraManager, vehicle_joystickController, statsTextManager),
           MESSAGES(TapHook, TapLandingGear, TapAutoPilot, TapFlapUp, TapFlapDn, TapJettison,
                    TapWeapon, TapFire, TapFireRelease, TapFireCannon, TapFireCannonRelease, TapView,
-                   TapZoomPan, TapViewScope, TapCalibrate, OnValueChange_Eject, AccelerometerCalibrate),
+                   TapZoomPan, TapViewScope, TapCalibrate, OnValueChange_Eject,
+                   AccelerometerCalibrate),
           ORDER(-50));
 STATICS(AdvancedTouchControlController, vehicle_joyStick, aileronControl, elevatorControl,
         rudderControl, throttleControl, elevatorCalibrate, useAccleroZ);
