@@ -1,26 +1,17 @@
-#include <cstdio>
-#include <filesystem>
-
-#include "engine/device/digest.h"
+#include "support/program.h"
 #include "support/test.h"
 
 namespace skyrend {
 namespace {
 
-namespace fs = std::filesystem;
-
 /// One run of the game, from boot to exit, in a process of its own.
-bool play(const fs::path& data, const std::string& script) {
-  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "skyrend-drive";
-  const std::string command = fmt::format("'{}' --data '{}'", program.string(), data.string());
-  std::FILE* input = popen(command.c_str(), "w");
-  if (!input) return false;
-  std::fputs(script.c_str(), input);
-  return pclose(input) == 0;
+testing::AssertionResult play(const TempFolder& data, const std::string& script) {
+  const Outcome run = runProgram("skyrend-drive --data " + data.path(), script);
+  return testing::AssertionResult(run.status == 0) << run.output;
 }
 
 TEST(Journey, FirstRun) {
-  const fs::path data = fs::temp_directory_path() / ("skyrend-" + randomHex(8));
+  const TempFolder data;
   const std::string toTheMenu = R"drive(
     wait 2.8
     expect Boot:LoadIntroScene.enabled == true
@@ -50,7 +41,6 @@ TEST(Journey, FirstRun) {
     expect-text "150%"
     expect Pitch/Line/Invert:Toggle.on == true
   )"));
-  fs::remove_all(data);
 }
 
 }  // namespace

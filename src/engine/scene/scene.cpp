@@ -203,6 +203,7 @@ void Scene::loadNow(const std::string& name) {
     return;
   }
   unload(false);
+  logInfo("scene {}", name);
   sceneName = name;
   Clock::sceneStart_ = Clock::precise();
   if (!source) return;
