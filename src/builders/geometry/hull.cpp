@@ -74,6 +74,10 @@ float Hull::angleAtOffset(float z, float offset) const {
   return std::asin(std::pow(fractionOf(0, at(z).halfWidth, offset), boxiness_ / 2)) * kRadToDeg;
 }
 
+float Hull::angleAtRise(float rise) const {
+  return std::acos(signedPower(clamp(rise, -1, 1), boxiness_ / 2)) * kRadToDeg;
+}
+
 std::vector<float> Hull::stations(float from, float to, float spacing) const {
   std::vector<float> places{from, to};
   for (std::size_t span = 0; span + 1 < sections_.size(); ++span) {

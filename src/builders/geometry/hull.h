@@ -34,6 +34,8 @@ class Hull {
   Vec3 point(const HullSection& section, float angle) const;
   /// The angle at which the upper skin lies `offset` from the centreline; 90 beyond the side.
   float angleAtOffset(float z, float offset) const;
+  /// The angle at which the skin lies that share of the way from the middle to the top.
+  float angleAtRise(float rise) const;
   /// Places for rings from `from` back to `to`: at most `spacing` apart, closer at a rounded end.
   std::vector<float> stations(float from, float to, float spacing) const;
 

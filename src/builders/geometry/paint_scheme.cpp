@@ -67,8 +67,8 @@ const PaintScheme& PaintScheme::named(const std::string& name) {
 
 std::shared_ptr<Texture> grimeTexture() {
   static const auto texture = Texture::generated(kTileSize, kTileSize, [](Vec2 uv) {
-    const float dirt = 0.5f * tiledNoise(uv, {40, 4}) + 0.7f * tiledNoise(uv, {6, 5}, 2);
-    return Color::hex(0x1c1812).withAlpha(0.16f * smoothFraction(-0.3f, 0.8f, dirt));
+    const float dirt = 0.35f * tiledNoise(uv, {40, 4}) + 0.7f * tiledNoise(uv, {6, 5}, 2);
+    return Color::hex(0x1c1812).withAlpha(0.11f * smoothFraction(-0.3f, 0.8f, dirt));
   });
   return texture;
 }

@@ -131,7 +131,7 @@ void addExhaustStubs(ModelPiece& piece, const Hull& cowling, float x) {
     const float rise =
         fractionOf(section.middle(), section.top, cowling.sections()[0].middle() + 0.14f);
     for (const float side : {-1.f, 1.f}) {
-      const Vec3 port = cowling.point(section, side * std::acos(rise) * kRadToDeg);
+      const Vec3 port = cowling.point(section, side * cowling.angleAtRise(rise));
       const Vec3 out = kRight * sign(port.x - x);
       ModelDraft::colour(piece,
                          rod(port - out * 0.04f, port + out * 0.06f - kForward * 0.13f, 0.04f, 6),

@@ -14,7 +14,7 @@ bool hasPodAt(const AircraftSheet& sheet, float x, float leastHeight) {
 
 Vec3 mainHinge(const Airframe& frame, Vec3 wheel) {
   const bool tricycle = frame.sheet.gear.layout == GearLayout::Tricycle;
-  Vec3 hinge = frame.wing.point(wheel.x, tricycle ? 0.5f : kSparChord);
+  Vec3 hinge = frame.wing.point(wheel.x, tricycle ? 0.5f : kSparChord, -0.45f);
   for (const NacelleSheet& nacelle : frame.sheet.engines.nacelles) {
     if (std::abs(nacelle.x - wheel.x) < nacelle.radius &&
         frame.sheet.gear.fold != GearFold::Outward) {

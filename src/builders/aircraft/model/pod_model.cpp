@@ -8,7 +8,7 @@ namespace {
 Hull podHull(const Airframe& frame, const PodSheet& pod) {
   // Rows of: share of the length, share of the width and height.
   using Rows = std::vector<Vec2>;
-  const Rows scoop{{0, 0.78f}, {0.12f, 0.95f}, {0.35f, 1}, {0.7f, 0.85f}, {1, 0.45f}};
+  const Rows scoop{{0, 0.78f}, {0.12f, 0.95f}, {0.35f, 1}, {0.7f, 0.85f}, {1, 0.3f}};
   const Rows teardrop{{0, 0}, {0.3f, 1}, {0.65f, 0.78f}, {1, 0}};
   const Rows dome{{0, 0}, {0.5f, 1}, {1, 0}};
   // A scoop's back runs into the skin that it hangs from.

@@ -136,6 +136,34 @@ void addAirbrake(ModelDraft& draft, const Side& side) {
               -kAirbrakeThrow, 0);
 }
 
+/// The hollow fairing between a low wing and the fuselage, which widens aft and trails off behind.
+void addRootFillet(ModelDraft& draft, ModelPiece& piece, const Side& side) {
+  constexpr float kTrail = 1.3f;  // chords
+  const Airframe& frame = draft.frame;
+  const HullSection middle = frame.fuselage.at(0);
+  if (draft.sheet.wing.height > middle.middle()) return;
+  const SurfaceShape::Rib root = frame.wing.rib(middle.halfWidth);
+  const auto at = [&](float across, float aft) {
+    const float z = root.leadingEdge.z - aft * root.chord;
+    const HullSection body = frame.fuselage.at(z);
+    const float size = smoothFraction(-0.3f, 0.8f, aft) * square(fractionOf(kTrail + 0.05f, 1, aft));
+    const float out = middle.halfWidth + 0.14f * size;
+    const float level = frame.wing.point(out, clamp01(aft), 1).y;
+    const auto onFlank = [&](float y) {
+      const float rise = 2 * fractionOf(body.bottom, body.top, y) - 1;
+      return frame.fuselage.point(body, frame.fuselage.angleAtRise(rise)) * Vec3(0.98f, 1, 1);
+    };
+    const Vec3 corner = onFlank(std::max(level, blend(body.bottom, body.top, 0.12f)));
+    const Vec3 high = onFlank(corner.y + 0.45f * middle.halfWidth * size);
+    const Vec3 wide = blend(Vec3(out, level, z), corner, std::sqrt(fractionOf(1, kTrail, aft)));
+    return blend(blend(high, corner, across), blend(corner, wide, across), across);
+  };
+  const std::vector<float> along{0.02f, 0.08f, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1.04f, 1.14f, kTrail};
+  const Mesh fillet = patch(evenly(0, 1, 4), along, at);
+  draft.skin(piece, side.of(fillet), Chart::WingUpper);
+  draft.skin(piece, side.of(insideOut(fillet)), Chart::WingLower);
+}
+
 void addNavigationLamp(ModelDraft& draft, ModelPiece& outerWing, const Side& side) {
   const SurfaceShape& wing = draft.frame.wing;
   ModelDraft::colour(
@@ -151,7 +179,7 @@ void draftWings(ModelDraft& draft) {
   const ControlCut flap = ControlCut::flap(draft.frame);
   for (const Side& side : kSides) {
     SurfaceModel inner(draft, flap, side, Chart::WingUpper, Chart::WingLower);
-    const ModelPiece& wing = inner.addFixed(side.name + "Wing", {}, 0, flap.to, Kind::Section);
+    ModelPiece& wing = inner.addFixed(side.name + "Wing", {}, 0, flap.to, Kind::Section);
     inner.addControl(side.name + "Flap", wing, "flaps", -kFlapThrow, 0);
 
     SurfaceModel outer(draft, ControlCut::aileron(draft.frame), side, Chart::WingUpper,
@@ -161,6 +189,7 @@ void draftWings(ModelDraft& draft) {
     outer.addControl(side.name + "Aileron", tip, "aileron", side.sign * kAileronThrow,
                      -side.sign * kAileronThrow);
     if (draft.coarse) continue;
+    addRootFillet(draft, wing, side);
     addNavigationLamp(draft, tip, side);
     if (draft.sheet.airbrakes) addAirbrake(draft, side);
   }
