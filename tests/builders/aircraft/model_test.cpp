@@ -69,12 +69,18 @@ TEST(AircraftModel, ClipsMoveTheirPartsTheRightWay) {
   };
   // At time 0 the stick is forward and to the right, and the left pedal is pressed.
   const Case cases[] = {
-      {"SBD", "elevator", 0, "LeftElevator", -kUp}, {"SBD", "aileron", 0, "RightAileron", kUp},
-      {"SBD", "aileron", 0, "LeftAileron", -kUp},   {"SBD", "rudder", 0, "Rudder", -kRight},
-      {"SBD", "flaps", 0, "LeftFlap", -kUp},        {"SBD", "canopy", 0, "Canopy", -kForward},
-      {"SBD", "hook", 10, "Hook", -kUp},            {"SBD", "airbrakes", 0, "LeftAirbrake", -kUp},
-      {"SBD", "gear", 10, "LeftTyre", kRight},      {"US_B24", "gear", 10, "LeftTyre", -kRight},
-      {"US_B24", "gear", 10, "NoseTyre", kUp},      {"US_B24", "rudder", 0, "LeftRudder", -kRight},
+      {"SBD", "elevator", 0, "LeftElevator", -kUp},
+      {"SBD", "aileron", 0, "RightAileron", kUp},
+      {"SBD", "aileron", 0, "LeftAileron", -kUp},
+      {"SBD", "rudder", 0, "Rudder", -kRight},
+      {"SBD", "flaps", 0, "LeftFlap", -kUp},
+      {"SBD", "canopy", 0, "Canopy", -kForward},
+      {"SBD", "hook", 10, "Hook", -kUp},
+      {"SBD", "airbrakes", 0, "LeftAirbrake", -kUp},
+      {"SBD", "gear", 10, "LeftTyre", kRight},
+      {"US_B24", "gear", 10, "LeftTyre", -kRight},
+      {"US_B24", "gear", 10, "NoseTyre", kUp},
+      {"US_B24", "rudder", 0, "LeftRudder", -kRight},
       {"US_B24", "bombDoors", 10, "LeftBombDoor", -kUp},
   };
   for (const Case& each : cases) {

@@ -146,7 +146,8 @@ void addRootFillet(ModelDraft& draft, ModelPiece& piece, const Side& side) {
   const auto at = [&](float across, float aft) {
     const float z = root.leadingEdge.z - aft * root.chord;
     const HullSection body = frame.fuselage.at(z);
-    const float size = smoothFraction(-0.3f, 0.8f, aft) * square(fractionOf(kTrail + 0.05f, 1, aft));
+    const float size =
+        smoothFraction(-0.3f, 0.8f, aft) * square(fractionOf(kTrail + 0.05f, 1, aft));
     const float out = middle.halfWidth + 0.14f * size;
     const float level = frame.wing.point(out, clamp01(aft), 1).y;
     const auto onFlank = [&](float y) {

@@ -11,8 +11,8 @@
 namespace skyrend {
 namespace {
 
-constexpr float kStartDelay = 3;          // s
-constexpr float kStallMargin = 0.5f;      // degrees of angle of attack
+constexpr float kStartDelay = 3;           // s
+constexpr float kStallMargin = 0.5f;       // degrees of angle of attack
 constexpr float kLowestStallWarning = 25;  // m above the ground; a landing is no stall
 
 bool realistic() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic; }
@@ -74,11 +74,13 @@ void ASI::onFrame() {
   point(speed);
   if (realistic()) return;
 
-  const bool stalling = state.maxAOA - state.alpha < kStallMargin || state.fwdAirspeed < state.stallSpeed;
+  const bool stalling =
+      state.maxAOA - state.alpha < kStallMargin || state.fwdAirspeed < state.stallSpeed;
   TextStallController::show = stalling && state.altitudeAGL > kLowestStallWarning;
   if (!txtSpd) return;
   txtSpd->setText(toText(roundToInt(speed)));
-  txtSpd->color = stalling || state.fwdIndicatedAirspeed >= top_speed_ms ? colors::kRed : colors::kGreen;
+  txtSpd->color =
+      stalling || state.fwdIndicatedAirspeed >= top_speed_ms ? colors::kRed : colors::kGreen;
 }
 
 void ASI::onDestroy() {

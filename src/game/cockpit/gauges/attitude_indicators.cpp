@@ -25,8 +25,8 @@ void AHI::onDestroy() {
   if (gyro) gyro->destroy();
 }
 
-COMPONENT(AttitudeIndicator, FIELDS(aircraft, tBankPivot, tYawPivot, bankAxis, yawAxis, isBankReverse,
-                                    isYawReverse, bankAngle, pitchAngle, yawAngle));
+COMPONENT(AttitudeIndicator, FIELDS(aircraft, tBankPivot, tYawPivot, bankAxis, yawAxis,
+                                    isBankReverse, isYawReverse, bankAngle, pitchAngle, yawAngle));
 
 void AttitudeIndicator::onFrame() {
   if (!aircraft) return;
@@ -37,14 +37,16 @@ void AttitudeIndicator::onFrame() {
   turnPart(tYawPivot, yawAxis, yawAngle);
 }
 
-COMPONENT(AHI_Improved, BASE(AttitudeIndicator), FIELDS(tPitchPivot, pitchAxis, isPitchReverse, pitchAngleLimit));
+COMPONENT(AHI_Improved, BASE(AttitudeIndicator),
+          FIELDS(tPitchPivot, pitchAxis, isPitchReverse, pitchAngleLimit));
 
 void AHI_Improved::showPitch(float degrees) {
   pitchAngle = clamp(negatedIf(!isPitchReverse, degrees), -pitchAngleLimit, pitchAngleLimit);
   turnPart(tPitchPivot, pitchAxis, pitchAngle);
 }
 
-COMPONENT(AHI_Improved_WW2, BASE(AttitudeIndicator), FIELDS(tPitchPivot, pitchAxis, pitchSense, pitchLimit));
+COMPONENT(AHI_Improved_WW2, BASE(AttitudeIndicator),
+          FIELDS(tPitchPivot, pitchAxis, pitchSense, pitchLimit));
 
 void AHI_Improved_WW2::showPitch(float degrees) {
   pitchAngle = degrees;
@@ -55,13 +57,15 @@ void AHI_Improved_WW2::showPitch(float degrees) {
   tPitchPivot->setLocalPosition(place);
 }
 
-COMPONENT(AHI_Improved_WW2_UV, BASE(AttitudeIndicator), FIELDS(renDisc, pitchAngleLimit, pitchSense, UV_pitch_Y));
+COMPONENT(AHI_Improved_WW2_UV, BASE(AttitudeIndicator),
+          FIELDS(renDisc, pitchAngleLimit, pitchSense, UV_pitch_Y));
 
 void AHI_Improved_WW2_UV::showPitch(float degrees) {
   pitchAngle = clamp(degrees, -pitchAngleLimit, pitchAngleLimit);
   if (!renDisc) return;
   const float offset = pitchAngle * pitchSense;
-  renDisc->ownMaterial().setTextureOffset("_MainTex", UV_pitch_Y ? Vec2(0, offset) : Vec2(offset, 0));
+  renDisc->ownMaterial().setTextureOffset("_MainTex",
+                                          UV_pitch_Y ? Vec2(0, offset) : Vec2(offset, 0));
 }
 
 }  // namespace skyrend

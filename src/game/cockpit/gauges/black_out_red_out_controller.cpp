@@ -21,7 +21,8 @@ constexpr float kNarrowestTunnel = 0.3f;
 
 }  // namespace
 
-COMPONENT(BlackOutRedOutController, FIELDS(renderer1, renderer3, maxG, maxNegG, gSenseFactor, alfa, redOut));
+COMPONENT(BlackOutRedOutController,
+          FIELDS(renderer1, renderer3, maxG, maxNegG, gSenseFactor, alfa, redOut));
 STATICS(BlackOutRedOutController, showHUD);
 
 void BlackOutRedOutController::onCreate() {
@@ -76,7 +77,8 @@ void BlackOutRedOutController::paint() {
 COMPONENT(ViewFollower, ORDER(100));
 
 void ViewFollower::onLateFrame() {
-  if (const auto view = Camera::main()) object().setPose(view->object().position(), view->object().rotation());
+  if (const auto view = Camera::main())
+    object().setPose(view->object().position(), view->object().rotation());
 }
 
 }  // namespace skyrend

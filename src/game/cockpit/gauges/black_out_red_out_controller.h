@@ -12,9 +12,9 @@ class BlackOutRedOutController final : public Component {
  public:
   static inline bool showHUD = true;  ///< false while the pilot can hardly see
 
-  Ref<Renderer> renderer1;     ///< the narrowing tunnel
-  Ref<Renderer> renderer3;     ///< the veil over all
-  float maxG = 0;              ///< from the pilot's profile
+  Ref<Renderer> renderer1;  ///< the narrowing tunnel
+  Ref<Renderer> renderer3;  ///< the veil over all
+  float maxG = 0;           ///< from the pilot's profile
   float maxNegG = 1;
   float gSenseFactor = 0.1f;  ///< 1/s
   float alfa = 0;             ///< darkness, 0 to 1

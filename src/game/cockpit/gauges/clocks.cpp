@@ -17,7 +17,8 @@ constexpr float kLightPeriod = 5;  // s
 
 }  // namespace
 
-COMPONENT(CLOCK, FIELDS(tHourNeedle, tMinNeedle, clockType, RotateAxis, isReverse, angle_hour, angle_min));
+COMPONENT(CLOCK,
+          FIELDS(tHourNeedle, tMinNeedle, clockType, RotateAxis, isReverse, angle_hour, angle_min));
 
 void CLOCK::onStart() {
   org_hour = restAngles(tHourNeedle);
@@ -31,7 +32,8 @@ void CLOCK::onFrame() {
   turnPart(tMinNeedle, org_min, RotateAxis, angle_min);
 }
 
-COMPONENT(Chronometer, FIELDS(textLCD, maximumTimeInSecond, updatePeriod, time), MESSAGES(SlowUpdate));
+COMPONENT(Chronometer, FIELDS(textLCD, maximumTimeInSecond, updatePeriod, time),
+          MESSAGES(SlowUpdate));
 
 void Chronometer::SlowUpdate() {
   if (textLCD) textLCD->text = fmt::format("{:02}:{:02}", time / 60, time % 60);
@@ -48,7 +50,8 @@ void CockpitLightController::SlowUpdate() {
   const bool dark = GlobalDayNight::timeOfDay >= GlobalDayNight::timeNight_start ||
                     GlobalDayNight::timeOfDay <= GlobalDayNight::timeNoon_start;
   show(cockpitLight, dark);
-  if (cockpitLight && panelMaterial) panelMaterial->setColor("_Color", dark ? colors::kWhite : colors::kGrey);
+  if (cockpitLight && panelMaterial)
+    panelMaterial->setColor("_Color", dark ? colors::kWhite : colors::kGrey);
   show(taxLight, dark && gearIsDown());
 }
 

@@ -18,7 +18,8 @@ constexpr float kVaneRate = 5;        // 1/s
 
 }  // namespace
 
-COMPONENT(AOA, FIELDS(airfoil, tNeedle, pivot, isReverse, maxAngle, maxAOA, minAOA, maxStallAoa, aoa, angle));
+COMPONENT(AOA, FIELDS(airfoil, tNeedle, pivot, isReverse, maxAngle, maxAOA, minAOA, maxStallAoa,
+                      aoa, angle));
 
 void AOA::onFrame() {
   if (!airfoil) return;
@@ -32,7 +33,8 @@ void AOA::onFrame() {
   easePart(tNeedle, pivot, angle, kVaneRate);
 }
 
-COMPONENT(VSI, FIELDS(aircraft, indicator, rotateAxis, isReverse, maxAngle, minAngle, maxSpeed_fpm, vs_fpm));
+COMPONENT(VSI, FIELDS(aircraft, indicator, rotateAxis, isReverse, maxAngle, minAngle, maxSpeed_fpm,
+                      vs_fpm));
 
 void VSI::onFrame() {
   if (!aircraft) return;
@@ -41,15 +43,17 @@ void VSI::onFrame() {
            negatedIf(isReverse, limited(maxAngle * vs_fpm / maxSpeed_fpm, minAngle, maxAngle)));
 }
 
-COMPONENT(TurnCoordinator,
-          FIELDS(aircraft, tball, tTurnIndicator, RotateAxis, isBallReverse, isTurnReverse, ballSense,
-                 turnSense, vSide, ballOffset, maxBallAngle, maxTurnAngle, ballAngle, angle));
+COMPONENT(TurnCoordinator, FIELDS(aircraft, tball, tTurnIndicator, RotateAxis, isBallReverse,
+                                  isTurnReverse, ballSense, turnSense, vSide, ballOffset,
+                                  maxBallAngle, maxTurnAngle, ballAngle, angle));
 
 void TurnCoordinator::onFrame() {
   if (!aircraft) return;
   vSide = aircraft->vFuseGndSpeedLocal.x;
-  ballAngle = negatedIf(isBallReverse, clamp(vSide * ballSense + ballOffset, -maxBallAngle, maxBallAngle));
-  angle = negatedIf(isTurnReverse, clamp(aircraft->vFuseAngularLocal.y * turnSense, -maxTurnAngle, maxTurnAngle));
+  ballAngle =
+      negatedIf(isBallReverse, clamp(vSide * ballSense + ballOffset, -maxBallAngle, maxBallAngle));
+  angle = negatedIf(isTurnReverse,
+                    clamp(aircraft->vFuseAngularLocal.y * turnSense, -maxTurnAngle, maxTurnAngle));
   turnPart(tball, RotateAxis, ballAngle);
   turnPart(tTurnIndicator, RotateAxis, angle);
 }

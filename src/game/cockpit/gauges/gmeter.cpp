@@ -16,7 +16,8 @@ constexpr float kProbeRate = 10;       // 1/s
 
 }  // namespace
 
-COMPONENT(Gmeter, FIELDS(tweight, tNeedle, pivot, isReverse, maxAngle, maxG, minG, act, GLoad, g, angle),
+COMPONENT(Gmeter,
+          FIELDS(tweight, tNeedle, pivot, isReverse, maxAngle, maxG, minG, act, GLoad, g, angle),
           MESSAGES(PilotEjected, Explode, EnableWeight));
 
 void Gmeter::onCreate() {

@@ -19,12 +19,14 @@ std::string threeDigits(float degrees) { return fmt::format("{:03}", roundToInt(
 }  // namespace
 
 COMPONENT(GPSsimple,
-          FIELDS(aircraft, turnPoints, curTPIndex, textTrack, textTP, textDist, textBrg, updatePeriod, trk, dist, brg),
+          FIELDS(aircraft, turnPoints, curTPIndex, textTrack, textTP, textDist, textBrg,
+                 updatePeriod, trk, dist, brg),
           MESSAGES(SlowUpdate));
 
 void GPSsimple::onStart() {
   repeat("SlowUpdate", 0, updatePeriod);
-  if (const auto home = Scene::findTagged("wpHome"); home && !turnPoints.empty()) turnPoints[0] = home;
+  if (const auto home = Scene::findTagged("wpHome"); home && !turnPoints.empty())
+    turnPoints[0] = home;
 }
 
 void GPSsimple::SlowUpdate() {

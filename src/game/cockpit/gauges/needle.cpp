@@ -27,7 +27,8 @@ void turnPart(Ref<Object> part, std::string_view axis, float angle) {
 
 void easePart(Ref<Object> part, std::string_view axis, float angle, float rate) {
   const Vec3 now = restAngles(part);
-  turnPart(part, now, axis, blendAngle(now[axisIndex(axis).value_or(0)], angle, rate * Clock::delta()));
+  turnPart(part, now, axis,
+           blendAngle(now[axisIndex(axis).value_or(0)], angle, rate * Clock::delta()));
 }
 
 float tableAngle(float reading, float step, std::span<const float> table) {
@@ -46,7 +47,8 @@ std::optional<Vec3> mapPosition(const Object& object) {
 
 void scrollMap(Object& map, const Object& place, const Object& aircraft) {
   if (const auto position = mapPosition(place)) {
-    map.get<Renderer>()->ownMaterial().setTextureOffset("_MainTex", Vec2(position->x, position->z) / kMapRepeat);
+    map.get<Renderer>()->ownMaterial().setTextureOffset(
+        "_MainTex", Vec2(position->x, position->z) / kMapRepeat);
   }
   map.setLocalEuler({0, 0, aircraft.euler().y});
 }

@@ -44,10 +44,12 @@ void TableGauge::ease(float reading) {
 }
 
 void TableGauge::turnNeedle() {
-  turnPart(objIndicator, orgAngles, RotateAxis, orgAngles[axisIndex(RotateAxis).value_or(0)] + angle);
+  turnPart(objIndicator, orgAngles, RotateAxis,
+           orgAngles[axisIndex(RotateAxis).value_or(0)] + angle);
 }
 
-COMPONENT(EngineRPM, BASE(TableGauge), FIELDS(engine, objIndicator1, speedTable, RPM_multiply, debug, speed));
+COMPONENT(EngineRPM, BASE(TableGauge),
+          FIELDS(engine, objIndicator1, speedTable, RPM_multiply, debug, speed));
 
 void EngineRPM::onFrame() {
   if (!engine && !debug) return;
@@ -65,7 +67,8 @@ void ExhaustTemp::onFrame() {
 }
 
 COMPONENT(ManifoldPressure, BASE(TableGauge),
-          FIELDS(engine, speedTable, conversionFactor, updatePeriod, pressure, temp), MESSAGES(SlowUpdate));
+          FIELDS(engine, speedTable, conversionFactor, updatePeriod, pressure, temp),
+          MESSAGES(SlowUpdate));
 
 void ManifoldPressure::onStart() {
   TableGauge::onStart();
@@ -128,7 +131,8 @@ void FUEL_FLOW::onFrame() {
   ease(fflow);
 }
 
-COMPONENT(FUEL_QUAN, BASE(DataGauge), FIELDS(simFuelConsump, convFactor, fuel_quantity_kg, fuel_quantity));
+COMPONENT(FUEL_QUAN, BASE(DataGauge),
+          FIELDS(simFuelConsump, convFactor, fuel_quantity_kg, fuel_quantity));
 
 void FUEL_QUAN::onFrame() {
   if (!simFuelConsump) return;

@@ -23,7 +23,8 @@ void ALT_TAPE_UV::onFrame() {
   scrollTo(converted_alt);
 }
 
-COMPONENT(ASI_TAPE_UV, BASE(Tape), FIELDS(aircraft, convertionFactor, minimumSpd, maxSpd, air_speed));
+COMPONENT(ASI_TAPE_UV, BASE(Tape),
+          FIELDS(aircraft, convertionFactor, minimumSpd, maxSpd, air_speed));
 
 void ASI_TAPE_UV::onFrame() {
   if (!aircraft || !aircraft->atm) return;

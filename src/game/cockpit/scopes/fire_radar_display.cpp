@@ -19,12 +19,12 @@ void place(Ref<Object> element, float x, float y) {
 }  // namespace
 
 COMPONENT(FireRadarDisplay,
-          FIELDS(simRadar, camRadar, missilePods, missilePod_more, tDisplayHousing, tRadarCircle, tSelector,
-                 tDot, tScanBar, tMinMissileRange, tMaxMissileRange, blipAbovePlayer, blipBelowPlayer,
-                 displayRange, missileMinRange, missileMaxRange, BoreSightRadar_YawFOV,
-                 selectorCollisionRadius, radarDisplayLimitX, radarDisplayLimitY, blipAppearTime,
-                 isAllowToggleLock, displaySelectButton, displayLockButton, isBoreSightMode, lockTarget,
-                 setTarget, blipIndex),
+          FIELDS(simRadar, camRadar, missilePods, missilePod_more, tDisplayHousing, tRadarCircle,
+                 tSelector, tDot, tScanBar, tMinMissileRange, tMaxMissileRange, blipAbovePlayer,
+                 blipBelowPlayer, displayRange, missileMinRange, missileMaxRange,
+                 BoreSightRadar_YawFOV, selectorCollisionRadius, radarDisplayLimitX,
+                 radarDisplayLimitY, blipAppearTime, isAllowToggleLock, displaySelectButton,
+                 displayLockButton, isBoreSightMode, lockTarget, setTarget, blipIndex),
           MESSAGES(RadarUpdate, TouchTap, LockTarget, PilotEjected, SlowUpdate));
 
 void FireRadarDisplay::onStart() {
@@ -34,7 +34,9 @@ void FireRadarDisplay::onStart() {
   repeat("SlowUpdate", 1, 1);
 }
 
-void FireRadarDisplay::onDestroy() { RadarButtons::release(displaySelectButton, displayLockButton); }
+void FireRadarDisplay::onDestroy() {
+  RadarButtons::release(displaySelectButton, displayLockButton);
+}
 
 void FireRadarDisplay::PilotEjected() {
   object().destroy();
@@ -72,7 +74,8 @@ void FireRadarDisplay::RadarUpdate() {
     if (std::exchange(setTarget, true)) return;
     sendUp("SetSemiActiveTarget", lockTarget);
     broadcast("SetSemiActiveTarget", lockTarget);
-    for (const Ref<Object> pod : missileCarriers()) pod->broadcast("SetSemiActiveTarget", lockTarget);
+    for (const Ref<Object> pod : missileCarriers())
+      pod->broadcast("SetSemiActiveTarget", lockTarget);
     return;
   }
   if (std::exchange(setTarget, false)) {
@@ -136,7 +139,8 @@ void FireRadarDisplay::onFrame() {
   if (boreSighting) place(tScanBar, 0, 0);
   simRadar->maxYawFOV = boreSighting ? BoreSightRadar_YawFOV : org_Radar_Yaw_FOV;
   if (tSelector) {
-    tSelector->setLocalPosition(blend(tSelector->localPosition(), selectorTargetPos, kSelectorRate * Clock::delta()));
+    tSelector->setLocalPosition(
+        blend(tSelector->localPosition(), selectorTargetPos, kSelectorRate * Clock::delta()));
   }
   if (lockTarget) {
     showLock();
@@ -146,7 +150,9 @@ void FireRadarDisplay::onFrame() {
 }
 
 void FireRadarDisplay::showSearch(bool on) {
-  show(std::array{blipAbovePlayer, blipBelowPlayer, tDot, tRadarCircle, tMinMissileRange, tMaxMissileRange}, false);
+  show(std::array{blipAbovePlayer, blipBelowPlayer, tDot, tRadarCircle, tMinMissileRange,
+                  tMaxMissileRange},
+       false);
   show(std::array{tSelector, tScanBar}, on);
 }
 
@@ -156,7 +162,8 @@ void FireRadarDisplay::showLock() {
   const Vec2 direction = directionOf(*lockTarget);
   const float x = -2 * radarDisplayLimitX * direction.x / (simRadar->maxYawFOV / 2);
   const float y = -radarDisplayLimitY * direction.y / (simRadar->maxPitchFOV / 2);
-  if (std::abs(x) > std::abs(radarDisplayLimitX) || std::abs(y) > std::abs(radarDisplayLimitY)) return breakLock();
+  if (std::abs(x) > std::abs(radarDisplayLimitX) || std::abs(y) > std::abs(radarDisplayLimitY))
+    return breakLock();
 
   place(tDot, x, y);
   place(tScanBar, x / 2, 0);
@@ -186,7 +193,8 @@ void FireRadarDisplay::say(const std::string& text) const {
 
 COMPONENT(BlipFading, FIELDS(fadeSpeed, fresh), MESSAGES(LateStart));
 
-Object& BlipFading::spawn(const Object& original, Object& parent, Vec3 place, float lifetime, float fadeSpeed) {
+Object& BlipFading::spawn(const Object& original, Object& parent, Vec3 place, float lifetime,
+                          float fadeSpeed) {
   Object& blip = original.clone(&parent);
   blip.setLocalPose(place, {});
   blip.add<BlipFading>().fadeSpeed = fadeSpeed;

@@ -24,7 +24,7 @@ class FireRadarDisplay final : public Component {
   float displayRange = 50000;                             ///< m; 0 switches the radar off
   float missileMinRange = 1000, missileMaxRange = 32000;  ///< m
   float BoreSightRadar_YawFOV = 5;                        ///< degrees
-  float selectorCollisionRadius = 0.0003f;                ///< m from the selector to a blip it locks
+  float selectorCollisionRadius = 0.0003f;  ///< m from the selector to a blip it locks
   float radarDisplayLimitX = 0.3f, radarDisplayLimitY = 0.3f;
   float blipAppearTime = 3;  ///< s
   bool isAllowToggleLock = true;
@@ -70,7 +70,8 @@ class FireRadarDisplay final : public Component {
 class BlipFading final : public Component {
  public:
   /// Shows a copy of `original` that fades away and is gone after `lifetime` seconds.
-  static Object& spawn(const Object& original, Object& parent, Vec3 place, float lifetime, float fadeSpeed = 1);
+  static Object& spawn(const Object& original, Object& parent, Vec3 place, float lifetime,
+                       float fadeSpeed = 1);
 
   float fadeSpeed = 1;  ///< 1/s
   bool fresh = true;

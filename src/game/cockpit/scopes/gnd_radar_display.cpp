@@ -29,7 +29,9 @@ void GNDRadarDisplay::RadarUpdate() {
     if (!contact) continue;
     const Vec3 offset = (contact->position() - object().position()) / defaultDisplayRange;
     const Vec3 place{offset.x, offset.z, blipTemplate->localPosition().z};
-    blipList.push_back({BlipFading::spawn(*blipTemplate, *blipTemplate->parent(), place, kBlipLifetime, kBlipFading), contact});
+    blipList.push_back({BlipFading::spawn(*blipTemplate, *blipTemplate->parent(), place,
+                                          kBlipLifetime, kBlipFading),
+                        contact});
   }
 }
 

@@ -36,8 +36,9 @@ void RadarButtons::release(bool select, bool lock) {
 }
 
 COMPONENT(DisplayRange,
-          FIELDS(simRadar, radarDisplay, Ranges, displayText, rangeIndex, radarOffIndex, currentRange, camRadar,
-                 ren_radarScreen, mat_radarScreenOn, mat_radarScreenOff, displaySelectButton, displayLockButton),
+          FIELDS(simRadar, radarDisplay, Ranges, displayText, rangeIndex, radarOffIndex,
+                 currentRange, camRadar, ren_radarScreen, mat_radarScreenOn, mat_radarScreenOff,
+                 displaySelectButton, displayLockButton),
           MESSAGES(TouchTap));
 
 void DisplayRange::onStart() {
@@ -71,8 +72,9 @@ void DisplayRange::onDestroy() {
 }
 
 COMPONENT(RadarModeController,
-          FIELDS(simRadar, fireRadar, radarGyro, fireRadarElement, groundRadarElement, mode, modeLimit, layerAir,
-                 layerGround, airObjectTag, gndObjectTag, airPitchAngle, gndPitchAngle),
+          FIELDS(simRadar, fireRadar, radarGyro, fireRadarElement, groundRadarElement, mode,
+                 modeLimit, layerAir, layerGround, airObjectTag, gndObjectTag, airPitchAngle,
+                 gndPitchAngle),
           MESSAGES(TouchTap));
 
 void RadarModeController::onStart() {
@@ -100,7 +102,8 @@ void RadarModeController::applyMode() {
   fireRadar->isBoreSightMode = mode == kBoreSight;
   show(fireRadarElement, !ground);
   show(groundRadarElement, ground);
-  Global::radarTerrainInterferenceDist = ground ? kGroundModeInterference : *save_Global_radarTerrainInterferenceDist;
+  Global::radarTerrainInterferenceDist =
+      ground ? kGroundModeInterference : *save_Global_radarTerrainInterferenceDist;
 }
 
 void RadarModeController::onDestroy() {
@@ -117,15 +120,16 @@ void AutoLock::SlowUpdate() {
 }
 
 COMPONENT(ScanBarAnimator,
-          FIELDS(displayRange, radarDisplay, aircraft, tScanBar, tHorizon, scanSpeed, scanLimit, pitchSense,
-                 verticalOffset, isHorizonBankReverse, scanBarX, scanBarDir),
+          FIELDS(displayRange, radarDisplay, aircraft, tScanBar, tHorizon, scanSpeed, scanLimit,
+                 pitchSense, verticalOffset, isHorizonBankReverse, scanBarX, scanBarDir),
           MESSAGES(SlowUpdate));
 
 void ScanBarAnimator::SlowUpdate() {
   if (!displayRange || !radarDisplay || !aircraft) return;
   tHorizon->setActive(displayRange->currentRange != 0);
-  tHorizon->setLocalPose({0, verticalOffset + pitchSense * aircraft->pitchAngle, 0},
-                         fromEuler(0, 0, isHorizonBankReverse ? -aircraft->bankAngle : aircraft->bankAngle));
+  tHorizon->setLocalPose(
+      {0, verticalOffset + pitchSense * aircraft->pitchAngle, 0},
+      fromEuler(0, 0, isHorizonBankReverse ? -aircraft->bankAngle : aircraft->bankAngle));
   if (radarDisplay->lockTarget || radarDisplay->isBoreSightMode) return;
   scanBarX += scanSpeed * static_cast<float>(scanBarDir);
   if (std::abs(scanBarX) > scanLimit) scanBarDir = scanBarX > 0 ? -1 : 1;

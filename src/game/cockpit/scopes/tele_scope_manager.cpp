@@ -23,7 +23,7 @@
 namespace skyrend {
 namespace {
 
-constexpr float kLowestUse = 20;       // m above the ground; below it the picture is empty
+constexpr float kLowestUse = 20;        // m above the ground; below it the picture is empty
 constexpr float kSightLength = 100000;  // m
 constexpr float kHeadTurnSense = 0.25f;
 constexpr float kPanGain = 0.01f;  // for each degree of the field of view
@@ -39,8 +39,8 @@ constexpr float kWidestPan = 20;
 
 // It shows its button after the aircraft's control law has hidden them all.
 COMPONENT(TeleScopeManager,
-          FIELDS(bombardierComp, aimTrimmingGunner, aimTrimmingGunner2, cameraPanelDisplay, opticalSight_index,
-                 max_scope_FOV, act),
+          FIELDS(bombardierComp, aimTrimmingGunner, aimTrimmingGunner2, cameraPanelDisplay,
+                 opticalSight_index, max_scope_FOV, act),
           MESSAGES(tapViewScope, TurnOn_Scope, TurnOff_Scope), ORDER(20));
 
 void TeleScopeManager::onCreate() {
@@ -80,7 +80,8 @@ int TeleScopeManager::viewIndex() const { return camMan ? camMan->index : 0; }
 
 void TeleScopeManager::offer(bool offered) {
   show(cameraPanelDisplay, offered);
-  if (GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic) show(bombardierComp, offered);
+  if (GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic)
+    show(bombardierComp, offered);
   if (advTouch) show(advTouch->btnViewScope, offered);
 }
 
@@ -107,7 +108,8 @@ void TeleScopeManager::TurnOn_Scope(bool on) {
 }
 
 void TeleScopeManager::trimGunners(bool on) {
-  for (const auto& [gunner, sense] : {std::pair{aimTrimmingGunner, yawSenses_[0]}, {aimTrimmingGunner2, yawSenses_[1]}}) {
+  for (const auto& [gunner, sense] :
+       {std::pair{aimTrimmingGunner, yawSenses_[0]}, {aimTrimmingGunner2, yawSenses_[1]}}) {
     if (!gunner) continue;
     gunner->yawSense = on ? sense : 0;
     gunner->directControl = on && GlobalGamePlay::enableAIM_gyro_Control == 1;
@@ -118,7 +120,8 @@ void TeleScopeManager::onFrame() {
   if (!act) return;
   if (viewIndex() != prev_cam_index) return tapViewScope();
   Camera& scope = *get<Camera>();
-  if (prevMainCam) scope.fieldOfView = clamp(square(prevMainCam->fieldOfView) / 100, 0, max_scope_FOV);
+  if (prevMainCam)
+    scope.fieldOfView = clamp(square(prevMainCam->fieldOfView) / 100, 0, max_scope_FOV);
   if (!bombardierComp || !bombardierComp->tAimSpot || !bombSightTouch) return;
 
   const bool aloft = bombardierComp->acf->altitudeAGL > kLowestUse;
@@ -151,7 +154,8 @@ void TeleScopeManager::holdSpot() {
   Slider& sightMode = *bombSightTouch->sldSightMode;
   if (!spotSet_) {
     if (leadLeft() <= kLatestLock) return sightMode.setValue(kManual);
-    const auto hit = Physics::raycast(object().position(), object().forward(), kSightLength, layers::kGroundMask);
+    const auto hit = Physics::raycast(object().position(), object().forward(), kSightLength,
+                                      layers::kGroundMask);
     spotSet_ = hit.has_value();
     if (hit) tLockSpot->setPosition(hit->point);
   }

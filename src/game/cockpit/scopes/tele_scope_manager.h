@@ -19,9 +19,10 @@ class TeleScopeManager final : public Component {
   /// The values of the panel's sight-mode slider.
   static constexpr int kComputed = 0, kManual = 1, kLock = 2;
 
-  Ref<PlayerBombardierComputer> bombardierComp;                       ///< optional
-  Ref<PlayableGunnerManager> aimTrimmingGunner, aimTrimmingGunner2;  ///< they yaw only while it is on
-  Ref<Object> cameraPanelDisplay;                                     ///< optional
+  Ref<PlayerBombardierComputer> bombardierComp;  ///< optional
+  Ref<PlayableGunnerManager> aimTrimmingGunner,
+      aimTrimmingGunner2;          ///< they yaw only while it is on
+  Ref<Object> cameraPanelDisplay;  ///< optional
   int opticalSight_index = 0;
   float max_scope_FOV = 40;  ///< degrees
   bool act = false;

@@ -6,14 +6,16 @@
 
 namespace skyrend {
 
-COMPONENT(TFR_Display, FIELDS(aircraftRig, displayElement, scanAngles, TFR_Display_Curve_Nodes,
-                              radarReflectLayerMask, maxDisplayWidth, radarMinRange, radarMaxRange, minSpeed,
-                              maxSpeed, max_TFR_engage_ALT, min_TFR_AGL, isActive, radarRange, target_ASL));
+COMPONENT(TFR_Display,
+          FIELDS(aircraftRig, displayElement, scanAngles, TFR_Display_Curve_Nodes,
+                 radarReflectLayerMask, maxDisplayWidth, radarMinRange, radarMaxRange, minSpeed,
+                 maxSpeed, max_TFR_engage_ALT, min_TFR_AGL, isActive, radarRange, target_ASL));
 
 void TFR_Display::onFrame() {
   show(displayElement, isActive);
   if (!isActive || !aircraftRig) return;
-  radarRange = blend(radarMinRange, radarMaxRange, fractionOf(minSpeed, maxSpeed, aircraftRig->speed()));
+  radarRange =
+      blend(radarMinRange, radarMaxRange, fractionOf(minSpeed, maxSpeed, aircraftRig->speed()));
   const Vec3 here = object().position();
   const float altitude = mapPosition(object()).value_or(here).y;
   float highest = 0;
