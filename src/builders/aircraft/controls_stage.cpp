@@ -44,6 +44,8 @@ Object& addSymbol(Object& parent, const std::string& name, const std::string& te
   const auto light = Material::unlit(kSightLight, Blend::Alpha);
   light->setTexture("_MainTex", Library<Texture>::get(texture));
   light->fog = false;
+  light->depthTest = false;
+  light->order = 10;  // over the propeller's blur
   MeshRenderer::addTo(symbol, Library<Mesh>::get("meshes/quad"), light);
   return symbol;
 }

@@ -13,11 +13,13 @@ namespace skyrend {
 constexpr float kGroundMarkRange = 0.5f;  // of an aircraft's
 constexpr float kVehicleZoomOut = 0.1f;   // of an aircraft's
 
+// It starts after the session, which decides whether the battle is offline.
 COMPONENT(BasicTouchControlManager,
           FIELDS(advTouchControl, flirScreen, panelBombSight, buttonNextAircraft, buttonNextGND,
                  buttonChat, goSpectator, chatBox, opticalSights, textSCORE),
           MESSAGES(SetControlMode, ActivateOpticalSight, ButtonViewNextPlayer, ButtonViewPrevPlayer,
-                   ButtonChat, SlowUpdate));
+                   ButtonChat, SlowUpdate),
+          ORDER(10));
 STATICS(BasicTouchControlManager, currentControlMode);
 COMPONENT(InitControlMode, FIELDS(controlMode));
 
