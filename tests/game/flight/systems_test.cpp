@@ -25,6 +25,15 @@
 namespace skyrend {
 namespace {
 
+struct BreakageLog final : Component {
+  static inline bool heard = false;
+
+  void BreakAway() { heard = true; }
+  void RandomPlaneDamage() { heard = true; }
+};
+
+COMPONENT(BreakageLog, MESSAGES(BreakAway, RandomPlaneDamage));
+
 class AircraftSystems : public testing::Test {
  protected:
   AircraftSystems() {
@@ -75,6 +84,7 @@ TEST_F(AircraftSystems, TheGearComesDownOnlySlowlyEnoughAndTakesTheHookUpWithIt)
   EXPECT_FALSE(gear.isGearDown);
   Scene::runFor(3);
   EXPECT_TRUE(gear.isGearDown && hook.hookDown);
+  EXPECT_TRUE(aircraft->findDescendant("HookTrail")->get<Collider>()->running());
 
   tap("tapGear");
   Scene::runFor(4);
@@ -232,6 +242,22 @@ TEST_F(AircraftSystems, NearItsLimitItFluttersAndWarns) {
   overspeed(0.95f);
   EXPECT_EQ(lastNotice(), "Exceeding airframe limitation");
   EXPECT_NE(part<SimAircraftControl>().inputEle_fluttering, 0);
+}
+
+TEST_F(AircraftSystems, BeyondItsLimitItIsDamaged) {
+  fly();
+  const SimAircraft& now = pilot->state();
+  for (Object* each : aircraft->subtree()) each->add<BreakageLog>();
+  const auto brokenAt = [&](float share) {
+    const auto broken = [&] {
+      now.myRigid->velocity *= share * now.topSpeed_ms / now.fwdIndicatedAirspeed;
+      Scene::runFrame();  // so that a step has measured the new speed
+      return BreakageLog::heard;
+    };
+    return runUntil(broken, 8);
+  };
+  EXPECT_FALSE(brokenAt(0.98f));
+  EXPECT_TRUE(brokenAt(1.05f));
 }
 
 TEST_F(AircraftSystems, TheAutopilotHoldsASteepBankAndALockedTurnCannotBeLeft) {

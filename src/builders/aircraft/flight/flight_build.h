@@ -8,6 +8,7 @@
 //                          RudderLift, FuselageLift
 //       Engines            Engine1, Engine2, ... from left to right, each with its thrust
 //       RotorHub           on a helicopter
+//       HookHinge          HookTrail, which catches the wires
 //       Undercarriage      gear, flaps, hook
 //     Model/.../LeftLeg    LeftWheel, and so on: each wheel folds with its leg
 //

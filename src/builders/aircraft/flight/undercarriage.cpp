@@ -2,6 +2,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "game/core/layers.h"
 #include "game/flight/aero/sim_airfoil.h"
+#include "game/flight/carrier/arrester_gear.h"
 #include "game/flight/systems/sim_aircraft_hook_control.h"
 #include "game/flight/systems/sim_flaps.h"
 #include "game/flight/systems/sim_landing_gear.h"
@@ -104,10 +105,28 @@ void addFlaps(FlightBuild& build, Object& systems) {
   }
 }
 
+/// What the wires catch. It always trails as the lowered hook does, and is live only while that is.
+void addHookTrigger(FlightBuild& build, SimAircraftHookControl& control) {
+  const Vec3 shank = build.airframe.hookTip - build.airframe.hookHinge;
+  Object& trail = build.simulation.addChild("HookHinge", build.airframe.hookHinge, lookRotation(shank))
+                      .addChild("HookTrail");
+  trail.setTag("PlayerHook");
+  SphereCollider& tip = trail.add<SphereCollider>();
+  tip.center = kForward * length(shank);
+  tip.radius = 0.6f;
+  tip.setTrigger(true);
+
+  SimArresterHook& hook = trail.add<SimArresterHook>();
+  hook.aircraftRig = build.body;
+  hook.hookController = control;
+  hook.tHookTop = trail.addChild("HookTip", tip.center);
+}
+
 void addHook(FlightBuild& build, Object& systems) {
   SimAircraftHookControl& control = systems.add<SimAircraftHookControl>();
   control.animationMixer = build.mixer;
   control.requireGearDown_to_drop_hook = true;
+  if (build.isPlayer()) addHookTrigger(build, control);
 }
 
 }  // namespace
