@@ -108,8 +108,9 @@ void addFlaps(FlightBuild& build, Object& systems) {
 /// What the wires catch. It always trails as the lowered hook does, and is live only while that is.
 void addHookTrigger(FlightBuild& build, SimAircraftHookControl& control) {
   const Vec3 shank = build.airframe.hookTip - build.airframe.hookHinge;
-  Object& trail = build.simulation.addChild("HookHinge", build.airframe.hookHinge, lookRotation(shank))
-                      .addChild("HookTrail");
+  Object& trail =
+      build.simulation.addChild("HookHinge", build.airframe.hookHinge, lookRotation(shank))
+          .addChild("HookTrail");
   trail.setTag("PlayerHook");
   SphereCollider& tip = trail.add<SphereCollider>();
   tip.center = kForward * length(shank);
