@@ -219,8 +219,35 @@ void buildHangar(Object& root) {
   add("Airfield", airfield(), matt);
 }
 
+/// The light that a vehicle keeps from the floor, which shows also when shadows are switched off.
+void buildShade(Object& root) {
+  const auto material = Material::unlit(colors::kBlack, Blend::Alpha);
+  material->depthBias = 1;
+  material->setTexture("_MainTex",
+                       Texture::generated(
+                           128, 128,
+                           [](Vec2 uv) {
+                             const auto blot = [&](Vec2 center, Vec2 reach) {
+                               return 1 - smoothFraction(0.1f, 1, length((uv - center) / reach));
+                             };
+                             const float cover = std::max(blot({0.5f, 0.5f}, {0.2f, 0.5f}),
+                                                          blot({0.5f, 0.36f}, {0.5f, 0.24f}));
+                             return colors::kWhite.withAlpha(0.62f * cover);
+                           },
+                           Texture::Wrap::Clamp));
+  const auto mesh = std::make_shared<Mesh>();
+  constexpr float kHalf = 0.62f;
+  constexpr float kLift = 0.03f;
+  mesh->addFace({-kHalf, kLift, kHalf}, {kHalf, kLift, kHalf}, {kHalf, kLift, -kHalf},
+                {-kHalf, kLift, -kHalf});
+  MeshRenderer::addTo(root, mesh, material);
+}
+
 }  // namespace
 
-RESOURCES(hangar) { Template::define("scenery/Hangar", buildHangar); }
+RESOURCES(hangar) {
+  Template::define("scenery/Hangar", buildHangar);
+  Template::define("scenery/Shade", buildShade);
+}
 
 }  // namespace skyrend

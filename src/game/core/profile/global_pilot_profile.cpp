@@ -140,6 +140,7 @@ void GlobalPilotProfile::onStart() {
   _LoadSettings();
   const bool newPilot = !CorvaCloud::HasKey(kGoldKey);
   if (newPilot) callAfter("LateStart", kFirstTransactionDelay);
+  _ReadDataFromPrefs();
 }
 
 void GlobalPilotProfile::LateStart() {

@@ -58,6 +58,7 @@ void PausedCanvas::Pause() {
   Canvas& canvas = *get<Canvas>();
   canvas.setEnabled(!canvas.enabled());
   Clock::setScale(Clock::scale() == 0 ? 1 : 0);
+  Audio::setPaused(Clock::scale() == 0);
 }
 
 void MenuBottomButtonManager::onCreate() {

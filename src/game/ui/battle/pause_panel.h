@@ -26,7 +26,7 @@ class PausePanelScript final : public Component {
   void carryOn(int cameraStop);
 };
 
-/// Stops time while its canvas shows.
+/// Stops time and sound while its canvas shows.
 class PausedCanvas final : public Component {
  public:
   /// Pauses, or carries on.

@@ -5,7 +5,7 @@
 
 namespace skyrend {
 
-COMPONENT(HangarView, FIELDS(pivot, camera, building, roomInBuilding), MESSAGES(frame));
+COMPONENT(HangarView, FIELDS(pivot, camera, building, shade, roomInBuilding), MESSAGES(frame));
 
 void HangarView::frame(Ref<Object> vehicle) {
   constexpr float kLengthsAway = 1.35f;
@@ -17,6 +17,8 @@ void HangarView::frame(Ref<Object> vehicle) {
   const float orbit = std::max(kNearest, kLengthsAway * std::max(bounds.size().x, bounds.size().z));
   pivot->setPosition(bounds.center() * Vec3(1, 0.8f, 0.4f));
   camera->setLocalPosition(-kForward * orbit);
+  shade->setPosition(horizontal(bounds.center()));
+  shade->setLocalScale({bounds.size().x, 1, bounds.size().z});
   building->setLocalScale(Vec3(std::max(1.f, orbit / roomInBuilding)));
 }
 

@@ -7,16 +7,6 @@
 #include "game/ui/hangar/shop_manager.h"
 
 namespace skyrend {
-namespace {
-
-/// Whether the player must first earn it with another vehicle that can be driven.
-bool hasPredecessor(const CatalogueEntry& entry) {
-  return std::ranges::any_of(AircraftLockUnlock::aircraftDictionary(), [&](const auto& other) {
-    return other.unlocks == entry.code && other.canBeShown();
-  });
-}
-
-}  // namespace
 
 COMPONENT(VehicleList, FIELDS(nation, row, airRows, landRows));
 COMPONENT(VehicleRow, FIELDS(title, status), MESSAGES(SlowUpdate, choose));
@@ -28,6 +18,12 @@ std::vector<const CatalogueEntry*> VehicleList::listed(GameCountry nation) {
   }
   std::ranges::stable_partition(entries, [](const auto* entry) { return entry->gold == 0; });
   return entries;
+}
+
+bool VehicleList::isOpenFromTheStart(const CatalogueEntry& entry) {
+  return std::ranges::none_of(AircraftLockUnlock::aircraftDictionary(), [&](const auto& other) {
+    return other.unlocks == entry.code && other.canBeShown();
+  });
 }
 
 void VehicleList::onCreate() {
@@ -46,7 +42,7 @@ void VehicleRow::describeVehicle(const CatalogueEntry& entry) {
   title->text = entry.name;
   AircraftLockUnlock& lock = *get<AircraftLockUnlock>();
   lock.aircraftSelect = entry.code;
-  lock.isAlwaysUnlock = !hasPredecessor(entry);
+  lock.isAlwaysUnlock = VehicleList::isOpenFromTheStart(entry);
   lock.isFreeUnlock = entry.gold == 0;
   if (running()) onEnable();
 }

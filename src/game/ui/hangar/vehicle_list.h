@@ -12,6 +12,8 @@ class VehicleList final : public Component {
  public:
   /// The free ones first, then in the catalogue's order.
   static std::vector<const CatalogueEntry*> listed(GameCountry nation);
+  /// No vehicle in the hangar has to unlock it first.
+  static bool isOpenFromTheStart(const CatalogueEntry& entry);
 
   GameCountry nation = GameCountry::USA;
   Template row;  ///< with a VehicleRow

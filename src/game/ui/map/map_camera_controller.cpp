@@ -7,6 +7,7 @@
 #include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/ui/map/map_ui_controller.h"
+#include "game/ui/menu/hide_ui_control.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -35,7 +36,7 @@ std::optional<float> zoomForRoom(const Room* room) {
 
 COMPONENT(MapCameraController,
           FIELDS(pinchZoom, translateCamera, mapUIController, sunLight, moonLight, myLight,
-                 myCamera, autoZoomFactor),
+                 myCamera, flightPanels, autoZoomFactor),
           MESSAGES(EnableMap, DisableMap, JumpToPlayerLocation));
 STATICS(MapCameraController, mapLightIntensity);
 
@@ -61,6 +62,9 @@ void MapCameraController::showMap(bool shown) {
   show(moonLight, !shown);
   if (myLight) myLight->setEnabled(shown);
   if (myCamera) myCamera->setEnabled(shown);
+  for (const Ref<ShowHideCanvas> panel : flightPanels) {
+    if (panel) shown ? panel->HideCanvas() : panel->ShowCanvas();
+  }
 }
 
 void MapCameraController::JumpToLocation(float x, float z) {

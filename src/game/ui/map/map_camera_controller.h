@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace skyrend {
@@ -8,6 +10,7 @@ class Camera;
 class Light;
 class MapUIController;
 class PinchZoom;
+class ShowHideCanvas;
 class TranslateCamera;
 
 /// Switches the tactical map's camera and light on in place of the sun and moon, and centres the
@@ -23,7 +26,8 @@ class MapCameraController final : public Component {
   Ref<Light> moonLight;
   Ref<Light> myLight;
   Ref<Camera> myCamera;
-  float autoZoomFactor = 1;  ///< scales the sizes that centring zooms to
+  std::vector<Ref<ShowHideCanvas>> flightPanels;  ///< faded out while the map shows
+  float autoZoomFactor = 1;                       ///< scales the sizes that centring zooms to
 
   void EnableMap();
   void DisableMap();

@@ -1,0 +1,83 @@
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/theme.h"
+#include "game/core/global.h"
+#include "game/core/global_game_play_interface.h"
+#include "game/ui/map/map_ui_controller.h"
+#include "support/battle.h"
+
+namespace skyrend {
+namespace {
+
+TEST(Journey, PauseAndRespawn) {
+  Battle battle;
+  battle.run("key Escape");
+  const Vec3 pausedAt = Battle::player().position();
+  battle.run("wait 1\ntap Settings\ntap Save");
+  EXPECT_EQ(Battle::player().position(), pausedAt);
+
+  // A restart is served at once.
+  const Ref<Object> first = Battle::player();
+  battle.run("tap Restart\nwait 1");
+  battle.awaitControls();
+  EXPECT_FALSE(first);
+
+  // A respawn from the map waits. Arcade has no choice of location.
+  const Ref<Object> second = Battle::player();
+  battle.run(R"(
+    key M
+    tap Respawn
+    expect-text "20 seconds" within 0.1
+    wait 19
+    expect-text "1 seconds")");
+  EXPECT_TRUE(second);
+  battle.wait(2);
+  battle.awaitControls();
+  EXPECT_FALSE(second);
+
+  battle.run("key Escape\ntap Spectate\nwait 1");
+  EXPECT_FALSE(Scene::findTagged("Player"));
+  battle.run("key Escape\ntap \"End battle\"\nexpect Scene.name == MainUI within 2");
+}
+
+TEST(Journey, TacticalMap) {
+  Battle battle({.difficulty = GameDiffMode::Hard});
+  spawnYaml(R"(
+    children:
+      - {tag: Aircraft, layer: 15, OwnerInfo: {}}
+      - {tag: GroundVehicle, layer: 15, OwnerInfo: {}}
+      - BaseManagement: {refSpawnLocation: ., ownerHealth: -62.5, team_2_flag: icons/JAPAN}
+        SpawnLocation: {locationName: Wake, hideFromMap: true})");
+  const MapUIController& map = *Scene::first<MapUIController>(Search::All);
+  const auto enemyBlips = [&] {
+    return std::ranges::count_if(map.tMapTextGroup->allBelow<Renderer>(), [](auto renderer) {
+      return renderer->material && renderer->material->color() == Style::color("red");
+    });
+  };
+
+  battle.run("key M\nwait 8");
+  const Vec3 offset = map.mapCamera->object().position() - Battle::player().position();
+  EXPECT_LT(length(horizontal(offset)), 100);
+  EXPECT_NEAR(map.mapCamera->orthographicSize, 10000, 100);
+  EXPECT_EQ(enemyBlips(), 2);
+  EXPECT_TRUE(std::ranges::any_of(Scene::all<TextMesh>(),
+                                  [](auto label) { return label->text == "Wake (62%)"; }));
+
+  GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Realistic;
+  battle.wait(4.1f);
+  EXPECT_EQ(enemyBlips(), 0);
+
+  battle.run(R"(
+    tap Respawn
+    tap OK
+    tap Spectate
+    expect-text "Unable to spectate while playing!"
+    tap OK
+    expect-text Throttle)");
+  EXPECT_FALSE(map.mapCamera->running());
+}
+
+}  // namespace
+}  // namespace skyrend
