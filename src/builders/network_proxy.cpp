@@ -1,6 +1,5 @@
 #include "builders/network_proxy.h"
 
-#include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/net/proxy/player_manager_net.h"
 #include "game/net/proxy/player_message_manager_net.h"
@@ -24,9 +23,7 @@ void defineNetworkProxy(const std::string& code, AircraftType type) {
 
 void addStateSync(Object& root, VehicleRole role) {
   if (role == VehicleRole::Player) root.add<StateSyncNET>();
-  if (role != VehicleRole::Observer) return;
-  auto& relay = root.add<StateSyncRemoteNET>();
-  if (const auto unit = root.get<SimDamagablePart>()) relay.unitType = unit->unitType;
+  if (role == VehicleRole::Observer) root.getOrAdd<StateSyncRemoteNET>();
 }
 
 }  // namespace skyrend

@@ -7,7 +7,7 @@ namespace skyrend {
 /// The objects of an aircraft's model; what it lacks is empty. Their names are unique in the
 /// aircraft. Each is a child of what carries it, so that an aileron leaves with its outer wing. A
 /// moving part lies on its hinge. In flying roles the fuselages, wings, tailplanes, fins and
-/// nacelles carry a collider each.
+/// nacelles carry a collider each, on a child with "Hull" after their name.
 struct AircraftParts {
   struct Side {
     Ref<Object> wing;

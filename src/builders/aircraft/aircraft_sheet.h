@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builders/aircraft/armament_sheet.h"
 #include "builders/aircraft/shape_sheet.h"
 #include "builders/nation.h"
 #include "game/core/vehicle_sheets.h"
@@ -64,10 +65,11 @@ struct AircraftSheet {
   /// Schemes of content/vehicles/paint_schemes.yaml by skin number; the first is the stock one.
   std::vector<std::string> skins;
   TrimSheet trim;
+  ArmamentSheet armament;
 
   RECORD(name, nation, kind, templates, span, length, mass, performance, engines, hook, airbrakes,
          bombBay, siren, fuselage, wing, tailplane, fin, canopy, gear, pods, rotor, tailRotor,
-         skins, trim);
+         skins, trim, armament);
 
   bool helicopter() const { return kind == AircraftKind::Helicopter; }
   /// Dive bombers too.

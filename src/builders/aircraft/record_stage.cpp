@@ -8,6 +8,7 @@
 #include "game/ui/upgrades/upgradable_engine.h"
 #include "game/ui/upgrades/upgradable_skin.h"
 #include "game/ui/upgrades/upgradable_weapon.h"
+#include "builders/weapons/weapon_sheets.h"
 
 namespace skyrend {
 namespace {
@@ -44,12 +45,24 @@ std::string specify(const AircraftSheet& sheet) {
       sheet.span, sheet.length, sheet.mass);
 }
 
+std::string describe(const std::vector<StoreGroupSheet>& loadout) {
+  std::vector<std::string> groups;
+  for (const StoreGroupSheet& group : loadout) {
+    const StoreSheet& store = StoreSheet::of(group.store);
+    groups.push_back(fmt::format("{} x {}", store.name, group.count() * store.shots));
+  }
+  return groups.empty() ? "Guns only" : join(groups, ", ");
+}
+
 VehicleOffers offersFor(const AircraftSheet& sheet) {
   VehicleOffers offers;
   offers.engines = sheet.engines.piston() ? describeEngines(sheet.engines.power)
                                           : std::vector<std::string>{"Stock turbine"};
   for (const std::string& skin : sheet.skins)
     offers.skins.push_back(PaintScheme::named(skin).title);
+  for (const auto& loadout : sheet.armament.loadouts) {
+    offers.loadouts.push_back({.desc = describe(loadout), .icon = "bomb"});
+  }
   return offers;
 }
 
@@ -92,7 +105,11 @@ void recordStage(AircraftBuild& build) {
   record->spec = specify(sheet);
   record->maxSpeed_kmh = sheet.performance.topSpeed;
   if (build.isPlayer() && sheet.engines.piston()) addEngineUpgrades(build);
-  if (build.isDisplay()) build.root.add<UpgradableWeapon>();
+  if (!build.isDisplay()) return;
+  auto& weapons = build.root.add<UpgradableWeapon>();
+  for (Object* loadout : build.parts.model->findChild("Loadouts")->children()) {
+    weapons.weaponManagers.emplace_back(loadout);
+  }
 }
 
 }  // namespace skyrend

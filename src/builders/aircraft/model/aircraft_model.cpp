@@ -79,7 +79,7 @@ void AircraftModel::addTo(Object& model, bool withColliders) const {
     Object& object = carrier.addChild(piece.name, piece.localPivot);
     addRenderers(piece, object);
     if (!piece.hull || !withColliders) continue;
-    auto& collider = object.add<MeshCollider>();
+    auto& collider = object.addChild(piece.name + "Hull").add<MeshCollider>();
     collider.mesh = piece.hull;
     collider.convex = true;
   }

@@ -66,7 +66,7 @@ void SimEnginePropDamage::ExecutePropDamage() {
   sendUp("ExecutePropDamage_NAME", object().name());
   sendUp("ExecutePropDamage_REMOTE");
   if (mainRig_) {
-    mainRig_->send("PropDamaged");
+    mainRig_->broadcast("PropDamaged");
     if (isAI) considerBailingOut(*this, mainRig_->object());
   }
   if (const Ref<AudioSource> sound = get<AudioSource>()) sound->play();

@@ -76,6 +76,7 @@ void SimPlaneDamage::breakOff(const std::vector<Ref<Object>>& surfaces,
                               const std::vector<Ref<Object>>& pieces) {
   show(surfaces, false);
   for (const Ref<Object> piece : pieces) {
+    if (piece) piece->setLayerBelow(layers::kWheelsAndDebris);
     Utils::PartBreakOff(piece, kPieceMass, get<Body>()->velocity);
   }
 }

@@ -29,11 +29,10 @@ COMPONENT(SimMachineGun,
 
 void SimMachineGun::onCreate() {
   HideFlash();
-  if (GlobalGraphics::simplifyGraphic == 1) {
-    recoil_factor = 0;
-    return;
-  }
-  if (const Ref<Round> round = goBullet.root().get<Round>()) recoil_factor = round->recoil_Force;
+  const Round& round = *goBullet.root().get<Round>();
+  muzzleSpeed_ = round.bulletSpeed;
+  if (GlobalGraphics::simplifyGraphic == 1) return;
+  recoil_factor = round.recoil_Force;
   cameraVibration = recoil_factor / kRecoilPerShake;
 }
 
@@ -75,11 +74,10 @@ void SimMachineGun::launch(Object& round) {
   if (!simAircraft && carrier && recoil_factor > 0 && !isObserver) {
     carrier->addForceAt(-object().forward() * recoil_factor, object().position());
   }
-  // A tank shell has neither: it moves itself.
-  const Ref<SimBullet> bullet = round.get<SimBullet>();
-  const Ref<Body> body = round.get<Body>();
-  if (!bullet || !body) return;
-  body->velocity = round.forward() * bullet->bulletSpeed + (carrier ? carrier->velocity : Vec3());
+  // A tank shell has no body: it moves itself.
+  if (const Ref<Body> body = round.get<Body>()) {
+    body->velocity = round.forward() * muzzleSpeed_ + (carrier ? carrier->velocity : Vec3());
+  }
 }
 
 void SimMachineGun::brief(Object& round) {

@@ -53,6 +53,7 @@ class SimMachineGun final : public Component {
   void brief(Object& round);
 
   Ref<AudioSource> sound_;
+  float muzzleSpeed_ = 0;  ///< m/s
   int sinceTracer_ = 0;  ///< rounds
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+/// An airman of that side who jumps, or is shot out in his seat.
+Template parachutist(int side, bool withEjectionSeat);
+
+/// From his origin up to his eyes.
+inline constexpr float kPilotEyeHeight = 1.6f;  ///< m
+
+}  // namespace skyrend

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace skyrend {
+
+enum class PilotPose { Standing, Crouching, Hanging };
+
+/// An airman in his flying kit, facing +z, with the origin 1.6 m below his eyes.
+Mesh pilotMesh(PilotPose pose, int side);
+/// The canopy and its lines, over a hanging pilot.
+Mesh parachuteMesh();
+
+}  // namespace skyrend
