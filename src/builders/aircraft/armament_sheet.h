@@ -43,7 +43,9 @@ struct StoreGroupSheet {
 
   RECORD(store, pylons, bay);
 
-  int count() const { return bay + static_cast<int>(2 * pylons.size() - std::ranges::count(pylons, 0)); }
+  int count() const {
+    return bay + static_cast<int>(2 * pylons.size() - std::ranges::count(pylons, 0));
+  }
 };
 
 struct ArmamentSheet {

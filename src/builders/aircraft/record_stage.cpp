@@ -3,12 +3,12 @@
 #include "builders/aircraft/aircraft_build.h"
 #include "builders/geometry/paint_scheme.h"
 #include "builders/vehicle_record.h"
+#include "builders/weapons/weapon_sheets.h"
 #include "game/flight/engines/sim_prop_thrust.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/ui/upgrades/upgradable_engine.h"
 #include "game/ui/upgrades/upgradable_skin.h"
 #include "game/ui/upgrades/upgradable_weapon.h"
-#include "builders/weapons/weapon_sheets.h"
 
 namespace skyrend {
 namespace {

@@ -22,7 +22,8 @@ Limbs limbsOf(PilotPose pose) {
     return {{0.14f, 0.98f, 0.42f}, {0.12f, 0.6f, 0.5f}, {0.26f, 1.14f, 0.1f}, {0.1f, 1.1f, 0.35f}};
   }
   if (pose == PilotPose::Hanging) {
-    return {{0.12f, 0.52f, 0.14f}, {0.1f, 0.12f, 0.02f}, {0.36f, 1.58f, 0.1f}, {0.26f, 1.86f, 0.03f}};
+    return {
+        {0.12f, 0.52f, 0.14f}, {0.1f, 0.12f, 0.02f}, {0.36f, 1.58f, 0.1f}, {0.26f, 1.86f, 0.03f}};
   }
   return {{0.12f, 0.5f, 0.03f}, {0.14f, 0.1f, 0}, {0.28f, 1.12f, -0.02f}, {0.29f, 0.86f, 0.07f}};
 }
@@ -42,7 +43,8 @@ Mesh pilotMesh(PilotPose pose, int side) {
   addLimb(kShoulder, limbs.elbow, 0.065f);
   addLimb(limbs.elbow, limbs.hand, 0.052f);
   half.append(tinted(ellipsoid(limbs.hand, Vec3(0.1f), 6), kLeather));
-  half.append(tinted(ellipsoid(limbs.ankle + Vec3(0, -0.03f, 0.05f), {0.12f, 0.15f, 0.3f}, 8), kBoots));
+  half.append(
+      tinted(ellipsoid(limbs.ankle + Vec3(0, -0.03f, 0.05f), {0.12f, 0.15f, 0.3f}, 8), kBoots));
   half.append(tinted(ellipsoid({0.08f, 1.28f, 0.1f}, {0.15f, 0.36f, 0.14f}, 8), kLifeVest));
 
   Mesh figure = half;
@@ -62,12 +64,14 @@ Mesh parachuteMesh() {
     const float bulge = 1 + 0.05f * std::abs(std::sin(kPi * gore));
     const float around = 360 * gore / kGores;
     const float out = kRadius * bulge * sinDeg(fromApex);
-    return Vec3{out * sinDeg(around), kSkirtHeight + 0.72f * kRadius * cosDeg(fromApex), out * cosDeg(around)};
+    return Vec3{out * sinDeg(around), kSkirtHeight + 0.72f * kRadius * cosDeg(fromApex),
+                out * cosDeg(around)};
   };
   const Vec3 hand = limbsOf(PilotPose::Hanging).hand;
   Mesh mesh;
   for (float gore = 0; gore < kGores; ++gore) {
-    const Mesh panel = patch(evenly(gore + 0.01f, gore + 0.99f, 3), evenly(kVent, kSkirt, 6), cloth);
+    const Mesh panel =
+        patch(evenly(gore + 0.01f, gore + 0.99f, 3), evenly(kVent, kSkirt, 6), cloth);
     const Color shade = kSilk.scaled(wrap(gore, 2) < 1 ? 1 : 0.9f);
     mesh.append(tinted(panel, shade));
     mesh.append(tinted(insideOut(panel), shade));

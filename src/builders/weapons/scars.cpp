@@ -36,8 +36,10 @@ void paintHoles(Painter& painter, int stage) {
 
 Color craterAt(Vec2 uv) {
   const Vec2 fromCentre = 2.f * uv - 1.f;
-  const float spatter = 0.14f * glm::simplex(4.f * normalized(fromCentre)) + 0.06f * glm::simplex(14.f * uv);
-  return kScorchedEarth.withAlpha(0.92f * smoothFraction(0.8f, 0.25f, length(fromCentre) + spatter));
+  const float spatter =
+      0.14f * glm::simplex(4.f * normalized(fromCentre)) + 0.06f * glm::simplex(14.f * uv);
+  return kScorchedEarth.withAlpha(0.92f *
+                                  smoothFraction(0.8f, 0.25f, length(fromCentre) + spatter));
 }
 
 }  // namespace
@@ -49,8 +51,9 @@ RESOURCES(scars) {
                               [stage](Painter& painter) { paintHoles(painter, stage); });
     });
   }
-  Library<Texture>::add("textures/crater",
-                        [] { return Texture::generated(128, 128, craterAt, Texture::Wrap::Clamp); });
+  Library<Texture>::add("textures/crater", [] {
+    return Texture::generated(128, 128, craterAt, Texture::Wrap::Clamp);
+  });
 }
 
 }  // namespace skyrend

@@ -14,10 +14,12 @@ constexpr Color kDarkGlass = Color::hex(0x15171a);
 std::vector<Vec2> outlineOf(StoreKind kind) {
   switch (kind) {
     case StoreKind::Bomb:
-      return {{0, 0}, {0.03f, 0.42f}, {0.1f, 0.8f}, {0.2f, 1}, {0.58f, 1}, {0.72f, 0.75f}, {0.95f, 0.15f}, {0.95f, 0}};
+      return {{0, 0},     {0.03f, 0.42f}, {0.1f, 0.8f},   {0.2f, 1},
+              {0.58f, 1}, {0.72f, 0.75f}, {0.95f, 0.15f}, {0.95f, 0}};
     case StoreKind::Napalm:
     case StoreKind::DropTank:
-      return {{0, 0}, {0.04f, 0.45f}, {0.14f, 0.82f}, {0.32f, 1}, {0.55f, 0.93f}, {0.8f, 0.55f}, {1, 0}};
+      return {{0, 0},         {0.04f, 0.45f}, {0.14f, 0.82f}, {0.32f, 1},
+              {0.55f, 0.93f}, {0.8f, 0.55f},  {1, 0}};
     case StoreKind::Torpedo:
       return {{0, 0}, {0.015f, 0.6f}, {0.06f, 1}, {0.68f, 1}, {0.85f, 0.68f}, {1, 0.15f}, {1, 0}};
     case StoreKind::Rocket:
@@ -25,8 +27,7 @@ std::vector<Vec2> outlineOf(StoreKind kind) {
     case StoreKind::RocketPod:
       return {{0, 0}, {0, 0.92f}, {0.04f, 1}, {0.96f, 1}, {1, 0.92f}, {1, 0}};
     case StoreKind::HeatSeeker:
-    case StoreKind::TvGuided:
-      return {{0, 0}, {0.012f, 0.55f}, {0.06f, 1}, {1, 1}, {1, 0}};
+    case StoreKind::TvGuided: return {{0, 0}, {0.012f, 0.55f}, {0.06f, 1}, {1, 1}, {1, 0}};
   }
   return {};
 }
@@ -39,7 +40,8 @@ void addFins(Mesh& mesh, const StoreSheet& store, float from, float to, float re
   const Mesh plate = extrude(
       {{0, z(from)}, {span, tip}, {span, z(to)}, {-span, z(to)}, {-span, tip}}, -0.006f, 0.006f);
   for (const float roll : {45.f, -45.f}) {
-    mesh.append(placed(plate, {}, fromEuler(0, 0, roll) * fromEuler(90, 0, 0)), Mat4(1), store.paint);
+    mesh.append(placed(plate, {}, fromEuler(0, 0, roll) * fromEuler(90, 0, 0)), Mat4(1),
+                store.paint);
   }
 }
 
@@ -58,11 +60,8 @@ Mesh drawStore(const StoreSheet& store) {
 
   switch (store.kind) {
     case StoreKind::Napalm:
-    case StoreKind::DropTank:
-      return mesh;
-    case StoreKind::RocketPod:
-      addRing(-0.003f, 1.003f, 0.8f, kDarkGlass);
-      return mesh;
+    case StoreKind::DropTank: return mesh;
+    case StoreKind::RocketPod: addRing(-0.003f, 1.003f, 0.8f, kDarkGlass); return mesh;
     case StoreKind::Bomb: addFins(mesh, store, 0.7f, 1, 1.35f); break;
     case StoreKind::Torpedo: addFins(mesh, store, 0.88f, 0.98f, 1.1f); break;
     case StoreKind::Rocket: addFins(mesh, store, 0.82f, 1, 3); break;

@@ -57,7 +57,8 @@ GunTurretAIController& addTurret(Object& mount, Object& yaw, Object& pitch,
 }
 
 void addFireControl(const Combatant& vehicle, float range, Name targetTag) {
-  const RadarSheet allRound{.range = range, .fieldOfView = 360, .scanRate = 0.5f, .targetTag = targetTag};
+  const RadarSheet allRound{
+      .range = range, .fieldOfView = 360, .scanRate = 0.5f, .targetTag = targetTag};
   SimRadar& radar = *addRadar(vehicle.root.addChild("FireControl"), allRound).radar;
   radar.targetLayer = layerBit(layers::ofEnemy(vehicle.side));
   auto& groups = radar.object().add<GunGroupManager>();

@@ -8,11 +8,11 @@
 #include "game/combat/damage/damage_feedback.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_damage_part_blow_up.h"
+#include "game/combat/service/disable_collider_in_repair_area.h"
 #include "game/combat/wrecks/ship_sinking_simple.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/behaviours/observer_side_switcher.h"
 #include "game/net/proxy/state_sync_remote_net.h"
-#include "game/combat/service/disable_collider_in_repair_area.h"
 
 namespace skyrend {
 

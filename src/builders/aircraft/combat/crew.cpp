@@ -17,7 +17,8 @@ constexpr float kQueueTime = 0.9f;  // s between two of them
 EjectionSeatManager& addExit(CombatBuild& build, const std::string& name, Vec3 eye) {
   // The seat came with the jet engine, but only after the war.
   const bool ejects = build.sheet.engines.kind == EngineKind::Jet && build.sheet.mass > 10000;
-  Object& place = build.root.findChild("FlightSimulation")->addChild(name, eye - kUp * kPilotEyeHeight);
+  Object& place =
+      build.root.findChild("FlightSimulation")->addChild(name, eye - kUp * kPilotEyeHeight);
   auto& seat = place.add<EjectionSeatManager>();
   seat.platformRigid = build.root.get<Body>();
   seat.ejectionSeat = parachutist(build.side, ejects);

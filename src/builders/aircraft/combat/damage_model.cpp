@@ -79,7 +79,9 @@ Object& addPart(CombatBuild& build, Object& section) {
 
   auto& decals = hull.add<TextureDamageController>();
   decals.targetRenderers = {section.get<MeshRenderer>()};
-  const auto holes = [](int stage) { return Library<Texture>::get("textures/bulletHoles" + toText(stage)); };
+  const auto holes = [](int stage) {
+    return Library<Texture>::get("textures/bulletHoles" + toText(stage));
+  };
   decals.damage1 = holes(1);
   decals.damage2 = holes(2);
   decals.damage3 = holes(3);
@@ -97,7 +99,8 @@ Ref<Object> addSurfacePart(CombatBuild& build, Ref<Object> section, const std::s
   auto& surface = hull.add<AirfoilDamageController>();
   surface.controlSurfacePivot = controlSurface;
   surface.smoke = effect("fuel_leak");
-  for (const Ref<Object> airfoil : lifts(build, {lift})) surface.targetAirfoil = airfoil->get<SimAirfoil>();
+  for (const Ref<Object> airfoil : lifts(build, {lift}))
+    surface.targetAirfoil = airfoil->get<SimAirfoil>();
   return hull;
 }
 
@@ -127,7 +130,8 @@ void addAirframeParts(CombatBuild& build) {
   Object& fuselage = addPart(build, *parts.fuselage);
   if (!tanksInWings) addFuelTank(build, fuselage);
   addPart(build, *parts.rearFuselage);
-  for (const auto& [name, side] : {std::pair{std::string("Left"), parts.left}, {"Right", parts.right}}) {
+  for (const auto& [name, side] :
+       {std::pair{std::string("Left"), parts.left}, {"Right", parts.right}}) {
     const Ref<Object> wing = addSurfacePart(build, side.wing, name + "Wing", side.flap);
     if (wing && tanksInWings) addFuelTank(build, *wing);
     addSurfacePart(build, side.outerWing, name + "Aileron", side.aileron);
@@ -142,7 +146,8 @@ void addAirframeParts(CombatBuild& build) {
 void addPropellerStrike(CombatBuild& build, const AircraftParts::Engine& part,
                         SimEngineDamageManager& engine) {
   constexpr float kGroundClearance = 0.55f;  // m left at a level attitude, for hard landings
-  Object& disc = part.nacelle->addChild(part.propeller->name() + "Arc", part.propeller->localPosition());
+  Object& disc =
+      part.nacelle->addChild(part.propeller->name() + "Arc", part.propeller->localPosition());
   auto& strike = disc.add<SimEnginePropDamage>();
   strike.engineDamageManager = engine;
   strike.meshProp = part.blades->get<MeshRenderer>();
@@ -151,7 +156,8 @@ void addPropellerStrike(CombatBuild& build, const AircraftParts::Engine& part,
 
   const Airframe::Wheel& wheel = build.airframe.wheels.front();
   const float height = disc.position().y - (wheel.centre.y - wheel.radius);
-  const float reach = std::min(build.sheet.engines.propeller.diameter / 2, height - kGroundClearance);
+  const float reach =
+      std::min(build.sheet.engines.propeller.diameter / 2, height - kGroundClearance);
   auto& arc = disc.add<BoxCollider>();
   arc.size = {1.4f * reach, 2 * reach, 0.2f};
   arc.setTrigger(true);
@@ -226,9 +232,11 @@ void addHelicopterDamage(CombatBuild& build, std::vector<Ref<Object>> engines) {
 
 void addGearDamage(CombatBuild& build) {
   auto& gear = build.root.add<SimLandingGearDamage>();
-  gear.maxBreakSpeed = std::max(gear.maxBreakSpeed, 2 * build.sheet.performance.stallSpeed * kKmhToMps);
+  gear.maxBreakSpeed =
+      std::max(gear.maxBreakSpeed, 2 * build.sheet.performance.stallSpeed * kKmhToMps);
   for (const AircraftParts::Gear& part : build.parts.gear) {
-    part.leg->getBelow<WheelCollider>(Search::All)->object().add<AutoChild>().targetParent = part.leg;
+    part.leg->getBelow<WheelCollider>(Search::All)->object().add<AutoChild>().targetParent =
+        part.leg;
   }
 }
 
@@ -263,7 +271,8 @@ void buildWreck(const AircraftSheet& sheet, Object& root) {
 
 RESOURCES(aircraftWrecks) {
   for (const std::string& code : VehicleSheets::codes("aircraft")) {
-    Template::define(wreckPath(code), [code](Object& root) { buildWreck(AircraftSheet::of(code), root); });
+    Template::define(wreckPath(code),
+                     [code](Object& root) { buildWreck(AircraftSheet::of(code), root); });
   }
 }
 

@@ -35,7 +35,7 @@ namespace skyrend {
 
 namespace {
 
-constexpr Vec3 kGunAim{0, 0, 400};          // m
+constexpr Vec3 kGunAim{0, 0, 400};           // m
 constexpr Vec3 kGunnerEye{0, 0.3f, -0.45f};  // m from the pivot of his guns
 
 /// What all loadouts have in common.
@@ -70,7 +70,8 @@ void addFixedGuns(CombatBuild& build, SharedWeapons& shared) {
 
   for (const GunGroupSheet& group : build.armament.guns) {
     shared.guns.emplace_back(addGunSet(build, shared.holder, GunSheet::of(group.gun),
-                                       muzzlesOf(build, group), group.rounds).object());
+                                       muzzlesOf(build, group), group.rounds)
+                                 .object());
   }
   convergence.simGuns = shared.holder.allBelow<SimMachineGun>(Search::All);
   for (const auto barrel : convergence.simGuns) barrel->tGunAim = convergence.tGunAim;
@@ -101,7 +102,8 @@ void addSeekerHead(Object& rails) {
 
 /// It looks where the guns point, and shows that on a screen at the right of the sight.
 void addTargetingPod(CombatBuild& build, WeaponsManager& manager, Object& rack) {
-  auto& pod = rack.addChild("TargetingPod", kForward * (build.airframe.nose + 0.5f)).add<SimTV_TGP>();
+  auto& pod =
+      rack.addChild("TargetingPod", kForward * (build.airframe.nose + 0.5f)).add<SimTV_TGP>();
   pod.targetLayers = layers::kSurfaceMask | layers::kUnitsMask;
   pod.goWeaponRack = rack;
   pod.weaponDropManager = rack.get<WeaponDrop>();
@@ -135,7 +137,8 @@ void addStoreGroup(CombatBuild& build, const SharedWeapons& shared, WeaponsManag
   }
 
   Ref<Object> sight = falls ? shared.bombSight : nullptr;
-  if (build.isPlayer() && store.kind == StoreKind::TvGuided) addTargetingPod(build, manager, weapon);
+  if (build.isPlayer() && store.kind == StoreKind::TvGuided)
+    addTargetingPod(build, manager, weapon);
   if (build.isPlayer() && store.kind == StoreKind::HeatSeeker) {
     addSeekerHead(weapon);
     sight = weapon.findChild("Radar");  // so that it growls only while it is selected

@@ -39,7 +39,8 @@ std::vector<Vec3> muzzlesOf(const CombatBuild& build, const GunGroupSheet& group
   for (const float x : mirrored(group.wing)) muzzles.push_back(frame.wingGun(x));
   for (const float x : mirrored(group.nose)) {
     // A single gun fires through the spinner, or from the very nose.
-    const Vec3 tip = frame.engineInNose() ? frame.engines[0] : frame.fuselage.point(frame.nose - 0.2f, 180);
+    const Vec3 tip =
+        frame.engineInNose() ? frame.engines[0] : frame.fuselage.point(frame.nose - 0.2f, 180);
     muzzles.push_back(x == 0 ? Vec3(0, tip.y, frame.nose) : frame.noseGun(x));
   }
   return muzzles;

@@ -38,14 +38,16 @@ void addGunBarrels(CombatBuild& build) {
     if (gun.calibre < 20) continue;  // machine guns lie flush with the skin
     const auto barrel = std::make_shared<Mesh>(
         tinted(rod(-kForward * 0.3f, kForward * 0.25f, barrelRadius(gun)), kGunmetal));
-    for (const Vec3 muzzle : muzzlesOf(build, group)) addPainted(addAt(build, "Cannon", muzzle), barrel);
+    for (const Vec3 muzzle : muzzlesOf(build, group))
+      addPainted(addAt(build, "Cannon", muzzle), barrel);
   }
 }
 
 std::vector<Vec3> muzzlesOf(const TurretSheet& turret) {
   std::vector<Vec3> muzzles;
   for (int i = 0; i < turret.barrels; ++i) {
-    muzzles.emplace_back(kTurretBarrelGap * (i - (turret.barrels - 1) / 2.f), 0, kTurretBarrelLength);
+    muzzles.emplace_back(kTurretBarrelGap * (i - (turret.barrels - 1) / 2.f), 0,
+                         kTurretBarrelLength);
   }
   return muzzles;
 }
@@ -70,7 +72,8 @@ void addRacks(CombatBuild& build, Object& parent, const StoreGroupSheet& group) 
   const StoreSheet& store = StoreSheet::of(group.store);
   Mesh racks;
   for (const Vec3 place : placesOf(build, group)) {
-    racks.append(box(place + kUp * (store.diameter / 2 + 0.07f), {0.05f, 0.2f, 0.35f * store.length}));
+    racks.append(
+        box(place + kUp * (store.diameter / 2 + 0.07f), {0.05f, 0.2f, 0.35f * store.length}));
   }
   addPainted(parent.addChild("Racks"), tinted(racks, kRack));
 }

@@ -54,7 +54,7 @@ class SimMachineGun final : public Component {
 
   Ref<AudioSource> sound_;
   float muzzleSpeed_ = 0;  ///< m/s
-  int sinceTracer_ = 0;  ///< rounds
+  int sinceTracer_ = 0;    ///< rounds
 };
 
 }  // namespace skyrend
