@@ -44,9 +44,9 @@ vec3 skyLight(vec3 direction) {
   return mix(uSkyLight.rgb, hazeLight(direction), 0.3 * low2 + 0.4 * low8 + 0.3 * low8 * low8 * low8);
 }
 
-// How much of a point is lost in air that thins with height.
+// How much of a point is lost in air that thins with height. Before the world ends, all of it is.
 float hazeAmount(vec3 position, float away) {
   float rise = position.y / kHazeHeight;
   float thinning = abs(rise) < 0.01 ? 1.0 : (1.0 - exp(-max(rise, -12.0))) / rise;
-  return 1.0 - exp(-uFogLight.w * away * thinning);
+  return 1.0 - exp(-uFogLight.w * away * thinning) * (1.0 - smoothstep(4.0e4, 1.15e5, away));
 }

@@ -1,40 +1,156 @@
+// Every sheet of content/maps is a template, named as its file is.
+
+#include "builders/maps/airfield.h"
+#include "builders/maps/drawing/ground_materials.h"
+#include "builders/maps/drawing/ground_renderer.h"
+#include "builders/maps/drawing/scenery.h"
+#include "builders/maps/starts.h"
+#include "engine/math/noise.h"
 #include "engine/physics/collider.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/layers.h"
-#include "game/modes/mission_loader.h"
+#include "engine/render/texture.h"
+#include "game/world/sky/cloud_field.h"
+#include "game/world/sky/sky_texture_loader.h"
+#include "game/world/terrain/terrain_detail.h"
 #include "game/world/terrain/terrain_lib.h"
+#include "game/world/water/water.h"
 
 namespace skyrend {
 namespace {
 
-void buildPlain(Object& root) {
-  root.setTag("Terrain");
-  root.add<MissionLoader>();
-  Object& ground = root.addChild("Ground", {0, 5, 0});
-  ground.setLayer(layers::kTerrain);
-  ground.setTag("PavedSurface");
-  ground.add<PlaneCollider>();
-  Object& grass = ground.addChild("Grass", {}, fromEuler(90, 0, 0));
-  grass.setLocalScale(Vec3(80000));
-  MeshRenderer::addTo(grass, Library<Mesh>::get("meshes/quad"),
-                      Material::lit(Color::hex(0x5a7040), 0));
+using GeographyPointer = std::shared_ptr<const Geography>;
 
-  for (const int side : {kAllies, kAxis}) {
-    for (int type = 0; type <= static_cast<int>(AircraftType::heavy_bomber); ++type) {
-      const std::string_view typeName = enumName(static_cast<AircraftType>(type));
-      const Vec3 field(0, 8, side == kAllies ? 0 : 9000);
-      root.addChild(fmt::format("side_{}_hard_{}", side, typeName), field).setTag("spawnSpot");
-      root.addChild(fmt::format("side_{}_easy_{}", side, typeName), field + kUp * 1000.f)
-          .setTag("spawnSpot");
+constexpr float kSize = MapSheet::kSize;
+constexpr int kTiles = 8;  // along a side
+
+void addLand(Object& ground, Vec2 center, std::shared_ptr<const HeightField> field, Name tag) {
+  Object& land = ground.addChild("Land", {center.x - kSize / 2, 0, center.y - kSize / 2});
+  land.setLayer(layers::kTerrain);
+  land.setTag(tag);
+  land.add<HeightFieldCollider>().field = std::move(field);
+}
+
+/// Coarser than the map itself: nobody lands out there.
+std::shared_ptr<HeightField> mirrorImage(const Geography& geography, Vec2 center) {
+  constexpr int kStride = 8;
+  constexpr int kSamples = Geography::kCells / kStride + 1;
+  auto field =
+      std::make_shared<HeightField>(HeightField{kSamples, kSamples, Geography::kSpacing * kStride});
+  for (int i = 0; i < kSamples * kSamples; ++i) {
+    const Vec2 point = Geography::pointOf(i % kSamples * kStride, i / kSamples * kStride);
+    field->heights.push_back(geography.heightAt(center + point));
+  }
+  return field;
+}
+
+void addGround(Object& map, const GeographyPointer& geography, const GroundMaterials& materials) {
+  Object& ground = map.addChild("Ground");
+  ground.setLayer(layers::kTerrain);
+  auto& renderer = ground.add<GroundRenderer>();
+  renderer.geography = geography;
+  renderer.material = materials.coast;
+  renderer.inlandMaterial = materials.inland;
+  ground.add<WaterAnimate2>();
+
+  const MapSheet& sheet = geography->sheet();
+  addLand(ground, {}, geography->heights(), sheet.cover.surface);
+  for (int i = 0; i < 9 && sheet.endless; ++i) {
+    const Vec2 center = Vec2(i % 3 - 1, i / 3 - 1) * kSize;
+    if (center != Vec2()) addLand(ground, center, mirrorImage(*geography, center), sheet.cover.surface);
+  }
+}
+
+/// Rings that widen outwards, so that the water under the camera is drawn as precisely as the rest.
+std::shared_ptr<Mesh> seaDisc() {
+  constexpr int kSpokes = 16;
+  const std::array radii{0.f, 30.f, 120.f, 500.f, 2000.f, 8000.f, 30000.f, 160000.f};
+  auto mesh = std::make_shared<Mesh>();
+  for (const float radius : radii) {
+    for (int spoke = 0; spoke <= kSpokes; ++spoke) {
+      const float angle = 360.f * static_cast<float>(spoke % kSpokes) / kSpokes;
+      mesh->add({Vec3(cosDeg(angle), 0, sinDeg(angle)) * radius});
     }
   }
+  mesh->joinGrid(kSpokes + 1, radii.size());
+  return mesh;
+}
+
+void addSea(Object& map, const GroundMaterials& materials) {
+  Object& sea = map.addChild("Sea");
+  sea.add<PlaneCollider>();
+  Object& surface = sea.addChild("Surface");
+  MeshRenderer::addTo(surface, seaDisc(), materials.sea).castShadows = false;
+  surface.add<WaterFollowPlayer>();
+  surface.add<WaterAnimate2>();
+  sea.setLayerBelow(layers::kWater);
+}
+
+void addTiles(Object& map, const GeographyPointer& geography) {
+  constexpr float kSide = kSize / kTiles;
+  Object& tiles = map.addChild("Tiles");
+  map.add<LODTerrainManager>().terrainParentGO = tiles;
+  const auto trees = SceneryKit::trees(geography);
+  const auto houses = SceneryKit::houses(geography);
+  for (int i = 0; i < kTiles * kTiles; ++i) {
+    const Vec2 corner = Vec2(i % kTiles, i / kTiles) * kSide - kSize / 2;
+    Object& tile = tiles.addChild(fmt::format("Tile_{}_{}", i % kTiles, i / kTiles),
+                                  {corner.x + kSide / 2, 0, corner.y + kSide / 2});
+    tile.setLayer(layers::kTerrain);
+    for (const auto& kit : {trees, houses}) {
+      Object& part = tile.addChild(kit == trees ? "Trees" : "Houses");
+      part.setLayer(kit == trees ? layers::kMiddle : layers::kFar);
+      auto& renderer = part.add<SceneryRenderer>();
+      renderer.kit = kit;
+      renderer.area = {corner.x, corner.y, kSide, kSide};
+    }
+  }
+}
+
+std::shared_ptr<Texture> cirrus(float amount, int seed) {
+  return Texture::generated(512, 512, [=](Vec2 uv) {
+    const Vec2 combed = uv + 0.07f * Vec2(fractalNoise(uv * 3.f, 3, seed, 3), fractalNoise(uv * 3.f, 3, seed + 1, 3));
+    const float wisps = 0.5f + fractalNoise(combed * Vec2(6, 24), 5, seed + 2, 6);
+    const float patches = smoothFraction(0.5f - amount, 1.2f - amount, fractalNoise(uv * 3.f, 3, seed + 3, 3));
+    return colors::kWhite.withAlpha(clamp01(wisps) * patches);
+  });
+}
+
+void addWeather(Object& map, const MapSheet& sheet) {
+  auto& preset = map.add<SkyTextureLoader>();
+  preset.skyTexture = cirrus(sheet.weather.cirrus, sheet.seed);
+  preset.SunAltitudeAngle = 180 - sheet.weather.noonSun;  // the rig measures it from the north
+  preset.modifyFogDensity = true;
+  preset.fogDensity = sheet.weather.haze;
+
+  auto& clouds = *Template::get("objects/Clouds").instantiate(&map).getBelow<CloudField>(Search::All);
+  clouds.cover = sheet.weather.clouds;
+  clouds.base = sheet.weather.cloudBase;
+  clouds.seed = sheet.seed;
+}
+
+void buildMap(Object& map, const GeographyPointer& geography) {
+  map.setTag("Terrain");
+  const GroundMaterials materials(geography);
+  addGround(map, geography, materials);
+  addSea(map, materials);
+  addTiles(map, geography);
+  for (const AirfieldSite& site : geography->airfields()) addAirfield(map, site);
+  addStarts(map, *geography);
+  addWeather(map, geography->sheet());
 }
 
 }  // namespace
 
 RESOURCES(maps) {
-  Template::define(std::string(TerrainLib::kFolder) + "Terrain_Oahu2", buildPlain);
+  for (const std::string& file : ContentFiles::below("maps")) {
+    const std::string name = ContentFiles::stem(file);
+    Library<Geography>::add(
+        name, [file] { return std::make_shared<Geography>(ContentFiles::read(file).as<MapSheet>()); },
+        Lifetime::Scene);
+    Template::define(
+        TerrainLib::kFolder + name, [name](Object& map) { buildMap(map, Geography::of(name)); },
+        Lifetime::Scene);
+  }
 }
 
 }  // namespace skyrend

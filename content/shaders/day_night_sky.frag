@@ -1,0 +1,62 @@
+// The sky of a battle: its gradient, the glow on the horizon, sun, moon, stars and high cloud.
+#include "common.glsl"
+
+uniform vec3 _ToSun;
+uniform vec3 _ToMoon;
+uniform vec4 _TintColor;     // the glow around the sun
+uniform vec4 _HorizonColor;  // a band that is widest under the sun
+uniform vec4 _MoonColor;     // its alpha also brings out the stars
+uniform sampler2D _MainTex;
+
+in vec3 vDirection;
+out vec4 oColor;
+
+const float kCirrusHeight = 11000.0;  // m
+const float kCirrusTile = 90000.0;    // m
+
+vec3 chance(vec3 cell) {
+  cell = fract(cell * vec3(0.1031, 0.1030, 0.0973));
+  cell += dot(cell, cell.yxz + 33.33);
+  return fract((cell.xxy + cell.yxx) * cell.zyx);
+}
+
+// At most one in each cell of a grid that turns with the night.
+float stars(vec3 direction) {
+  vec3 across = normalize(cross(_ToSun, _ToMoon));
+  vec3 place = direction * mat3(_ToSun, across, cross(_ToSun, across)) * 70.0;
+  vec3 luck = chance(floor(place));
+  float glow = max(1.0 - 7.0 * length(fract(place) - 0.2 - 0.6 * luck), 0.0);
+  return glow * glow * (0.05 + 1.5 * pow(fract(luck.x * 37.0), 5.0));
+}
+
+float moon(vec3 direction) {
+  vec3 off = (direction - _ToMoon) / 0.016;
+  float seas = 0.8 + 0.2 * sin(off.x * 4.0 + 2.0 * sin(off.y * 3.0)) * sin(off.z * 5.0 + off.y * 2.0);
+  return 1.3 * seas * (1.0 - smoothstep(0.93, 1.0, length(off))) + 0.05 / (1.0 + 0.2 * dot(off, off));
+}
+
+void main() {
+  vec3 direction = normalize(vDirection);
+  float up = max(direction.y, 0.0);
+  vec3 light = skyLight(direction);
+
+  float sunward = dot(direction, _ToSun) * 0.5 + 0.5;
+  sunward *= sunward;
+  float band = smoothstep(0.0, 0.035, up) / (1.0 + up * up * mix(260.0, 45.0, sunward));
+  light = mix(light, toLinear(_HorizonColor.rgb), band * _HorizonColor.a * (0.15 + 0.85 * sunward));
+
+  vec3 offSun = direction - _ToSun;
+  float squared = dot(offSun, offSun);
+  float disc = 12.0 * (1.0 - smoothstep(0.9e-4, 1.4e-4, squared));
+  vec3 bodies = toLinear(_TintColor.rgb) * _TintColor.a * (disc + 0.004 / (squared + 0.004));
+  bodies += toLinear(_MoonColor.rgb) * _MoonColor.a * (moon(direction) + stars(direction) * min(up * 5.0, 1.0));
+  light += bodies * smoothstep(-0.012, 0.012, direction.y);
+
+#ifdef HAS_MainTex
+  vec2 overhead = uEye.xz + direction.xz * (max(kCirrusHeight - uEye.y, 2000.0) / (up + 0.06));
+  float cirrus = texture(_MainTex, overhead / kCirrusTile).a * smoothstep(0.01, 0.2, up);
+  light = mix(light, uAmbientLight.rgb + 0.55 * uSunLight.rgb, cirrus * 0.6);
+#endif
+  // A little noise hides the steps of the gradient.
+  oColor = vec4(toScreen(light) + (fract(dot(gl_FragCoord.xy, vec2(0.755, 0.57))) - 0.5) / 255.0, 1.0);
+}

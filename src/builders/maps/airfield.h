@@ -1,0 +1,10 @@
+#pragma once
+
+#include "builders/maps/geography.h"
+
+namespace skyrend {
+
+/// Adds a marked runway, a taxiway, an apron that is its side's service area, buildings and lights.
+void addAirfield(Object& map, const AirfieldSite& site);
+
+}  // namespace skyrend

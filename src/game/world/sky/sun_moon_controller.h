@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class EnvColorController;
+class Light;
+
+/// The battle's clock. It turns the rig that carries the sun and the moon, and publishes the time in
+/// GlobalDayNight.
+class SunMoonController final : public Component {
+ public:
+  static inline float gunner_error_factor = 0;  ///< 1 from 18:00 to midnight
+
+  float hour = 12;
+  float minute = 0;
+  float day = 1;
+  float timeOfDay = 0;          ///< hours
+  float timeScale = 1;          ///< the minutes that the last step added
+  float SunAltitudeAngle = 90;  ///< degrees at noon, from the northern horizon
+  Ref<EnvColorController> environmentColorController;
+
+  void SetTime(int newHour, int newMinute, float minutesPerSecond, bool enableTimeProgress);
+  void ActivateCampaignClock();
+  void SetSunMoonTimeHour(int newHour) { hour = static_cast<float>(newHour); }
+  void SetSunMoonTimeMintue(int newMinute) { minute = static_cast<float>(newMinute); }
+
+ private:
+  void onStart() override;
+  void onFrame() override;
+  void OneSecond();
+  void DisableEnvColorController();
+
+  void run();
+  void runWithColors();
+  float targetRoll() const;
+
+  float z = 0;  ///< degrees, the rig's roll
+  Ref<Object> player;
+};
+
+/// On a mission: sets the time at which it takes place.
+class EnvTimeSetter final : public Component {
+ public:
+  int start_hour = 0;
+  int start_min = 0;
+  float timeScale = 0.5f;  ///< game minutes a second
+
+ private:
+  void onStart() override;
+  void LateStart();
+};
+
+/// A clock of its own for a scene that has only a sun.
+class SunController final : public Component {
+ public:
+  float hour = 12;
+  float minute = 0;
+  float timeScale = 1;  ///< game minutes a second
+  Ref<Light> sunLight;
+
+ private:
+  void onStart() override;
+  void onFrame() override;
+  void OneSecond();
+
+  float sunAngle = 0;  ///< degrees from the morning's horizon
+};
+
+}  // namespace skyrend
