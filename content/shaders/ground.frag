@@ -46,7 +46,7 @@ void main() {
 #endif
 #ifdef HAS_Streets
   vec4 block = texture(_Streets, onPlan / 1024.0, kSharper);
-  color = mix(color, block.rgb, clamp((cover.g - block.a) * mix(30.0, 3.0, min(away / 6000.0, 1.0)) + 0.5, 0.0, 1.0) * min(cover.g * 12.0, 1.0));
+  color = mix(color, block.rgb * (0.92 + 0.7 * mottle), clamp((cover.g - block.a) * mix(30.0, 3.0, min(away / 6000.0, 1.0)) + 0.5, 0.0, 1.0) * min(cover.g * 12.0, 1.0));
 #endif
   float wooded = smoothstep(0.47, 0.53, cover.r + 0.25 * mottle + 0.08 * (broad.g - 0.6));
   color = mix(color, _Woods.rgb * (0.45 + 0.8 * broad.g + 0.5 * mottle) + 0.35 * (base - 0.42), wooded);

@@ -33,7 +33,8 @@ Rect around(float x, float z, float width, float length) {
 void addPatch(Mesh& mesh, Rect area, Color color) {
   const int rows = floorToInt(area.height / 100) + 2;
   for (int row = 0; row < rows; ++row) {
-    const float z = area.y + area.height * (1 - static_cast<float>(row) / static_cast<float>(rows - 1));
+    const float z =
+        area.y + area.height * (1 - static_cast<float>(row) / static_cast<float>(rows - 1));
     for (const float x : {area.x, area.x + area.width}) {
       mesh.add({{x, kPavingTop, z}, kUp, Vec2(x, z) / kSlabTile, color});
     }
@@ -41,7 +42,8 @@ void addPatch(Mesh& mesh, Rect area, Color color) {
   mesh.joinGrid(2, rows);
 }
 
-Object& addPart(Object& parent, std::string name, int layer, Vec3 position = {}, Quat rotation = {}) {
+Object& addPart(Object& parent, std::string name, int layer, Vec3 position = {},
+                Quat rotation = {}) {
   Object& part = parent.addChild(std::move(name), position, rotation);
   part.setLayer(layer);
   return part;
@@ -63,7 +65,8 @@ void addSlab(Object& object, Rect area, float top) {
 void addPaving(Object& field, float length) {
   constexpr float kTaxiwayX = AirfieldSite::kTaxiwayX;
   constexpr float kLinkLength = kTaxiwayX - kTaxiwayWidth / 2 - kHalfWidth;
-  std::vector areas{around(0, 0, 2 * kHalfWidth, length), around(kTaxiwayX, 0, kTaxiwayWidth, length),
+  std::vector areas{around(0, 0, 2 * kHalfWidth, length),
+                    around(kTaxiwayX, 0, kTaxiwayWidth, length),
                     around(kApron.x, kApron.z, kApronSize.x - 2, kApronSize.y)};
   for (const float share : {-0.5f, -0.17f, 0.17f, 0.5f}) {
     areas.push_back(around(kHalfWidth + kLinkLength / 2, share * (length - kTaxiwayWidth),
@@ -101,7 +104,8 @@ void addMarkings(Object& field, float length) {
     }
   }
   addPatch(*mesh, around(AirfieldSite::kTaxiwayX, 0, 0.4f, length - kTaxiwayWidth), kYellowPaint);
-  addOutline(*mesh, around(kApron.x, kApron.z, kApronSize.x - 10, kApronSize.y - 10), 1.2f, kYellowPaint);
+  addOutline(*mesh, around(kApron.x, kApron.z, kApronSize.x - 10, kApronSize.y - 10), 1.2f,
+             kYellowPaint);
   MeshRenderer::addTo(addPart(field, "Markings", layers::kFar), mesh,
                       Library<Material>::get("materials/PavingPaint"))
       .castShadows = false;
@@ -178,7 +182,8 @@ void addLights(Object& field, float length) {
     for (int last = floorToInt(length / 120), i = -last; i <= last; ++i) {
       edgeLamps.points.emplace_back(side * (kHalfWidth + 1.5f), 0.5f, 60 * i);
     }
-    for (int i = -4; i <= 4; ++i) endLamps.points.emplace_back(6 * i, 0.5f, side * (length / 2 + 2));
+    for (int i = -4; i <= 4; ++i)
+      endLamps.points.emplace_back(6 * i, 0.5f, side * (length / 2 + 2));
   }
   auto& controller = field.add<RunwayLightController>();
   controller.lights = {edges, ends};

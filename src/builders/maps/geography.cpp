@@ -27,7 +27,8 @@ bool onTheMap(Vec2 point) {
 
 float AirfieldSite::distanceTo(Vec2 point) const {
   const Vec3 local = glm::conjugate(rotation) * (Vec3(point.x, center.y, point.y) - center);
-  const Vec2 beyond = glm::abs(Vec2(local.x, local.z) - grounds().center()) - grounds().size() / 2.f;
+  const Vec2 beyond =
+      glm::abs(Vec2(local.x, local.z) - grounds().center()) - grounds().size() / 2.f;
   return glm::length(glm::max(beyond, 0.f)) + std::min(std::max(beyond.x, beyond.y), 0.f);
 }
 
@@ -49,8 +50,11 @@ Geography::Geography(MapSheet sheet)
   });
   for (const MapSheet::Airfield& field : sheet_.airfields) {
     const float height = std::max(std::round(heightAt(field.at)), kLowestAirfield);
-    airfields_.push_back({field.name, field.side, {field.at.x, height, field.at.y},
-                          fromEuler(0, field.heading, 0), field.length});
+    airfields_.push_back({field.name,
+                          field.side,
+                          {field.at.x, height, field.at.y},
+                          fromEuler(0, field.heading, 0),
+                          field.length});
     level(airfields_.back());
   }
 }
@@ -88,7 +92,9 @@ float Geography::inlandAt(Vec2 point) const {
 }
 
 Vec3 Geography::normalAt(Vec2 point) const {
-  const auto fall = [&](Vec2 step) { return surfaceAt(point - step).y - surfaceAt(point + step).y; };
+  const auto fall = [&](Vec2 step) {
+    return surfaceAt(point - step).y - surfaceAt(point + step).y;
+  };
   return normalized(Vec3(fall({kSpacing / 2, 0}), kSpacing, fall({0, kSpacing / 2})));
 }
 
@@ -121,11 +127,13 @@ LandCover Geography::coverAt(Vec2 point) const {
   float town = 0;
   for (const MapSheet::Town& each : sheet_.towns) {
     const float out = distance(point, Vec2(each.at)) / each.radius;
-    if (out < 2) town = std::max(town, fractionOf(1.1f, 0.55f, out + 0.6f * noise(point, 1100, 2, 2)));
+    if (out < 2)
+      town = std::max(town, fractionOf(1.1f, 0.55f, out + 0.6f * noise(point, 1100, 2, 2)));
   }
   town *= usable * (1 - steep);
 
-  const float lush = cover.woods + 0.45f * steep * std::min(cover.woods * 4, 1.f) +
+  const float mountainous = (steep + fractionOf(200, 500, heightAt(point))) / 2;
+  const float lush = cover.woods + 0.5f * mountainous * std::min(cover.woods * 4, 1.f) +
                      cover.woodedBanks * fractionOf(2200, 200, inland);
   const float woods = clamp01(lush + 1.25f * noise(point, 2300, 5, 3));
   const float farms = clamp01(cover.farms * (1.2f + 1.6f * noise(point, 6000, 2, 4)));

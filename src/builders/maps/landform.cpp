@@ -19,7 +19,8 @@ Curve rounded(const Outline& outline, bool closed) {
     Curve cut;
     if (!closed) cut.push_back(curve.front());
     for (std::size_t i = 0; i + (closed ? 0 : 1) < curve.size(); ++i) {
-      for (const float f : {0.25f, 0.75f}) cut.push_back(blend(curve[i], curve[(i + 1) % curve.size()], f));
+      for (const float f : {0.25f, 0.75f})
+        cut.push_back(blend(curve[i], curve[(i + 1) % curve.size()], f));
     }
     if (!closed) cut.push_back(curve.back());
     curve = std::move(cut);
@@ -56,7 +57,8 @@ float depthIn(const std::vector<Curve>& areas, Vec2 point) {
 
 HeightField tabulate(const std::function<float(Vec2)>& valueAt) {
   constexpr int kSide = kCoarseCells + 1;
-  HeightField table{kSide, kSide, MapSheet::kSize / kCoarseCells, std::vector<float>(kSide * kSide)};
+  HeightField table{kSide, kSide, MapSheet::kSize / kCoarseCells,
+                    std::vector<float>(kSide * kSide)};
   parallelFor(kSide, 4, [&](int row) {
     for (int column = 0; column < kSide; ++column) {
       table.heights[row * kSide + column] =
@@ -102,7 +104,7 @@ float Landform::upliftOf(Vec2 point) const {
   for (std::size_t i = 0; i < ridges_.size(); ++i) {
     const MapSheet::Ridge& ridge = sheet_.ridges[i];
     const float near = fractionOf(ridge.width / 2, 0, distanceTo(ridges_[i], strayed));
-    uplift = std::max(uplift, ridge.height * near * std::sqrt(near));
+    uplift = std::max(uplift, ridge.height * near * (2 - near) * std::sqrt(near));
   }
   return uplift;
 }
@@ -115,7 +117,7 @@ float Landform::crags(Vec2 point) const {
   for (int octave = 0; octave < 5; ++octave) {
     const float crest = square(1 - std::abs(smoothNoise(point, sheet_.seed + 50 + octave)));
     sum += weight * crest;
-    weight *= 0.3f + 0.25f * crest;
+    weight *= 0.33f + 0.24f * crest;
     point = Vec2(1.7f * point.x - 1.2f * point.y, 1.2f * point.x + 1.7f * point.y);
   }
   return sum;
@@ -125,9 +127,10 @@ float Landform::landHeight(Vec2 point, Vec2 strayed, float inland) const {
   const MapSheet::Relief& relief = sheet_.relief;
   float height = kBeachHeight * std::min(inland / 120, 1.f);
   height += relief.plain * smoothFraction(0, 7000, inland);
-  height += relief.hills * smoothFraction(60, 1600, inland) * square(0.8f + noise(point, 3000, 4, 5));
+  height +=
+      relief.hills * smoothFraction(60, 1600, inland) * square(0.8f + noise(point, 3000, 4, 5));
   const float uplift = lookUp(uplift_, strayed) * smoothFraction(0, 1400, inland);
-  return uplift > 0 ? height + uplift * (0.2f + 0.8f * crags(point)) : height;
+  return uplift > 0 ? height + uplift * (0.15f + 0.85f * crags(point)) : height;
 }
 
 float Landform::seaBed(Vec2 point, Vec2 strayed, float offshore) const {
@@ -149,7 +152,8 @@ Landform::Sample Landform::at(Vec2 point) const {
   const Vec2 strayed = point + ragged * Vec2(noise(point, 1900, 4, 7), noise(point, 1900, 4, 8));
   float inland = lookUp(inland_, strayed);
   if (std::abs(inland) < inland_.spacing) inland = inlandOf(strayed);
-  return {inland, inland > 0 ? landHeight(point, strayed, inland) : seaBed(point, strayed, -inland)};
+  return {inland,
+          inland > 0 ? landHeight(point, strayed, inland) : seaBed(point, strayed, -inland)};
 }
 
 }  // namespace skyrend

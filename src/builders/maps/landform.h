@@ -5,8 +5,8 @@
 
 namespace skyrend {
 
-/// Turns the outlines and ridges of a sheet into natural-looking shores and heights. It may be asked
-/// from several threads.
+/// Turns the outlines and ridges of a sheet into natural-looking shores and heights. It may be
+/// asked from several threads.
 class Landform {
  public:
   struct Sample {

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/modes/mission_loader.h"
 #include "game/world/sky/cloud_field.h"
 #include "game/world/sky/sky_texture_loader.h"
 #include "game/world/terrain/terrain_detail.h"
@@ -56,7 +57,8 @@ void addGround(Object& map, const GeographyPointer& geography, const GroundMater
   addLand(ground, {}, geography->heights(), sheet.cover.surface);
   for (int i = 0; i < 9 && sheet.endless; ++i) {
     const Vec2 center = Vec2(i % 3 - 1, i / 3 - 1) * kSize;
-    if (center != Vec2()) addLand(ground, center, mirrorImage(*geography, center), sheet.cover.surface);
+    if (center != Vec2())
+      addLand(ground, center, mirrorImage(*geography, center), sheet.cover.surface);
   }
 }
 
@@ -108,9 +110,11 @@ void addTiles(Object& map, const GeographyPointer& geography) {
 
 std::shared_ptr<Texture> cirrus(float amount, int seed) {
   return Texture::generated(512, 512, [=](Vec2 uv) {
-    const Vec2 combed = uv + 0.07f * Vec2(fractalNoise(uv * 3.f, 3, seed, 3), fractalNoise(uv * 3.f, 3, seed + 1, 3));
+    const Vec2 combed = uv + 0.07f * Vec2(fractalNoise(uv * 3.f, 3, seed, 3),
+                                          fractalNoise(uv * 3.f, 3, seed + 1, 3));
     const float wisps = 0.5f + fractalNoise(combed * Vec2(6, 24), 5, seed + 2, 6);
-    const float patches = smoothFraction(0.5f - amount, 1.2f - amount, fractalNoise(uv * 3.f, 3, seed + 3, 3));
+    const float patches =
+        smoothFraction(0.5f - amount, 1.2f - amount, fractalNoise(uv * 3.f, 3, seed + 3, 3));
     return colors::kWhite.withAlpha(clamp01(wisps) * patches);
   });
 }
@@ -122,7 +126,8 @@ void addWeather(Object& map, const MapSheet& sheet) {
   preset.modifyFogDensity = true;
   preset.fogDensity = sheet.weather.haze;
 
-  auto& clouds = *Template::get("objects/Clouds").instantiate(&map).getBelow<CloudField>(Search::All);
+  auto& clouds =
+      *Template::get("objects/Clouds").instantiate(&map).getBelow<CloudField>(Search::All);
   clouds.cover = sheet.weather.clouds;
   clouds.base = sheet.weather.cloudBase;
   clouds.seed = sheet.seed;
@@ -130,6 +135,7 @@ void addWeather(Object& map, const MapSheet& sheet) {
 
 void buildMap(Object& map, const GeographyPointer& geography) {
   map.setTag("Terrain");
+  map.add<MissionLoader>();
   const GroundMaterials materials(geography);
   addGround(map, geography, materials);
   addSea(map, materials);
@@ -145,7 +151,8 @@ RESOURCES(maps) {
   for (const std::string& file : ContentFiles::below("maps")) {
     const std::string name = ContentFiles::stem(file);
     Library<Geography>::add(
-        name, [file] { return std::make_shared<Geography>(ContentFiles::read(file).as<MapSheet>()); },
+        name,
+        [file] { return std::make_shared<Geography>(ContentFiles::read(file).as<MapSheet>()); },
         Lifetime::Scene);
     Template::define(
         TerrainLib::kFolder + name, [name](Object& map) { buildMap(map, Geography::of(name)); },

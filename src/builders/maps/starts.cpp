@@ -8,7 +8,7 @@ namespace {
 using enum AircraftType;
 
 constexpr int kSpotsOfAKind = 4;
-constexpr float kAirStartHeight = 1500;   // m
+constexpr float kAirStartHeight = 1500;    // m
 constexpr float kAirStartClearance = 700;  // m above the highest ground near
 constexpr float kDropHeight = 2;           // m; a vehicle sets itself down from there
 
@@ -32,22 +32,38 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
   const std::vector aircraft{land_fighter, carrier_fighter, bomber, heavy_bomber};
   const float height =
       std::max(kAirStartHeight, geography.highestNear(sheet.air, 3000) + kAirStartClearance);
-  std::vector<Start> starts{{"Air start", "airstart_", aircraft, {sheet.air.x, height, sheet.air.y},
-                             facingCenter(sheet.air), {120, 0, -60}}};
+  std::vector<Start> starts{{"Air start",
+                             "airstart_",
+                             aircraft,
+                             {sheet.air.x, height, sheet.air.y},
+                             facingCenter(sheet.air),
+                             {120, 0, -60}}};
   if (sheet.sea) {
-    starts.push_back({"At sea", "sea_", {naval}, geography.surfaceAt(*sheet.sea),
-                      facingCenter(*sheet.sea), {350, 0, 0}});
+    starts.push_back({"At sea",
+                      "sea_",
+                      {naval},
+                      geography.surfaceAt(*sheet.sea),
+                      facingCenter(*sheet.sea),
+                      {350, 0, 0}});
   }
   if (sheet.ground) {
-    starts.push_back({"Front line", "front_", {tank, infantry}, geography.surfaceAt(*sheet.ground),
-                      facingCenter(*sheet.ground), {25, 0, 0}});
+    starts.push_back({"Front line",
+                      "front_",
+                      {tank, infantry},
+                      geography.surfaceAt(*sheet.ground),
+                      facingCenter(*sheet.ground),
+                      {25, 0, 0}});
   }
   for (const AirfieldSite& site : geography.airfields()) {
     if (site.side != side) continue;
     starts.push_back(
         {site.name, prefixOf(site.name), aircraft, site.threshold(), site.rotation, {0, 0, 45}});
-    starts.push_back({site.name, prefixOf(site.name), {aa, tank, infantry}, site.toMap({-70, 0, 0}),
-                      site.rotation, {0, 0, 40}});
+    starts.push_back({site.name,
+                      prefixOf(site.name),
+                      {aa, tank, infantry},
+                      site.toMap({-70, 0, 0}),
+                      site.rotation,
+                      {0, 0, 40}});
   }
   return starts;
 }

@@ -35,7 +35,9 @@ void addBlock(Mesh& mesh, Vec3 base, Vec3 size, Color color) {
 void addHouse(Mesh& mesh, Vec3 base, Vec3 size, float roofHeight, Color walls, Color roof) {
   addWalls(mesh, base, size, walls);
   for (const float way : {1.f, -1.f}) {
-    const auto eave = [&](float x, float z) { return base + Vec3(x * way / 2, 1, z * way / 2) * size; };
+    const auto eave = [&](float x, float z) {
+      return base + Vec3(x * way / 2, 1, z * way / 2) * size;
+    };
     const auto ridge = [&](float z) { return eave(0, z) + kUp * roofHeight; };
     mesh.addFace(ridge(-1), ridge(1), eave(1, 1), eave(1, -1), roof);
     addFacet(mesh, eave(-1, -1), ridge(-1), eave(1, -1), walls);
@@ -59,10 +61,10 @@ void addHangar(Mesh& mesh, Vec3 base, Vec3 size, Color color) {
 }
 
 void addTank(Mesh& mesh, Vec3 base, float diameter, float height, Color color) {
-  mesh.append(*Library<Mesh>::get("meshes/cylinder"),
-              glm::scale(glm::translate(Mat4(1), base + kUp * (height / 2)),
-                         {diameter, height, diameter}),
-              color);
+  mesh.append(
+      *Library<Mesh>::get("meshes/cylinder"),
+      glm::scale(glm::translate(Mat4(1), base + kUp * (height / 2)), {diameter, height, diameter}),
+      color);
 }
 
 }  // namespace skyrend

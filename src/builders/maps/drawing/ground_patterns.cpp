@@ -20,7 +20,8 @@ Site nearestSite(Vec2 point, int period) {
   for (int i = 0; i < 9; ++i) {
     const glm::ivec2 cell = glm::ivec2(glm::floor(point)) + glm::ivec2(i % 3 - 1, i / 3 - 1);
     const glm::ivec2 key = (cell + period) % period;
-    const Vec2 offset = point - Vec2(cell) - Vec2(cellNoise(key.x, key.y, 1), cellNoise(key.x, key.y, 2));
+    const Vec2 offset =
+        point - Vec2(cell) - Vec2(cellNoise(key.x, key.y, 1), cellNoise(key.x, key.y, 2));
     second = std::min(second, std::max(length(offset), length(best.offset)));
     if (length(offset) < length(best.offset)) best = {key, offset};
   }
@@ -45,9 +46,11 @@ Color fieldAt(const MapSheet::Palette& palette, Vec2 uv) {
   Color color = blend(pick(palette.crops, chance(1)), palette.grass, 0.35f * chance(2))
                     .scaled(0.9f + 0.2f * chance(3) + 0.025f * std::sin(place.x * 44));
   const Vec2 toEdge = (0.5f - glm::abs(place - Vec2(field) - 0.5f)) / kFieldsPerEstate;
-  const float hedge = fractionOf(0.009f, 0.003f, std::min({toEdge.x, toEdge.y, estate.margin - 0.008f}));
+  const float hedge =
+      fractionOf(0.009f, 0.003f, std::min({toEdge.x, toEdge.y, estate.margin - 0.008f}));
   color = blend(color, palette.woods, hedge * (0.55f + smoothNoise(uv * 160.f, 3, 160)));
-  color = blend(color, blend(palette.sand, palette.rock, 0.45f), fractionOf(0.008f, 0.003f, estate.margin));
+  color = blend(color, blend(palette.sand, palette.rock, 0.45f),
+                fractionOf(0.008f, 0.003f, estate.margin));
   return color.withAlpha(0.1f + 0.5f * cellNoise(1, 1, seed) + 0.35f * chance(4));
 }
 
@@ -76,7 +79,8 @@ Color detailAt(Vec2 uv) {
   constexpr float kStep = 1.f / 512;
   const auto bumps = [](Vec2 at) { return std::abs(fractalNoise(at * 6.f, 5, 7, 6)); };
   const Site crown = nearestSite(uv * float{kCrowns}, kCrowns);
-  const float mottle = 0.3f * fractalNoise(uv * 5.f, 3, 5, 5) + 0.3f * fractalNoise(uv * 30.f, 2, 6, 30) +
+  const float mottle = 0.3f * fractalNoise(uv * 5.f, 3, 5, 5) +
+                       0.3f * fractalNoise(uv * 30.f, 2, 6, 30) +
                        0.14f * smoothNoise(uv * 150.f, 8, 150);
   return {0.5f + mottle,
           (0.55f + 0.45f * cellNoise(crown.cell.x, crown.cell.y, 3)) *
@@ -113,9 +117,11 @@ std::shared_ptr<Texture> streetPattern(const MapSheet::Palette& palette) {
 }
 
 RESOURCES(groundPatterns) {
-  Library<Texture>::add("textures/groundDetail", [] { return Texture::generated(512, 512, detailAt); });
+  Library<Texture>::add("textures/groundDetail",
+                        [] { return Texture::generated(512, 512, detailAt); });
   Library<Texture>::add("textures/waves", [] { return Texture::generated(256, 256, wavesAt); });
-  Library<Texture>::add("textures/seaPatches", [] { return Texture::generated(256, 256, seaPatchesAt); });
+  Library<Texture>::add("textures/seaPatches",
+                        [] { return Texture::generated(256, 256, seaPatchesAt); });
 }
 
 }  // namespace skyrend

@@ -77,10 +77,12 @@ std::unique_ptr<Mesh> GroundRenderer::meshOf(const Patch& patch) const {
       const glm::ivec2 within = glm::clamp(glm::ivec2(column, row), 0, kPatchCells);
       const glm::ivec2 cell = patch.corner + within * patch.stride;
       const Vec2 point = Geography::pointOf(cell.x, cell.y);
-      const float drop = within == glm::ivec2(column, row) ? 0 : std::min(skirt, surfaceAt(cell) + 1);
-      mesh->add({{point.x - patch.bounds.low.x, surfaceAt(cell) - drop, point.y - patch.bounds.low.z},
-                 kUp,
-                 Vec2(cell) / float{Geography::kCells}});
+      const float drop =
+          within == glm::ivec2(column, row) ? 0 : std::min(skirt, surfaceAt(cell) + 1);
+      mesh->add(
+          {{point.x - patch.bounds.low.x, surfaceAt(cell) - drop, point.y - patch.bounds.low.z},
+           kUp,
+           Vec2(cell) / float{Geography::kCells}});
     }
   }
   mesh->joinGrid(kPatchCells + 3, kPatchCells + 3);
@@ -89,9 +91,9 @@ std::unique_ptr<Mesh> GroundRenderer::meshOf(const Patch& patch) const {
 
 void GroundRenderer::submit(DrawList& list) {
   if (!root_) root_ = survey({}, Geography::kCells / kPatchCells);
-  const glm::ivec2 under = glm::round(
-      Vec2(list.eye().x - object().position().x, list.eye().z - object().position().z) /
-      MapSheet::kSize);
+  const glm::ivec2 under =
+      glm::round(Vec2(list.eye().x - object().position().x, list.eye().z - object().position().z) /
+                 MapSheet::kSize);
   const bool endless = geography->sheet().endless;
   const int around = endless ? kCopiesAround : 0;
   for (int row = -around; row <= around; ++row) {
@@ -99,7 +101,8 @@ void GroundRenderer::submit(DrawList& list) {
       const glm::ivec2 copy = endless ? under + glm::ivec2(column, row) : glm::ivec2();
       const Vec3 center = object().position() + Vec3(copy.x, 0, copy.y) * MapSheet::kSize;
       submit(list, *root_,
-             glm::scale(glm::translate(Mat4(1), center), {copy.x % 2 ? -1 : 1, 1, copy.y % 2 ? -1 : 1}));
+             glm::scale(glm::translate(Mat4(1), center),
+                        {copy.x % 2 ? -1 : 1, 1, copy.y % 2 ? -1 : 1}));
     }
   }
   if (Clock::frameCount() % Clock::kFramesPerSecond == 0) dropUnused(*root_);

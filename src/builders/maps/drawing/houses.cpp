@@ -5,8 +5,8 @@
 namespace skyrend {
 namespace {
 
-constexpr float kStorey = 3.2f;    // m
-constexpr float kFooting = 1.5f;   // m below the ground, for slopes
+constexpr float kStorey = 3.2f;   // m
+constexpr float kFooting = 1.5f;  // m below the ground, for slopes
 
 /// Its roof is the part that an instance tints, which the shader knows by its alpha.
 Mesh unitHouse() {
@@ -26,7 +26,8 @@ float storeysAt(const MapSheet& sheet, Vec2 point) {
 
 bool nearTown(const MapSheet& sheet, Rect plot) {
   return std::ranges::any_of(sheet.towns, [&](const MapSheet::Town& town) {
-    return distance(plot.center(), Vec2(town.at)) < 2 * town.radius + plot.width + StreetPlan::kBend;
+    return distance(plot.center(), Vec2(town.at)) <
+           2 * town.radius + plot.width + StreetPlan::kBend;
   });
 }
 

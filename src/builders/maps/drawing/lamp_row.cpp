@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kGlowRadius = 0.5f;  // m
 constexpr float kLeastRadius = 3;    // pixels
+constexpr float kDimming = 0.4f;     // of a glow that is drawn larger than it is
 
 }  // namespace
 
@@ -31,7 +32,8 @@ void LampRow::submit(DrawList& list) {
     const Vec3 lamp = object().pointToWorld(point);
     const float radius = std::max(kGlowRadius, kLeastRadius * list.pixelSizeAt(lamp));
     // Lifted by its glow, which the ground would otherwise cut in half.
-    list.addSprite(lamp + kUp * (radius / 2), view.right() * radius, view.up() * radius, color);
+    list.addSprite(lamp + kUp * (radius / 2), view.right() * radius, view.up() * radius,
+                   color.withAlpha(std::pow(kGlowRadius / radius, kDimming)));
   }
   list.addScratch(shownMaterial());
 }

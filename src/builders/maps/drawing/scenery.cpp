@@ -52,7 +52,8 @@ void SceneryRenderer::submit(DrawList& list) {
     if (length(beyond) > reach + kit->stray) continue;
     const Plot& plot = plotAt(i, {corner.x, corner.y, side, side});
     if (plot.bounds.empty() || plot.bounds.distanceTo(eye) > reach) continue;
-    list.add({&kit->mesh, &kit->material, model, plot.bounds.transformed(model), &plot.instances, true});
+    list.add(
+        {&kit->mesh, &kit->material, model, plot.bounds.transformed(model), &plot.instances, true});
   }
 }
 

@@ -9,9 +9,9 @@ namespace skyrend {
 /// The grid of streets that all towns share. The ground's texture and the houses that stand on it
 /// are both made from it. It is bent, as in content/shaders/ground.frag, so that no street is dull.
 struct StreetPlan {
-  static constexpr float kLot = 32;  ///< m; four of them make a block
-  static constexpr int kLots = 32;   ///< after which the plan repeats
-  static constexpr float kBend = 260;      ///< m
+  static constexpr float kLot = 32;         ///< m; four of them make a block
+  static constexpr int kLots = 32;          ///< after which the plan repeats
+  static constexpr float kBend = 260;       ///< m
   static constexpr float kBendScale = 900;  ///< m to a radian
 
   struct House {
@@ -23,7 +23,8 @@ struct StreetPlan {
 
   static Vec2 toMap(Vec2 onPlan) {
     Vec2 point = onPlan;
-    for (int i = 0; i < 6; ++i) point = onPlan - kBend * glm::sin(Vec2(point.y, point.x) / kBendScale);
+    for (int i = 0; i < 6; ++i)
+      point = onPlan - kBend * glm::sin(Vec2(point.y, point.x) / kBendScale);
     return point;
   }
 

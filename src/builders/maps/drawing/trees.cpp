@@ -89,8 +89,10 @@ std::vector<Instance> plant(const Geography& geography, Rect plot) {
     const float height = (cover.woods < 0.5f ? 9.f : 13.f) + 8 * chance(4);
     const float width = height * (cover.woods < 0.5f ? 0.95f : 1.25f);
     const float light = 0.78f + 0.22f * chance(5);
-    trees.push_back({geography.surfaceAt(point) - kUp * 0.5f, 360 * chance(6), {width, height, width},
-                     Color{0.85f + 0.15f * chance(7), 1, 0.9f}.scaled(light)});
+    trees.push_back({geography.surfaceAt(point) - kUp * 0.5f,
+                     360 * chance(6),
+                     {width, height, width},
+                     Color{0.92f + 0.16f * chance(7), 1, 0.9f}.scaled(light)});
   }
   return trees;
 }

@@ -11,7 +11,7 @@ namespace skyrend {
 namespace {
 
 constexpr float kPeriod = 48000;  // m, as in content/shaders/cloud_shadow.glsl
-constexpr int kCells = 26;        // along that, with at most one cloud each
+constexpr int kCells = 22;        // along that, with at most one cloud each
 constexpr float kReach = 42000;   // m
 constexpr float kNear = 5000;     // m; nearer clouds are sorted among smoke and tracers
 constexpr int kPuffs = 30;
@@ -22,16 +22,17 @@ Color puffAt(Vec2 uv) {
   const auto density = [&](Vec2 at) {
     const Vec2 out = glm::fract(uv * 2.f) * 2.f - 1.f + (at - uv) * 4.f;
     float billows = 0;
-    for (const float scale : {1.f, 2.1f, 4.3f, 8.9f}) {
+    for (const float scale : {1.f, 2.1f, 4.3f}) {
       billows += (std::abs(smoothNoise(at * (6 * scale), 11)) - 0.25f) / scale;
     }
     return 0.72f - dot(out, out) + 0.42f * billows;
   };
-  constexpr float kStep = 0.006f;
+  constexpr float kStep = 0.012f;
   const Vec2 slope(density(uv - Vec2(kStep, 0)) - density(uv + Vec2(kStep, 0)),
                    density(uv + Vec2(0, kStep)) - density(uv - Vec2(0, kStep)));
   const float rim = fractionOf(1, 0.85f, length(glm::fract(uv * 2.f) * 2.f - 1.f));
-  return {0.5f + 3 * slope.x, 0.5f + 3 * slope.y, 0, rim * smoothFraction(0, 0.55f, density(uv))};
+  return {0.5f + 1.5f * slope.x, 0.5f + 1.5f * slope.y, 0,
+          rim * smoothFraction(-0.05f, 0.7f, density(uv))};
 }
 
 }  // namespace
@@ -62,18 +63,21 @@ void CloudField::scatter() {
   clouds_.clear();
   RandomStream random(seed);
   for (int i = 0; i < kCells * kCells; ++i) {
-    const Vec2 place = (Vec2(i % kCells, i / kCells) + Vec2{random.value(), random.value()}) / float{kCells};
+    const Vec2 place =
+        (Vec2(i % kCells, i / kCells) + Vec2{random.value(), random.value()}) / float{kCells};
     const float moisture = cover * (1 + 2.2f * smoothNoise(place * 4.f, seed, 4));
     if (random.value() > moisture) continue;
-    const float radius = 260 + 750 * square(random.value()) * std::min(0.5f + moisture, 1.2f);
-    Cloud& cloud = clouds_.emplace_back(Cloud{{place.x * kPeriod, base + random.range(0, 120), place.y * kPeriod},
-                                              radius, radius * random.range(0.55f, 1)});
+    const float radius = 330 + 1150 * square(random.value()) * std::min(0.5f + moisture, 1.2f);
+    Cloud& cloud = clouds_.emplace_back(
+        Cloud{{place.x * kPeriod, base + random.range(0, 120), place.y * kPeriod},
+              radius,
+              radius * random.range(0.3f, 0.7f)});
     for (int k = 0; k < kPuffs; ++k) {
       const float small = static_cast<float>(k) / kPuffs;
-      const float size = radius * blend(0.52f, 0.2f, std::sqrt(small));
-      const Vec2 out = random.insideUnitCircle() * blend(0.7f, 1, small);
+      const float size = radius * blend(0.55f, 0.22f, std::sqrt(small));
+      const Vec2 out = random.insideUnitCircle() * blend(0.55f, 0.95f, small);
       const float rise = cloud.height * (1 - length(out)) * blend(random.value(), 1, small);
-      cloud.puffs.push_back({{out.x * radius, 0.4f * size + rise, out.y * radius}, size, k % 4});
+      cloud.puffs.push_back({{out.x * radius, 0.22f * size + rise, out.y * radius}, size, k % 4});
     }
   }
 }
@@ -88,8 +92,10 @@ std::shared_ptr<Texture> CloudField::shadows() const {
         const float radius = puff.radius * (kSide / kPeriod);
         const int across = 2 * floorToInt(radius) + 3;
         for (int i = 0; i < across * across; ++i) {
-          const Vec2 texel = glm::floor(Vec2(center.x, center.z) - radius) + Vec2(i % across, i / across);
-          const float open = smoothFraction(0.2f, 1.1f, distance(texel, {center.x, center.z}) / radius);
+          const Vec2 texel =
+              glm::floor(Vec2(center.x, center.z) - radius) + Vec2(i % across, i / across);
+          const float open =
+              smoothFraction(0.2f, 1.1f, distance(texel, {center.x, center.z}) / radius);
           const glm::ivec2 pixel = glm::ivec2(texel) & (kSide - 1);
           image.set(pixel.x, pixel.y, image.at(pixel.x, pixel.y).scaled(0.3f + 0.7f * open));
         }
@@ -110,11 +116,13 @@ void CloudField::submit(DrawList& list) {
   };
   const float reach = kReach * std::min(0.3f + 0.7f * RenderSettings::quality().detail, 1.f);
   const Vec3 nearestCorner =
-      object().position() + horizontal(glm::floor((list.eye() - object().position()) / kPeriod)) * kPeriod;
+      object().position() +
+      horizontal(glm::floor((list.eye() - object().position()) / kPeriod)) * kPeriod;
   std::vector<Sighting> seen;
   for (int copy = 0; copy < 9; ++copy) {
     for (const Cloud& cloud : clouds_) {
-      const Vec3 center = nearestCorner + Vec3(copy % 3 - 1, 0, copy / 3 - 1) * kPeriod + cloud.center;
+      const Vec3 center =
+          nearestCorner + Vec3(copy % 3 - 1, 0, copy / 3 - 1) * kPeriod + cloud.center;
       const float away = distance(center, list.eye());
       if (away < reach && list.wants(Bounds::around(center, Vec3(1.5f * cloud.radius)))) {
         seen.push_back({&cloud, center, away});
@@ -154,7 +162,8 @@ void CloudField::addPuffs(DrawList& list, const Cloud& cloud, Vec3 center, float
                    colors::kWhite, {corner.x, corner.y, 0.5f, 0.5f});
     for (Vertex& vertex : std::span(list.scratch().vertices).last(4)) {
       const Vec3 within = vertex.position - center;
-      vertex.normal = (within - kUp * (0.3f * cloud.height)) / cloud.radius - facing * kForward * 0.35f;
+      vertex.normal =
+          (within - kUp * (0.3f * cloud.height)) / cloud.radius - facing * kForward * 0.35f;
       vertex.color = {within.y / cloud.radius, 0, 0, alpha};
     }
   }

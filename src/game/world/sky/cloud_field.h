@@ -5,8 +5,8 @@
 
 namespace skyrend {
 
-/// Fair-weather clouds as far as the eye can see, and their shadows on the ground. Each is a heap of
-/// puffs; their pattern repeats.
+/// Fair-weather clouds as far as the eye can see, and their shadows on the ground. Each is a heap
+/// of puffs; their pattern repeats.
 class CloudField final : public Renderer {
  public:
   float cover = 0.35f;  ///< 0 to 1

@@ -39,7 +39,8 @@ void GenericDayNightColorController::SlowUpdate() {
   } else if (time <= GlobalDayNight::timeNoon_start + timeNoon_start_offset) {
     targetColor = colorDawn;
   } else {
-    targetColor = time <= GlobalDayNight::timeDusk_start + timeDusk_start_offset ? colorNoon : colorDusk;
+    targetColor =
+        time <= GlobalDayNight::timeDusk_start + timeDusk_start_offset ? colorNoon : colorDusk;
   }
 }
 

@@ -11,8 +11,8 @@ class EnvColorController final : public Component {
  public:
   using Source = Ref<GenericDayNightColorController>;
 
-  Source moonColorController;      ///< the moon gives no light at an alpha of 0.1 or less
-  Source sunColorController;       ///< its alpha scales the sun's intensity
+  Source moonColorController;  ///< the moon gives no light at an alpha of 0.1 or less
+  Source sunColorController;   ///< its alpha scales the sun's intensity
   Source sunGlowColorController;
   Source sunFlareColorController;  ///< its alpha is the flare's brightness
   Source skyColorController;

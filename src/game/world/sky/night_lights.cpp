@@ -6,12 +6,12 @@
 namespace skyrend {
 namespace {
 
-constexpr float kSearchEnd = 5.5f;     // h
-constexpr float kSearchStart = 18;     // h
-constexpr float kLowestTarget = 500;   // m above the searchlight
-constexpr float kSweepRate = 0.2f;     // radians of phase a second
-constexpr float kSlowestTurn = 0.1f;   // per second
-constexpr float kFastestTurn = 10;     // per second
+constexpr float kSearchEnd = 5.5f;    // h
+constexpr float kSearchStart = 18;    // h
+constexpr float kLowestTarget = 500;  // m above the searchlight
+constexpr float kSweepRate = 0.2f;    // radians of phase a second
+constexpr float kSlowestTurn = 0.1f;  // per second
+constexpr float kFastestTurn = 10;    // per second
 
 }  // namespace
 

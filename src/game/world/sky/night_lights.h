@@ -38,7 +38,7 @@ class SpotLightController final : public Component {
 
   Ref<SunMoonController> clock;
   Ref<Object> pendingTarget;
-  Vec3 sweepPhases;          ///< s
+  Vec3 sweepPhases;           ///< s
   float operatingOffset = 0;  ///< h, so that they do not all come on together
 };
 

@@ -9,7 +9,8 @@
 namespace skyrend {
 namespace {
 
-void replace(GenericDayNightColorController& controller, const SkyTextureLoader::PhaseColors& colors) {
+void replace(GenericDayNightColorController& controller,
+             const SkyTextureLoader::PhaseColors& colors) {
   if (!colors) return;
   controller.colorDawn = (*colors)[0];
   controller.colorNoon = (*colors)[1];

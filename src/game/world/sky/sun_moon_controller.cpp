@@ -23,15 +23,18 @@ bool addMinutes(float& hour, float& minute, float step) {
   return hour == 0;
 }
 
-float degreesPastNoon(float hour, float minute) { return (hour - 12 + minute / 60) * kDegreesPerHour; }
+float degreesPastNoon(float hour, float minute) {
+  return (hour - 12 + minute / 60) * kDegreesPerHour;
+}
 
 }  // namespace
 
 STATICS(SunMoonController, gunner_error_factor);
 COMPONENT(SunMoonController,
-          FIELDS(hour, minute, day, timeOfDay, timeScale, SunAltitudeAngle, environmentColorController),
-          MESSAGES(SetTime, ActivateCampaignClock, SetSunMoonTimeHour, SetSunMoonTimeMintue, OneSecond,
-                   DisableEnvColorController),
+          FIELDS(hour, minute, day, timeOfDay, timeScale, SunAltitudeAngle,
+                 environmentColorController),
+          MESSAGES(SetTime, ActivateCampaignClock, SetSunMoonTimeHour, SetSunMoonTimeMintue,
+                   OneSecond, DisableEnvColorController),
           ORDER(-10));
 
 void SunMoonController::onStart() {

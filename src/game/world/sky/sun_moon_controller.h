@@ -7,8 +7,8 @@ namespace skyrend {
 class EnvColorController;
 class Light;
 
-/// The battle's clock. It turns the rig that carries the sun and the moon, and publishes the time in
-/// GlobalDayNight.
+/// The battle's clock. It turns the rig that carries the sun and the moon, and publishes the time
+/// in GlobalDayNight.
 class SunMoonController final : public Component {
  public:
   static inline float gunner_error_factor = 0;  ///< 1 from 18:00 to midnight

@@ -24,8 +24,8 @@ void WaterFollowPlayer::onLateFrame() {
                        kUp * (heightOfSea(seaLevel) + fixedAltitude));
 }
 
-COMPONENT(WaterAnimate2, FIELDS(waterTextureName1, waterTextureName2, waterBumpName1, waterBumpName2,
-                                water1Speed, water2Speed));
+COMPONENT(WaterAnimate2, FIELDS(waterTextureName1, waterTextureName2, waterBumpName1,
+                                waterBumpName2, water1Speed, water2Speed));
 
 void WaterAnimate2::onFrame() {
   const Ref<Renderer> renderer = get<Renderer>();

@@ -32,9 +32,9 @@ class WaterAnimate2 final : public Component {
 /// Floats its body.
 class WaterPhysics final : public Component {
  public:
-  Ref<Object> tCG;         ///< marks the centre of mass
-  float waterLevel = 0;    ///< m above "SeaLevel"
-  float floatHeight = 2;   ///< m above the water at which the lift ends
+  Ref<Object> tCG;           ///< marks the centre of mass
+  float waterLevel = 0;      ///< m above "SeaLevel"
+  float floatHeight = 2;     ///< m above the water at which the lift ends
   float bounceDamp = 0.05f;  ///< s/m
   Vec3 buoyancyCentreOffset;
 
