@@ -156,34 +156,40 @@ Mesh drum(Vec3 foot, Color color) {
   return tinted(mesh, color);
 }
 
-Mesh bench(Vec3 foot) {
+Mesh bench() {
   Mesh mesh = tinted(box({0, 0.9f, 0}, {1, 0.1f, 3.2f}), kTimber);
   for (const float z : {-1.4f, 1.4f})
     mesh.append(tinted(box({0, 0.45f, z}, {0.85f, 0.9f, 0.1f}), kSteel));
   mesh.append(tinted(box({0, 1.1f, 0.7f}, {0.35f, 0.3f, 0.7f}), Color::hex(0x9c2f27)));
-  return placed(mesh, foot);
+  return mesh;
 }
 
-/// Heaps of stores, beyond the camera's orbit.
-Mesh stores() {
+Mesh heap(RandomStream& random) {
+  const float size = random.range(1.2f, 1.7f);
+  Mesh mesh = crate({}, size, random.range(-15, 15), kTimber);
+  mesh.append(crate(kUp * size, size * 0.65f, random.range(0, 90), kOlive));
+  mesh.append(crate({0.3f, 0, 1.8f}, 1.1f, random.range(-25, 25), kOlive));
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 foot(random.range(-0.5f, 0.5f), 0, -1.5f - 0.7f * static_cast<float>(i));
+    mesh.append(drum(foot, i == 1 ? Color::hex(0x8c3a2a) : kOlive));
+  }
+  return mesh;
+}
+
+/// Along the walls, beyond the camera's orbit. Each is an object, so that it can keep its size.
+void addStores(Object& stores) {
+  const auto dim = Material::lit(colors::kWhite.scaled(0.5f), 0.15f);
+  const auto add = [&](Vec2 spot, Mesh mesh) {
+    MeshRenderer::addTo(stores.addChild("Store", {spot.x, 0, spot.y}),
+                        std::make_shared<Mesh>(std::move(mesh)), dim);
+  };
   RandomStream random(11);
-  Mesh stores;
-  for (const Vec2 heap :
+  for (const Vec2 spot :
        {Vec2(-22, -21), Vec2(-23, -8), Vec2(-23, 9), Vec2(-17, 25), Vec2(-18, -26), Vec2(21, -23),
         Vec2(23, -6), Vec2(23, 12), Vec2(10, 26), Vec2(-8, -26)}) {
-    const Vec3 spot(heap.x, 0, heap.y);
-    const float size = random.range(1.2f, 1.7f);
-    stores.append(crate(spot, size, random.range(-15, 15), kTimber));
-    stores.append(crate(spot + kUp * size, size * 0.65f, random.range(0, 90), kOlive));
-    stores.append(crate(spot + Vec3(0.3f, 0, 1.8f), 1.1f, random.range(-25, 25), kOlive));
-    for (int i = 0; i < 3; ++i) {
-      const Vec3 offset(random.range(-0.5f, 0.5f), 0, -1.5f - 0.7f * static_cast<float>(i));
-      stores.append(drum(spot + offset, i == 1 ? Color::hex(0x8c3a2a) : kOlive));
-    }
+    add(spot, heap(random));
   }
-  for (const Vec3 spot : {Vec3(-24, 0, -15), Vec3(24, 0, 3), Vec3(-24, 0, 1)})
-    stores.append(bench(spot));
-  return lampLit(stores);
+  for (const Vec2 spot : {Vec2(-24, -15), Vec2(24, 3), Vec2(-24, 1)}) add(spot, bench());
 }
 
 /// What is seen through the doors: the apron, the grass and a far line of trees.
@@ -215,8 +221,8 @@ void buildHangar(Object& root) {
   add("Sheeting", sheeting(), matt);
   add("Steelwork", steelwork(), matt);
   add("Windows", windows(), daylight);
-  add("Stores", stores(), matt);
   add("Airfield", airfield(), matt);
+  addStores(root.addChild("Stores"));
 }
 
 /// The light that a vehicle keeps from the floor, which shows also when shadows are switched off.

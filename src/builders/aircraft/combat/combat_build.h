@@ -39,6 +39,7 @@ void addDisplayLoadouts(CombatBuild& build);
 
 void addTurrets(CombatBuild& build);
 void addLoadouts(CombatBuild& build);
+float healthOf(const AircraftSheet& sheet);
 void addDamageModel(CombatBuild& build);
 void addCrew(CombatBuild& build);
 

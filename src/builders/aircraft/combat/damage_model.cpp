@@ -37,8 +37,6 @@ namespace {
 
 std::string wreckPath(const std::string& code) { return "wrecks/" + code; }
 
-float healthOf(const AircraftSheet& sheet) { return roundEven(30 + 0.01f * sheet.mass) * 10; }
-
 UnitType unitTypeOf(const AircraftSheet& sheet) {
   switch (sheet.kind) {
     case AircraftKind::DiveBomber: return UnitType::BOMBER1;
@@ -275,6 +273,8 @@ RESOURCES(aircraftWrecks) {
                      [code](Object& root) { buildWreck(AircraftSheet::of(code), root); });
   }
 }
+
+float healthOf(const AircraftSheet& sheet) { return roundEven(30 + 0.01f * sheet.mass) * 10; }
 
 void addDamageModel(CombatBuild& build) {
   addHealth(build, unitTypeOf(build.sheet), healthOf(build.sheet));

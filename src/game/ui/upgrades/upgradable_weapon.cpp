@@ -23,8 +23,7 @@ void UpgradableWeapon::onStart() {
   configID = highestLoadout();
   const int saved = CorvaCloud::HasKey(savedKey()) ? CorvaCloud::GetInt(savedKey()) : 0;
   Global::loadoutConfigID = std::clamp(saved, 0, configID);
-  show(weaponManagers, false);
-  LoadoutPanelManager::loadoutDesc.clear();
+  showLoadout();
   if (const Ref<Object> button = Scene::find("Loadout Button", Search::All)) {
     Binding& onClick = button->get<Button>()->onClick;
     onClick.clear();
