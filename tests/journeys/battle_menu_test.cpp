@@ -72,6 +72,8 @@ TEST(Journey, TacticalMap) {
   battle.run(R"(
     tap Respawn
     tap OK
+    tap "Location Row"
+    expect "Map Camera:Camera.orthographicSize" < 2500 within 5
     tap Spectate
     expect-text "Unable to spectate while playing!"
     tap OK

@@ -37,7 +37,8 @@ std::optional<float> zoomForRoom(const Room* room) {
 COMPONENT(MapCameraController,
           FIELDS(pinchZoom, translateCamera, mapUIController, sunLight, moonLight, myLight,
                  myCamera, flightPanels, autoZoomFactor),
-          MESSAGES(EnableMap, DisableMap, JumpToPlayerLocation));
+          MESSAGES(EnableMap, DisableMap, JumpToLocation, JumpToPlayerLocation,
+                   setCameraOrthoZoomSize));
 STATICS(MapCameraController, mapLightIntensity);
 
 void MapCameraController::onCreate() {
