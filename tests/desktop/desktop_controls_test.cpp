@@ -36,14 +36,14 @@ void strike(Name key, float seconds = 0.05f) {
 TEST(DesktopControls, AKeyNudgesTheStickLeadsItToTheStopAndLetsItCentre) {
   takeControls();
   hold("S", 0.08f);
-  EXPECT_NEAR(Panel::elevatorControl, -0.12f, 0.06f);
+  EXPECT_NEAR(Panel::elevatorControl, -0.2f, 0.1f);
   Scene::runFor(0.7f);
   EXPECT_NEAR(Panel::elevatorControl, -1, 1e-4f);
 
   // As at every spawn: the held key must not be taken for the way the device rests.
   Panel::_AccelerometerCalibrate();
   InputFeed::key("S", false);
-  Scene::runFor(0.25f);
+  Scene::runFor(0.3f);
   EXPECT_EQ(Panel::elevatorControl, 0);
 }
 

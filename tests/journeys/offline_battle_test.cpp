@@ -15,6 +15,7 @@ TEST(Journey, OfflineBattle) {
     expect-text "Creating player" within 5
     expect Loading:Object.active == false within 6
     expect #Player:SimAircraft.altitude > 300
+    expect AdvancedTouchControlController.throttleControl == 0.5
     expect #Player:SimAircraft.fwdAirspeed > 60)");
   const Ref<Object> first = Battle::player();
   EXPECT_EQ(PlayerManagerNET::FindTarget(first->name()), first);

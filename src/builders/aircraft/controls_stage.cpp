@@ -25,7 +25,7 @@ namespace {
 constexpr Vec3 kGunAim{0, 0, 400};  // m
 // A reflector sight's image lies far beyond the glass, so it stays put when the head moves.
 constexpr float kImageDistance = 20;  // m
-constexpr Color kSightLight = Color::hex(0xffb347);
+constexpr Color kSightLight = Color::hex(0xffa526);
 constexpr int kDiamonds = 6;
 
 template <class T>
@@ -118,10 +118,14 @@ Vec3 chaseCamera(const AircraftSheet& sheet) {
 
 void paintSightRing(Painter& painter) {
   const Vec2 centre = painter.size() / 2.f;
-  painter.ring(centre, 84, 4, colors::kWhite);
-  painter.circle(centre, 4.5f, colors::kWhite);
-  for (const Vec2 out : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
-    painter.line(centre + out * 44.f, centre + out * 124.f, 4, colors::kWhite);
+  // A dim edge first, without which it is lost against clouds.
+  for (const auto& [width, color] :
+       {std::pair(12.f, Color{0.25f, 0.25f, 0.25f, 0.55f}), {6.f, colors::kWhite}}) {
+    painter.ring(centre, 82 + width / 2, width, color);
+    painter.circle(centre, 2 + width / 2, color);
+    for (const Vec2 out : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
+      painter.line(centre + out * 46.f, centre + out * 120.f, width, color);
+    }
   }
 }
 

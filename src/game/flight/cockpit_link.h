@@ -25,7 +25,8 @@ bool belongsToPlayer(const Component& system);
 
 /// The colours by which a button shows where its gear or hook is.
 namespace lamp {
-inline constexpr Color kDown = colors::kGreen, kMoving = colors::kYellow, kUp = colors::kRed;
+inline constexpr Color kDown = Color::hex(0x7dff6b), kMoving = colors::kYellow;
+inline constexpr Color kUp = Color::hex(0xff8070);
 }  // namespace lamp
 
 }  // namespace skyrend

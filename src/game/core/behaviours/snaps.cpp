@@ -2,7 +2,6 @@
 
 #include "engine/core.h"
 #include "engine/physics/physics.h"
-#include "engine/ui/slider.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/core/behaviours/markers.h"
 #include "game/core/layers.h"
@@ -23,8 +22,7 @@ std::optional<RayHit> standOnSurface(Object& object, LayerMask surfaces, float h
 }
 
 void setPlayerThrottle(float throttle) {
-  const auto panel = Scene::first<AdvancedTouchControlController>(Search::All);
-  if (panel) panel->sldThrottle->setValue(throttle);
+  if (const auto panel = AdvancedTouchControlController::find()) panel->setThrottle(throttle);
 }
 
 }  // namespace
