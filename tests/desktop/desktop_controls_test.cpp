@@ -122,5 +122,19 @@ TEST(DesktopControls, AGamepadFliesAndFiresAndStopsFiringWhenUnplugged) {
   EXPECT_EQ(log.take(), "TouchRelease tapFire");
 }
 
+TEST(DesktopControls, WithNothingToFlyTheGamepadMovesACursorAndClicks) {
+  Template::get("objects/Gamepad").instantiate();
+  const Object& menu = spawnYaml(R"(
+    Canvas:
+    children: [{Button: {anchor: Right, width: 200, height: 200, onClick: {hide: ..}}}])");
+  InputFeed::padConnected(true);
+  InputFeed::padAxis(PadAxis::LeftX, 1);
+  Scene::runFor(0.6f);
+  InputFeed::padAxis(PadAxis::LeftX, 0);
+  InputFeed::padButton(PadButton::A, true);
+  Scene::runFor(0.1f);
+  EXPECT_FALSE(menu.active());
+}
+
 }  // namespace
 }  // namespace skyrend
