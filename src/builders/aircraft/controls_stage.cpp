@@ -18,6 +18,7 @@
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "game/flight/systems/sim_aircraft_hook_control.h"
 #include "game/flight/systems/sim_landing_gear.h"
+#include "game/ui/owner_info.h"
 
 namespace skyrend {
 namespace {
@@ -138,6 +139,7 @@ RESOURCES(sightRing) {
 
 void controlsStage(AircraftBuild& build) {
   if (build.isObserver() || build.isAi()) build.root.add<ZoomInfo>();
+  if (build.isObserver() || build.isPlayer()) build.root.getOrAdd<OwnerInfo>();
   if (!build.isPlayer()) return;
 
   addPilotView(build);
