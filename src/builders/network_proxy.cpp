@@ -1,5 +1,7 @@
 #include "builders/network_proxy.h"
 
+#include "game/ai/spawning/ai_manager_net.h"
+#include "game/net/proxy/ai_sync.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/net/proxy/player_manager_net.h"
 #include "game/net/proxy/player_message_manager_net.h"
@@ -19,6 +21,24 @@ void defineNetworkProxy(const std::string& code, AircraftType type) {
     proxy.vehicleType = type;
     root.add<PlayerMessageManagerNET>().playerManager = proxy;
   });
+}
+
+std::string aiActorPath(std::string_view proxyPath) {
+  return replaced(proxyPath, "_network", "") + "_actor";
+}
+
+void defineAiProxy(const std::string& path) {
+  Template::define(path, [path](Object& root) {
+    addAiProxy(root).actorPrefab = Template::get(aiActorPath(path));
+  });
+}
+
+AIManagerNET& addAiProxy(Object& root) {
+  root.add<NetworkView>();
+  root.add<SyncMovement>();
+  root.add<SyncAutoPilot>();
+  root.add<SyncDamage>();
+  return root.add<AIManagerNET>();
 }
 
 void addStateSync(Object& root, VehicleRole role) {

@@ -1,5 +1,6 @@
 #include "builders/vehicle_role.h"
 
+#include "builders/network_proxy.h"
 #include "game/core/vehicle_sheets.h"
 
 namespace skyrend {
@@ -12,7 +13,10 @@ void defineVehicleTemplates(const std::string& code,
   const VehicleTemplates names = VehicleSheets::templates(code);
   define(names.playerPath(), VehicleRole::Player);
   define(names.observerPath(), VehicleRole::Observer);
-  if (!names.ai.empty()) define(names.ai, VehicleRole::Ai);
+  if (!names.ai.empty()) {
+    define(aiActorPath(names.ai), VehicleRole::Ai);
+    defineAiProxy(names.ai);
+  }
   if (!names.display.empty()) define(names.displayPath(), VehicleRole::Display);
 }
 

@@ -93,8 +93,9 @@ void readPlain(const Node& node, Color& out) {
 
 int readEnumerator(const Node& node, std::string_view (*nameOf)(int)) {
   if (const auto number = parseInt(node.text())) return *number;
+  constexpr int kLongestEnumeration = 256;  // one may specialise enumName to name more than usual
   std::vector<std::string> names;
-  for (int i = 0; i < kNamedEnumerators; ++i) {
+  for (int i = 0; i < kLongestEnumeration; ++i) {
     if (nameOf(i).empty()) continue;
     if (nameOf(i) == node.text()) return i;
     names.emplace_back(nameOf(i));

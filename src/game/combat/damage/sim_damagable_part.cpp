@@ -311,13 +311,13 @@ void SimDamagablePart::creditEnemyKill() {
   const UnitClass kind = classOf(unitType);
   if (kind.report.empty()) return;
   ReportKillToReferee(kind.credit);
-  flightEnv_->broadcastRequired(kind.report, lastDamageByPlayer);
+  flightEnv_->broadcastRequired(kind.report, lastDamageByPlayer, !isLocalPlayers());
   countLoss();
 }
 
 void SimDamagablePart::reportFriendlyKill() {
   if (!lastDamageByPlayer->isLocal()) {
-    if (flightEnv_) flightEnv_->broadcastRequired("FRIENDLY_kill_report", lastDamageByPlayer);
+    if (flightEnv_) flightEnv_->broadcastRequired("FRIENDLY_kill_report", lastDamageByPlayer, !isLocalPlayers());
   } else if (!isLocalPlayers()) {
     if (mySide == kAllies) ++RefereeManager::side2_kill_count_extra;
     if (mySide == kAxis) ++RefereeManager::side1_kill_count_extra;

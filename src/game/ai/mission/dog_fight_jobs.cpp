@@ -1,0 +1,109 @@
+#include "game/ai/mission/dog_fight_jobs.h"
+
+#include "game/ai/mission/dog_fight_ai.h"
+#include "game/core/global.h"
+#include "game/flight/sim_aircraft.h"
+
+namespace skyrend {
+namespace {
+
+using AimSlot = DogFight_AI_JobSystem::Slot;
+using StickSlot = DogFight_AI_JobSystem2::Slot;
+
+constexpr float kPullOutTime = 10;       // s of flight, in a vertical dive
+constexpr float kInverted = 100;         // degrees of bank
+constexpr float kNearlyTooFast = 0.95f;  // of the speed at which he gives up
+constexpr float kWellBelow = 10;         // m
+
+void observe(const DogFight_AI& pilot, AimSlot& slot) {
+  if (!pilot.myTarget) return;
+  const SimAircraft& aircraft = *pilot.aircraft;
+  const Ref<Body> target = bodyOfTarget(*pilot.myTarget);
+  slot.toTarget = pilot.myTarget->position() - pilot.object().position();
+  slot.ownVelocity = pilot.myRigid->velocity;
+  slot.targetVelocity = target ? target->velocity : Vec3();
+  slot.pitch = aircraft.pitchAngle;
+  slot.bank = aircraft.bankAngle;
+  slot.height = aircraft.altitudeAGL;
+  slot.airspeed = aircraft.fwdAirspeed;
+  slot.stallSpeed = aircraft.stallSpeed;
+  slot.topSpeedKmh = aircraft.topSpeed_kmh;
+  slot.time = Clock::now();
+}
+
+void handOverAim(DogFight_AI& pilot, const AimSlot& slot) {
+  if (!pilot.myTarget) return;
+  pilot.steering = pilot.object().directionToLocal(slot.toAimPoint);
+  pilot.targetDist = length(slot.toTarget);
+  pilot.AGL_too_low = slot.breakOff;
+  pilot._setAutoAirspeed = slot.setAirspeed;
+}
+
+void handOverStick(DogFight_AI& pilot, const StickSlot& slot) {
+  if (pilot.steering == Vec3()) return;
+  pilot.inAileron = slot.stick.aileron;
+  pilot.inElevator = slot.stick.elevator;
+  pilot.inRudder = slot.stick.aileron * pilot.ruddFactor;
+  pilot.fireNow = slot.fire;
+  pilot.relTorque = slot.torque;
+}
+
+}  // namespace
+
+COMPONENT(DogFight_AI_JobSystem, ORDER(-2));
+
+void DogFight_AI_JobSystem::onFrame() { pilots_.run(observe, RunSim, handOverAim); }
+
+void DogFight_AI_JobSystem::RunSim(const DogFight_AI& pilot, Slot& slot) {
+  const bool divingIn =
+      slot.pitch < 0 && slot.height < slot.pitch / -90 * slot.airspeed * kPullOutTime;
+  slot.breakOff = divingIn || (slot.height < pilot.minimumAGL && std::abs(slot.bank) > kInverted);
+  if (slot.breakOff) return;
+
+  slot.toAimPoint = slot.toTarget;
+  if (slot.targetVelocity == Vec3()) {
+    slot.setAirspeed = slot.topSpeedKmh;  // far beyond its reach: the throttle stays open
+    return;
+  }
+  // The sine is his aiming error: he sweeps his fire to and fro across the target.
+  const float range = length(slot.toTarget);
+  const float lead = range / Global::bulletVelocity + std::sin(slot.time);
+  slot.toAimPoint += (slot.targetVelocity - slot.ownVelocity) * lead;
+
+  slot.breakOff = slot.airspeed >= pilot.vne_ms;
+  if (slot.airspeed > kNearlyTooFast * pilot.vne_ms) {
+    slot.setAirspeed = 0;
+  } else if (range <= pilot._firingRange / 2) {
+    slot.setAirspeed = std::max(length(slot.targetVelocity), slot.stallSpeed);
+  } else {
+    slot.setAirspeed = pilot.vne_ms;
+  }
+}
+
+COMPONENT(DogFight_AI_JobSystem2, ORDER(-1));
+
+void DogFight_AI_JobSystem2::onFrame() {
+  pilots_.run([](const DogFight_AI&, Slot& slot) { slot.deltaTime = Clock::delta(); }, RunSim,
+              handOverStick);
+}
+
+void DogFight_AI_JobSystem2::RunSim(const DogFight_AI& pilot, Slot& slot) {
+  const float range = pilot.targetDist;
+  const float skill = pilot.skillFactor;
+  Vec3 steering = pilot.steering;
+  // Close behind a target that is well below, he pulls up rather than push after it.
+  if (range <= pilot.targetRangeMin && steering.y < -kWellBelow) steering.y = -steering.y;
+
+  const float effort =
+      blend(pilot.manuverFactor, eagerness(pilot._firingRange, range), slot.deltaTime * skill);
+  slot.stick =
+      stickTowards(steering, range, skill, effort * pilot.rollFactor, effort * pilot.pitFactor);
+  slot.fire = range <= pilot._firingRange &&
+              angleBetween(pilot.steering, kForward) <= pilot.firingMinAgle;
+
+  const bool tracking = range > pilot.targetRangeMin && range < pilot._firingRange;
+  const float share = slot.fire ? 2 : tracking ? 1 : 0;
+  slot.torque = normalized(Vec3(-steering.y, steering.x, 0)) * (pilot.turnTorque * skill * share);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the computer's several kinds of pilot share.
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class Body;
+class SimPlaneAutoPilot;
+
+/// A behaviour runs while its object is active. An empty reference is left alone.
+template <class Behaviour>
+void setRunning(Ref<Behaviour> behaviour, bool running) {
+  if (behaviour) behaviour->object().setActive(running);
+}
+
+/// The target's own body, or that of the aircraft whose aim spot it is.
+Ref<Body> bodyOfTarget(const Object& target);
+/// The nearest collider's object that bears the tag.
+Ref<Object> nearestTagged(Vec3 centre, float range, LayerMask layers, Name tag);
+
+/// Leaves the autopilot the throttle alone.
+void takeStick(SimPlaneAutoPilot& autopilot);
+void returnStick(SimPlaneAutoPilot& autopilot);
+
+/// How hard a pilot pulls: more as the target comes within twice the range of his guns.
+float eagerness(float firingRange, float targetDistance);
+
+struct Stick {
+  float aileron = 0;
+  float elevator = 0;
+};
+
+/// Rolls and pulls towards a point in the aircraft's own axes. The gains include the pilot's
+/// eagerness; nothing moves at no distance.
+Stick stickTowards(Vec3 steering, float targetDistance, float skill, float rollGain, float pitchGain);
+
+/// Metres over the ground that a store travels from that height, without drag.
+float ballisticRange(Vec3 velocity, float height, float gravity);
+
+}  // namespace skyrend

@@ -1,0 +1,54 @@
+#include "game/ai/spawning/ai_unit_lib.h"
+
+namespace skyrend {
+namespace {
+
+enum class Column { Path, Type, Country };
+
+const Node& rows() { return ContentFiles::read("ai_units"); }
+
+std::string lookUp(std::string_view code, Column column) {
+  const Node& row = rows()[code];
+  return row ? row.entries().at(static_cast<std::size_t>(column)).text() : "";
+}
+
+}  // namespace
+
+template <>
+std::string_view enumName(AIUnit value) {
+  static constexpr auto kSignatures =
+      detail::signaturesOf<AIUnit>(std::make_integer_sequence<int, kAIUnitCount>());
+  const auto index = static_cast<std::size_t>(value);
+  return index < kSignatures.size() ? detail::enumeratorIn(kSignatures[index]) : std::string_view();
+}
+
+template <>
+std::optional<AIUnit> enumNamed<AIUnit>(std::string_view name) {
+  for (int i = 0; i < kAIUnitCount; ++i) {
+    if (enumName(static_cast<AIUnit>(i)) == name) return static_cast<AIUnit>(i);
+  }
+  return std::nullopt;
+}
+
+std::string AIUnitLib::GetPrefabPath(std::string_view code) { return lookUp(code, Column::Path); }
+
+std::string AIUnitLib::GetUnitType(std::string_view code) { return lookUp(code, Column::Type); }
+
+std::string AIUnitLib::GetUnitCountry(std::string_view code) {
+  return lookUp(code, Column::Country);
+}
+
+bool AIUnitLib::isAvailable(AIUnit unit) {
+  return static_cast<bool>(Template::find(GetPrefabPath(enumName(unit))));
+}
+
+std::vector<AIUnit> AIUnitLib::available() {
+  std::vector<AIUnit> units;
+  for (const Node& row : rows().entries()) {
+    const std::optional<AIUnit> unit = enumNamed<AIUnit>(row.key());
+    if (unit && isAvailable(*unit)) units.push_back(*unit);
+  }
+  return units;
+}
+
+}  // namespace skyrend
