@@ -1,8 +1,8 @@
 #include "builders/network_proxy.h"
 
 #include "game/ai/spawning/ai_manager_net.h"
-#include "game/net/proxy/ai_sync.h"
 #include "game/core/vehicle_sheets.h"
+#include "game/net/proxy/ai_sync.h"
 #include "game/net/proxy/player_manager_net.h"
 #include "game/net/proxy/player_message_manager_net.h"
 #include "game/net/proxy/state_sync_net.h"

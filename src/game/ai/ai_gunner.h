@@ -19,7 +19,7 @@ class AIGunner final : public Component {
   float max_yaw_angle = 360, min_yaw_angle = -360;      ///< degrees, the gun's own
   float max_pitch_angle = 360, min_pitch_angle = -360;  ///< likewise, positive downwards
   bool ignore_player = false;
-  int fireRate = 0;                        ///< physics steps between shots, drawn for each from:
+  int fireRate = 0;  ///< physics steps between shots, drawn for each from:
   int minfireRate = 50, maxfireRate = 100;
   std::string targetTag;  ///< empty for any
   bool act = true;        ///< it looks for targets

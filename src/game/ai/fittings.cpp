@@ -16,7 +16,8 @@ COMPONENT(AimSpotScript, FIELDS(simAircraft, fwdFactor, rightFactor, upFactor));
 
 void AimSpotScript::onFrame() {
   if (!simAircraft) return;
-  object().setLocalPosition(simAircraft->vFuseGndSpeedLocal * Vec3(rightFactor, upFactor, fwdFactor));
+  object().setLocalPosition(simAircraft->vFuseGndSpeedLocal *
+                            Vec3(rightFactor, upFactor, fwdFactor));
 }
 
 }  // namespace skyrend

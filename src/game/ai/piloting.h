@@ -34,7 +34,8 @@ struct Stick {
 
 /// Rolls and pulls towards a point in the aircraft's own axes. The gains include the pilot's
 /// eagerness; nothing moves at no distance.
-Stick stickTowards(Vec3 steering, float targetDistance, float skill, float rollGain, float pitchGain);
+Stick stickTowards(Vec3 steering, float targetDistance, float skill, float rollGain,
+                   float pitchGain);
 
 /// Metres over the ground that a store travels from that height, without drag.
 float ballisticRange(Vec3 velocity, float height, float gravity);

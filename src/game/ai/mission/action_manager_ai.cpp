@@ -140,7 +140,8 @@ void ActionManager_AI::SlowSlowUpdate() {
 void ActionManager_AI::CheckIfDown() {
   if (!aircraft || aircraft->altitudeAGL >= kWreckHeight || !isDowned(aircraftRoot())) return;
   cancel("CheckIfDown");
-  if (!aircraftRoot().get<TimedDestroy>()) aircraftRoot().add<TimedDestroy>().ApplyTime(kWreckLifetime);
+  if (!aircraftRoot().get<TimedDestroy>())
+    aircraftRoot().add<TimedDestroy>().ApplyTime(kWreckLifetime);
 }
 
 COMPONENT(WaypointSensor, FIELDS(brain));

@@ -98,8 +98,8 @@ void DogFight_AI_JobSystem2::RunSim(const DogFight_AI& pilot, Slot& slot) {
       blend(pilot.manuverFactor, eagerness(pilot._firingRange, range), slot.deltaTime * skill);
   slot.stick =
       stickTowards(steering, range, skill, effort * pilot.rollFactor, effort * pilot.pitFactor);
-  slot.fire = range <= pilot._firingRange &&
-              angleBetween(pilot.steering, kForward) <= pilot.firingMinAgle;
+  slot.fire =
+      range <= pilot._firingRange && angleBetween(pilot.steering, kForward) <= pilot.firingMinAgle;
 
   const bool tracking = range > pilot.targetRangeMin && range < pilot._firingRange;
   const float share = slot.fire ? 2 : tracking ? 1 : 0;

@@ -14,10 +14,10 @@ class DogFight_AI;
 class DogFight_AI_JobSystem final : public Component {
  public:
   struct Slot {
-    Vec3 toTarget;                     ///< m
-    Vec3 ownVelocity, targetVelocity;  ///< m/s
-    float pitch = 0, bank = 0;         ///< degrees
-    float height = 0;                  ///< m above the ground
+    Vec3 toTarget;                       ///< m
+    Vec3 ownVelocity, targetVelocity;    ///< m/s
+    float pitch = 0, bank = 0;           ///< degrees
+    float height = 0;                    ///< m above the ground
     float airspeed = 0, stallSpeed = 0;  ///< m/s
     float topSpeedKmh = 0;
     float time = 0;  ///< s

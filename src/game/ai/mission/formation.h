@@ -35,12 +35,13 @@ class FormationManager final : public Component {
 class FollowFlight2_AI final : public Component {
  public:
   Ref<FollowWaypoint_AI> followWaypoint;
-  Ref<Object> tTarget;             ///< the slot
-  float gain = 2000;               ///< N for each metre from it
-  float pushForce = 0;             ///< N
-  float maxForce = 50000;          ///< N
-  float _formationSpeedLimit = 2;  ///< m/s; it pushes no more beyond this speed relative to the leader
-  float _maxDistance = 5000;       ///< m; nor from further away
+  Ref<Object> tTarget;     ///< the slot
+  float gain = 2000;       ///< N for each metre from it
+  float pushForce = 0;     ///< N
+  float maxForce = 50000;  ///< N
+  float _formationSpeedLimit =
+      2;                      ///< m/s; it pushes no more beyond this speed relative to the leader
+  float _maxDistance = 5000;  ///< m; nor from further away
 
   void EjectNow();
 

@@ -9,9 +9,9 @@
 namespace skyrend {
 namespace {
 
-constexpr float kBuildDelay = 5;     // s after the proxy's start
-constexpr float kSettlingTime = 5;   // s more, until the actor has all its parts
-constexpr float kCheckPeriod = 2;    // s
+constexpr float kBuildDelay = 5;    // s after the proxy's start
+constexpr float kSettlingTime = 5;  // s more, until the actor has all its parts
+constexpr float kCheckPeriod = 2;   // s
 
 }  // namespace
 

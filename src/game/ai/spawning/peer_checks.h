@@ -3,6 +3,7 @@
 // What the units of a room ask before they believe a peer.
 
 #include <tuple>
+
 #include "services/realtime/realtime.h"
 
 namespace skyrend {

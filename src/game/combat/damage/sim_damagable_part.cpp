@@ -317,7 +317,8 @@ void SimDamagablePart::creditEnemyKill() {
 
 void SimDamagablePart::reportFriendlyKill() {
   if (!lastDamageByPlayer->isLocal()) {
-    if (flightEnv_) flightEnv_->broadcastRequired("FRIENDLY_kill_report", lastDamageByPlayer, !isLocalPlayers());
+    if (flightEnv_)
+      flightEnv_->broadcastRequired("FRIENDLY_kill_report", lastDamageByPlayer, !isLocalPlayers());
   } else if (!isLocalPlayers()) {
     if (mySide == kAllies) ++RefereeManager::side2_kill_count_extra;
     if (mySide == kAxis) ++RefereeManager::side1_kill_count_extra;

@@ -9,9 +9,9 @@
 namespace skyrend {
 namespace {
 
-constexpr float kLatestSpawn = 20;  // s; spreads a map's units over time
+constexpr float kLatestSpawn = 20;     // s; spreads a map's units over time
 constexpr float kLoadingPause = 0.5f;  // s
-constexpr float kArrivalTime = 3;   // s for the master's copies to get here
+constexpr float kArrivalTime = 3;      // s for the master's copies to get here
 
 }  // namespace
 
