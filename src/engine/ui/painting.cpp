@@ -75,7 +75,7 @@ RESOURCES(icons) {
   for (const Node& icon : ContentFiles::read("icons").entries()) {
     Library<Texture>::add("icons/" + icon.key(), [name = icon.key()] {
       return Texture::painted(kIconPixels, kIconPixels, [name](Painter& painter) {
-        paintIcon(painter, name, Vec2(kIconPixels / 2), kIconPixels, colors::kWhite);
+        paintIcon(painter, name, Vec2(kIconPixels / 2.f), kIconPixels, colors::kWhite);
       });
     });
   }
