@@ -42,18 +42,24 @@ TEST_F(Mission, EachStoryIsBriefedTalkedThroughAndCompleted) {
     std::string shownAtEnd;
   } stories[] = {
       {"{Fighters: A, Helis: B, Troops: C}", "WaypointCompleted", 2, "ABC"},
-      {"", "HoistAttached", 8, "ABC"},   {"", "HoistAttached", 4, "ABC"},
+      {"", "HoistAttached", 8, "ABC"},
+      {"", "HoistAttached", 4, "ABC"},
       {"{secondEscort: A}", "HookAttached", 4, "ABC"},
-      {"", "DroppedCargo", 2, "ABC"},    {"", "DroppedCargo", 2, "ABC"},
-      {groups, "HookAttached", 4, "C"},  {groups, "HookAttached", 4, "C"},
-      {"", "HookAttached", 4, "ABC"},    {"", "HookAttached", 4, "ABC"},
+      {"", "DroppedCargo", 2, "ABC"},
+      {"", "DroppedCargo", 2, "ABC"},
+      {groups, "HookAttached", 4, "C"},
+      {groups, "HookAttached", 4, "C"},
+      {"", "HookAttached", 4, "ABC"},
+      {"", "HookAttached", 4, "ABC"},
   };
   for (int number = 1; const auto& story : stories) {
     SCOPED_TRACE(number);
-    Object& mission = add(fmt::format(
-        "{{Mission{}: {}, MissionManager: , children: [name: A, name: B, name: C]}}", number, story.fields));
+    Object& mission = add(
+        fmt::format("{{Mission{}: {}, MissionManager: , children: [name: A, name: B, name: C]}}",
+                    number, story.fields));
     auto& waypoints = mission.get<MissionManager>()->wayPoints;
-    for (int i = 0; i <= story.exchanges; ++i) waypoints.emplace_back(mission.addChild("").add<WayPoint>());
+    for (int i = 0; i <= story.exchanges; ++i)
+      waypoints.emplace_back(mission.addChild("").add<WayPoint>());
     mission.send("MissionStart");
     Scene::runFor(6);
     EXPECT_TRUE(contains(toLower(said()), "welcome to"));
@@ -63,8 +69,10 @@ TEST_F(Mission, EachStoryIsBriefedTalkedThroughAndCompleted) {
     }
     mission.send(story.advance);
     mission.send(story.advance);  // one too many
-    const std::string unlock = number == 1 || number == 10 ? "" : fmt::format(" | unlock {}", number + 1);
-    EXPECT_EQ(said(), fmt::format("Mission #{} completed{}.{}", number, number == 1 ? "" : " succesfully", unlock));
+    const std::string unlock =
+        number == 1 || number == 10 ? "" : fmt::format(" | unlock {}", number + 1);
+    EXPECT_EQ(said(), fmt::format("Mission #{} completed{}.{}", number,
+                                  number == 1 ? "" : " succesfully", unlock));
     std::string shown;
     for (const Object* child : mission.children()) shown += child->active() ? child->name() : "";
     EXPECT_EQ(shown, story.shownAtEnd);
@@ -100,7 +108,8 @@ TEST_F(Mission, ACountTriggerFiresOnceWhenItsGroupIsGone) {
 
 TEST_F(Mission, APlayerIsLedAlongTheRouteAndPunishedOutsideTheZone) {
   Object& player = spawnYaml(
-      "{tag: Player, Transcript: , SphereCollider: , Body: {useGravity: false, velocity: [0, 0, 100]}}");
+      "{tag: Player, Transcript: , SphereCollider: , Body: {useGravity: false, velocity: [0, 0, "
+      "100]}}");
   add(R"(
     SphereCollider: {radius: 2500, trigger: true}
     PlayerBlockerController:

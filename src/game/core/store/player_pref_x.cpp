@@ -217,7 +217,7 @@ std::vector<std::string> PlayerPrefX::GetStringArray(Key key, const std::string&
   if (!isOfType(key, header, ArrayType::String, "string")) return {};
 
   std::vector<std::string> array;
-  std::string_view rest = std::string_view(stored).substr(bar + 1);
+  std::string_view rest = std::string_view{stored}.substr(bar + 1);
   for (const int length : std::span(header).subspan(1)) {
     array.push_back(firstCharacters(rest, length));
     if (!isIntact(key, characterCount(array.back()) == length)) return {};

@@ -50,7 +50,8 @@ void MissionManager::WaypointCompleted() {
 
 void MissionManager::PlayerDestroyed() {
   const Ref<Object> camera = Scene::findTagged("UICamera");
-  if (const auto mover = camera ? camera->get<CameraMover>() : nullptr) mover->SetCurrentPos(kSpectatorStop);
+  if (const auto mover = camera ? camera->get<CameraMover>() : nullptr)
+    mover->SetCurrentPos(kSpectatorStop);
   broadcast("MissionFailed");
 }
 

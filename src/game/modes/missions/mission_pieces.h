@@ -57,7 +57,8 @@ class PlayerBlockerController final : public Component, public TriggerListener {
   Ref<Object> player;  ///< while outside
 };
 
-/// Each tap on "tapTime" doubles the speed of time, up to four times. The message line lies below it.
+/// Each tap on "tapTime" doubles the speed of time, up to four times. The message line lies below
+/// it.
 class GameTimeScaleManager final : public Component {
  private:
   void TouchTap(const std::string& source);

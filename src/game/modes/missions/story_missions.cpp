@@ -1,7 +1,5 @@
 #include "game/modes/missions/story_missions.h"
 
-#include "game/ai/simple/ai_fixed_wing_aircraft.h"
-
 namespace skyrend {
 
 struct StoryMission::Script {
@@ -17,8 +15,8 @@ struct StoryMission::Script {
   RECORD(briefing, radio, quips, failure, completion, unlocks);
 };
 
-COMPONENT(StoryMission,
-          MESSAGES(MissionStart, WaypointFinish, MissionCompleted, MissionFailed, SimDamageDestroyed));
+COMPONENT(StoryMission, MESSAGES(MissionStart, WaypointFinish, MissionCompleted, MissionFailed,
+                                 SimDamageDestroyed));
 COMPONENT(SlingMission, BASE(StoryMission), MESSAGES(HoistAttached, HoistReleased));
 COMPONENT(HookMission, BASE(StoryMission), MESSAGES(HookAttached, DroppedCargo));
 COMPONENT(SpotterMission, BASE(HookMission),
@@ -85,14 +83,15 @@ void Mission4::afterWaypoint(int finished) {
 }
 
 void SpotterMission::showOnly(Ref<Object> group) {
-  for (const auto each : {AI_WP_Group_1, AI_WP_Group_2, AI_WP_Group_3}) each->setActive(each == group);
+  for (const auto each : {AI_WP_Group_1, AI_WP_Group_2, AI_WP_Group_3})
+    each->setActive(each == group);
 }
 
 void SpotterMission::afterWaypoint(int finished) {
   if (finished != 2 && finished != 4) return;
   const Ref<Object> next = finished == 2 ? AI_WP_Group_2 : AI_WP_Group_3;
   showOnly(next);
-  if (AI_BirdDog) AI_BirdDog->tTarget = next;
+  if (AI_BirdDog) AI_BirdDog->send("SetTarget", next);
 }
 
 void Mission10::SimDamageDestroyed(Ref<Object> unit) {

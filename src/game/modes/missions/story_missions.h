@@ -4,8 +4,6 @@
 
 namespace skyrend {
 
-class AI_FixedWing_Aircraft;
-
 /// The voice of a story mission, beside its MissionManager. Each script's words are the entry of
 /// content/story.yaml that bears its class's name.
 class StoryMission : public Component {
@@ -76,7 +74,7 @@ class Mission6 final : public HookMission {};
 /// A spotter aircraft leads to one group of targets after another, and then home.
 class SpotterMission : public HookMission {
  public:
-  Ref<AI_FixedWing_Aircraft> AI_BirdDog;
+  Ref<Object> AI_BirdDog;
   Ref<Object> AI_WP_Group_1;
   Ref<Object> AI_WP_Group_2;
   Ref<Object> AI_WP_Group_3;

@@ -18,7 +18,8 @@ COMPONENT(HoistAttacher,
 
 void HoistAttacher::onTriggerEnter(Collider& other) {
   if (other.tag() == Hoist_tag && hoistStatus == HoistStatus::Released) attach(other.object());
-  if (other.object().name() == Dropoff_name && hoistStatus == HoistStatus::Attached && tHoist && isMaster) {
+  if (other.object().name() == Dropoff_name && hoistStatus == HoistStatus::Attached && tHoist &&
+      isMaster) {
     logInfo("Hoist release: {}", Clock::now());
     send("ReleaseHoist");
   }
