@@ -4,7 +4,7 @@ namespace skyrend {
 namespace {
 
 constexpr std::array kStages{modelStage, flightStage,  controlsStage, cockpitStage, combatStage,
-                             soundStage, networkStage, recordStage,   aiStage};
+                             sightsStage, soundStage, networkStage, recordStage,   aiStage};
 
 void buildAircraft(const AircraftSheet& sheet, VehicleRole role, Object& root) {
   AircraftBuild build{sheet, role, root, Airframe(sheet)};

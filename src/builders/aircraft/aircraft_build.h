@@ -26,6 +26,7 @@ void flightStage(AircraftBuild& build);
 void controlsStage(AircraftBuild& build);
 void cockpitStage(AircraftBuild& build);
 void combatStage(AircraftBuild& build);
+void sightsStage(AircraftBuild& build);
 void soundStage(AircraftBuild& build);
 void networkStage(AircraftBuild& build);
 void recordStage(AircraftBuild& build);

@@ -65,9 +65,11 @@ struct AircraftSheet {
   /// Schemes of content/vehicles/paint_schemes.yaml by skin number; the first is the stock one.
   std::vector<std::string> skins;
   TrimSheet trim;
+  std::string panel;     ///< of content/vehicles/cockpits.yaml; empty takes the nation's
+  std::string avionics;  ///< optional: a file in content/vehicles/avionics
   ArmamentSheet armament;
 
-  RECORD(name, nation, kind, templates, span, length, mass, performance, engines, hook, airbrakes,
+  RECORD(name, panel, avionics, nation, kind, templates, span, length, mass, performance, engines, hook, airbrakes,
          bombBay, siren, fuselage, wing, tailplane, fin, canopy, gear, pods, rotor, tailRotor,
          skins, trim, armament);
 
