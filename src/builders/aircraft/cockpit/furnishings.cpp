@@ -12,6 +12,7 @@ namespace {
 constexpr float kCoamingDrop = 0.088f;  // m
 constexpr float kPlateDepth = 0.6f;     // m below the eye
 constexpr float kLeastHalfWidth = 0.29f;
+constexpr float kDialsHalfWidth = 0.35f;
 constexpr float kStickThrow = 14;  // degrees
 constexpr Color kPlate = Color::hex(0x34363a);
 constexpr Color kLeather = Color::hex(0x232020);
@@ -21,12 +22,25 @@ void show(Object& object, Mesh mesh, const char* material = "materials/Furnishin
   MeshRenderer::addTo(object, std::make_shared<Mesh>(std::move(mesh)), Library<Material>::get(material));
 }
 
+/// Fills the panel beside the dials.
+Mesh switchPlate() {
+  Mesh mesh = tinted(box({}, {0.115f, 0.15f, 0.006f}), kLeather);
+  for (const float y : {-0.045f, 0.f, 0.045f}) {
+    for (const float x : {-0.036f, 0.f, 0.036f}) {
+      mesh.append(tinted(rod({x, y, 0}, {x, y - 0.006f, -0.022f}, 0.003f, 6, 0.0045f), finishes::kSteel));
+      mesh.append(tinted(box({x, y + 0.014f, -0.003f}, {0.022f, 0.005f, 0.002f}), finishes::kSteel));
+    }
+  }
+  return mesh;
+}
+
 /// A plate with an arched top, under a hood with a padded rim.
 Mesh plateAndCoaming(const Airframe& frame) {
   const bool fillsCabin = frame.sheet.canopy.style != CanopyStyle::Nose;
   const float sill = CanopyShape(frame).sill(frame.eye.z + kPanelDistance).x;
   const float centre = fillsCabin ? -frame.eye.x : 0;
   const float halfWidth = std::max(kLeastHalfWidth + std::abs(centre), fillsCabin ? sill + 0.02f : 0);
+  const float dialsEnd = frame.sheet.helicopter() ? 0.54f : kDialsHalfWidth;
   const float shoulder = 0.2f;
   const Hull arch({{1, halfWidth, -kCoamingDrop, -kCoamingDrop - 2 * shoulder},
                    {0, halfWidth, -kCoamingDrop, -kCoamingDrop - 2 * shoulder}},
@@ -37,7 +51,13 @@ Mesh plateAndCoaming(const Airframe& frame) {
   std::vector<Vec3> outline{{centre + halfWidth, -kPlateDepth, z}, {centre - halfWidth, -kPlateDepth, z}};
   for (const Vec3 point : rim) outline.emplace_back(point.x, point.y, z);
 
+  rim.insert(rim.begin(), outline[1]);
+  rim.push_back(outline[0]);
+
   Mesh mesh = tinted(flatFace(outline, -kForward), kPlate);
+  for (float x = centre - halfWidth + 0.1f; x < centre + halfWidth - 0.09f; x += 0.13f) {
+    if (x < -kDialsHalfWidth || x > dialsEnd) mesh.append(placed(switchPlate(), {x, -0.21f, z}));
+  }
   mesh.append(tinted(tube(rim, 0.008f, 8), kLeather));
   const Mesh hood = loft(arch, {z, z - 0.03f}, evenly(-90, 90, 24));
   mesh.append(tinted(insideOut(hood), kLeather));
