@@ -69,9 +69,9 @@ struct AircraftSheet {
   std::string avionics;  ///< optional: a file in content/vehicles/avionics
   ArmamentSheet armament;
 
-  RECORD(name, panel, avionics, nation, kind, templates, span, length, mass, performance, engines, hook, airbrakes,
-         bombBay, siren, fuselage, wing, tailplane, fin, canopy, gear, pods, rotor, tailRotor,
-         skins, trim, armament);
+  RECORD(name, panel, avionics, nation, kind, templates, span, length, mass, performance, engines,
+         hook, airbrakes, bombBay, siren, fuselage, wing, tailplane, fin, canopy, gear, pods, rotor,
+         tailRotor, skins, trim, armament);
 
   bool helicopter() const { return kind == AircraftKind::Helicopter; }
   /// Dive bombers too.

@@ -27,14 +27,17 @@ Light& addLamp(Object& parent, const std::string& name, Vec3 place, Color color,
   return lamp;
 }
 
-void addLights(AircraftBuild& build, Object& interior, Object& instruments, std::shared_ptr<Material> faces) {
+void addLights(AircraftBuild& build, Object& interior, Object& instruments,
+               std::shared_ptr<Material> faces) {
   auto& lights = instruments.add<CockpitLightController>();
   lights.panelMaterial = std::move(faces);
   lights.simLandingGear = build.root.getBelow<SimLandingGear>(Search::All);
-  lights.cockpitLight = addLamp(interior, "Cockpit Light", {0, -0.2f, 0.2f}, Color::hex(0xff9a55), 1.1f);
+  lights.cockpitLight =
+      addLamp(interior, "Cockpit Light", {0, -0.2f, 0.2f}, Color::hex(0xff9a55), 1.1f);
   lights.cockpitLight->intensity = 2;
 
-  Light& taxi = addLamp(build.root, "Taxi Light", {0, -1, build.airframe.nose}, Color::hex(0xfff2d8), 120);
+  Light& taxi =
+      addLamp(build.root, "Taxi Light", {0, -1, build.airframe.nose}, Color::hex(0xfff2d8), 120);
   taxi.kind = Light::Kind::Spot;
   taxi.spotAngle = 50;
   taxi.intensity = 3;
@@ -51,7 +54,8 @@ void cockpitStage(AircraftBuild& build) {
   addFurnishings(build, interior);
   addLights(build, interior, instruments, addInstrumentPanel(build, interior, instruments));
   interior.setLayerBelow(layers::kCockpit);
-  for (const auto renderer : interior.allBelow<MeshRenderer>(Search::All)) renderer->castShadows = false;
+  for (const auto renderer : interior.allBelow<MeshRenderer>(Search::All))
+    renderer->castShadows = false;
 
   auto& manager = instruments.add<InstrumentManager>();
   manager.enableInCockpitOnly = interior;

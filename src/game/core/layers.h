@@ -22,7 +22,7 @@ inline constexpr int kArmour = 9;
 /// What only the cockpit view sees. The main camera's object is here in that view.
 inline constexpr int kCockpit = 10;
 inline constexpr int kOutsideOnly = 11;  ///< what the cockpit view does not see: the pilot himself
-inline constexpr int kScopes = 12;  ///< what only the cameras of the cockpit's screens see
+inline constexpr int kScopes = 12;       ///< what only the cameras of the cockpit's screens see
 inline constexpr int kAlliedUnits = 13;
 inline constexpr int kAxisUnits = 15;
 inline constexpr int kPropeller = 16;

@@ -19,7 +19,8 @@ constexpr Color kLeather = Color::hex(0x232020);
 constexpr Color kCasing = Color::hex(0x2b2d2f);
 
 void show(Object& object, Mesh mesh, const char* material = "materials/Furnishing") {
-  MeshRenderer::addTo(object, std::make_shared<Mesh>(std::move(mesh)), Library<Material>::get(material));
+  MeshRenderer::addTo(object, std::make_shared<Mesh>(std::move(mesh)),
+                      Library<Material>::get(material));
 }
 
 /// Fills the panel beside the dials.
@@ -27,8 +28,10 @@ Mesh switchPlate() {
   Mesh mesh = tinted(box({}, {0.115f, 0.15f, 0.006f}), kLeather);
   for (const float y : {-0.045f, 0.f, 0.045f}) {
     for (const float x : {-0.036f, 0.f, 0.036f}) {
-      mesh.append(tinted(rod({x, y, 0}, {x, y - 0.006f, -0.022f}, 0.003f, 6, 0.0045f), finishes::kSteel));
-      mesh.append(tinted(box({x, y + 0.014f, -0.003f}, {0.022f, 0.005f, 0.002f}), finishes::kSteel));
+      mesh.append(
+          tinted(rod({x, y, 0}, {x, y - 0.006f, -0.022f}, 0.003f, 6, 0.0045f), finishes::kSteel));
+      mesh.append(
+          tinted(box({x, y + 0.014f, -0.003f}, {0.022f, 0.005f, 0.002f}), finishes::kSteel));
     }
   }
   return mesh;
@@ -39,7 +42,8 @@ Mesh plateAndCoaming(const Airframe& frame) {
   const bool fillsCabin = frame.sheet.canopy.style != CanopyStyle::Nose;
   const float sill = CanopyShape(frame).sill(frame.eye.z + kPanelDistance).x;
   const float centre = fillsCabin ? -frame.eye.x : 0;
-  const float halfWidth = std::max(kLeastHalfWidth + std::abs(centre), fillsCabin ? sill + 0.02f : 0);
+  const float halfWidth =
+      std::max(kLeastHalfWidth + std::abs(centre), fillsCabin ? sill + 0.02f : 0);
   const float dialsEnd = frame.sheet.helicopter() ? 0.54f : kDialsHalfWidth;
   const float shoulder = 0.2f;
   const Hull arch({{1, halfWidth, -kCoamingDrop, -kCoamingDrop - 2 * shoulder},
@@ -48,7 +52,8 @@ Mesh plateAndCoaming(const Airframe& frame) {
   const float z = kPanelDistance + 0.002f;
   std::vector<Vec3> rim;
   for (const float angle : evenly(-90, 90, 24)) rim.push_back(arch.point(z - 0.03f, angle));
-  std::vector<Vec3> outline{{centre + halfWidth, -kPlateDepth, z}, {centre - halfWidth, -kPlateDepth, z}};
+  std::vector<Vec3> outline{{centre + halfWidth, -kPlateDepth, z},
+                            {centre - halfWidth, -kPlateDepth, z}};
   for (const Vec3 point : rim) outline.emplace_back(point.x, point.y, z);
 
   rim.insert(rim.begin(), outline[1]);
@@ -75,10 +80,12 @@ void addGunsight(Object& interior) {
   const auto onGlass = [&](float across, float up) {
     return kLens + Vec3(across * kGlass.x, up * kGlass.y, 0.025f - 0.06f * up);
   };
-  for (const float side : {-1.f, 1.f}) body.append(rod(onGlass(side, -0.15f), onGlass(side, 0.55f), 0.0022f, 6));
+  for (const float side : {-1.f, 1.f})
+    body.append(rod(onGlass(side, -0.15f), onGlass(side, 0.55f), 0.0022f, 6));
   show(interior.addChild("Gunsight"), tinted(body, kCasing));
   show(interior.addChild("Gunsight Glass"),
-       flatFace({onGlass(-1, 0), onGlass(-1, 0.8f), onGlass(-0.6f, 1), onGlass(0.6f, 1), onGlass(1, 0.8f), onGlass(1, 0)},
+       flatFace({onGlass(-1, 0), onGlass(-1, 0.8f), onGlass(-0.6f, 1), onGlass(0.6f, 1),
+                 onGlass(1, 0.8f), onGlass(1, 0)},
                 -kForward),
        "materials/SightGlass");
 }
@@ -88,7 +95,8 @@ Mesh consoles(const Airframe& frame) {
   Mesh right = tinted(box({0.3f, -0.58f, 0.15f}, {0.12f, 0.12f, 0.8f}), kCasing);
   for (const float z : evenly(0, 0.45f, 6)) {
     for (const float x : {0.27f, 0.31f}) {
-      right.append(tinted(rod({x, -0.52f, z}, {x, -0.5f, z + 0.006f}, 0.004f, 5), finishes::kSteel));
+      right.append(
+          tinted(rod({x, -0.52f, z}, {x, -0.5f, z + 0.006f}, 0.004f, 5), finishes::kSteel));
     }
   }
   if (frame.eye.x == 0) right.append(mirrored(right));
@@ -96,7 +104,8 @@ Mesh consoles(const Airframe& frame) {
 }
 
 /// Has one of the model's clips turn the object too. Other templates keep the clip as it was.
-void swingWith(AircraftBuild& build, Name clipName, Object& moved, Vec3 axis, float from, float to) {
+void swingWith(AircraftBuild& build, Name clipName, Object& moved, Vec3 axis, float from,
+               float to) {
   std::string path = moved.name();
   for (Ref<Object> above = moved.parent(); above != build.parts.model; above = above->parent()) {
     path = above->name() + "/" + path;
@@ -134,7 +143,8 @@ void addFurnishings(AircraftBuild& build, Object& interior) {
   Mesh fixed = plateAndCoaming(build.airframe);
   fixed.append(consoles(build.airframe));
   show(interior.addChild("Furnishings"), std::move(fixed));
-  if (build.sheet.kind == AircraftKind::Fighter || build.sheet.kind == AircraftKind::DiveBomber) addGunsight(interior);
+  if (build.sheet.kind == AircraftKind::Fighter || build.sheet.kind == AircraftKind::DiveBomber)
+    addGunsight(interior);
   addLevers(build, interior);
 }
 

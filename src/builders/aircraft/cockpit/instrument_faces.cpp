@@ -25,31 +25,39 @@ Vec2 cellCentre(std::size_t index) {
 
 Vec2 outwards(float angle) { return {sinDeg(angle), -cosDeg(angle)}; }
 
-void print(Painter& painter, Vec2 centre, const std::string& text, float size, Color color = kPrint) {
+void print(Painter& painter, Vec2 centre, const std::string& text, float size,
+           Color color = kPrint) {
   painter.text({centre.x - 100, centre.y - 50, 200, 100}, text,
                {.size = size, .color = color, .align = TextAlign::Center, .face = Typeface::Bold});
 }
 
 float readingAt(const FaceSheet& face, int step) {
-  return face.from + (face.to - face.from) * static_cast<float>(step) / static_cast<float>(face.steps);
+  return face.from +
+         (face.to - face.from) * static_cast<float>(step) / static_cast<float>(face.steps);
 }
 
 void paintScale(Painter& painter, const FaceSheet& face) {
-  if (face.redFrom) painter.arc({}, kFaceRadius - 3, 16, face.angleOf(*face.redFrom), face.angleOf(face.to), kWarning);
+  if (face.redFrom)
+    painter.arc({}, kFaceRadius - 3, 16, face.angleOf(*face.redFrom), face.angleOf(face.to),
+                kWarning);
   int tick = 0;
   for (const float angle : evenly(face.start, face.start + face.sweep, face.steps * face.ticks)) {
     const bool major = tick++ % face.ticks == 0;
-    painter.line(outwards(angle) * (kFaceRadius - (major ? 21.f : 14.f)), outwards(angle) * (kFaceRadius - 3),
-                 major ? 6 : 3, kPrint);
+    painter.line(outwards(angle) * (kFaceRadius - (major ? 21.f : 14.f)),
+                 outwards(angle) * (kFaceRadius - 3), major ? 6 : 3, kPrint);
   }
   const int figures = face.sweep >= 360 ? face.steps : face.steps + 1;
   for (int step = 0; step < figures; ++step) {
     const float reading = readingAt(face, step);
-    const std::string figure = face.figures.empty() ? toText(reading / face.divide) : face.figures.at(step);
+    const std::string figure =
+        face.figures.empty() ? toText(reading / face.divide) : face.figures.at(step);
     painter.save();
     if (face.kind == FaceSheet::Kind::Card) painter.rotate(face.angleOf(reading));
-    print(painter, outwards(face.kind == FaceSheet::Kind::Card ? 0 : face.angleOf(reading)) * 78.f, figure,
-          figure.size() > 2 ? 29 : figure.size() > 1 ? 35 : 42);
+    print(painter, outwards(face.kind == FaceSheet::Kind::Card ? 0 : face.angleOf(reading)) * 78.f,
+          figure,
+          figure.size() > 2   ? 29
+          : figure.size() > 1 ? 35
+                              : 42);
     painter.restore();
   }
 }
@@ -62,15 +70,21 @@ void paintFace(Painter& painter, const FaceSheet& face) {
 
 Mesh disc(float radius, Vec2 centre = {}) {
   std::vector<Vec3> rim;
-  for (const float angle : evenly(10, 360, 35)) rim.emplace_back(centre + outwards(angle) * radius, 0);
+  for (const float angle : evenly(10, 360, 35))
+    rim.emplace_back(centre + outwards(angle) * radius, 0);
   return flatFace(rim, -kForward);
 }
 
 Mesh strip(Vec2 centre, Vec2 size) { return box(Vec3(centre, 0), Vec3(size, 0.01f)); }
 
 Mesh needle(float reach, float halfWidth) {
-  Mesh mesh = tinted(flatFace({{0, reach, 0}, {halfWidth, 0.75f * reach, 0}, {halfWidth, -0.15f, 0},
-                               {-halfWidth, -0.15f, 0}, {-halfWidth, 0.75f * reach, 0}}, -kForward), kPrint);
+  Mesh mesh = tinted(flatFace({{0, reach, 0},
+                               {halfWidth, 0.75f * reach, 0},
+                               {halfWidth, -0.15f, 0},
+                               {-halfWidth, -0.15f, 0},
+                               {-halfWidth, 0.75f * reach, 0}},
+                              -kForward),
+                     kPrint);
   mesh.append(tinted(placed(disc(0.11f), kForward * -0.01f), Color::hex(0x3a3a3a)));
   return mesh;
 }
@@ -105,22 +119,25 @@ void declare(const std::string& path, Make make) {
 }  // namespace
 
 std::shared_ptr<Texture> paintFaces(std::vector<FaceSheet> faces) {
-  if (std::ssize(faces) > kColumns * kColumns) throw ContentError("a panel has too many instruments");
-  return Texture::painted(kColumns * kCell, kColumns * kCell, [faces = std::move(faces)](Painter& painter) {
-    painter.fill({0, 0, painter.size().x, painter.size().y}, kFace);
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-      if (faces[i].kind == FaceSheet::Kind::Tape) continue;
-      painter.save();
-      painter.translate(cellCentre(i));
-      paintFace(painter, faces[i]);
-      painter.restore();
-    }
-  });
+  if (std::ssize(faces) > kColumns * kColumns)
+    throw ContentError("a panel has too many instruments");
+  return Texture::painted(kColumns * kCell, kColumns * kCell,
+                          [faces = std::move(faces)](Painter& painter) {
+                            painter.fill({0, 0, painter.size().x, painter.size().y}, kFace);
+                            for (std::size_t i = 0; i < faces.size(); ++i) {
+                              if (faces[i].kind == FaceSheet::Kind::Tape) continue;
+                              painter.save();
+                              painter.translate(cellCentre(i));
+                              paintFace(painter, faces[i]);
+                              painter.restore();
+                            }
+                          });
 }
 
 Mesh faceMesh(std::size_t index) {
   return mapped(disc(1), [index](Vec3 point) {
-    return (cellCentre(index) + Vec2(point.x, -point.y) * kFaceRadius) / static_cast<float>(kColumns * kCell);
+    return (cellCentre(index) + Vec2(point.x, -point.y) * kFaceRadius) /
+           static_cast<float>(kColumns * kCell);
   });
 }
 
@@ -158,24 +175,27 @@ RESOURCES(instrumentParts) {
   declare<Mesh>("meshes/needles/Bar", [] { return tinted(strip({}, {1.5f, 0.06f}), kPrint); });
   declare<Mesh>("meshes/needles/Wings", wingsSymbol);
   declare<Mesh>("meshes/horizonDisc", [] {
-    return mapped(disc(0.97f), [](Vec3 p) { return 0.5f + Vec2(p.x, -p.y * kHorizonWindow / 180) / 2.f; });
+    return mapped(disc(0.97f),
+                  [](Vec3 p) { return 0.5f + Vec2(p.x, -p.y * kHorizonWindow / 180) / 2.f; });
   });
   declare<Mesh>("meshes/horizonBall", [] {
     const Mesh globe = placed(ellipsoid({}, Vec3(2), 32), {}, fromEuler(90, 0, 0));
-    return mapped(globe, [](Vec3 p) { return Vec2(0.5f + p.x / 2, std::acos(clamp(p.y, -1, 1)) / kPi); });
+    return mapped(globe,
+                  [](Vec3 p) { return Vec2(0.5f + p.x / 2, std::acos(clamp(p.y, -1, 1)) / kPi); });
   });
   // It reaches 1.5 map units of 46.3 km each way, on a texture that repeats every 200 km.
-  declare<Mesh>("meshes/mapSheet", [] {
-    return mapped(disc(1.5f), [](Vec3 p) { return Vec2(p) * 46.3f / 200.f; });
-  });
-  Library<Texture>::add("textures/horizon", [] { return Texture::painted(128, 384, paintHorizon); });
+  declare<Mesh>("meshes/mapSheet",
+                [] { return mapped(disc(1.5f), [](Vec3 p) { return Vec2(p) * 46.3f / 200.f; }); });
+  Library<Texture>::add("textures/horizon",
+                        [] { return Texture::painted(128, 384, paintHorizon); });
   Library<Texture>::add("textures/mapGrid", [] {
     return Texture::generated(512, 512, [](Vec2 uv) {
       const Vec2 inSquare = glm::fract(uv * 32.f);
       return std::min(inSquare.x, inSquare.y) < 0.06f ? Color::hex(0x2c7a3c) : Color::hex(0x07180b);
     });
   });
-  for (const char* scope : {"textures/radarScope", "textures/warningScope", "textures/targetView"}) {
+  for (const char* scope :
+       {"textures/radarScope", "textures/warningScope", "textures/targetView"}) {
     Library<Texture>::add(scope, [] { return Texture::renderTarget(256, 256); });
   }
 }

@@ -33,7 +33,8 @@ void addNeedles(const InstrumentSheet& sheet, Object& instrument) {
   float lift = kLayerGap;
   for (const std::string& name : sheet.needles) {
     lift += kLayerGap;
-    MeshRenderer::addTo(hub.addChild(name, -kForward * lift), Library<Mesh>::get("meshes/needles/" + name),
+    MeshRenderer::addTo(hub.addChild(name, -kForward * lift),
+                        Library<Mesh>::get("meshes/needles/" + name),
                         Library<Material>::get("materials/Needle"));
   }
 }
@@ -41,7 +42,8 @@ void addNeedles(const InstrumentSheet& sheet, Object& instrument) {
 void addTape(const FaceSheet& face, Object& instrument) {
   const auto material = Material::unlit();
   material->setTexture("_MainTex", paintTape(face));
-  MeshRenderer::addTo(instrument.addChild("Tape", -kForward * kLayerGap), std::make_shared<Mesh>(tapeMesh()), material);
+  MeshRenderer::addTo(instrument.addChild("Tape", -kForward * kLayerGap),
+                      std::make_shared<Mesh>(tapeMesh()), material);
 }
 
 /// The gauge finds its needles and its inputs from beside them. Only then may it move away.
@@ -58,8 +60,10 @@ void addGauge(const InstrumentSheet& sheet, Object& instrument, Object& instrume
 
 }  // namespace
 
-std::shared_ptr<Material> addInstrumentPanel(AircraftBuild& build, Object& interior, Object& instruments) {
-  const std::vector<InstrumentSheet> sheets = readPanel(panelOf(build.sheet), build.sheet.engines.fuel);
+std::shared_ptr<Material> addInstrumentPanel(AircraftBuild& build, Object& interior,
+                                             Object& instruments) {
+  const std::vector<InstrumentSheet> sheets =
+      readPanel(panelOf(build.sheet), build.sheet.engines.fuel);
   const auto print = std::make_shared<Material>(*Library<Material>::get("materials/DialPrint"));
   std::vector<FaceSheet> faces;
   Mesh discs;
@@ -69,11 +73,14 @@ std::shared_ptr<Material> addInstrumentPanel(AircraftBuild& build, Object& inter
     using enum FaceSheet::Kind;
     Object& instrument = panel.addChild(sheet.name, Vec3(sheet.cell.x, -sheet.cell.y, 0) * kPitch);
     instrument.setLocalScale(Vec3(kRadius));
-    const auto onPanel = [&](const Mesh& mesh) { return placed(scaled(mesh, Vec3(kRadius)), instrument.localPosition()); };
+    const auto onPanel = [&](const Mesh& mesh) {
+      return placed(scaled(mesh, Vec3(kRadius)), instrument.localPosition());
+    };
     const Mesh face = faceMesh(faces.size());
     faces.push_back(sheet.face);
     if (sheet.face.kind == Dial) discs.append(onPanel(face));
-    if (sheet.face.kind == Card) MeshRenderer::addTo(instrument.addChild("Card"), std::make_shared<Mesh>(face), print);
+    if (sheet.face.kind == Card)
+      MeshRenderer::addTo(instrument.addChild("Card"), std::make_shared<Mesh>(face), print);
     if (sheet.face.kind == Dial || sheet.face.kind == Card) bezels.append(onPanel(bezel()));
     if (sheet.face.kind == Tape) addTape(sheet.face, instrument);
     addNeedles(sheet, instrument);
@@ -81,7 +88,8 @@ std::shared_ptr<Material> addInstrumentPanel(AircraftBuild& build, Object& inter
   }
   print->setTexture("_MainTex", paintFaces(std::move(faces)));
   MeshRenderer::addTo(panel, std::make_shared<Mesh>(discs), print);
-  MeshRenderer::addTo(panel.addChild("Bezels"), std::make_shared<Mesh>(bezels), Library<Material>::get("materials/Bezel"));
+  MeshRenderer::addTo(panel.addChild("Bezels"), std::make_shared<Mesh>(bezels),
+                      Library<Material>::get("materials/Bezel"));
   return print;
 }
 

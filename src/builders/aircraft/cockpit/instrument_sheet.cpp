@@ -6,7 +6,8 @@ namespace {
 Node withModel(const Node& instruments, const Node& entry) {
   const Node& model = entry["like"];
   if (!model) return entry;
-  return withModel(instruments, instruments.require(model.text())).overlaidWith(entry.without("like"));
+  return withModel(instruments, instruments.require(model.text()))
+      .overlaidWith(entry.without("like"));
 }
 
 /// Ends the scale on a round figure at or above `most`.

@@ -26,9 +26,12 @@ struct FaceSheet {
   float start = -150;
   float sweep = 300;
   std::optional<float> redFrom;
-  RECORD(kind, title, unit, from, to, perLitre, steps, ticks, divide, figures, start, sweep, redFrom);
+  RECORD(kind, title, unit, from, to, perLitre, steps, ticks, divide, figures, start, sweep,
+         redFrom);
 
-  float angleOf(float reading) const { return to == from ? 0 : start + sweep * (reading - from) / (to - from); }
+  float angleOf(float reading) const {
+    return to == from ? 0 : start + sweep * (reading - from) / (to - from);
+  }
 };
 
 /// An entry under `instruments` in content/vehicles/cockpits.yaml.

@@ -9,8 +9,9 @@ namespace {
 
 /// Flat and seen from -z, between the first and the last of the radii.
 Mesh annulus(const std::vector<float>& radii) {
-  return patch(radii, evenly(0, 360, 40),
-               [](float radius, float angle) { return Vec3(sinDeg(angle), cosDeg(angle), 0) * radius; });
+  return patch(radii, evenly(0, 360, 40), [](float radius, float angle) {
+    return Vec3(sinDeg(angle), cosDeg(angle), 0) * radius;
+  });
 }
 
 Mesh grid() {
@@ -25,7 +26,8 @@ Mesh grid() {
 /// Clear in the middle, and opaque from the radius 1 to far beyond the edge of any view.
 Mesh tunnelVision() {
   Mesh mesh = annulus({0.25f, 0.45f, 0.7f, 1, 12});
-  for (Vertex& vertex : mesh.vertices) vertex.color.a = smoothFraction(0.25f, 1, length(vertex.position));
+  for (Vertex& vertex : mesh.vertices)
+    vertex.color.a = smoothFraction(0.25f, 1, length(vertex.position));
   return mesh;
 }
 
@@ -46,11 +48,16 @@ void paintBombSight(Painter& painter) {
 }  // namespace
 
 RESOURCES(scopeSymbols) {
-  Library<Mesh>::add("meshes/scope/ring", [] { return std::make_shared<Mesh>(annulus({0.43f, 0.5f})); });
-  Library<Mesh>::add("meshes/scope/thinRing", [] { return std::make_shared<Mesh>(annulus({0.485f, 0.5f})); });
+  Library<Mesh>::add("meshes/scope/ring", [] {
+    return std::make_shared<Mesh>(annulus({0.43f, 0.5f}));
+  });
+  Library<Mesh>::add("meshes/scope/thinRing", [] {
+    return std::make_shared<Mesh>(annulus({0.485f, 0.5f}));
+  });
   Library<Mesh>::add("meshes/scope/grid", [] { return std::make_shared<Mesh>(grid()); });
   Library<Mesh>::add("meshes/tunnelVision", [] { return std::make_shared<Mesh>(tunnelVision()); });
-  Library<Texture>::add("textures/bombSight", [] { return Texture::painted(768, 768, paintBombSight); });
+  Library<Texture>::add("textures/bombSight",
+                        [] { return Texture::painted(768, 768, paintBombSight); });
 }
 
 }  // namespace skyrend

@@ -24,7 +24,8 @@ void addBar(const ModelDraft& draft, ModelPiece& piece, const std::vector<Vec3>&
 void addHoop(const ModelDraft& draft, ModelPiece& piece, const GlazedSurface& surface, float z,
              float lastAngle) {
   std::vector<Vec3> path;
-  for (const float angle : evenly(0, lastAngle, roundToInt(lastAngle / (lastAngle > 90 ? 11.25f : 7.5f)))) {
+  for (const float angle :
+       evenly(0, lastAngle, roundToInt(lastAngle / (lastAngle > 90 ? 11.25f : 7.5f)))) {
     path.push_back(surface(z, angle));
   }
   addBar(draft, piece, path);
