@@ -78,7 +78,7 @@ TargetSearch_AI& addFighterPilot(const AircraftBuild& build, ActionManager_AI& b
   auto& eyes = search.object().add<SimRadar>();
   eyes.radarRange = kEyesight;
   eyes.maxYawFOV = eyes.maxPitchFOV = 360;
-  eyes.targetLayer = layers::ofEnemy(build.root.get<SimDamagablePart>()->mySide);
+  eyes.targetLayer = layerBit(layers::ofEnemy(build.root.get<SimDamagablePart>()->mySide));
   eyes._scanFreq = 0.25f;
   search.simRadar = eyes;
 
