@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "game/combat/damage/partial_damage_controller.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
@@ -124,8 +125,9 @@ TEST_F(OnlineBattle, AVehiclesMotionAndEventsReplayOnItsCopy) {
   own.broadcast("ToggleGear");
   driver.waitUntil([&] { return !shown->gearUp; }, 5, "the copy's gear stayed up");
 
-  copy.sendUp("Damage", Vec2(5, kAxis));
-  EXPECT_EQ(server.calls("RPC_Damage"), 1);
+  // A hit on the copy is its owner's to count.
+  copy.getBelow<PartialDamageController>()->sendUp("Damage", Vec2(5, kAxis));
+  EXPECT_EQ(server.calls("RPC_PartialDamage"), 1);
 }
 
 }  // namespace

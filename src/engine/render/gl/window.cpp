@@ -10,6 +10,8 @@
 // The graphics driver keeps its memory until the end; once unloaded, that would count as leaked.
 extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+// The leak check may crash on its record of the thread-local storage of the driver's threads.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace skyrend::gl {
