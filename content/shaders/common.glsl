@@ -2,8 +2,8 @@
 //
 // A material's uniforms begin with an underscore, and may be given the value that they have when the
 // material is silent: `uniform float _Gloss = 0.3;`. For each texture that the material has, a
-// macro such as HAS_MainTex is defined; so are BLEND_Alpha and its kin, FOG, SHADOWS, LAMPS and
-// INSTANCED, where they apply.
+// macro such as HAS_MainTex is defined; so are BLEND_Alpha and its kin, FOG, SHADOWS, LAMPS,
+// INSTANCED and, at the lowest quality, PLAIN, where they apply.
 
 layout(std140) uniform View {
   mat4 uEyeToShadow[2];
@@ -37,12 +37,15 @@ vec3 hazeLight(vec3 direction) {
   return uFogLight.rgb + uSunLight.rgb * (0.05 * towards + 0.09 * towards * towards * towards);
 }
 
-vec3 skyLight(vec3 direction) {
-  float low = 1.0 - max(direction.y, 0.0);
+// `up` is the sine of the angle above the horizon.
+vec3 skyLight(vec3 direction, float up) {
+  float low = 1.0 - up;
   float low2 = low * low;
   float low8 = low2 * low2 * low2 * low2;
   return mix(uSkyLight.rgb, hazeLight(direction), 0.3 * low2 + 0.4 * low8 + 0.3 * low8 * low8 * low8);
 }
+
+vec3 skyLight(vec3 direction) { return skyLight(direction, max(direction.y, 0.0)); }
 
 // How much of a point is lost in air that thins with height. Before the world ends, all of it is.
 float hazeAmount(vec3 position, float away) {

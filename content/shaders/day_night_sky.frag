@@ -11,6 +11,7 @@ uniform sampler2D _MainTex;
 in vec3 vDirection;
 out vec4 oColor;
 
+const float kHorizonDistance = 1.8e5;  // m
 const float kCirrusHeight = 11000.0;  // m
 const float kCirrusTile = 90000.0;    // m
 
@@ -26,19 +27,22 @@ float stars(vec3 direction) {
   vec3 place = direction * mat3(_ToSun, across, cross(_ToSun, across)) * 70.0;
   vec3 luck = chance(floor(place));
   float glow = max(1.0 - 7.0 * length(fract(place) - 0.2 - 0.6 * luck), 0.0);
-  return glow * glow * (0.05 + 1.5 * pow(fract(luck.x * 37.0), 5.0));
+  float rank = fract(luck.x * 37.0);
+  return glow * glow * (0.05 + 1.5 * rank * rank * rank * rank);
 }
 
 float moon(vec3 direction) {
   vec3 off = (direction - _ToMoon) / 0.016;
-  float seas = 0.8 + 0.2 * sin(off.x * 4.0 + 2.0 * sin(off.y * 3.0)) * sin(off.z * 5.0 + off.y * 2.0);
+  vec3 blot = abs(fract(off * 0.8 + off.yzx * off.zxy) - 0.5);
+  float seas = 0.6 + 0.5 * (blot.x + blot.y + blot.z);
   return 1.3 * seas * (1.0 - smoothstep(0.93, 1.0, length(off))) + 0.05 / (1.0 + 0.2 * dot(off, off));
 }
 
 void main() {
   vec3 direction = normalize(vDirection);
-  float up = max(direction.y, 0.0);
-  vec3 light = skyLight(direction);
+  float aboveHorizon = direction.y + max(uEye.y, 0.0) / kHorizonDistance;
+  float up = clamp(aboveHorizon, 0.0, 1.0);
+  vec3 light = skyLight(direction, up);
 
   float sunward = dot(direction, _ToSun) * 0.5 + 0.5;
   sunward *= sunward;
@@ -50,9 +54,9 @@ void main() {
   float disc = 12.0 * (1.0 - smoothstep(0.9e-4, 1.4e-4, squared));
   vec3 bodies = toLinear(_TintColor.rgb) * _TintColor.a * (disc + 0.004 / (squared + 0.004));
   bodies += toLinear(_MoonColor.rgb) * _MoonColor.a * (moon(direction) + stars(direction) * min(up * 5.0, 1.0));
-  light += bodies * smoothstep(-0.012, 0.012, direction.y);
+  light += bodies * smoothstep(-0.012, 0.012, aboveHorizon);
 
-#ifdef HAS_MainTex
+#if defined(HAS_MainTex) && !defined(PLAIN)
   vec2 overhead = uEye.xz + direction.xz * (max(kCirrusHeight - uEye.y, 2000.0) / (up + 0.06));
   float cirrus = texture(_MainTex, overhead / kCirrusTile).a * smoothstep(0.01, 0.2, up);
   light = mix(light, uAmbientLight.rgb + 0.55 * uSunLight.rgb, cirrus * 0.6);

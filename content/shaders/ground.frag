@@ -31,7 +31,10 @@ void main() {
   vec4 relief = texture(_Relief, vUv, kSharper);
   vec3 cover = texture(_Cover, vUv, kSharper).rgb;
   vec4 broad = texture(_Detail, turned / 830.0, kSharper);
-  vec4 fine = texture(_Detail, at / 47.0, -1.2);
+  vec4 fine = mix(vec4(0.5), texture(_Detail, at / 47.0, -1.2), 500.0 / (400.0 + away));
+#ifndef PLAIN
+  fine.r += (texture(_Detail, turned / 5.3, -1.0).r - 0.5) * (40.0 / (40.0 + away));
+#endif
   float mottle = broad.r - 0.5;
 
   // A mirror image of the map has its slopes mirrored too.
@@ -41,7 +44,7 @@ void main() {
 
 #ifdef HAS_Fields
   vec4 field = texture(_Fields, mix(at, onPlan, 0.35) / 5200.0, kSharper);
-  color = mix(color, field.rgb * (1.0 + 0.2 * mottle) + 0.3 * (base - textureLod(_MainTex, vUv, 6.0).rgb),
+  color = mix(color, mix(field.rgb, base, 0.15) * (1.0 + 0.2 * mottle),
               smoothstep(-0.04, 0.04, cover.b - field.a));
 #endif
 #ifdef HAS_Streets
@@ -49,13 +52,13 @@ void main() {
   color = mix(color, block.rgb * (0.92 + 0.7 * mottle), clamp((cover.g - block.a) * mix(30.0, 3.0, min(away / 6000.0, 1.0)) + 0.5, 0.0, 1.0) * min(cover.g * 12.0, 1.0));
 #endif
   float wooded = smoothstep(0.47, 0.53, cover.r + 0.25 * mottle + 0.08 * (broad.g - 0.6));
-  color = mix(color, _Woods.rgb * (0.45 + 0.8 * broad.g + 0.5 * mottle) + 0.35 * (base - 0.42), wooded);
+  color = mix(color, mix(_Woods.rgb, 0.6 * base, 0.3) * (0.5 + 0.8 * broad.g + 0.5 * mottle), wooded);
   color = mix(color, _Rock.rgb * (1.0 + mottle), smoothstep(0.68, 0.82, steep + 0.4 * mottle));
 
   float inland = (relief.a * 2.0 - 1.0) * kShoreRange + 22.0 * mottle;
   vec3 sand = _Sand.rgb * (0.8 + 0.2 * smoothstep(0.0, 12.0, inland));
   color = mix(sand, color, smoothstep(0.7, 1.1, inland / _Beach + mottle));
-  color *= 0.78 + 0.44 * fine.r;
+  color *= 0.75 + 0.5 * fine.r;
 
   slope += (broad.ba - 0.5) * (0.12 + 0.9 * steep + 0.25 * wooded) + (fine.ba - 0.5) * 0.12;
   vec3 normal = normalize(vec3(slope.x, sqrt(max(1.0 - steep * steep, 0.05)), slope.y));

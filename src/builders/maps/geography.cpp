@@ -135,7 +135,7 @@ LandCover Geography::coverAt(Vec2 point) const {
   const float mountainous = (steep + fractionOf(200, 500, heightAt(point))) / 2;
   const float lush = cover.woods + 0.5f * mountainous * std::min(cover.woods * 4, 1.f) +
                      cover.woodedBanks * fractionOf(2200, 200, inland);
-  const float woods = clamp01(lush + 1.25f * noise(point, 2300, 5, 3));
+  const float woods = clamp01(lush + noise(point, 2000, 5, 3) + 0.6f * noise(point, 9000, 1, 5));
   const float farms = clamp01(cover.farms * (1.2f + 1.6f * noise(point, 6000, 2, 4)));
   return {woods * usable * fractionOf(0.4f, 0, town), town, farms * usable * (1 - steep)};
 }

@@ -11,6 +11,7 @@ constexpr int kCoarseCells = 160;
 constexpr float kFar = 20000;        // m; farther from a shore makes no difference
 constexpr float kBeachHeight = 2.5;  // m
 constexpr float kOpenSea = 60;       // m deep
+constexpr float kSpacingPerHeight = 3.2f; // higher peaks stand farther apart
 
 /// Cuts every corner, twice.
 Curve rounded(const Outline& outline, bool closed) {
@@ -80,7 +81,7 @@ Landform::Landform(const MapSheet& sheet) : sheet_(sheet) {
   for (const Outline& outline : sheet.islands) islands_.push_back(rounded(outline, true));
   for (const Outline& outline : sheet.lagoons) lagoons_.push_back(rounded(outline, true));
   for (const auto& river : sheet.rivers) rivers_.push_back(rounded(river.path, false));
-  for (const auto& ridge : sheet.ridges) ridges_.push_back(rounded(ridge.path, false));
+  for (const auto& ridge : sheet.ridges) { ridges_.push_back(rounded(ridge.path, false)); cragSpacing_ = std::max(cragSpacing_, kSpacingPerHeight * ridge.height); }
   inland_ = tabulate([&](Vec2 point) { return inlandOf(point); });
   inLagoon_ = tabulate([&](Vec2 point) { return depthIn(lagoons_, point); });
   uplift_ = tabulate([&](Vec2 point) { return upliftOf(point); });
@@ -111,13 +112,13 @@ float Landform::upliftOf(Vec2 point) const {
 
 /// About 0 in the valleys to 1 on the crests. Each octave is sharpest where the last is highest.
 float Landform::crags(Vec2 point) const {
-  point = (point + 350.f * Vec2(noise(point, 1700, 1, 3), noise(point, 1700, 1, 4))) / 3400.f;
+  point = (point + 350.f * Vec2(noise(point, 1700, 1, 3), noise(point, 1700, 1, 4))) / cragSpacing_;
   float sum = 0;
   float weight = 0.6f;
-  for (int octave = 0; octave < 5; ++octave) {
+  for (int octave = 0; octave < 6; ++octave) {
     const float crest = square(1 - std::abs(smoothNoise(point, sheet_.seed + 50 + octave)));
     sum += weight * crest;
-    weight *= 0.33f + 0.24f * crest;
+    weight *= 0.3f + 0.22f * crest;
     point = Vec2(1.7f * point.x - 1.2f * point.y, 1.2f * point.x + 1.7f * point.y);
   }
   return sum;

@@ -29,6 +29,7 @@ class RenderSettings {
     int shadowMapSize;  ///< 0 is no shadows
     int anisotropy;
     float detail;  ///< scales the distances at which scenery is simplified
+    bool plain = false;  ///< shaders leave out their finest work, and mipmaps are not blended
   };
   static constexpr int kQualityLevels = 6;
 

@@ -65,9 +65,9 @@ Color streetAt(const MapSheet::Palette& palette, Vec2 uv) {
   };
   const Vec2 toStreet = kBlock / 2 - glm::abs(glm::mod(onPlan, kBlock) - kBlock / 2);
 
-  Color color = blend(Color::hex(0x7d786a), palette.woods.scaled(1.2f),
+  Color color = blend(Color::hex(0x8a806e), palette.woods.scaled(1.2f),
                       0.45f + 2 * fractalNoise(uv * 48.f, 3, 4, 48));
-  if (std::min(toStreet.x, toStreet.y) < kHalfStreet) color = Color::hex(0x7f7d78);
+  if (std::min(toStreet.x, toStreet.y) < kHalfStreet) color = Color::hex(0x8f8a80);
   if (underRoof(onPlan - Vec2(2, 4))) color = color.scaled(0.6f);
   if (underRoof(onPlan)) color = pick(palette.roofs, house.roof);
   return color.withAlpha(StreetPlan::thresholdOf(lot));

@@ -11,7 +11,7 @@ constexpr float kFooting = 1.5f;  // m below the ground, for slopes
 /// Its roof is the part that an instance tints, which the shader knows by its alpha.
 Mesh unitHouse() {
   Mesh mesh;
-  addHouse(mesh, {}, Vec3(1), 0.3f, Color::hex(0xc9bfa9).withAlpha(0), colors::kWhite);
+  addHouse(mesh, {}, Vec3(1), 0.26f, Color::hex(0xc9bfa9).withAlpha(0), colors::kWhite);
   return mesh;
 }
 
@@ -45,7 +45,7 @@ std::vector<Instance> build(const Geography& geography, Rect plot) {
 
     const Vec2 ridge = house.size.x > house.size.y ? Vec2(5, 0) : Vec2(0, 5);
     const Vec2 along = StreetPlan::toMap(house.center + ridge) - point;
-    const float storeys = std::round(storeysAt(sheet, point) * (0.6f + 0.8f * house.height));
+    const float storeys = std::round(storeysAt(sheet, point) * (0.6f + 0.5f * house.height));
     houses.push_back({geography.surfaceAt(point) - kUp * kFooting,
                       atan2Deg(along.x, along.y),
                       {std::min(house.size.x, house.size.y), storeys * kStorey + kFooting + 1,

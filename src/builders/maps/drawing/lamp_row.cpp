@@ -9,14 +9,14 @@ namespace {
 
 constexpr float kGlowRadius = 0.5f;  // m
 constexpr float kLeastRadius = 3;    // pixels
-constexpr float kDimming = 0.4f;     // of a glow that is drawn larger than it is
+constexpr float kDimming = 0.55f;     // of a glow that is drawn larger than it is
 
 }  // namespace
 
 COMPONENT(LampRow, BASE(Renderer), FIELDS(points, color));
 
 std::shared_ptr<Material> LampRow::plainMaterial() const {
-  return Library<Material>::get("materials/Spark");
+  return Library<Material>::get("materials/RunwayLamp");
 }
 
 Bounds LampRow::bounds() const {

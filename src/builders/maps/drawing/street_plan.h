@@ -32,7 +32,7 @@ struct StreetPlan {
   static float thresholdOf(glm::ivec2 lot) { return 0.08f + chance(lot & ~1, 0); }
 
   static House houseOn(glm::ivec2 lot) {
-    const Vec2 size(10 + 4 * chance(lot, 1), 15 + 10 * chance(lot, 2));
+    const Vec2 size(12 + 5 * chance(lot, 1), 17 + 10 * chance(lot, 2));
     const Vec2 towardsMiddle = 2.f - 4.f * Vec2(lot & 1);
     return {(Vec2(lot) + 0.5f) * kLot + towardsMiddle,
             chance(lot, 3) < 0.5f ? size : Vec2(size.y, size.x), chance(lot, 4), chance(lot, 5)};

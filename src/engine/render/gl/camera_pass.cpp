@@ -101,6 +101,7 @@ unsigned CameraPass::featuresOf(const Draw& draw) const {
   unsigned features = draw.instances ? Programs::kInstanced : 0U;
   if (draw.material->fog && RenderSettings::ambience().fog) features |= Programs::kFog;
   if (draw.material->shader == "unlit") return features;
+  if (RenderSettings::quality().plain) features |= Programs::kPlain;
   if (draw.bounds.distanceTo(list_.eye()) < shadowReach_) features |= Programs::kShadows;
   if (lighting_->lampsReach(draw.bounds)) features |= Programs::kLamps;
   return features;
@@ -147,7 +148,7 @@ void CameraPass::drawSky() {
   const auto& own = RenderSettings::ambience().sky;
   const Material& sky = own ? *own : plainSky_;
   const Vec2 half = camera.halfExtent(1) * Vec2(1, topRowFirst_ ? -1 : 1);
-  Program& program = programs_.get(sky);
+  Program& program = programs_.get(sky, RenderSettings::quality().plain ? Programs::kPlain : 0U);
   DrawState({}, Mat4(1)).use(program, sky);
   program.setModel(glm::scale(glm::mat4_cast(camera.object().rotation()), {half, 1}));
   glDisable(GL_CULL_FACE);

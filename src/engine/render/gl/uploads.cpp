@@ -24,7 +24,7 @@ struct InstancesCopy final : GpuCopy::Data {
 struct TextureCopy final : GpuCopy::Data {
   TextureHandle handle;
   std::optional<Canvas> canvas;
-  int anisotropy = 1;
+  int qualityLevel = -1;  ///< for which its filters are set
 };
 
 /// Null if there is none in this context.
@@ -74,15 +74,18 @@ void bindInstances(const Instances& instances) {
   declareAttribute(kFirstInstanceAttribute + 2, 4, sizeof(Instance), offsetof(Instance, tint));
 }
 
-int wantedAnisotropy() {
-  static const bool available =
-      !drawsInSoftware() && contains(describeContext(GL_EXTENSIONS), "texture_filter_anisotropic");
-  return available ? RenderSettings::quality().anisotropy : 1;
+void filterMipmaps(const RenderSettings::Quality& quality) {
+  // In a software rasteriser, anisotropic filtering costs more than all else together.
+  static const bool anisotropic = !contains(describeContext(GL_RENDERER), "llvmpipe") &&
+                                  contains(describeContext(GL_EXTENSIONS), "filter_anisotropic");
+  if (anisotropic) glTexParameteri(GL_TEXTURE_2D, kMaxAnisotropy, quality.anisotropy);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  quality.plain ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
 }
 
 }  // namespace
 
-bool drawsInSoftware() { return contains(describeContext(GL_RENDERER), "llvmpipe"); }
+
 
 void declareAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
@@ -111,7 +114,7 @@ void upload(const Texture& texture, const Image& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                  GL_LINEAR);
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -122,9 +125,9 @@ void bindTexture(const Texture& texture) {
   }
   TextureCopy& copy = *current<TextureCopy>(texture.gpu);
   glBindTexture(GL_TEXTURE_2D, copy.handle);
-  if (texture.mipmaps && copy.anisotropy != wantedAnisotropy()) {
-    copy.anisotropy = wantedAnisotropy();
-    glTexParameteri(GL_TEXTURE_2D, kMaxAnisotropy, copy.anisotropy);
+  if (texture.mipmaps && copy.qualityLevel != RenderSettings::qualityLevel) {
+    copy.qualityLevel = RenderSettings::qualityLevel;
+    filterMipmaps(RenderSettings::quality());
   }
 }
 

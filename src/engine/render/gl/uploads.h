@@ -22,7 +22,6 @@ bool isUploaded(const Texture& texture);
 void upload(const Texture& texture, const Image& image);
 const Canvas& canvasOf(const Texture& renderTarget);
 
-/// A software rasteriser, for which anisotropic filtering would cost more than all else together.
-bool drawsInSoftware();
+
 
 }  // namespace skyrend::gl
