@@ -5,6 +5,7 @@ uniform vec4 _Color = 1.0;
 uniform vec4 _Emission = 0.0;
 uniform float _Gloss = 0.3;
 uniform float _Metal = 0.0;
+uniform float _Reflection = 1.0;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_Placement;
 uniform sampler2D _DecalTex;
@@ -33,7 +34,7 @@ void main() {
   vec3 blurred = ambientLight(bounce);
   float rough = 1.0 - _Gloss;
   vec3 sharp = mix(blurred * 0.6, skyLight(bounce), smoothstep(-0.02 - rough, rough, bounce.y));
-  vec3 reflected = fresnel * mix(blurred, sharp, _Gloss);
+  vec3 reflected = fresnel * mix(blurred, sharp, _Gloss) * _Reflection;
 
   float width = max(rough * rough * rough * rough, 2e-4);
   float aligned = max(dot(normal, normalize(uToSun.xyz - view)), 0.0);

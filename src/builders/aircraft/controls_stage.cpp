@@ -26,7 +26,6 @@ namespace {
 constexpr Vec3 kGunAim{0, 0, 400};  // m
 // A reflector sight's image lies far beyond the glass, so it stays put when the head moves.
 constexpr float kImageDistance = 20;  // m
-constexpr Color kSightLight = Color::hex(0xffa526);
 constexpr int kDiamonds = 6;
 
 template <class T>
@@ -37,17 +36,12 @@ Ref<T> part(const AircraftBuild& build) {
 /// The size at the sight's image of what spans that angle.
 float subtending(float degrees) { return kImageDistance * tanDeg(degrees); }
 
-Object& addSymbol(Object& parent, const std::string& name, const std::string& texture,
+Object& addSymbol(Object& parent, const std::string& name, const std::string& material,
                   Vec2 degrees) {
   Object& symbol = parent.addChild(name);
   symbol.setLayer(layers::kCockpit);
   symbol.setLocalScale({subtending(degrees.x), subtending(degrees.y), 1});
-  const auto light = Material::unlit(kSightLight, Blend::Alpha);
-  light->setTexture("_MainTex", Library<Texture>::get(texture));
-  light->fog = false;
-  light->depthTest = false;
-  light->order = 10;  // over the propeller's blur
-  MeshRenderer::addTo(symbol, Library<Mesh>::get("meshes/quad"), light);
+  MeshRenderer::addTo(symbol, Library<Mesh>::get("meshes/quad"), Library<Material>::get(material));
   return symbol;
 }
 
@@ -58,7 +52,7 @@ void addRangeDiamonds(Object& pipper, SimRangeDisplay& range) {
   projector.rangeFactor = kImageDistance * kTargetHalfSpan;
   for (int i = 0; i < kDiamonds; ++i) {
     Object& spoke = pipper.addChild("Spoke", {}, fromEuler(0, 0, 360.f * i / kDiamonds));
-    Object& diamond = addSymbol(spoke, "Diamond", "textures/white", Vec2(0.22f));
+    Object& diamond = addSymbol(spoke, "Diamond", "materials/SightLight", Vec2(0.22f));
     diamond.setLocalPose(kUp * subtending(1.2f), fromEuler(0, 0, 45));
     projector.diamonds.emplace_back(diamond);
   }
@@ -67,8 +61,8 @@ void addRangeDiamonds(Object& pipper, SimRangeDisplay& range) {
 void addAutopilotBars(Object& image, Ref<SimPlaneAutoPilot> autopilot) {
   auto& bars = image.add<SimHUDPitchBank_bar_controller>();
   bars.planeAutoPilot = autopilot;
-  bars.tPitchBar = addSymbol(image, "Pitch Bar", "textures/white", {4, 0.1f});
-  bars.tBankBar = addSymbol(image, "Bank Bar", "textures/white", {0.1f, 4});
+  bars.tPitchBar = addSymbol(image, "Pitch Bar", "materials/SightLight", {4, 0.1f});
+  bars.tBankBar = addSymbol(image, "Bank Bar", "materials/SightLight", {0.1f, 4});
   bars.pitch_move_factor = subtending(5);
   bars.bank_move_factor = -subtending(5);
 }
@@ -77,7 +71,7 @@ void addAutopilotBars(Object& image, Ref<SimPlaneAutoPilot> autopilot) {
 void addReflectorImage(AircraftBuild& build, Object& sight, SimRangeDisplay& range) {
   const Vec3 eye = build.airframe.eye;
   Object& image = sight.addChild("Sight Image", eye + normalized(kGunAim - eye) * kImageDistance);
-  addSymbol(image, "Ring", "textures/sightRing", Vec2(7));
+  addSymbol(image, "Ring", "materials/SightRing", Vec2(7));
   if (build.sheet.engines.kind != EngineKind::Jet) return;
 
   Object& pipper = image.addChild("Pipper");

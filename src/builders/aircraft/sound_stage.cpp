@@ -1,6 +1,7 @@
 // What an aircraft sounds like, and the dust and the plain shadow below it.
 
 #include "builders/aircraft/aircraft_build.h"
+#include "builders/geometry/silhouette.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/material.h"
@@ -127,10 +128,10 @@ void addSiren(AircraftBuild& build, Object& holder) {
 void addGroundEffects(AircraftBuild& build) {
   Object& shadow = build.root.addChild("Plain shadow", {}, lookRotation(-kUp, kForward));
   auto& projector = shadow.add<Projector>();
-  projector.size = build.sheet.span * 0.45f;
+  projector.size = build.sheet.span * 0.7f;
   projector.range = 14;
-  projector.material = Material::unlit(colors::kBlack.withAlpha(0.55f), Blend::Alpha);
-  projector.material->setTexture("_ShadowTex", Library<Texture>::get("textures/softDot"));
+  projector.material = Material::unlit(colors::kBlack.withAlpha(0.5f), Blend::Alpha);
+  projector.material->setTexture("_ShadowTex", silhouetteOf(build.root, projector.size));
   auto& manager = shadow.add<ShadowManager>();
   manager.projector = projector;
   manager.simAircraft = build.root.getBelow<SimAircraft>();

@@ -106,7 +106,7 @@ void addMarkings(Object& field, float length) {
   addPatch(*mesh, around(AirfieldSite::kTaxiwayX, 0, 0.4f, length - kTaxiwayWidth), kYellowPaint);
   addOutline(*mesh, around(kApron.x, kApron.z, kApronSize.x - 10, kApronSize.y - 10), 1.2f,
              kYellowPaint);
-  MeshRenderer::addTo(addPart(field, "Markings", layers::kFar), mesh,
+  MeshRenderer::addTo(addPart(field, "Markings", layers::kTerrain), mesh,
                       Library<Material>::get("materials/PavingPaint"))
       .castShadows = false;
 }
@@ -121,9 +121,9 @@ void addLettering(Object& field, const std::string& text, Vec3 center, float yaw
                                       {135, color, TextAlign::Center, Typeface::MonoBold});
                        }));
   Object& lettering =
-      addPart(field, text, layers::kFar, center + kUp * kPavingTop, fromEuler(90, yaw, 0));
+      addPart(field, text, layers::kTerrain, center + kUp * kPavingTop, fromEuler(90, yaw, 0));
   lettering.setLocalScale({0.5f * height * static_cast<float>(letters), height, 1});
-  MeshRenderer::addTo(lettering, Library<Mesh>::get("meshes/quad"), material);
+  MeshRenderer::addTo(lettering, Library<Mesh>::get("meshes/quad"), material).castShadows = false;
 }
 
 void addSigns(Object& field, const AirfieldSite& site) {

@@ -8,10 +8,10 @@ namespace {
 using Curve = std::vector<Vec2>;
 
 constexpr int kCoarseCells = 160;
-constexpr float kFar = 20000;        // m; farther from a shore makes no difference
-constexpr float kBeachHeight = 2.5;  // m
-constexpr float kOpenSea = 60;       // m deep
-constexpr float kSpacingPerHeight = 3.2f; // higher peaks stand farther apart
+constexpr float kFar = 20000;              // m; farther from a shore makes no difference
+constexpr float kBeachHeight = 2.5;        // m
+constexpr float kOpenSea = 60;             // m deep
+constexpr float kSpacingPerHeight = 3.2f;  // higher peaks stand farther apart
 
 /// Cuts every corner, twice.
 Curve rounded(const Outline& outline, bool closed) {
@@ -81,7 +81,10 @@ Landform::Landform(const MapSheet& sheet) : sheet_(sheet) {
   for (const Outline& outline : sheet.islands) islands_.push_back(rounded(outline, true));
   for (const Outline& outline : sheet.lagoons) lagoons_.push_back(rounded(outline, true));
   for (const auto& river : sheet.rivers) rivers_.push_back(rounded(river.path, false));
-  for (const auto& ridge : sheet.ridges) { ridges_.push_back(rounded(ridge.path, false)); cragSpacing_ = std::max(cragSpacing_, kSpacingPerHeight * ridge.height); }
+  for (const auto& ridge : sheet.ridges) {
+    ridges_.push_back(rounded(ridge.path, false));
+    cragSpacing_ = std::max(cragSpacing_, kSpacingPerHeight * ridge.height);
+  }
   inland_ = tabulate([&](Vec2 point) { return inlandOf(point); });
   inLagoon_ = tabulate([&](Vec2 point) { return depthIn(lagoons_, point); });
   uplift_ = tabulate([&](Vec2 point) { return upliftOf(point); });

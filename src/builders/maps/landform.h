@@ -29,7 +29,7 @@ class Landform {
   float crags(Vec2 point) const;
 
   const MapSheet& sheet_;
- float cragSpacing_ = 3000; ///< m
+  float cragSpacing_ = 3000;  ///< m
   std::vector<Curve> land_, lakes_, rivers_, islands_, lagoons_, ridges_;
   // What is slow to work out and changes slowly, on a coarse grid.
   HeightField inland_, inLagoon_, uplift_;

@@ -131,6 +131,12 @@ void addWeather(Object& map, const MapSheet& sheet) {
   clouds.cover = sheet.weather.clouds;
   clouds.base = sheet.weather.cloudBase;
   clouds.seed = sheet.seed;
+
+  if (!sheet.weather.wind) return;
+  auto& wind = map.add<SimWind>();
+  wind.windDir = *sheet.weather.wind;
+  wind.vWindMin = sheet.weather.windSpeed.x;
+  wind.vWindMax = sheet.weather.windSpeed.y;
 }
 
 void buildMap(Object& map, const GeographyPointer& geography) {

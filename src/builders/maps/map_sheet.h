@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "game/core/layers.h"
+#include "game/world/air/sim_wind.h"
 
 namespace skyrend {
 
@@ -68,7 +69,9 @@ struct MapSheet {
     float clouds = 0.35f;    ///< 0 to 1
     float cloudBase = 1400;  ///< m
     float cirrus = 0.4f;     ///< 0 to 1
-    RECORD(noonSun, haze, clouds, cloudBase, cirrus);
+    std::optional<SimWind::WindDirection> wind;
+    Vec2 windSpeed{1, 4};  ///< m/s, from lull to gust
+    RECORD(noonSun, haze, clouds, cloudBase, cirrus, wind, windSpeed);
   };
 
   struct Town {

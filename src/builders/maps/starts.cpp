@@ -44,7 +44,7 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
                       {naval},
                       geography.surfaceAt(*sheet.sea),
                       facingCenter(*sheet.sea),
-                      {350, 0, 0}});
+                      {0, 0, -300}});
   }
   if (sheet.ground) {
     starts.push_back({"Front line",

@@ -28,7 +28,7 @@ class RenderSettings {
     int samples;        ///< for anti-aliasing; 0 is none
     int shadowMapSize;  ///< 0 is no shadows
     int anisotropy;
-    float detail;  ///< scales the distances at which scenery is simplified
+    float detail;        ///< scales the distances at which scenery is simplified
     bool plain = false;  ///< shaders leave out their finest work, and mipmaps are not blended
   };
   static constexpr int kQualityLevels = 6;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kGlowRadius = 0.5f;  // m
 constexpr float kLeastRadius = 3;    // pixels
-constexpr float kDimming = 0.55f;     // of a glow that is drawn larger than it is
+constexpr float kDimming = 0.55f;    // of a glow that is drawn larger than it is
 
 }  // namespace
 

@@ -134,10 +134,11 @@ void CameraPass::project(const Slice& slice, const Projector& projector) {
   for (const Draw& draw : list_.draws()) {
     if (draw.material->seeThrough() || draw.instances || !shows(slice, draw)) continue;
     if (projector.ignoreLayers & layerBit(draw.layer) || !beam.touches(draw.bounds)) continue;
-    picture.depthBias = draw.material->depthBias + 1;
+    picture.depthBias = draw.material->depthBias;
     Program& program = programs_.get(picture);
     DrawState state = enter(slice);
     state.use(program, picture);
+    glDepthFunc(GL_EQUAL);  // only the topmost of surfaces that lie on each other
     program.setEyeToPicture(glm::translate(worldToPicture, list_.eye()));
     state.draw(draw);
   }

@@ -11,7 +11,8 @@ namespace skyrend::gl {
 namespace {
 
 constexpr std::string_view kPlacement = "_Placement";
-constexpr std::array kFeatureMacros{"FOG", "SHADOWS", "LAMPS", "INSTANCED", "BOXES", "GLYPHS", "PLAIN"};
+constexpr std::array kFeatureMacros{"FOG",   "SHADOWS", "LAMPS", "INSTANCED",
+                                    "BOXES", "GLYPHS",  "PLAIN"};
 
 /// The language has no initial values for uniforms, so they are taken out of its sight.
 std::string takeFallbacks(const std::string& source, std::unordered_map<Name, Vec4>& fallbacks) {

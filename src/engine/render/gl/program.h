@@ -61,7 +61,7 @@ class Programs {
     kInstanced = 8,
     kBoxes = 16,
     kGlyphs = 32,
- kPlain = 64,
+    kPlain = 64,
   };
 
   /// The material's vertex stage with that fragment stage, or with its own if none is named.

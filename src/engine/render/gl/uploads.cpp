@@ -85,8 +85,6 @@ void filterMipmaps(const RenderSettings::Quality& quality) {
 
 }  // namespace
 
-
-
 void declareAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
@@ -113,8 +111,7 @@ void upload(const Texture& texture, const Image& image) {
                GL_UNSIGNED_BYTE, image.bytes().data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -22,6 +22,4 @@ bool isUploaded(const Texture& texture);
 void upload(const Texture& texture, const Image& image);
 const Canvas& canvasOf(const Texture& renderTarget);
 
-
-
 }  // namespace skyrend::gl

@@ -144,7 +144,7 @@ void CloudField::submit(DrawList& list) {
 // A vertex carries the way that its part of the cloud faces and, as its red, how high it lies.
 void CloudField::addPuffs(DrawList& list, const Cloud& cloud, Vec3 center, float opacity) {
   const float detail = RenderSettings::quality().detail;
- const float pixels = cloud.radius / list.pixelSizeAt(center) * detail;
+  const float pixels = cloud.radius / list.pixelSizeAt(center) * detail;
   const float count = clamp(pixels / 1.5f, kFewestPuffs, kPuffs * std::min(detail, 1.f));
   std::vector<std::pair<float, int>> order;
   for (int i = 0; static_cast<float>(i) < count; ++i) {
