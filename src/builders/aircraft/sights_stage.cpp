@@ -9,7 +9,6 @@
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/weapons_manager.h"
 #include "game/core/layers.h"
-#include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
 namespace {
@@ -17,17 +16,13 @@ namespace {
 constexpr float kTelescopeRest = 45;  // degrees down
 
 void addTelescope(AircraftBuild& build) {
-  auto& computer = build.root.addChild("Bomb Sight Computer").add<PlayerBombardierComputer>();
-  computer.acf = build.root.getBelow<SimAircraft>(Search::All);
-  computer.bombSightEquipped = true;
-
   // Its parent is the root, so that its call for the autopilot reaches the whole aircraft.
   const Vec3 window = build.airframe.bellyAt(0.08f * build.sheet.length);
   Object& scope = build.root.addChild("Telescope", window, fromEuler(kTelescopeRest, 0, 0));
   auto& camera = scope.add<Camera>();
   camera.setEnabled(false);
   camera.layers = ~(layerBit(layers::kCockpit) | layerBit(layers::kScopes));
-  scope.add<TeleScopeManager>().bombardierComp = computer;
+  scope.add<TeleScopeManager>().bombardierComp = build.root.getBelow<PlayerBombardierComputer>(Search::All);
   scope.add<AutoDropBombs>().weaponMans = build.root.allBelow<WeaponsManager>(Search::All);
 }
 

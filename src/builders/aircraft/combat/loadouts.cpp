@@ -117,9 +117,9 @@ void addTargetingPod(CombatBuild& build, WeaponsManager& manager, Object& rack) 
   pod.TVon_material = Material::unlit(Color::hex(0xc8f0cc));
   pod.TVon_material->setTexture("_MainTex", pod.guideCamera->target);
 
-  Object& screen = rack.addChild("Screen", build.airframe.eye + Vec3(0.19f, -0.12f, 0.5f));
+  Object& screen = rack.addChild("Screen", build.airframe.eye + Vec3(0.2f, -0.055f, 0.55f));
   screen.setLayer(layers::kCockpit);
-  screen.setLocalScale(Vec3(0.11f));
+  screen.setLocalScale(Vec3(0.1f));
   pod.tvScreen = MeshRenderer::addTo(screen, Library<Mesh>::get("meshes/quad"), pod.TVoff_material);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class AIGunner;
+class Picture;
+
+/// On a small camera that follows a computer gunner's target, for the panel's targeting screen.
+class FLIR_controller final : public Component {
+ public:
+  Ref<AIGunner> gunner;
+
+ private:
+  void onStart() override;
+  void onFrame() override;
+  void onDisable() override;
+
+  Ref<Picture> rawImage;
+};
+
+}  // namespace skyrend

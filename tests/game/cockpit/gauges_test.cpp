@@ -1,0 +1,181 @@
+#include "builders/aircraft/cockpit/instrument_sheet.h"
+#include "engine/physics/body.h"
+#include "engine/render/light.h"
+#include "engine/render/overlay.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/text.h"
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/cockpit/gauges/black_out_red_out_controller.h"
+#include "game/cockpit/gauges/clocks.h"
+#include "game/cockpit/gauges/navigation_displays.h"
+#include "game/cockpit/gauges/needle.h"
+#include "game/cockpit/gauges/needle_gauges.h"
+#include "game/cockpit/gauges/text_stall_controller.h"
+#include "game/core/global.h"
+#include "game/core/global_game_play_interface.h"
+#include "game/core/profile/global_game_session.h"
+#include "game/core/profile/global_pilot_profile.h"
+#include "game/core/settings/global_network.h"
+#include "game/flight/engines/sim_turbine_engine.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/systems/sim_fuel_consumption.h"
+#include "support/airfield.h"
+#include "support/cockpit.h"
+#include "support/test.h"
+#include "support/test_pilot.h"
+
+namespace skyrend {
+namespace {
+
+Object& takeSeat(const char* code, Vec3 place = {0, 1500, 0}) {
+  openAirfield();
+  openBattleView();
+  Object& aircraft = spawnAircraft(code, place);
+  Scene::runFor(0.2f);
+  Scene::findTagged("CamManager")->send("ActiveCamera", 0);
+  return aircraft;
+}
+
+/// Degrees clockwise from the top, as the pilot sees it.
+float bearingOnPanel(const Object& aircraft, const std::string& instrument, const char* part) {
+  const Object& panel = *aircraft.findDescendant("Panel");
+  const Vec3 tip = panel.directionToLocal(panel.findChild(instrument)->findDescendant(part)->up());
+  return atan2Deg(tip.x, tip.y);
+}
+
+TEST(Gauges, ATableIsReadBetweenItsEntriesAndHeldAtItsEnds) {
+  const std::array table{0.f, 30.f, 90.f};
+  for (const auto& [reading, angle] : {std::pair{-40.f, 0.f}, {100, 30}, {150, 60}, {200, 90}, {1e30f, 90}}) {
+    EXPECT_FLOAT_EQ(tableAngle(reading, 100, table), angle) << reading;
+  }
+  EXPECT_EQ(tableAngle(50, 100, {}), 0);
+}
+
+TEST(Journey, NeedlesPointAtTheFlightStateOnTheirPrintedScales) {
+  Object& aircraft = takeSeat("NAZI_BF_109E");
+  TestPilot& pilot = TestPilot::board(aircraft);
+  pilot.hold({.speed = 95, .bank = 25});
+  Scene::runFor(25);
+
+  const SimAircraft& state = pilot.state();
+  const auto engine = aircraft.getBelow<SimTurbineEngine>();
+  ASSERT_GT(state.verticalSpeed, 2);
+  const std::map<std::string, float> truth{
+      {"Kmh", state.fwdIndicatedAirspeed * kMpsToKmh},
+      {"Metres", state.altitude / 100},
+      {"ClimbMetres", state.verticalSpeed / 5},
+      {"Rpm", engine->engineRPM},
+      {"Atmospheres", engine->pistonEngine_manifold_pressure / 28.96f},
+      {"Litres", aircraft.getBelow<SimFuelConsumption>()->currentIntFuel * GlobalDifficulty::fuelConsumptionScale},
+      {"Vane", state.alpha},
+      {"Load", 1 / cosDeg(25)}};
+  std::size_t checked = 0;
+  for (const InstrumentSheet& dial : readPanel("Metric", 400)) {
+    if (!truth.contains(dial.name)) continue;
+    const float shown = bearingOnPanel(aircraft, dial.name, "Needle");
+    EXPECT_NEAR(deltaAngle(shown, dial.face.angleOf(truth.at(dial.name))), 0, 4) << dial.name;
+    ++checked;
+  }
+  EXPECT_EQ(checked, truth.size());
+  EXPECT_NEAR(deltaAngle(bearingOnPanel(aircraft, "Compass", "Card"), -aircraft.euler().y), 0, 1);
+  EXPECT_NEAR(bearingOnPanel(aircraft, "HorizonDisc", "Disc"), -25, 3);
+  EXPECT_GT(bearingOnPanel(aircraft, "Turn", "Needle"), 3);
+  EXPECT_NEAR(*parseFloat(AdvancedTouchControlController::find()->textSPEED->text), truth.at("Kmh"), 1);
+}
+
+TEST(Gauges, BothHorizonBallsStayLevelWithTheWorld) {
+  for (const char* code : {"A10A", "UH1"}) {
+    Object& aircraft = takeSeat(code);
+    aircraft.setEuler({-20, 70, 30});
+    aircraft.get<Body>()->kinematic = true;
+    Scene::runFor(0.2f);
+    // The horizon leans against the bank, and sinks as the nose rises.
+    const Vec3 zenith = aircraft.directionToLocal(aircraft.findDescendant("Globe")->up());
+    EXPECT_TRUE(isNear(zenith, aircraft.directionToLocal(kUp) * Vec3(1, 1, -1), 0.02f)) << code;
+    Scene::load("empty");
+    Scene::settle();
+  }
+}
+
+TEST(Gauges, TheStallIsAnnouncedInEveryViewButNotOnTheGround) {
+  Object& aircraft = takeSeat("US_P51D", {0, 5, 0});
+  Scene::findTagged("CamManager")->send("ActiveCamera", 1);
+  Scene::runFor(3.5f);
+  EXPECT_FALSE(aircraft.findDescendant("Cockpit")->active());
+  EXPECT_EQ(AdvancedTouchControlController::find()->textSPEED->color, colors::kRed);
+  EXPECT_FALSE(TextStallController::show);
+  aircraft.setPosition({0, 500, 0});
+  EXPECT_TRUE(runUntil([] { return TextStallController::show; }, 2));
+}
+
+TEST(Gauges, TheLightsFollowTheHourAndTheGear) {
+  GlobalDayNight::timeOfDay = 12;
+  Object& aircraft = takeSeat("US_P51D", {0, 5, 0});
+  const auto lights = aircraft.getBelow<CockpitLightController>();
+  Scene::runFor(0.1f);
+  EXPECT_FALSE(lights->cockpitLight->running() || lights->taxLight->running());
+  GlobalDayNight::timeOfDay = 17.5f;
+  Scene::runFor(5);
+  EXPECT_TRUE(lights->cockpitLight->running() && lights->taxLight->running());
+}
+
+TEST(Gauges, TheNavigatorAndTheOverlayTellWhereTheAircraftIs) {
+  spawnYaml("{name: Home, tag: wpHome, position: [0, 1500, 10000]}");
+  Object& aircraft = takeSeat("UH1");
+  aircraft.add<ShowFlightData>().aircraft = aircraft.getBelow<SimAircraft>();
+  aircraft.setEuler({0, 90, 0});
+  Body& body = *aircraft.get<Body>();
+  body.frozen = freeze::kRotation | freeze::kPositionY | freeze::kPositionZ;
+  body.velocity = kRight * 20.f;
+  Scene::runFor(1.1f);
+  const auto navigator = aircraft.getBelow<GPSsimple>();
+  EXPECT_EQ(navigator->textTrack->text + navigator->textTP->text + navigator->textBrg->text + navigator->textDist->text,
+            "090Home270 5.4");
+  EXPECT_EQ(std::ranges::count(Overlay::labels(), "90 degree"), 1);
+  EXPECT_EQ(aircraft.getBelow<Chronometer>()->textLCD->text, "00:01");
+}
+
+TEST(Gauges, TheCabinHoldsItsAltitudeAndHasNoDifferenceAtSeaLevel) {
+  Object& rig = spawnYaml("{SimAircraft: {enabled: false}, CABIN_PRESS: {simAircraft: .}}");
+  for (const auto& [altitude, difference] : {std::pair{0.f, 0.f}, {5000, 0}, {12000, 0.25f}}) {
+    rig.get<SimAircraft>()->altitude = altitude;
+    Scene::runFrame();
+    EXPECT_EQ(rig.get<CABIN_PRESS>()->pressureDiff, difference);
+  }
+}
+
+TEST(Journey, AHardTurnBlacksThePilotOutAndLevelFlightBringsHimRound) {
+  GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Realistic;
+  GlobalGamePlayInterface::ApplyRealisticMode();
+  BlackOutRedOutController::showHUD = false;  // as a battle that ended dark leaves it
+  TestPilot& pilot = TestPilot::board(takeSeat("UK_SPIT_MK1A", {0, 3000, 0}));
+  const auto sight = Scene::first<BlackOutRedOutController>();
+  pilot.hold({.height = 3000});
+  Scene::runFor(20);
+  EXPECT_TRUE(BlackOutRedOutController::showHUD);
+  EXPECT_EQ(sight->alfa, 0);
+
+  pilot.hold({.height = 3000, .bank = 76});
+  ASSERT_TRUE(runUntil([] { return !BlackOutRedOutController::showHUD; }, 30)) << GlobalGameSession::gLoad;
+  EXPECT_EQ(sight->redOut, 0);
+  EXPECT_FLOAT_EQ(GlobalGameSession::gGain, GlobalPilotProfile::gGainFactor);
+
+  pilot.hold({.bank = 0, .throttle = 0.8f});
+  EXPECT_TRUE(runUntil([&] { return sight->alfa < 0.1f; }, 40));
+}
+
+TEST(BlackOut, NegativeLoadReddensTheSightUnlessTheRulesSpareThePilot) {
+  spawnYaml("{tag: Player}");
+  for (const bool spared : {false, true}) {
+    GlobalNetwork::isNoBlackOut = spared;
+    const auto sight = Template::get("rigs/BlackOut").instantiate().getBelow<BlackOutRedOutController>(Search::All);
+    Scene::runFor(0.1f);
+    GlobalGameSession::gLoad = -1.1f;
+    Scene::runFor(2);
+    EXPECT_NEAR(sight->redOut, spared ? 0 : 0.18f, 0.01f);
+    EXPECT_NEAR(sight->alfa, sight->redOut, 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace skyrend
