@@ -22,7 +22,8 @@ void addTelescope(AircraftBuild& build) {
   auto& camera = scope.add<Camera>();
   camera.setEnabled(false);
   camera.layers = ~(layerBit(layers::kCockpit) | layerBit(layers::kScopes));
-  scope.add<TeleScopeManager>().bombardierComp = build.root.getBelow<PlayerBombardierComputer>(Search::All);
+  scope.add<TeleScopeManager>().bombardierComp =
+      build.root.getBelow<PlayerBombardierComputer>(Search::All);
   scope.add<AutoDropBombs>().weaponMans = build.root.allBelow<WeaponsManager>(Search::All);
 }
 

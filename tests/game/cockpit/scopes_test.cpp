@@ -61,7 +61,8 @@ TEST_F(JourneyScopes, TheRadarLocksTheSelectedContactUntilItLeavesTheWindowOrHid
   ASSERT_EQ(scope.lockTarget.get(), &ahead);
   press("1");
   press("1");
-  spawnYaml("{layer: 8, BoxCollider: {size: [500, 500, 50]}}").setPosition(aircraft.position() + kForward * 2000.f);
+  spawnYaml("{layer: 8, BoxCollider: {size: [500, 500, 50]}}")
+      .setPosition(aircraft.position() + kForward * 2000.f);
   EXPECT_TRUE(runUntil([&] { return !scope.lockTarget; }, 1.1f));
 }
 
@@ -103,7 +104,8 @@ TEST_F(JourneyScopes, TerrainFollowingClearsARidgeAndTheTargetingCameraFindsAnEn
   radar.isActive = true;
   Scene::runFrame();
   EXPECT_FLOAT_EQ(radar.target_ASL, radar.min_TFR_AGL);
-  spawnYaml("{layer: 8, BoxCollider: {size: [500, 20, 50]}}").setPosition(aircraft.position() + kForward * 800.f);
+  spawnYaml("{layer: 8, BoxCollider: {size: [500, 20, 50]}}")
+      .setPosition(aircraft.position() + kForward * 800.f);
   Scene::runFrame();
   const float altitude = aircraft.position().y - Scene::findTagged("SeaLevel")->position().y;
   EXPECT_NEAR(radar.target_ASL, altitude + radar.min_TFR_AGL, 3);
@@ -143,10 +145,13 @@ TEST(Journey, TheTelescopeHoldsASpotAndDropsTheBombsOnIt) {
   ASSERT_TRUE(runUntil([&] { return static_cast<bool>(falling()); }, 40));
   const Ref<SimBomb> bomb = falling();
   float miss = kInfinity;
-  runUntil([&] {
-        if (bomb) miss = distance(bomb->object().position(), Scene::find("tLockSpotBombSight")->position());
+  runUntil(
+      [&] {
+        if (bomb)
+          miss = distance(bomb->object().position(), Scene::find("tLockSpotBombSight")->position());
         return !bomb;
-      }, 40);
+      },
+      40);
   EXPECT_LT(miss, 200);
 
   Scene::findTagged("CamManager")->send("ActiveCamera", 0);
