@@ -1,10 +1,11 @@
-// What an aircraft sounds like, and the dust and the plain shadow below it.
+// What an aircraft sounds like, its propellers seen edge-on, and the dust and shadow below it.
 
 #include "builders/aircraft/aircraft_build.h"
 #include "builders/geometry/silhouette.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/render/texture.h"
 #include "game/core/layers.h"
@@ -125,6 +126,22 @@ void addSiren(AircraftBuild& build, Object& holder) {
   siren.volumeFactor = 0.008f;
 }
 
+/// A flat blur vanishes when it is seen edge-on; a thin lens stands in for it then.
+template <class Effect>
+void addDiscEdge(const AircraftParts::Engine& engine, int axis) {
+  const Ref<MeshRenderer> disc = engine.disc ? engine.disc->get<MeshRenderer>() : nullptr;
+  if (!disc) return;
+  const Bounds& bounds = disc->mesh->bounds();
+  Object& edge = engine.disc->addChild(engine.disc->name() + " edge", bounds.center());
+  Vec3 size = bounds.high - bounds.low;
+  size[axis] = 0.1f;
+  edge.setLocalScale(size);
+  MeshRenderer::addTo(edge, Library<Mesh>::get("meshes/sphere"),
+                      Material::unlit(Color::hex(0x202020), Blend::Alpha))
+      .setEnabled(false);
+  edge.add<Effect>().spinPropRenderer = disc;
+}
+
 void addGroundEffects(AircraftBuild& build) {
   Object& shadow = build.root.addChild("Plain shadow", {}, lookRotation(-kUp, kForward));
   auto& projector = shadow.add<Projector>();
@@ -155,7 +172,10 @@ void soundStage(AircraftBuild& build) {
     addEngineSounds(build, holder);
   }
   if (build.sheet.siren) addSiren(build, holder);
-  if (build.isPlayer()) addGroundEffects(build);
+  if (!build.isPlayer()) return;
+  addGroundEffects(build);
+  for (const auto& engine : build.parts.engines) addDiscEdge<PropAngleEffect>(engine, 2);
+  addDiscEdge<PropAngleEffect_vectorUp>(build.parts.rotor, 1);
 }
 
 }  // namespace skyrend

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game/modes/mission_loader.h"
+#include "game/world/effects/dust.h"
 #include "game/world/sky/cloud_field.h"
 #include "game/world/sky/sky_texture_loader.h"
 #include "game/world/terrain/terrain_detail.h"
@@ -29,6 +30,8 @@ void addLand(Object& ground, Vec2 center, std::shared_ptr<const HeightField> fie
   land.setLayer(layers::kTerrain);
   land.setTag(tag);
   land.add<HeightFieldCollider>().field = std::move(field);
+  auto& dirt = land.add<TerrainDirtEffect>();
+  dirt.contactDust = dirt.wheelDust = dirt.propellerDust = Template::get("effects/dust");
 }
 
 /// Coarser than the map itself: nobody lands out there.

@@ -28,7 +28,10 @@ void Control::onPointerPress(const Pointer& /*pointer*/) { ++presses_; }
 
 void Control::onPointerRelease(const Pointer& pointer) {
   --presses_;
-  if (pointer.inside && running()) onClicked();
+  if (pointer.inside && running()) {
+    sendUp("OnControlClicked");
+    onClicked();
+  }
 }
 
 }  // namespace skyrend

@@ -16,7 +16,7 @@ class Control : public Text, public PointerListener {
   const Look& look() const override;
   /// Whether it shows its style's `on` look.
   virtual bool lit() const { return false; }
-  /// A press ended on it.
+  /// A press ended on it. "OnControlClicked" has just been sent upwards, for whoever makes a sound.
   virtual void onClicked() {}
 
   void onPointerEnter(const Pointer& pointer) override;

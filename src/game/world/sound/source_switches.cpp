@@ -22,7 +22,7 @@ COMPONENT(CatapultCockpitSoundPlayer, MESSAGES(CatapultLaunchSoundPlay));
 COMPONENT(PlayOnEnable, FIELDS(source, clip));
 COMPONENT(PlayOnTap, MESSAGES(TouchTap));
 COMPONENT(PlayRandomSFXOnStart, FIELDS(clips, objToEnable));
-COMPONENT(ButtonClickSound, FIELDS(clickSound), MESSAGES(PlaySound));
+COMPONENT(ButtonClickSound, FIELDS(clickSound), MESSAGES(PlaySound, OnControlClicked));
 
 void AudioSourceChildController::onFrame() {
   const Ref<AudioSource> own = get<AudioSource>();

@@ -80,6 +80,7 @@ class ButtonClickSound final : public Component {
 
  private:
   void PlaySound();
+  void OnControlClicked() { PlaySound(); }
 };
 
 }  // namespace skyrend
