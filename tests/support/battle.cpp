@@ -40,6 +40,10 @@ void Battle::choose(const Setup& setup) {
   Global::SelectedMissionPrefabName = setup.mission;
 }
 
+void Battle::picture(const std::string& name) {
+  if (const char* folder = std::getenv("SKYREND_PICTURES")) run(fmt::format("shot {}/{}.png", folder, name));
+}
+
 void Battle::awaitControls() {
   const Ref<Object> loading = environment().get<GameManagerNETSurvival>()->uiLoadingPanel;
   waitUntil([&] { return Scene::findTagged("Player") && !loading->active(); }, 30,

@@ -31,6 +31,9 @@ class Battle : public Driver {
   /// Sets the choices that a launcher sets, without loading the scene.
   static void choose(const Setup& setup);
   void awaitControls();
+
+  /// Saves the screen as NAME.png if the environment's SKYREND_PICTURES names a folder.
+  void picture(const std::string& name);
 };
 
 }  // namespace skyrend

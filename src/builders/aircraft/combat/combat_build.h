@@ -6,6 +6,7 @@
 namespace skyrend {
 
 class GunTurretAIController;
+class WeaponsManager;
 
 /// An aircraft in the combat stage.
 struct CombatBuild : Combatant {
@@ -40,6 +41,7 @@ void addDisplayLoadouts(CombatBuild& build);
 void addTurrets(CombatBuild& build);
 void addLoadouts(CombatBuild& build);
 float healthOf(const AircraftSheet& sheet);
+void addSeatChooser(CombatBuild& build, WeaponsManager& manager);
 void addDamageModel(CombatBuild& build);
 void addCrew(CombatBuild& build);
 

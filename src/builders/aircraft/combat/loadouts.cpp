@@ -37,6 +37,7 @@ namespace {
 
 constexpr Vec3 kGunAim{0, 0, 400};           // m
 constexpr Vec3 kGunnerEye{0, 0.3f, -0.45f};  // m from the pivot of his guns
+constexpr std::size_t kMostSeatsToStepThrough = 3;
 
 /// What all loadouts have in common.
 struct SharedWeapons {
@@ -159,6 +160,7 @@ WeaponsManager& addLoadout(CombatBuild& build, const SharedWeapons& shared, std:
     addStoreGroup(build, shared, manager, group);
   }
   for (const Ref<Object> seat : shared.seats) addWeapon(manager, *seat);
+  if (build.isPlayer() && shared.seats.size() > kMostSeatsToStepThrough) addSeatChooser(build, manager);
   return manager;
 }
 
