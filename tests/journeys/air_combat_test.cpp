@@ -18,6 +18,7 @@
 #include "support/test_pilot.h"
 #include "engine/physics/physics.h"
 #include "support/test.h"
+#include "game/combat/aiming.h"
 
 namespace skyrend {
 
@@ -38,15 +39,19 @@ TEST(Journey, GunKill) {
   const Ref<Object> enemy = launchNearPlayer("NAZI_BF_109E", {-250, 0, 600}, 35, 95);
   const Ref<SimDamagablePart> unit = unitOf(*enemy);
   const Ref<SimPlaneDamage> airframe = enemy->get<SimPlaneDamage>();
-  pilot.aimAt(enemy, 125);
-  const auto range = [&] { return distance(enemy->position(), Battle::player().position()); };
-  battle.waitUntil([&] { return range() < 220 && pilot.aimError() < 1; }, 90, "no shot came");
+  const auto chase = [&] {
+    const float range = distance(enemy->position(), Battle::player().position());
+    pilot.aimAt(enemy, enemy->get<Body>()->speed() + 0.06f * (range - 250));
+if (Clock::frameCount()%120==0) fmt::print("DBG r{} e{} h{}\n",range,pilot.aimError(),unit->health_percent);
+    return range < 330 && pilot.aimError() < 0.6f;
+  };
+  battle.waitUntil(chase, 90, "no shot came");
   EXPECT_EQ(unit->health_percent, 100);
 
   battle.run("key Space down");
-  battle.waitUntil([&] { return unit->health_percent < 75; }, 10, "it was not hit");
+  battle.waitUntil([&] { return chase(), unit->health_percent < 75; }, 10, "it was not hit");
   battle.picture("gun_kill_firing");
-  battle.waitUntil([&] { return airframe->isExploded; }, 15, "it was not downed");
+  battle.waitUntil([&] { return chase(), airframe->isExploded; }, 15, "it was not downed");
   battle.run("key Space up");
   EXPECT_LE(unit->health_percent, 30);
   EXPECT_TRUE(isDowned(*enemy));
@@ -99,7 +104,7 @@ TEST(Journey, GunnerSeat) {
   const Object& guns = *seat->gunnerTurretController->platformPitch;
   Hands hands(Hands::Kind::Touch);
   const auto trackEnemy = [&] {
-    const Vec3 way = guns.directionToLocal(normalized(enemy->position() - guns.position()));
+    const Vec3 way = guns.directionToLocal(normalized(interceptPoint(guns.position(), bomber->get<Body>()->velocity, *enemy->get<Body>()) - guns.position()));
     hands.move({.aileron = clamp(8 * way.x, -1, 1), .elevator = clamp(-8 * way.y, -1, 1), .throttle = 0.8f});
     return angleBetween(way, kForward);
   };
@@ -108,7 +113,8 @@ TEST(Journey, GunnerSeat) {
   battle.run("key Space down");
   battle.waitUntil([&] { return trackEnemy(), unitOf(*enemy).health_percent < 80; }, 10, "no hits");
   battle.picture("gunner_seat");
-  battle.waitUntil([&] { return trackEnemy(), isDowned(*enemy); }, 20, "it was not downed");
+  battle.waitUntil([&] { if (Clock::frameCount()%60==0) fmt::print("DBG e{} h{} y{} p{} d{}\n",trackEnemy(),unitOf(*enemy).health_percent,seat->yaw,seat->pitch,distance(enemy->position(),bomber->position()));
+return trackEnemy(), isDowned(*enemy); }, 20, "it was not downed");
   battle.run("key Space up");
   EXPECT_EQ(GlobalGameSession::my_Air_kills, 1);
   EXPECT_NEAR(flight.altitude, height, 60);
@@ -125,7 +131,8 @@ TEST(Journey, GunnersDefendTheirBomber) {
   TestPilot& pilot = TestPilot::board(Battle::player());
   const Ref<Object> bomber = launchNearPlayer("NAZI_HE111", {0, -40, 500}, 0, 95);
   pilot.hold({.height = pilot.state().altitude, .heading = Battle::player().euler().y, .speed = 100});
-  battle.waitUntil([] { return unitOf(Battle::player()).health_percent < 95; }, 40, "nobody hit the player");
+  battle.waitUntil([&] { auto t=bomber->getBelow<GunTurretAIController>(); if (Clock::frameCount()%120==0) fmt::print("DBG {} {} {} {} {} {}\n", t->myTarget?t->myTarget->name():"-", t->fire,t->targetPitchAngle,t->targetYawAngle,t->myTargetDistance,unitOf(Battle::player()).health_percent);
+return unitOf(Battle::player()).health_percent < 95; }, 40, "nobody hit the player");
   battle.picture("under_fire");
   battle.wait(1.1f);
   EXPECT_FALSE(battle.shows("100%") && !battle.shows(toText(unitOf(Battle::player()).health_percent) + "%"));
@@ -151,6 +158,7 @@ TEST(Journey, BailOut) {
   battle.waitUntil([&] { return !pilot; }, 200, "he did not land");
   battle.wait(2);
   battle.picture("bail_out_landed");
+  fmt::print("DBG {} {} {}\n", Camera::main()->describe(), Value(Camera::main()->object().position()).describe(), Value(Battle::object("#DownedPilot").position()).describe());
   const Object& survivor = Battle::object("#DownedPilot");
   const auto ground = Physics::raycast(survivor.position() + kUp, -kUp, 5, layers::kGroundMask);
   ASSERT_TRUE(ground);

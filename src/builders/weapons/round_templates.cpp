@@ -11,6 +11,7 @@ namespace skyrend {
 namespace {
 
 constexpr float kRecoilPerCalibre = 0.45f;  // N for each cubic millimetre of it
+constexpr float kBurstRadius = 0.3f;  // m; stands for the scatter that real guns have
 constexpr float kShellLifetime = 2.5f;      // s; by then it has lost most of its speed
 constexpr float kHeavyCalibre = 37;         // mm; from here on every round is traced
 
@@ -55,7 +56,7 @@ void buildRound(const GunSheet& gun, Object& root) {
       effect(gun.kind == GunKind::Ballistic ? "explosion_ground" : "explosion_small");
 
   auto& collider = root.add<SphereCollider>();
-  collider.radius = gun.calibre / 2000;
+  collider.radius = gun.kind == GunKind::Bullet ? kBurstRadius : gun.calibre / 2000;
   collider.projectile = true;
   if (gun.kind == GunKind::Flak) {
     addFuse(root, gun);
@@ -68,8 +69,9 @@ void buildRound(const GunSheet& gun, Object& root) {
 
 RESOURCES(rounds) {
   for (const std::string& code : weaponCodes("guns")) {
-    Template::define(GunSheet::of(code).roundPath(),
-                     [code](Object& root) { buildRound(GunSheet::of(code), root); });
+    for (const GunSheet& gun : {GunSheet::of(code), GunSheet::of(code).forComputerGunner()}) {
+      Template::define(gun.roundPath(), [gun](Object& root) { buildRound(gun, root); });
+    }
   }
 }
 

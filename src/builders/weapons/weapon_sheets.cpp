@@ -1,5 +1,8 @@
 #include "builders/weapons/weapon_sheets.h"
 
+#include "game/combat/turrets/gun_turret_ai_controller.h"
+#include "game/core/global.h"
+
 namespace skyrend {
 
 namespace {
@@ -16,6 +19,13 @@ const Sheet& sheetOf(const std::string& file, const std::string& code) {
 }  // namespace
 
 const GunSheet& GunSheet::of(const std::string& code) { return sheetOf<GunSheet>("guns", code); }
+
+GunSheet GunSheet::forComputerGunner() const {
+  GunSheet slowed = *this;
+  slowed.code += "_gunner";
+  slowed.speed = Global::bulletVelocity / GunTurretAIController::kLeadFactor;
+  return slowed;
+}
 
 const StoreSheet& StoreSheet::of(const std::string& code) {
   return sheetOf<StoreSheet>("stores", code);

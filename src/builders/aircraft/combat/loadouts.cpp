@@ -36,7 +36,7 @@ namespace skyrend {
 namespace {
 
 constexpr Vec3 kGunAim{0, 0, 400};           // m
-constexpr Vec3 kGunnerEye{0, 0.3f, -0.45f};  // m from the pivot of his guns
+constexpr Vec3 kGunnerEye{0, 0.28f, -0.12f};  // m from the pivot of his guns
 constexpr std::size_t kMostSeatsToStepThrough = 3;
 
 /// What all loadouts have in common.
@@ -171,8 +171,15 @@ void addTurrets(CombatBuild& build) {
   for (const TurretSheet& sheet : build.armament.turrets) {
     Object& mount = addTurretModel(build, sheet);
     Object& pitch = *mount.findChild("Yaw/Pitch");
-    auto& guns = addGunSet(build, pitch, GunSheet::of(sheet.gun), muzzlesOf(sheet), sheet.rounds);
-    guns.weaponDesc = sheet.name;
+    // The computer leads as if it stood still, so its rounds must not take the aircraft's velocity.
+    // The player expects that they do, and gets a set of his own.
+    const GunSheet& gun = GunSheet::of(sheet.gun);
+    auto& guns = addGunSet(build, pitch, gun.forComputerGunner(), muzzlesOf(sheet), sheet.rounds);
+    for (const auto barrel : guns.object().allBelow<SimMachineGun>()) {
+      barrel->simAircraft = nullptr;
+      barrel->aircraftRig = nullptr;
+    }
+    if (!build.isAi()) addGunSet(build, pitch, gun, muzzlesOf(sheet), sheet.rounds).weaponDesc = sheet.name;
     build.turrets.emplace_back(addTurret(mount, *pitch.parent(), pitch, guns,
                                          {sheet.traverse, sheet.elevation, sheet.depression}));
   }
@@ -186,7 +193,9 @@ void addLoadouts(CombatBuild& build) {
   addFixedGuns(build, shared);
   for (const auto turret : build.turrets) {
     if (build.isAi()) break;
-    shared.seats.emplace_back(addGunnerSeat(build, shared.holder, *turret, kGunnerEye).object());
+    PlayableGunnerManager& seat = addGunnerSeat(build, shared.holder, *turret, kGunnerEye);
+    seat.disableGOWhenActive = {turret->targetGunGroup};
+    shared.seats.emplace_back(seat.object());
   }
 
   auto& loadouts = build.root.add<LoadoutManager>();

@@ -19,7 +19,7 @@ constexpr float kSpread = 4;       // keeps the buttons of the waist guns apart
 GunnerSelectPanelManager& panelOf(CombatBuild& build) {
   if (const auto known = build.find<GunnerSelectPanelManager>()) return *known;
   auto& panel = *Template::get("panels/GunnerSelect").instantiate(&build.root).get<GunnerSelectPanelManager>();
-  panel.rectRawImg->get<Picture>()->picture = Texture::renderTarget(840, 560);
+  panel.rectRawImg->get<Picture>()->texture = Texture::renderTarget(840, 560);
   return panel;
 }
 
@@ -47,7 +47,7 @@ void addSeatChooser(CombatBuild& build, WeaponsManager& manager) {
   camera.background = Color::hex(0x31465a);
   camera.layers = ~layerBit(layers::kCockpit);
   camera.depth = -1;
-  camera.target = panel.rectRawImg->get<Picture>()->picture;
+  camera.target = panel.rectRawImg->get<Picture>()->texture;
 
   auto& chooser = object.add<GunnerSelectController>();
   chooser.panelManager = panel;

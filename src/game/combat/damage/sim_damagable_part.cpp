@@ -274,10 +274,9 @@ void SimDamagablePart::ReportDeath() {
 
 void SimDamagablePart::onDestroy() {
   if (isLocalPlayers() && flightEnv_) flightEnv_->broadcast("PlayerDestroyed");
-  const auto watch = flightEnv_ ? flightEnv_->get<BattleEndWatch>() : nullptr;
-  const bool sceneEnds = !object().doomed();
+  const bool battleEnds = flightEnv_ && (flightEnv_->doomed() || flightEnv_->get<BattleEndWatch>()->over);
   const bool intact = health > 0 && !struckWater_;
-  if (!intact || !(sceneEnds || (watch && watch->over))) CrashReport();
+  if (!intact || !battleEnds) CrashReport();
 }
 
 // Credit

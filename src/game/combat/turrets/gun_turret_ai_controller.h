@@ -11,6 +11,8 @@ class SimLandingGear;
 /// its gun sets at a slow cadence. Angles are local, pitch positive downwards.
 class GunTurretAIController final : public Component {
  public:
+  static constexpr float kLeadFactor = 1.5f;  ///< times the flight time of the usual bullet
+
   Name FireMethodName = "TriggerByAIGunner";
   Ref<Object> myTarget;
   float myTargetDistance = 0;  ///< m
