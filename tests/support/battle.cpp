@@ -41,7 +41,8 @@ void Battle::choose(const Setup& setup) {
 }
 
 void Battle::picture(const std::string& name) {
-  if (const char* folder = std::getenv("SKYREND_PICTURES")) run(fmt::format("shot {}/{}.png", folder, name));
+  if (const char* folder = std::getenv("SKYREND_PICTURES"))
+    run(fmt::format("shot {}/{}.png", folder, name));
 }
 
 void Battle::awaitControls() {

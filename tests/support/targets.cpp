@@ -11,7 +11,8 @@ namespace skyrend {
 namespace {
 
 Object& instantiate(std::string_view code, Vec3 position, float heading) {
-  return Template::get(VehicleSheets::templates(code).ai).instantiate(position, fromEuler(0, heading, 0));
+  return Template::get(VehicleSheets::templates(code).ai)
+      .instantiate(position, fromEuler(0, heading, 0));
 }
 
 }  // namespace
@@ -29,7 +30,8 @@ Object& launchDrone(std::string_view code, Vec3 position, float heading, float s
 }
 
 Object& placeUnit(std::string_view code, Vec3 above, float heading) {
-  return instantiate(code, Physics::raycast(above, -kUp, kInfinity, layers::kGroundMask).value().point, heading);
+  return instantiate(
+      code, Physics::raycast(above, -kUp, kInfinity, layers::kGroundMask).value().point, heading);
 }
 
 SimDamagablePart& unitOf(const Object& vehicle) { return *vehicle.get<SimDamagablePart>(); }

@@ -6,8 +6,8 @@ namespace skyrend {
 
 class SimDamagablePart;
 
-/// The computer's aircraft of that sheet, with no brain: its autopilot holds the height, the heading
-/// and the speed with which it starts.
+/// The computer's aircraft of that sheet, with no brain: its autopilot holds the height, the
+/// heading and the speed with which it starts.
 Object& launchDrone(std::string_view code, Vec3 position, float heading, float speed);
 
 /// The computer's vehicle of that sheet, on the land or the sea below the position.

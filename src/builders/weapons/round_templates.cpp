@@ -11,7 +11,7 @@ namespace skyrend {
 namespace {
 
 constexpr float kRecoilPerCalibre = 0.45f;  // N for each cubic millimetre of it
-constexpr float kBurstRadius = 0.3f;  // m; stands for the scatter that real guns have
+constexpr float kBurstRadius = 0.3f;        // m; stands for the scatter that real guns have
 constexpr float kShellLifetime = 2.5f;      // s; by then it has lost most of its speed
 constexpr float kHeavyCalibre = 37;         // mm; from here on every round is traced
 

@@ -44,7 +44,7 @@ Object& addBarrel(const Combatant& vehicle, Object& set, const GunSheet& gun, Ve
   barrel.simAircraft = vehicle.find<SimAircraft>();
   barrel.aircraftRig = vehicle.root.get<Body>();
   barrel.muzzleFlash = addHiddenEffect(object, "muzzle_flash");
-  barrel.muzzleFlash->get<ParticleSystem>()->size *= std::pow(gun.calibre / 10, 0.8f);
+  barrel.muzzleFlash->get<ParticleSystem>()->size *= std::pow(gun.calibre / 18, 0.9f);
   return object;
 }
 

@@ -274,7 +274,7 @@ RESOURCES(aircraftWrecks) {
   }
 }
 
-float healthOf(const AircraftSheet& sheet) { return roundEven(30 + 0.01f * sheet.mass) * 10; }
+float healthOf(const AircraftSheet& sheet) { return roundEven(40 + 0.012f * sheet.mass) * 10; }
 
 void addDamageModel(CombatBuild& build) {
   addHealth(build, unitTypeOf(build.sheet), healthOf(build.sheet));

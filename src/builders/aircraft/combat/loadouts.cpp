@@ -35,7 +35,7 @@ namespace skyrend {
 
 namespace {
 
-constexpr Vec3 kGunAim{0, 0, 400};           // m
+constexpr Vec3 kGunAim{0, 0, 400};            // m
 constexpr Vec3 kGunnerEye{0, 0.28f, -0.12f};  // m from the pivot of his guns
 constexpr std::size_t kMostSeatsToStepThrough = 3;
 
@@ -160,7 +160,8 @@ WeaponsManager& addLoadout(CombatBuild& build, const SharedWeapons& shared, std:
     addStoreGroup(build, shared, manager, group);
   }
   for (const Ref<Object> seat : shared.seats) addWeapon(manager, *seat);
-  if (build.isPlayer() && shared.seats.size() > kMostSeatsToStepThrough) addSeatChooser(build, manager);
+  if (build.isPlayer() && shared.seats.size() > kMostSeatsToStepThrough)
+    addSeatChooser(build, manager);
   return manager;
 }
 
@@ -179,7 +180,8 @@ void addTurrets(CombatBuild& build) {
       barrel->simAircraft = nullptr;
       barrel->aircraftRig = nullptr;
     }
-    if (!build.isAi()) addGunSet(build, pitch, gun, muzzlesOf(sheet), sheet.rounds).weaponDesc = sheet.name;
+    if (!build.isAi())
+      addGunSet(build, pitch, gun, muzzlesOf(sheet), sheet.rounds).weaponDesc = sheet.name;
     build.turrets.emplace_back(addTurret(mount, *pitch.parent(), pitch, guns,
                                          {sheet.traverse, sheet.elevation, sheet.depression}));
   }

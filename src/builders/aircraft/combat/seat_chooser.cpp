@@ -18,7 +18,9 @@ constexpr float kSpread = 4;       // keeps the buttons of the waist guns apart
 
 GunnerSelectPanelManager& panelOf(CombatBuild& build) {
   if (const auto known = build.find<GunnerSelectPanelManager>()) return *known;
-  auto& panel = *Template::get("panels/GunnerSelect").instantiate(&build.root).get<GunnerSelectPanelManager>();
+  auto& panel = *Template::get("panels/GunnerSelect")
+                     .instantiate(&build.root)
+                     .get<GunnerSelectPanelManager>();
   panel.rectRawImg->get<Picture>()->texture = Texture::renderTarget(840, 560);
   return panel;
 }
@@ -27,7 +29,8 @@ Object& addSpot(CombatBuild& build, Object& chooser, const Object& weapon, bool 
   const auto seat = weapon.get<PlayableGunnerManager>();
   const Object& named = seat ? seat->gunnerTurretController->object() : weapon;
   Object& spot = chooser.addChild(named.name());
-  spot.setPosition(first ? kForward * build.airframe.eye.z : named.position() * Vec3(kSpread, 0, 1));
+  spot.setPosition(first ? kForward * build.airframe.eye.z
+                         : named.position() * Vec3(kSpread, 0, 1));
   return spot;
 }
 
@@ -35,7 +38,8 @@ Object& addSpot(CombatBuild& build, Object& chooser, const Object& weapon, bool 
 
 void addSeatChooser(CombatBuild& build, WeaponsManager& manager) {
   const Vec3 above{0, kViewHeight, build.airframe.z(build.sheet.length / 2)};
-  Object& object = build.root.addChild(manager.object().name() + "Seats", above, fromEuler(90, 0, 0));
+  Object& object =
+      build.root.addChild(manager.object().name() + "Seats", above, fromEuler(90, 0, 0));
   object.setActive(false);
   GunnerSelectPanelManager& panel = panelOf(build);
 
@@ -52,7 +56,8 @@ void addSeatChooser(CombatBuild& build, WeaponsManager& manager) {
   auto& chooser = object.add<GunnerSelectController>();
   chooser.panelManager = panel;
   for (const Ref<Object> weapon : manager.Weapons) {
-    chooser.tSelectSpots.emplace_back(addSpot(build, object, *weapon, chooser.tSelectSpots.empty()));
+    chooser.tSelectSpots.emplace_back(
+        addSpot(build, object, *weapon, chooser.tSelectSpots.empty()));
   }
   manager.gunnerSelectController = chooser;
 }

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btSubSimplexConvexCast.h>
 #include <btBulletCollisionCommon.h>
 
 #include <stdexcept>
@@ -191,8 +192,27 @@ std::optional<SurfaceHit> Shape::cast(const Ray& ray, float range, float girth) 
     case Kind::Box: return castAtBox(bounds_.grown(girth), ray, range);
     case Kind::Sphere: return castAtSphere(geometry_.center, geometry_.radius + girth, ray, range);
     case Kind::Plane: return castAtPlane(girth, ray, range);
-    default: return holds(ray.origin, 0) ? std::nullopt : castThroughBullet(ray, range);
+    default: break;
   }
+  if (holds(ray.origin, 0)) return std::nullopt;
+  constexpr float kThin = 0.1f;  // m; up to here a plain ray, which is quicker, will do
+  return girth > kThin && isConvex() ? rollAtConvex(ray, range, girth)
+                                     : castThroughBullet(ray, range);
+}
+
+std::optional<SurfaceHit> Shape::rollAtConvex(const Ray& ray, float range, float girth) const {
+  const auto span = bounds_.grown(2 * girth).clip(ray, range);
+  if (!span) return std::nullopt;
+  const btSphereShape ball(girth);
+  btVoronoiSimplexSolver solver;
+  btConvexCast::CastResult hit;
+  const btTransform& here = btTransform::getIdentity();
+  if (!btSubsimplexConvexCast(&ball, &convexOf(*this), &solver)
+           .calcTimeOfImpact(toBullet(Pose{ray.at(span->enter) - origin()}),
+                             toBullet(Pose{ray.at(span->leave) - origin()}), here, here, hit)) {
+    return std::nullopt;
+  }
+  return SurfaceHit{blend(span->enter, span->leave, hit.m_fraction), fromBullet(hit.m_normal)};
 }
 
 std::optional<SurfaceHit> Shape::castThroughBullet(const Ray& ray, float range) const {

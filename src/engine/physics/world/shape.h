@@ -33,7 +33,7 @@ class Shape {
   /// A quick and cautious test for ground: true only if the box is surely above it.
   bool liesBelow(const Bounds& box) const;
 
-  /// `girth` thickens the ray against boxes, spheres and planes. It misses what it starts inside.
+  /// `girth` thickens the ray against planes and convex shapes. It misses what it starts inside.
   std::optional<SurfaceHit> cast(const Ray& ray, float range, float girth = 0) const;
   /// Meshes hold no points.
   bool holds(Vec3 point, float girth) const;
@@ -50,6 +50,7 @@ class Shape {
   bool isConvex() const { return geometry_.kind <= Kind::Hull; }
   bool isPrimitive() const;
   float distanceFromPrimitive(Vec3 point) const;
+  std::optional<SurfaceHit> rollAtConvex(const Ray& ray, float range, float girth) const;
   std::optional<SurfaceHit> castThroughBullet(const Ray& ray, float range) const;
   bool overlapsConvex(const Shape& convex, const Pose& pose) const;
   bool triangleTouches(const Shape& convex, const Pose& pose) const;

@@ -274,7 +274,8 @@ void SimDamagablePart::ReportDeath() {
 
 void SimDamagablePart::onDestroy() {
   if (isLocalPlayers() && flightEnv_) flightEnv_->broadcast("PlayerDestroyed");
-  const bool battleEnds = flightEnv_ && (flightEnv_->doomed() || flightEnv_->get<BattleEndWatch>()->over);
+  const bool battleEnds =
+      flightEnv_ && (flightEnv_->doomed() || flightEnv_->get<BattleEndWatch>()->over);
   const bool intact = health > 0 && !struckWater_;
   if (!intact || !battleEnds) CrashReport();
 }

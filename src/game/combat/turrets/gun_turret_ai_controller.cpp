@@ -15,7 +15,7 @@ namespace {
 constexpr float kLongestFirstWait = 5;  // s
 constexpr float kSecondsPerDelayRate = 20;
 constexpr float kSilencingDamage = 0.15f;
-constexpr float kRestTolerance = 3;  // degrees
+constexpr float kRestTolerance = 3;    // degrees
 constexpr float kHeightPerError = 50;  // m
 constexpr float kNightError = 2;       // s
 
