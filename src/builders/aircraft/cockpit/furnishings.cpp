@@ -10,6 +10,7 @@ namespace skyrend {
 namespace {
 
 constexpr float kCoamingDrop = 0.088f;  // m
+constexpr float kHoodDepth = 0.03f;     // m
 constexpr float kPlateDepth = 0.6f;     // m below the eye
 constexpr float kLeastHalfWidth = 0.29f;
 constexpr float kDialsHalfWidth = 0.35f;
@@ -29,7 +30,7 @@ Mesh switchPlate() {
   for (const float y : {-0.045f, 0.f, 0.045f}) {
     for (const float x : {-0.036f, 0.f, 0.036f}) {
       mesh.append(
-          tinted(rod({x, y, 0}, {x, y - 0.006f, -0.022f}, 0.003f, 6, 0.0045f), finishes::kSteel));
+          tinted(rod({x, y, 0}, {x, y - 0.004f, -0.013f}, 0.003f, 6, 0.0045f), finishes::kSteel));
       mesh.append(
           tinted(box({x, y + 0.014f, -0.003f}, {0.022f, 0.005f, 0.002f}), finishes::kSteel));
     }
@@ -51,22 +52,23 @@ Mesh plateAndCoaming(const Airframe& frame) {
                   3.6f + 6 * std::abs(centre), centre);
   const float z = kPanelDistance + 0.002f;
   std::vector<Vec3> rim;
-  for (const float angle : evenly(-90, 90, 24)) rim.push_back(arch.point(z - 0.03f, angle));
+  for (const float angle : evenly(-90, 90, 24)) rim.push_back(arch.point(z - kHoodDepth, angle));
   std::vector<Vec3> outline{{centre + halfWidth, -kPlateDepth, z},
                             {centre - halfWidth, -kPlateDepth, z}};
   for (const Vec3 point : rim) outline.emplace_back(point.x, point.y, z);
 
-  rim.insert(rim.begin(), outline[1]);
-  rim.push_back(outline[0]);
+  rim.insert(rim.begin(), outline[1] - kForward * kHoodDepth);
+  rim.push_back(outline[0] - kForward * kHoodDepth);
 
   Mesh mesh = tinted(flatFace(outline, -kForward), kPlate);
   for (float x = centre - halfWidth + 0.1f; x < centre + halfWidth - 0.09f; x += 0.13f) {
     if (x < -kDialsHalfWidth || x > dialsEnd) mesh.append(placed(switchPlate(), {x, -0.21f, z}));
   }
   mesh.append(tinted(tube(rim, 0.008f, 8), kLeather));
-  const Mesh hood = loft(arch, {z, z - 0.03f}, evenly(-90, 90, 24));
-  mesh.append(tinted(insideOut(hood), kLeather));
-  mesh.append(tinted(hood, kLeather));
+  for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+    const Vec3 depth = kForward * kHoodDepth;
+    mesh.addFace(rim[i], rim[i + 1], rim[i + 1] + depth, rim[i] + depth, kLeather);
+  }
   return mesh;
 }
 

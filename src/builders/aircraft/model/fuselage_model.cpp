@@ -28,8 +28,17 @@ void addBulkhead(ModelDraft& draft, ModelPiece& piece, float z, float facing, Co
 }
 
 void addFloor(ModelDraft& draft, ModelPiece& piece, float from, float to) {
+  const Airframe& frame = draft.frame;
+  // A low wing runs through the fuselage, under the floor.
+  const bool onWing =
+      !draft.sheet.helicopter() && draft.sheet.wing.height < 0 && to < frame.wing.point(0, 0).z;
+  const float lowest =
+      onWing ? frame.wing.point(frame.fuselage.at(0).halfWidth, 0.3f, 1).y + 0.02f : -kInfinity;
   const auto floor = [&](float across, float z) {
-    return draft.frame.fuselage.point(z, kFloorAngle) * Vec3(across, 1, 1);
+    const HullSection section = frame.fuselage.at(z);
+    const float overWing =
+        frame.fuselage.angleAtRise(2 * fractionOf(section.bottom, section.top, lowest) - 1);
+    return frame.fuselage.point(section, std::min(kFloorAngle, overWing)) * Vec3(across, 1, 1);
   };
   ModelDraft::colourBothSides(piece, patch({0, 1}, evenly(from, to, 3), floor),
                               finishes::kStructure);
