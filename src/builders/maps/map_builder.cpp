@@ -34,17 +34,26 @@ void addLand(Object& ground, Vec2 center, std::shared_ptr<const HeightField> fie
   dirt.contactDust = dirt.wheelDust = dirt.propellerDust = Template::get("effects/dust");
 }
 
-/// Coarser than the map itself: nobody lands out there.
-std::shared_ptr<HeightField> mirrorImage(const Geography& geography, Vec2 center) {
-  constexpr int kStride = 8;
-  constexpr int kSamples = Geography::kCells / kStride + 1;
-  auto field =
-      std::make_shared<HeightField>(HeightField{kSamples, kSamples, Geography::kSpacing * kStride});
-  for (int i = 0; i < kSamples * kSamples; ++i) {
-    const Vec2 point = Geography::pointOf(i % kSamples * kStride, i / kSamples * kStride);
-    field->heights.push_back(geography.heightAt(center + point));
+/// As it lies to the east or west (x), to the north or south (y), or across a corner.
+std::shared_ptr<HeightField> mirrorImage(const HeightField& field, glm::ivec2 towards) {
+  auto image = std::make_shared<HeightField>(field);
+  for (int row = 0; row < field.rows; ++row) {
+    for (int column = 0; column < field.columns; ++column) {
+      image->heights[row * field.columns + column] = field.sample(
+          towards.x ? field.columns - 1 - column : column, towards.y ? field.rows - 1 - row : row);
+    }
   }
-  return field;
+  return image;
+}
+
+void addSurroundings(Object& ground, const HeightField& field, Name tag) {
+  for (const glm::ivec2 towards : {glm::ivec2(1, 0), {0, 1}, {1, 1}}) {
+    const auto image = mirrorImage(field, towards);
+    for (int i = 0; i < 9; ++i) {
+      const glm::ivec2 neighbour(i % 3 - 1, i / 3 - 1);
+      if (glm::abs(neighbour) == towards) addLand(ground, Vec2(neighbour) * kSize, image, tag);
+    }
+  }
 }
 
 void addGround(Object& map, const GeographyPointer& geography, const GroundMaterials& materials) {
@@ -58,11 +67,7 @@ void addGround(Object& map, const GeographyPointer& geography, const GroundMater
 
   const MapSheet& sheet = geography->sheet();
   addLand(ground, {}, geography->heights(), sheet.cover.surface);
-  for (int i = 0; i < 9 && sheet.endless; ++i) {
-    const Vec2 center = Vec2(i % 3 - 1, i / 3 - 1) * kSize;
-    if (center != Vec2())
-      addLand(ground, center, mirrorImage(*geography, center), sheet.cover.surface);
-  }
+  if (sheet.endless) addSurroundings(ground, *geography->heights(), sheet.cover.surface);
 }
 
 /// Rings that widen outwards, so that the water under the camera is drawn as precisely as the rest.

@@ -83,7 +83,7 @@ TEST(Maps, AreSolidWhereTheirGeographySaysAlsoBeyondTheEdge) {
   const auto map = loadMap("Terrain_NewGuinea_v3_1943");
   const Vec3 shift(-7000, -900, 3000);
   Scene::shiftOrigin(shift);
-  for (const Vec2 point : {Vec2(1234, 17891), {-20020, -11111}, {-40000, 5000}}) {
+  for (const Vec2 point : {Vec2(1234, 17891), {-20020, -11111}, {-40000, 21000}, {40000, 45000}}) {
     const Vec3 expected = map->surfaceAt(point) + shift;
     EXPECT_TRUE(isNear(below(expected).point, expected, 0.05f));
   }
