@@ -17,15 +17,15 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 namespace skyrend::gl {
 
 Window::Window(bool visible, const std::string& title, glm::ivec2 size) {
-  if (!visible) {
+  if (visible) {
+    // Left to itself, SDL would fall back on a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+  } else {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
-  // Left to itself, SDL falls back on a window that nobody can see.
-  if (SDL_GetCurrentVideoDriver() == std::string("offscreen") &&
-      !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    fail("there is no display to open a window on");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    fail("there is no display to open a window on (" + std::string(SDL_GetError()) + ")");
   }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
