@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kCoamingDrop = 0.088f;  // m
 constexpr float kHoodDepth = 0.03f;     // m
-constexpr float kPlateDepth = 0.6f;     // m below the eye
+constexpr float kPlateDepth = 0.66f;    // m below the eye
 constexpr float kLeastHalfWidth = 0.29f;
 constexpr float kDialsHalfWidth = 0.35f;
 constexpr float kStickThrow = 14;  // degrees
@@ -94,11 +94,11 @@ void addGunsight(Object& interior) {
 
 /// Shelves along both walls, with rows of switches.
 Mesh consoles(const Airframe& frame) {
-  Mesh right = tinted(box({0.3f, -0.58f, 0.15f}, {0.12f, 0.12f, 0.8f}), kCasing);
+  Mesh right = tinted(box({0.29f, -0.7f, 0.15f}, {0.12f, 0.12f, 0.8f}), kCasing);
   for (const float z : evenly(0, 0.45f, 6)) {
     for (const float x : {0.27f, 0.31f}) {
       right.append(
-          tinted(rod({x, -0.52f, z}, {x, -0.5f, z + 0.006f}, 0.004f, 5), finishes::kSteel));
+          tinted(rod({x, -0.64f, z}, {x, -0.62f, z + 0.006f}, 0.004f, 5), finishes::kSteel));
     }
   }
   if (frame.eye.x == 0) right.append(mirrored(right));
@@ -134,7 +134,7 @@ void addLevers(AircraftBuild& build, Object& interior) {
   swingWith(build, "aileron", stick, kForward, -kStickThrow, kStickThrow);
 
   const float hand = build.airframe.eye.x == 0 ? -1 : 1;  // crews share a pedestal
-  Object& throttle = interior.addChild("Throttle Lever", {0.27f * hand, -0.55f, 0.3f});
+  Object& throttle = interior.addChild("Throttle Lever", {0.27f * hand, -0.67f, 0.3f});
   show(throttle, lever(0.13f, 0.007f, Color::hex(0x9c2a22)));
   swingWith(build, "throttle", throttle, kRight, -30, 30);
 }
