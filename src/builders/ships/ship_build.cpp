@@ -1,0 +1,36 @@
+#include "builders/ships/ship_build.h"
+
+#include "engine/physics/physics.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kCamouflageTile = 45;  // m
+
+void fitRoot(ShipBuild& build) {
+  Body& body = build.root.add<Body>();
+  body.mass = build.sheet.displacement * 1000;
+  body.useGravity = false;
+  body.centerOfMass = Vec3();
+  body.frozen = freeze::kPositionY | freeze::kRotation;
+  // Radars know a unit by the collider on its root.
+  build.root.add<SphereCollider>().radius = build.sheet.hull.draught / 2;
+}
+
+void buildShip(const ShipSheet& sheet, Object& root) {
+  ShipBuild build{sheet, root, root.addChild("Model"), coatOfPaint(sheet.paint, kCamouflageTile)};
+  fitRoot(build);
+  modelStage(build);
+  if (sheet.flightDeck) flightDeckStage(build);
+}
+
+}  // namespace
+
+RESOURCES(ships) {
+  for (const std::string& code : VehicleSheets::codes("ships")) {
+    Template::define(VehicleSheets::templates(code).ai,
+                     [code](Object& root) { buildShip(ShipSheet::read(code), root); });
+  }
+}
+
+}  // namespace skyrend
