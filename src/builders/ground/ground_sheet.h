@@ -55,7 +55,7 @@ struct GroundSheet {
   StructureSheet hull;
   std::optional<TracksSheet> tracks;
   std::vector<AxleSheet> axles;
-  TurretSheet turret;
+  MountingSheet turret;
   std::vector<MarkingSheet> markings;
   RECORD(name, nation, templates, mass, topSpeed, paint, hull, tracks, axles, turret, markings);
 

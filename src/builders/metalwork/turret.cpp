@@ -36,7 +36,7 @@ void drawSight(Workpiece& cradle, Vec3 eye) {
   cradle.fit(tube({centre - kUp * kRing, {centre.x, 0, centre.z}, {0, 0, centre.z}, {}}, 0.006f, 4), kGunMetal);
 }
 
-Workpiece drawCradle(const TurretSheet& turret) {
+Workpiece drawCradle(const MountingSheet& turret) {
   const OrdnanceSheet& gun = turret.gun;
   Workpiece cradle;
   const Workpiece barrel = drawBarrel(gun);
@@ -49,7 +49,7 @@ Workpiece drawCradle(const TurretSheet& turret) {
 
 }  // namespace
 
-TurretParts mountTurret(Object& parent, const TurretSheet& sheet, const std::shared_ptr<Material>& coat,
+TurretParts mountTurret(Object& parent, const MountingSheet& sheet, const std::shared_ptr<Material>& coat,
                         float range) {
   TurretParts parts;
   parts.base = parent.addChild("Turret", sheet.at);

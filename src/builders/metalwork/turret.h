@@ -23,7 +23,7 @@ struct OrdnanceSheet {
 };
 
 /// Whatever turns to aim guns: a tank's turret, a ship's gun house, an open mounting.
-struct TurretSheet {
+struct MountingSheet {
   Vec3 at;
   std::vector<BlockSheet> blocks;
   std::vector<FittingSheet> fittings;
@@ -43,7 +43,7 @@ struct TurretParts {
   Ref<Object> eye;
 };
 
-TurretParts mountTurret(Object& parent, const TurretSheet& sheet, const std::shared_ptr<Material>& coat,
+TurretParts mountTurret(Object& parent, const MountingSheet& sheet, const std::shared_ptr<Material>& coat,
                         float range = kInfinity);
 
 }  // namespace skyrend

@@ -70,7 +70,7 @@ void paintDeck(Painter& painter, const FlightDeckSheet& deck) {
     painter.box({start.x - 3, -start.z - 3, 6, 6}, {.fill = colors::kClear, .border = 0.25f, .borderColor = kLine});
   }
   for (const float y : {4 - deck.length / 2, deck.length / 2 - 21}) {
-    painter.text({-8, y, 16, 17}, deck.number, {.size = 17, .face = Face::Bold, .color = kLine, .align = Align::Center});
+    painter.text({-8, y, 16, 17}, deck.number, {.size = 17, .color = kLine, .align = TextAlign::Center, .face = Typeface::Bold});
   }
 }
 

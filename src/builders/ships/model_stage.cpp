@@ -66,7 +66,7 @@ void addHullCollider(Object& object, const ShipHullSheet& hull) {
 
 void mountGuns(ShipBuild& build) {
   for (const auto& [type, places] : build.sheet.guns) {
-    const TurretSheet& mounting = build.sheet.mountings.at(type);
+    const MountingSheet& mounting = build.sheet.mountings.at(type);
     for (const Vec4 place : places) {
       for (const float side : {1.f, -1.f}) {
         if (side < 0 && place.x == 0) continue;

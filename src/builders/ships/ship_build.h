@@ -7,7 +7,7 @@ namespace skyrend {
 /// The template of one ship in the making. The stages below work on it in turn.
 struct ShipBuild {
   struct Gun {
-    const TurretSheet& sheet;
+    const MountingSheet& sheet;
     TurretParts parts;
   };
 

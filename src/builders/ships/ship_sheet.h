@@ -45,7 +45,7 @@ struct ShipSheet {
   StructureSheet upperworks;
   /// Each type of mounting by a name of the sheet's choosing, and where those stand:
   /// [x, y, z, degrees from the bow]. One off the centreline has its twin on the other side.
-  std::map<std::string, TurretSheet> mountings;
+  std::map<std::string, MountingSheet> mountings;
   std::map<std::string, std::vector<Vec4>> guns;
   std::optional<FlightDeckSheet> flightDeck;
   RECORD(name, templates, displacement, paint, hull, upperworks, mountings, guns, flightDeck);
