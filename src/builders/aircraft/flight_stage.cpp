@@ -36,7 +36,9 @@ void addLaunching(FlightBuild& build) {
   snap.startForwardSpeed = (build.sheet.helicopter() ? 0.3f : 0.7f) * build.recipe.topSpeed;
 
   constexpr float kStroke = 50;  // m in which it must reach a safe speed
-  build.root.add<SimCatapultData>().launchForce =
+  SimCatapultData& catapult = build.root.add<SimCatapultData>();
+  catapult.blocker_Z_dist = build.root.get<SphereCollider>()->radius + 0.1f;
+  catapult.launchForce =
       build.recipe.mass * square(1.2f * build.recipe.stallSpeed) / (2 * kStroke);
 }
 

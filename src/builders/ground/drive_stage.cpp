@@ -37,15 +37,16 @@ float torqueFor(const GroundBuild& build, float pull, int balls) {
 Body& fitRoot(GroundBuild& build) {
   const GroundSheet& sheet = build.sheet;
   Object& root = build.root;
-  root.setTag(build.isPlayer() ? Name("Player") : Name("Aircraft"));
+  if (build.isPlayer()) root.setTag("Player");
   AircraftMasterSetting& master = root.add<AircraftMasterSetting>();
   master.isAI_Aircraft = build.isAi();
   master.isREMOTE = build.isObserver();
   if (!build.isObserver()) root.add<SnapOnTerrain>().offset.y = SnapOnTerrain::kClearance - GroundBuild::kRootHeight;
 
   const Bounds hull = sheet.hull.bounds();
-  BoxCollider& box = root.add<BoxCollider>();
-  box.center = hull.center() + kToRoot;
+  root.add<SphereCollider>().radius = 0.3f;  // by which radars and zones know it
+  BoxCollider& box = build.parts.hull->add<BoxCollider>();
+  box.center = hull.center();
   box.size = hull.size();
   box.material = kMetalSurface;
 

@@ -8,9 +8,13 @@ namespace {
 void buildVehicle(const GroundSheet& sheet, VehicleRole role, Object& root) {
   GroundBuild build{sheet, role, root};
   modelStage(build);
-  if (build.isDisplay()) return;
-  driveStage(build);
-  addStateSync(root, role);
+  if (!build.isDisplay()) {
+    driveStage(build);
+    controlsStage(build);
+    combatStage(build);
+    addStateSync(root, role);
+  }
+  recordStage(build);
 }
 
 }  // namespace
@@ -20,8 +24,8 @@ RESOURCES(groundVehicles) {
     defineVehicleTemplates(code, [code](VehicleRole role, Object& root) {
       buildVehicle(GroundSheet::of(code), role, root);
     });
-    const Node sheet = VehicleSheets::read(code);
-    defineNetworkProxy(code, sheet["topSpeed"] ? AircraftType::tank : AircraftType::aa);
+    Template::define(GroundSheet::ruinPath(code), [code](Object& root) { buildRuin(GroundSheet::of(code), root); });
+    defineNetworkProxy(code, AircraftType::tank);  // all on land move by the same rule
   }
 }
 

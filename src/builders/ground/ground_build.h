@@ -17,9 +17,7 @@ struct GroundParts {
   std::vector<Ref<Object>> tyres;  ///< left, then right, for each axle
 };
 
-/// One template of one ground vehicle in the making. The stages below work on it in turn, for every
-/// role but display, which has the model alone. A stage finds what an earlier one added through
-/// `root`.
+/// One template of one ground vehicle in the making. The stages below work on it in turn. A stage finds what an earlier one added through `root`.
 struct GroundBuild {
   /// Of the root above the ground, m. A ray down from it must not begin under the land.
   static constexpr float kRootHeight = 1;
@@ -37,5 +35,11 @@ struct GroundBuild {
 
 void modelStage(GroundBuild& build);
 void driveStage(GroundBuild& build);
+void controlsStage(GroundBuild& build);
+void combatStage(GroundBuild& build);
+void recordStage(GroundBuild& build);
+
+/// What is left of it.
+void buildRuin(const GroundSheet& sheet, Object& root);
 
 }  // namespace skyrend

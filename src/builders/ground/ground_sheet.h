@@ -45,11 +45,16 @@ struct GroundSheet {
   /// Read once and kept. Throws ContentError.
   static const GroundSheet& of(std::string_view code);
 
+  std::string code;
   std::string name;
   Nation nation = Nation::Usa;
   VehicleTemplates templates;
   float mass = 1000;   ///< kg
   float topSpeed = 0;  ///< km/h
+  float power = 0;  ///< hp
+  UnitType armour = UnitType::GND;
+  float health = 500;
+  int tier = 0;  ///< 0 to 2
   std::string paint;   ///< a scheme of content/vehicles/paint_schemes.yaml
 
   StructureSheet hull;
@@ -57,8 +62,10 @@ struct GroundSheet {
   std::vector<AxleSheet> axles;
   MountingSheet turret;
   std::vector<MarkingSheet> markings;
-  RECORD(name, nation, templates, mass, topSpeed, paint, hull, tracks, axles, turret, markings);
+  RECORD(name, nation, templates, mass, topSpeed, power, armour, health, tier, paint, hull, tracks, axles, turret, markings);
 
+  AircraftType type() const { return isAntiAircraft() ? AircraftType::aa : AircraftType::tank; }
+  static std::string ruinPath(const std::string& code) { return "ground/ruins/" + code; }
   bool isTank() const { return tracks && axles.empty(); }
   bool drives() const { return tracks || !axles.empty(); }
   bool isAntiAircraft() const { return turret.gun.style == OrdnanceSheet::Style::Automatic; }

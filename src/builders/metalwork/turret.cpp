@@ -1,12 +1,15 @@
 #include "builders/metalwork/turret.h"
 
+#include "builders/weapons/turret_mounts.h"
+#include "builders/weapons/weapon_mounts.h"
+
 namespace skyrend {
 namespace {
 
 using namespace finish;
 
 /// Of the outside of a barrel at its muzzle, m.
-float radiusOf(const OrdnanceSheet& gun) { return 0.012f + gun.calibre * 0.00075f; }
+float radiusOf(const OrdnanceSheet& gun) { return 0.012f + GunSheet::of(gun.type).calibre * 0.00075f; }
 
 Workpiece drawBarrel(const OrdnanceSheet& gun) {
   const float r = radiusOf(gun), end = gun.length;
@@ -55,11 +58,16 @@ TurretParts mountTurret(Object& parent, const MountingSheet& sheet, const std::s
   parts.base = parent.addChild("Turret", sheet.at);
   parts.yaw = sheet.structure().draw().mount(*parts.base, "TurretYaw", {}, coat, range);
   parts.pitch = drawCradle(sheet).mount(*parts.yaw, "TurretPitch", sheet.gun.at, coat, range);
-  for (const Vec2 place : sheet.gun.barrels) {
-    parts.muzzles.emplace_back(parts.pitch->addChild("Muzzle", Vec3(place, sheet.gun.length)));
-  }
-  parts.eye = parts.pitch->addChild("GunnerEye", sheet.eye);
   return parts;
+}
+
+GunTurretAIController& armTurret(const Combatant& vehicle, const MountingSheet& sheet,
+                                 const TurretParts& parts, float traverse) {
+  const OrdnanceSheet& gun = sheet.gun;
+  std::vector<Vec3> muzzles;
+  for (const Vec2 place : gun.barrels) muzzles.emplace_back(place, gun.length);
+  auto& guns = addGunSet(vehicle, *parts.pitch, GunSheet::of(gun.type), muzzles, gun.rounds);
+  return addTurret(*parts.base, *parts.yaw, *parts.pitch, guns, {traverse, gun.elevation.y, -gun.elevation.x});
 }
 
 }  // namespace skyrend

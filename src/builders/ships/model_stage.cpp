@@ -1,5 +1,6 @@
 #include "builders/ships/ship_build.h"
 #include "engine/physics/collider.h"
+#include "game/core/layers.h"
 
 namespace skyrend {
 namespace {
@@ -85,7 +86,8 @@ void modelStage(ShipBuild& build) {
   const ShipSheet& sheet = build.sheet;
   Workpiece ship = drawHull(sheet.hull);
   ship.add(sheet.upperworks.draw());
-  Object& hull = ship.mount(build.model, "Hull", {}, build.coat);
+  Object& hull = ship.mount(build.model, "Hull", {}, build.coat).addChild("HullSurface");
+  hull.setLayer(layers::kBackground);  // scenery to what flies into it, and so clear of the sea
   addHullCollider(hull, sheet.hull);
   sheet.upperworks.addColliders(hull);
   mountGuns(build);

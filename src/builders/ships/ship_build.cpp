@@ -13,8 +13,8 @@ void fitRoot(ShipBuild& build) {
   body.useGravity = false;
   body.centerOfMass = Vec3();
   body.frozen = freeze::kPositionY | freeze::kRotation;
-  // Radars know a unit by the collider on its root.
-  build.root.add<SphereCollider>().radius = build.sheet.hull.draught / 2;
+  // Radars know a unit by the collider on its root. If this one touched the sea, it would sink.
+  build.root.add<SphereCollider>().center = kUp * (build.sheet.hull.freeboard.y / 2);
 }
 
 void buildShip(const ShipSheet& sheet, Object& root) {
@@ -22,6 +22,7 @@ void buildShip(const ShipSheet& sheet, Object& root) {
   fitRoot(build);
   modelStage(build);
   if (sheet.flightDeck) flightDeckStage(build);
+  combatStage(build);
 }
 
 }  // namespace

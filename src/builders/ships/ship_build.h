@@ -21,5 +21,6 @@ struct ShipBuild {
 
 void modelStage(ShipBuild& build);
 void flightDeckStage(ShipBuild& build);
+void combatStage(ShipBuild& build);
 
 }  // namespace skyrend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builders/metalwork/turret.h"
+#include "builders/nation.h"
 #include "game/core/vehicle_sheets.h"
 
 namespace skyrend {
@@ -38,7 +39,9 @@ struct ShipSheet {
   static ShipSheet read(std::string_view code);
 
   std::string name;
+  Nation nation = Nation::Usa;
   VehicleTemplates templates;
+  float health = 20000;
   float displacement = 1000;  ///< tonnes
   std::string paint;          ///< a scheme of content/vehicles/paint_schemes.yaml
   ShipHullSheet hull;
@@ -48,7 +51,7 @@ struct ShipSheet {
   std::map<std::string, MountingSheet> mountings;
   std::map<std::string, std::vector<Vec4>> guns;
   std::optional<FlightDeckSheet> flightDeck;
-  RECORD(name, templates, displacement, paint, hull, upperworks, mountings, guns, flightDeck);
+  RECORD(name, nation, templates, health, displacement, paint, hull, upperworks, mountings, guns, flightDeck);
 };
 
 }  // namespace skyrend

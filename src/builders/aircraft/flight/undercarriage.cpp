@@ -112,6 +112,7 @@ void addHookTrigger(FlightBuild& build, SimAircraftHookControl& control) {
       build.simulation.addChild("HookHinge", build.airframe.hookHinge, lookRotation(shank))
           .addChild("HookTrail");
   trail.setTag("PlayerHook");
+  trail.setLayer(layers::kPropeller);  // which bullets pass through
   SphereCollider& tip = trail.add<SphereCollider>();
   tip.center = kForward * length(shank);
   tip.radius = 0.6f;

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "game/flight/carrier/sim_carrier.h"
 #include "game/flight/carrier/sim_catapult_data.h"
+#include "game/flight/sim_aircraft_control.h"
 #include "game/net/session/lobby.h"
 
 namespace skyrend {
@@ -64,6 +65,7 @@ void SimCatapult::lineUp() {
 
 void SimCatapult::pull() {
   constexpr float kReleaseDistance = 10;  // m
+  if (catMode == CatMode::Rampup) watchThrottle();
   const Vec3 toEnd = tPuller->position() - tAircraft->position();
   if (length(toEnd) > kReleaseDistance) {
     tAircraft->get<Body>()->addForce(normalized(toEnd) * launchForce);
@@ -73,6 +75,12 @@ void SimCatapult::pull() {
   tAircraft = nullptr;
   catMode = CatMode::Idle;
   sendUp("CatapultBlastDoor_Lower", catID);
+}
+
+void SimCatapult::watchThrottle() {
+  constexpr float kFull = 0.98f;
+  const auto control = tAircraft->getBelow<SimAircraftControl>();
+  if (control && control->inputThrottle >= kFull) tAircraft->send("MaxPowerON");
 }
 
 void SimCatapult::standDown() {

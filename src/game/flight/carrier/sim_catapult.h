@@ -41,6 +41,7 @@ class SimCatapult final : public Component, public TriggerListener {
 
   void lineUp();
   void pull();
+  void watchThrottle();
   void standDown();
   void restoreSteering();
   void callOut(const std::string& order) const;

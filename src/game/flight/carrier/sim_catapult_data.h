@@ -8,7 +8,7 @@ namespace skyrend {
 class SimCatapultData final : public Component {
  public:
   float launchForce = 0;             ///< N
-  float blocker_Z_dist = 9.721803f;  ///< m along the catapult, of the barrier that holds its wheels
+  float blocker_Z_dist = 9.721803f;  ///< m along the catapult, of the barrier that holds its root's collider
 };
 
 }  // namespace skyrend

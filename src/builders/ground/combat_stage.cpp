@@ -1,0 +1,69 @@
+#include "builders/ground/ground_build.h"
+#include "builders/weapons/fittings.h"
+#include "builders/weapons/turret_mounts.h"
+#include "builders/weapons/unit_damage.h"
+#include "builders/weapons/weapon_mounts.h"
+#include "engine/physics/collider.h"
+#include "game/combat/turrets/playable_gunner_manager.h"
+#include "game/flight/ground/tank_tail_cam_control.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kFlakRange = 1400;  // m
+constexpr float kTankRange = 700;   // m
+
+void seatThePlayer(GroundBuild& build, const Combatant& vehicle, GunTurretAIController& turret) {
+  WeaponsManager& weapons = addWeaponsManager(vehicle);
+  PlayableGunnerManager& seat = addGunnerSeat(vehicle, *build.root.findChild("Weapons"), turret, build.sheet.turret.eye);
+  seat.No_AI_control = true;
+  addWeapon(weapons, seat.object());
+  if (const auto view = vehicle.find<TankTailCamControl>()) {
+    view->turretGunnerManager = seat;
+    seat.isMainGun = true;
+  }
+}
+
+void addDamage(GroundBuild& build, const Combatant& vehicle) {
+  const GroundSheet& sheet = build.sheet;
+  addLandDamage(vehicle, sheet.armour, sheet.health, Template::get(GroundSheet::ruinPath(sheet.code)));
+
+  const Bounds turret = sheet.turret.structure().bounds();
+  BoxCollider& box = build.parts.turret.yaw->add<BoxCollider>();
+  box.center = turret.center();
+  box.size = turret.size();
+  box.material = kMetalSurface;
+  if (sheet.armour == UnitType::GND) return;
+
+  constexpr float kPlate = 0.05f;  // m
+  Bounds whole = sheet.hull.bounds();
+  whole.include(turret.placed(sheet.turret.at, {}));
+  addArmour(vehicle, whole.center() - kUp * GroundBuild::kRootHeight, whole.grown(kPlate).size());
+}
+
+}  // namespace
+
+void combatStage(GroundBuild& build) {
+  const Combatant vehicle(build.root, build.role, build.sheet.nation);
+  GunTurretAIController& turret = armTurret(vehicle, build.sheet.turret, build.parts.turret);
+  if (!build.isAi()) {
+    seatThePlayer(build, vehicle, turret);
+  } else if (build.sheet.isAntiAircraft()) {
+    addFireControl(vehicle, kFlakRange);
+  } else {
+    addFireControl(vehicle, kTankRange, "Untagged");
+  }
+  addDamage(build, vehicle);
+  spareOwnHull(vehicle);
+}
+
+void buildRuin(const GroundSheet& sheet, Object& root) {
+  GroundBuild build{sheet, VehicleRole::Ai, root};
+  modelStage(build);
+  build.parts.turret.base->setLocalEuler({4, 35, 7});
+  build.parts.turret.pitch->setLocalEuler({12, 0, 0});
+  burnOut(root);
+  for (const char* name : {"fire", "smoke_black"}) effect(name).instantiate(&root);
+}
+
+}  // namespace skyrend

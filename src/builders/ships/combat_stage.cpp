@@ -1,0 +1,35 @@
+#include "builders/ships/ship_build.h"
+#include "builders/weapons/turret_mounts.h"
+#include "builders/weapons/unit_damage.h"
+#include "builders/weapons/weapon_mounts.h"
+#include "engine/physics/collider.h"
+#include "game/flight/aircraft_master_setting.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kFlakRange = 2200;  // m
+constexpr float kTraverse = 120;    // degrees, short of the ship's own upperworks
+
+/// A blast counts from the origin of a collider's object, and the hull's lies far from its ends.
+void addEndCompartments(ShipBuild& build) {
+  for (const float end : {-1.f, 1.f}) {
+    Object& compartment = build.model.addChild("Compartment", {0, 1, 0.35f * end * build.sheet.hull.length});
+    compartment.setLayer(layers::kBackground);
+    compartment.add<SphereCollider>();
+  }
+}
+
+}  // namespace
+
+void combatStage(ShipBuild& build) {
+  const Combatant ship(build.root, VehicleRole::Ai, build.sheet.nation);
+  build.root.add<AircraftMasterSetting>().isAI_Aircraft = true;
+  for (const ShipBuild::Gun& gun : build.guns) armTurret(ship, gun.sheet, gun.parts, kTraverse);
+  if (!build.guns.empty()) addFireControl(ship, kFlakRange);
+  addEndCompartments(build);
+  addShipDamage(ship, build.sheet.health);
+  spareOwnHull(ship);
+}
+
+}  // namespace skyrend
