@@ -38,8 +38,7 @@ void addLaunching(FlightBuild& build) {
   constexpr float kStroke = 50;  // m in which it must reach a safe speed
   SimCatapultData& catapult = build.root.add<SimCatapultData>();
   catapult.blocker_Z_dist = build.root.get<SphereCollider>()->radius + 0.1f;
-  catapult.launchForce =
-      build.recipe.mass * square(1.2f * build.recipe.stallSpeed) / (2 * kStroke);
+  catapult.launchForce = build.recipe.mass * square(1.2f * build.recipe.stallSpeed) / (2 * kStroke);
 }
 
 void addState(FlightBuild& build) {

@@ -15,7 +15,8 @@ constexpr float kTankRange = 700;   // m
 
 void seatThePlayer(GroundBuild& build, const Combatant& vehicle, GunTurretAIController& turret) {
   WeaponsManager& weapons = addWeaponsManager(vehicle);
-  PlayableGunnerManager& seat = addGunnerSeat(vehicle, *build.root.findChild("Weapons"), turret, build.sheet.turret.eye);
+  PlayableGunnerManager& seat =
+      addGunnerSeat(vehicle, *build.root.findChild("Weapons"), turret, build.sheet.turret.eye);
   seat.No_AI_control = true;
   addWeapon(weapons, seat.object());
   if (const auto view = vehicle.find<TankTailCamControl>()) {
@@ -26,7 +27,8 @@ void seatThePlayer(GroundBuild& build, const Combatant& vehicle, GunTurretAICont
 
 void addDamage(GroundBuild& build, const Combatant& vehicle) {
   const GroundSheet& sheet = build.sheet;
-  addLandDamage(vehicle, sheet.armour, sheet.health, Template::get(GroundSheet::ruinPath(sheet.code)));
+  addLandDamage(vehicle, sheet.armour, sheet.health,
+                Template::get(GroundSheet::ruinPath(sheet.code)));
 
   const Bounds turret = sheet.turret.structure().bounds();
   BoxCollider& box = build.parts.turret.yaw->add<BoxCollider>();

@@ -13,7 +13,9 @@ namespace {
 constexpr float kAimDistance = 400;  // m
 
 /// Behind and above, so that the turret stands just under the reticle.
-Vec3 outsideCamera(const GroundSheet& sheet) { return {0, 1.5f, -3.5f - sheet.hull.bounds().size().z}; }
+Vec3 outsideCamera(const GroundSheet& sheet) {
+  return {0, 1.5f, -3.5f - sheet.hull.bounds().size().z};
+}
 
 /// The view goes its own way, and the turret follows it.
 void addAimingView(GroundBuild& build) {
@@ -41,7 +43,8 @@ void controlsStage(GroundBuild& build) {
   } else {
     build.root.add<SimGunnerControl>();
   }
-  addHeadMount(build.root, build.root.pointToLocal(build.parts.turret.pitch->pointToWorld(build.sheet.turret.eye)));
+  addHeadMount(build.root, build.root.pointToLocal(
+                               build.parts.turret.pitch->pointToWorld(build.sheet.turret.eye)));
   if (build.sheet.isAntiAircraft()) {
     addFollowingView(build);
   } else {

@@ -15,15 +15,15 @@ namespace skyrend {
 namespace {
 
 constexpr Vec3 kToRoot{0, -GroundBuild::kRootHeight, 0};
-constexpr Vec3 kCentreOfMass = Vec3(0, 0.55f, 0) + kToRoot;  // low, so that nothing overturns
+constexpr Vec3 kCentreOfMass = Vec3(0, 0.4f, 0) + kToRoot;  // low, so that nothing overturns
 
 // A track rolls on balls, which meet any ground at one point. They are large, to keep their spin
 // within what a step can follow.
 constexpr float kBallRadius = 0.6f;  // m
 constexpr float kBallMass = 0.06f;   // of the vehicle's
 
-constexpr float kTankPull = 5.5f;  // m/s²; skidding round takes nearly all of a track's grip
-constexpr float kCarPull = 2.6f;   // m/s²
+constexpr float kTankPull = 5.5f;    // m/s²
+constexpr float kCarPull = 2.6f;     // m/s²
 constexpr float kHalfTrackPull = 2;  // m/s², by its tracks
 
 float topSpeed(const GroundBuild& build) { return build.sheet.topSpeed * kKmhToMps; }
@@ -31,7 +31,8 @@ float topSpeed(const GroundBuild& build) { return build.sheet.topSpeed * kKmhToM
 float degreesASecondFor(float speed) { return speed / kBallRadius * kRadToDeg; }
 
 float torqueFor(const GroundBuild& build, float pull, int balls) {
-  return build.sheet.mass * pull / static_cast<float>(balls) * kBallRadius / tracks::kMotorForcePerTorque;
+  return build.sheet.mass * pull / static_cast<float>(balls) * kBallRadius /
+         tracks::kMotorForcePerTorque;
 }
 
 Body& fitRoot(GroundBuild& build) {
@@ -41,7 +42,8 @@ Body& fitRoot(GroundBuild& build) {
   AircraftMasterSetting& master = root.add<AircraftMasterSetting>();
   master.isAI_Aircraft = build.isAi();
   master.isREMOTE = build.isObserver();
-  if (!build.isObserver()) root.add<SnapOnTerrain>().offset.y = SnapOnTerrain::kClearance - GroundBuild::kRootHeight;
+  if (!build.isObserver())
+    root.add<SnapOnTerrain>().offset.y = SnapOnTerrain::kClearance - GroundBuild::kRootHeight;
 
   const Bounds hull = sheet.hull.bounds();
   root.add<SphereCollider>().radius = 0.3f;  // by which radars and zones know it
@@ -88,7 +90,7 @@ std::vector<Vec2> trackAxles(const GroundSheet& sheet) {
   const auto [rear, front] = std::ranges::minmax(sheet.tracks->roadWheels);
   const float x = sheet.tracks->x + sheet.tracks->width / 2;
   if (!sheet.isTank()) return {{(front + rear) / 2, x}};
-  return {{x, x}, {-x, x}};  // no longer than wide, or it could not skid round
+  return {{1.3f * x, x}, {-0.7f * x, x}};
 }
 
 float loadOnEachWheel(const GroundSheet& sheet) {
@@ -99,7 +101,8 @@ std::vector<Ref<WheelCollider>> addTyres(GroundBuild& build) {
   std::vector<Ref<WheelCollider>> wheels;
   for (std::size_t i = 0; i < build.parts.tyres.size(); ++i) {
     Object& tyre = *build.parts.tyres[i];
-    WheelCollider& wheel = addWheel(build, tyre.localPosition(), build.sheet.axles[i / 2].radius, loadOnEachWheel(build.sheet));
+    WheelCollider& wheel = addWheel(build, tyre.localPosition(), build.sheet.axles[i / 2].radius,
+                                    loadOnEachWheel(build.sheet));
     CarMechanicWheelAnimation& animation = wheel.object().add<CarMechanicWheelAnimation>();
     animation.wheelCol = wheel;
     animation.tWheel = tyre;
@@ -129,18 +132,25 @@ void fitDrive(GroundBuild& build, GroundDrive& drive, Body& body) {
 void addTankDrive(GroundBuild& build, Body& body) {
   TankMechanicControl& drive = build.root.addChild("Drive").add<TankMechanicControl>();
   fitDrive(build, drive, body);
-  for (const Vec2 axle : trackAxles(build.sheet)) {
-    drive.wheels_L.push_back(addBall(build, body, -axle.y, axle.x));
-    drive.wheels_R.push_back(addBall(build, body, axle.y, axle.x));
+  // The front idles and slides, and the rear drives and grips. So it can skid round, yet keeps its
+  // line under power and under braking.
+  const std::vector<Vec2> axles = trackAxles(build.sheet);
+  for (const auto& [side, wheels] : {std::pair(-1.f, &drive.wheels_L), {1.f, &drive.wheels_R}}) {
+    HingeJoint& front = *addBall(build, body, side * axles.front().y, axles.front().x);
+    front.useMotor = false;
+    front.get<Collider>()->friction = 0;
+    wheels->push_back(addBall(build, body, side * axles.back().y, axles.back().x));
+    wheels->back()->get<Collider>()->friction = 1.6f;
   }
   drive.trackAnimation = build.root.getBelow<TrackAnimation>();
-  drive.engine_torque = torqueFor(build, kTankPull, 4);
+  drive.engine_torque = torqueFor(build, kTankPull, 2);
   drive.maxSpeed_ms = topSpeed(build);
   drive.maxWheelVelocity = degreesASecondFor(topSpeed(build)) / tracks::wheelRate(1, false, true);
   body.angularDrag = 3;  // what a long track does to steady a hull
 }
 
-CarMechanicControl& addCarDrive(GroundBuild& build, Body& body, const std::vector<Ref<WheelCollider>>& wheels) {
+CarMechanicControl& addCarDrive(GroundBuild& build, Body& body,
+                                const std::vector<Ref<WheelCollider>>& wheels) {
   CarMechanicControl& drive = build.root.addChild("Drive").add<CarMechanicControl>();
   fitDrive(build, drive, body);
   for (const Ref<WheelCollider> wheel : wheels) {
@@ -150,7 +160,8 @@ CarMechanicControl& addCarDrive(GroundBuild& build, Body& body, const std::vecto
   }
   drive.maxSteeringAngle = 28;
   drive.maxSpeed_ms = 2 * topSpeed(build);
-  drive.engine_HP = loadOnEachWheel(build.sheet) * kCarPull * wheels.front()->radius / CarMechanicControl::kTorquePerHp;
+  drive.engine_HP = loadOnEachWheel(build.sheet) * kCarPull * wheels.front()->radius /
+                    CarMechanicControl::kTorquePerHp;
   return drive;
 }
 
@@ -217,7 +228,8 @@ void driveStage(GroundBuild& build) {
   }
   if (!wheels.empty()) addCarSound(build, body);
   if (!build.isAi()) return;
-  for (const Ref<WheelCollider> wheel : build.root.allBelow<WheelCollider>()) wheel->brakeTorque = sheet.mass;
+  for (const Ref<WheelCollider> wheel : build.root.allBelow<WheelCollider>())
+    wheel->brakeTorque = sheet.mass;
 }
 
 }  // namespace skyrend

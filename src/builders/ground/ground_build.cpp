@@ -24,7 +24,8 @@ RESOURCES(groundVehicles) {
     defineVehicleTemplates(code, [code](VehicleRole role, Object& root) {
       buildVehicle(GroundSheet::of(code), role, root);
     });
-    Template::define(GroundSheet::ruinPath(code), [code](Object& root) { buildRuin(GroundSheet::of(code), root); });
+    Template::define(GroundSheet::ruinPath(code),
+                     [code](Object& root) { buildRuin(GroundSheet::of(code), root); });
     defineNetworkProxy(code, AircraftType::tank);  // all on land move by the same rule
   }
 }

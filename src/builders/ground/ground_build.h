@@ -17,7 +17,8 @@ struct GroundParts {
   std::vector<Ref<Object>> tyres;  ///< left, then right, for each axle
 };
 
-/// One template of one ground vehicle in the making. The stages below work on it in turn. A stage finds what an earlier one added through `root`.
+/// One template of one ground vehicle in the making. The stages below work on it in turn. A stage
+/// finds what an earlier one added through `root`.
 struct GroundBuild {
   /// Of the root above the ground, m. A ray down from it must not begin under the land.
   static constexpr float kRootHeight = 1;

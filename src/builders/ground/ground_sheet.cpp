@@ -9,7 +9,8 @@ GroundSheet readSheet(std::string_view code) {
   auto sheet = node.as<GroundSheet>();
   if (sheet.drives()) node.require("topSpeed");
   if (sheet.hull.blocks.empty()) node["hull"].fail("a hull needs a block");
-  if (sheet.tracks && sheet.tracks->roadWheels.size() < 2) node["tracks"].fail("a track needs road wheels");
+  if (sheet.tracks && sheet.tracks->roadWheels.size() < 2)
+    node["tracks"].fail("a track needs road wheels");
   sheet.code = code;
   sheet.templates = VehicleSheets::templates(code);
   return sheet;

@@ -51,18 +51,19 @@ struct GroundSheet {
   VehicleTemplates templates;
   float mass = 1000;   ///< kg
   float topSpeed = 0;  ///< km/h
-  float power = 0;  ///< hp
+  float power = 0;     ///< hp
   UnitType armour = UnitType::GND;
   float health = 500;
-  int tier = 0;  ///< 0 to 2
-  std::string paint;   ///< a scheme of content/vehicles/paint_schemes.yaml
+  int tier = 0;       ///< 0 to 2
+  std::string paint;  ///< a scheme of content/vehicles/paint_schemes.yaml
 
   StructureSheet hull;
   std::optional<TracksSheet> tracks;
   std::vector<AxleSheet> axles;
   MountingSheet turret;
   std::vector<MarkingSheet> markings;
-  RECORD(name, nation, templates, mass, topSpeed, power, armour, health, tier, paint, hull, tracks, axles, turret, markings);
+  RECORD(name, nation, templates, mass, topSpeed, power, armour, health, tier, paint, hull, tracks,
+         axles, turret, markings);
 
   AircraftType type() const { return isAntiAircraft() ? AircraftType::aa : AircraftType::tank; }
   static std::string ruinPath(const std::string& code) { return "ground/ruins/" + code; }

@@ -29,11 +29,12 @@ void addMarkings(GroundBuild& build) {
     for (const Vec3 side : {Vec3(1), Vec3(-1, 1, 1)}) {
       if (side.x < 0 && marking.facing.x == 0) continue;
       const Vec3 out = normalized(marking.facing * side);
-      decals->append(placed(scaled(quad, Vec3(2, 1, 1) * marking.size), marking.at * side + out * 0.005f,
-                            lookRotation(-out)));
+      decals->append(placed(scaled(quad, Vec3(2, 1, 1) * marking.size),
+                            marking.at * side + out * 0.005f, lookRotation(-out)));
     }
   }
-  MeshRenderer& renderer = MeshRenderer::addTo(*build.parts.hull, decals, markingMaterial(build.sheet.nation));
+  MeshRenderer& renderer =
+      MeshRenderer::addTo(*build.parts.hull, decals, markingMaterial(build.sheet.nation));
   renderer.maxDistance = kMarkingRange;
   renderer.castShadows = false;
 }
@@ -44,7 +45,8 @@ void modelStage(GroundBuild& build) {
   const GroundSheet& sheet = build.sheet;
   GroundParts& parts = build.parts;
   const auto coat = coatOfPaint(sheet.paint, kCamouflageTile);
-  parts.model = build.root.addChild("Model", build.isDisplay() ? Vec3() : -kUp * GroundBuild::kRootHeight);
+  parts.model =
+      build.root.addChild("Model", build.isDisplay() ? Vec3() : -kUp * GroundBuild::kRootHeight);
 
   Workpiece hull = sheet.hull.draw();
   if (sheet.tracks) mountTracks(build, hull, coat);

@@ -19,7 +19,8 @@ std::string describe(const GroundSheet& sheet) {
 std::string specify(const GroundSheet& sheet, const GunSheet& gun) {
   const OrdnanceSheet& mounting = sheet.turret.gun;
   const std::string guns = fmt::format(
-      "Guns: <b>{} × {}</b>, <b>{:.0f}</b> rounds a minute\nAims from <b>{:.0f}°</b> to <b>{:.0f}°</b>",
+      "Guns: <b>{} × {}</b>, <b>{:.0f}</b> rounds a minute\nAims from <b>{:.0f}°</b> to "
+      "<b>{:.0f}°</b>",
       mounting.barrels.size(), gun.name, gun.rate, mounting.elevation.x, mounting.elevation.y);
   if (!sheet.drives()) return guns;
   return fmt::format("Top speed <b>{:.0f} km/h</b>, mass <b>{:.1f} t</b>\n{}", sheet.topSpeed,
@@ -32,7 +33,8 @@ void addEngineUpgrades(GroundBuild& build, Component& drive, float stock) {
   upgrade.upgradeCode = build.sheet.code;
   upgrade.goEngine = drive.object();
   upgrade.defaultEngineHP = stock;
-  for (const float tuning : std::span(kEngineTunings).subspan(1)) upgrade.upgradeEngineHPs.push_back(stock * tuning);
+  for (const float tuning : std::span(kEngineTunings).subspan(1))
+    upgrade.upgradeEngineHPs.push_back(stock * tuning);
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ void recordStage(GroundBuild& build) {
   const GroundSheet& sheet = build.sheet;
   VehicleOffers offers;
   if (sheet.drives()) offers.engines = describeEngines(sheet.power);
-  const Ref<AircraftInfo> record = addVehicleRecord(build.root, build.role, sheet.code, sheet.tier, offers);
+  const Ref<AircraftInfo> record =
+      addVehicleRecord(build.root, build.role, sheet.code, sheet.tier, offers);
   if (!record) return;
 
   const GunSheet& gun = GunSheet::of(sheet.turret.gun.type);
@@ -55,8 +58,10 @@ void recordStage(GroundBuild& build) {
   record->allowFuelConfig = record->allowGunConvConfig = false;
   record->allowToPlayInArcadeMode = false;  // whose battles begin in the air
 
-  if (const auto tank = build.root.getBelow<TankMechanicControl>()) addEngineUpgrades(build, *tank, tank->engine_torque);
-  if (const auto car = build.root.getBelow<CarMechanicControl>()) addEngineUpgrades(build, *car, car->engine_HP);
+  if (const auto tank = build.root.getBelow<TankMechanicControl>())
+    addEngineUpgrades(build, *tank, tank->engine_torque);
+  if (const auto car = build.root.getBelow<CarMechanicControl>())
+    addEngineUpgrades(build, *car, car->engine_HP);
 }
 
 }  // namespace skyrend

@@ -44,7 +44,8 @@ void drawWindows(Workpiece& piece, Vec3 size, int count) {
 void drawLamp(Workpiece& piece, float radius) {
   const Vec3 centre = kUp * (radius * 1.6f);
   piece.paint(rod({}, centre, radius * 0.25f, 5), kDetailShade);
-  piece.paint(rod(centre - kForward * radius, centre + kForward * radius * 0.5f, radius * 0.6f, 10, radius));
+  piece.paint(rod(centre - kForward * radius, centre + kForward * radius * 0.5f, radius * 0.6f, 10,
+                  radius));
   piece.fit(rod(centre, centre + kForward * radius * 0.55f, radius * 0.82f, 10), kLens);
 }
 
@@ -60,12 +61,17 @@ void drawMachineGun(Workpiece& piece, float length) {
 
 void drawPedestal(Workpiece& piece, Vec3 size) {
   const float radius = size.x / 2;
-  const std::vector<Vec2> outline{{0, size.y},    {0.42f * radius, size.y}, {0.42f * radius, 0.8f * size.y},
-                                  {0.36f * radius, 0.78f * size.y}, {0.6f * radius, 0.06f * size.y},
-                                  {radius, 0.05f * size.y}, {radius, 0}};
+  const std::vector<Vec2> outline{{0, size.y},
+                                  {0.42f * radius, size.y},
+                                  {0.42f * radius, 0.8f * size.y},
+                                  {0.36f * radius, 0.78f * size.y},
+                                  {0.6f * radius, 0.06f * size.y},
+                                  {radius, 0.05f * size.y},
+                                  {radius, 0}};
   piece.paint(placed(revolve(outline, 16), {}, fromEuler(-90, 0, 0)));
   for (const float angle : evenly(0, 300, 5)) {
-    const Mesh rib = extrude({{0, 0}, {0.95f * radius, 0}, {0.36f * radius, 0.6f * size.y}}, -0.012f, 0.012f);
+    const Mesh rib =
+        extrude({{0, 0}, {0.95f * radius, 0}, {0.36f * radius, 0.6f * size.y}}, -0.012f, 0.012f);
     piece.paint(placed(rib, {}, aboutAxis(kUp, angle)), kDetailShade);
   }
 }
@@ -83,7 +89,8 @@ void drawSandbags(Workpiece& piece, Vec3 size) {
     const Vec3 centre{0, (0.3f + 0.7f * static_cast<float>(course)) * kBag.y, size.x / 2};
     for (int bag = 0; bag < around; ++bag) {
       const float angle = 180.f * static_cast<float>(2 * bag + course) / static_cast<float>(around);
-      piece.fit(placed(ellipsoid(centre, kBag, 8), {}, aboutAxis(kUp, angle)), kCanvas.scaled(random.range(0.85f, 1.1f)));
+      piece.fit(placed(ellipsoid(centre, kBag, 8), {}, aboutAxis(kUp, angle)),
+                kCanvas.scaled(random.range(0.85f, 1.1f)));
     }
   }
 }
@@ -92,8 +99,10 @@ void drawMast(Workpiece& piece, Vec3 size) {
   const float girth = size.y / 55;
   piece.paint(rod({}, kUp * size.y, girth, 6, girth / 3), kDetailShade);
   for (const float side : {-1.f, 1.f}) {
-    piece.paint(rod({side * size.x / 5, 0, -size.z}, kUp * (0.6f * size.y), girth / 2, 5), kDetailShade);
-    piece.paint(rod(kUp * (0.78f * size.y), {side * size.x / 2, 0.78f * size.y, 0}, girth / 2, 5, girth / 4));
+    piece.paint(rod({side * size.x / 5, 0, -size.z}, kUp * (0.6f * size.y), girth / 2, 5),
+                kDetailShade);
+    piece.paint(rod(kUp * (0.78f * size.y), {side * size.x / 2, 0.78f * size.y, 0}, girth / 2, 5,
+                    girth / 4));
   }
   piece.paint(rod(kUp * (0.6f * size.y), kUp * (0.64f * size.y), girth * 3, 8));
 }
@@ -112,14 +121,17 @@ void drawBoat(Workpiece& piece, Vec3 size) {
   const auto section = [&](float z, float fullness) {
     return HullSection{z * size.z, fullness * size.x / 2, 2 * size.y, (1 - fullness) * size.y / 3};
   };
-  const Hull hull({section(0.5f, 0.02f), section(0.2f, 0.9f), section(-0.2f, 1), section(-0.5f, 0.05f)});
+  const Hull hull(
+      {section(0.5f, 0.02f), section(0.2f, 0.9f), section(-0.2f, 1), section(-0.5f, 0.05f)});
   const std::vector<float> stations = evenly(size.z / 2, -size.z / 2, 8);
   piece.fit(loft(hull, stations, evenly(90, 270, 6)), Color::hex(0xb9bcb8));
-  piece.fit(patch({-1, 1}, stations, [&](float side, float z) {
-              return hull.point(z, 90) * Vec3(side, 1, 1);
-            }), kCanvas);
+  piece.fit(patch({-1, 1}, stations,
+                  [&](float side, float z) { return hull.point(z, 90) * Vec3(side, 1, 1); }),
+            kCanvas);
   for (const float z : {-0.35f * size.z, 0.35f * size.z}) {
-    piece.paint(tube({{-size.x * 0.7f, -1, z}, {-size.x * 0.7f, 2 * size.y, z}, {0, 2.6f * size.y, z}}, 0.1f, 4));
+    piece.paint(
+        tube({{-size.x * 0.7f, -1, z}, {-size.x * 0.7f, 2 * size.y, z}, {0, 2.6f * size.y, z}},
+             0.1f, 4));
   }
 }
 
@@ -143,7 +155,8 @@ void drawTorpedoes(Workpiece& piece, Vec3 size, int count) {
 void drawVentilator(Workpiece& piece, Vec3 size) {
   const float radius = size.x / 2;
   const Vec3 mouth{0, size.y, radius * 1.4f};
-  piece.paint(tube({{}, kUp * (size.y - radius), {0, size.y - radius / 4, radius / 2}, mouth}, radius, 8));
+  piece.paint(
+      tube({{}, kUp * (size.y - radius), {0, size.y - radius / 4, radius / 2}, mouth}, radius, 8));
   piece.fit(rod(mouth - kForward * 0.1f, mouth, radius * 0.95f, 8), kShadow);
 }
 
@@ -154,12 +167,24 @@ Workpiece drawTyre(float radius, float width) {
   const float half = width / 2, rim = 0.56f * radius;
   const Quat ontoAxle = fromEuler(0, 90, 0);
   Workpiece tyre;
-  tyre.fit(placed(revolve({{rim, 0.7f * half}, {0.75f * radius, half}, {0.92f * radius, 0.85f * half},
-                           {0.975f * radius, 0.3f * half}, {0.975f * radius, 0}}, kTreads), {}, ontoAxle), kRubber);
-  tyre.paint(placed(revolve({{0, 0.9f * half}, {0.17f * radius, 0.9f * half}, {0.2f * radius, 0.5f * half},
-                             {0.9f * rim, 0.2f * half}, {rim, 0.7f * half}}, kTreads), {}, ontoAxle));
+  tyre.fit(placed(revolve({{rim, 0.7f * half},
+                           {0.75f * radius, half},
+                           {0.92f * radius, 0.85f * half},
+                           {0.975f * radius, 0.3f * half},
+                           {0.975f * radius, 0}},
+                          kTreads),
+                  {}, ontoAxle),
+           kRubber);
+  tyre.paint(placed(revolve({{0, 0.9f * half},
+                             {0.17f * radius, 0.9f * half},
+                             {0.2f * radius, 0.5f * half},
+                             {0.9f * rim, 0.2f * half},
+                             {rim, 0.7f * half}},
+                            kTreads),
+                    {}, ontoAxle));
   for (const float angle : evenly(0, 360.f - 360.f / kTreads, kTreads - 1)) {
-    const Mesh tread = box({half / 2, 0.95f * radius, 0}, {0.8f * half, 0.1f * radius, 0.17f * radius});
+    const Mesh tread =
+        box({half / 2, 0.95f * radius, 0}, {0.8f * half, 0.1f * radius, 0.17f * radius});
     tyre.fit(placed(tread, {}, aboutAxis(kRight, angle)), kRubber);
   }
   for (const float angle : evenly(0, 300, 5)) {

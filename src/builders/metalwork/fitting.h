@@ -22,8 +22,8 @@ struct FittingSheet {
     Pedestal,
     Seat,
     Sandbags,  ///< a ring of them
-    Mast,     ///< with a yard as wide as its size
-    Derrick,  ///< a post with a boom fore and aft
+    Mast,      ///< with a yard as wide as its size
+    Derrick,   ///< a post with a boom fore and aft
     Boat,
     Radar,
     Torpedoes,  ///< a bank of `count` tubes

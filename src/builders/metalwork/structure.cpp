@@ -37,7 +37,8 @@ void drawBlock(Workpiece& piece, const BlockSheet& block) {
     coat(placed(flatFace(outlines.back(), kUp), kUp * 0.02f), block.color, kInsideShade);
     std::vector<Vec3> rim = outlines.front();
     rim.push_back(rim.front());
-    for (std::size_t i = 0; i + 1 < rim.size(); ++i) coat(tube({rim[i], rim[i + 1]}, 0.025f, 4), block.color);
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i)
+      coat(tube({rim[i], rim[i + 1]}, 0.025f, 4), block.color);
   } else {
     coat(flatFace(outlines.front(), kUp), block.roof ? block.roof : block.color);
   }

@@ -13,7 +13,7 @@ struct BlockSheet {
   bool round = false;  ///< the corners are rounded, not cut, and the sides are smooth
   bool open = false;   ///< it has walls and a floor, but no roof
   float x = 0;
-  bool pair = false;  ///< on both sides
+  bool pair = false;           ///< on both sides
   std::optional<Color> color;  ///< in place of the vehicle's paint
   std::optional<Color> roof;
   RECORD(levels, cut, round, open, x, pair, color, roof);

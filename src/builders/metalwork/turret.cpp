@@ -9,18 +9,27 @@ namespace {
 using namespace finish;
 
 /// Of the outside of a barrel at its muzzle, m.
-float radiusOf(const OrdnanceSheet& gun) { return 0.012f + GunSheet::of(gun.type).calibre * 0.00075f; }
+float radiusOf(const OrdnanceSheet& gun) {
+  return 0.012f + GunSheet::of(gun.type).calibre * 0.00075f;
+}
 
 Workpiece drawBarrel(const OrdnanceSheet& gun) {
   const float r = radiusOf(gun), end = gun.length;
   Workpiece barrel;
   barrel.fit(rod(kForward * (end - 0.01f), kForward * (end + 0.002f), r * 0.6f, 8), kShadow);
-  if (gun.muzzleBrake) barrel.fit(rod(kForward * (end - 5 * r), kForward * end, r * 1.3f, 10, r * 1.7f), kGunMetal);
+  if (gun.muzzleBrake)
+    barrel.fit(rod(kForward * (end - 5 * r), kForward * end, r * 1.3f, 10, r * 1.7f), kGunMetal);
   if (gun.style == OrdnanceSheet::Style::Mantlet) {
-    barrel.paint(revolve({{0, end}, {r, end}, {1.35f * r, 0.32f * end}, {2.1f * r, 0.31f * end}, {2.4f * r, 0}}, 12), 0.9f);
+    barrel.paint(
+        revolve(
+            {{0, end}, {r, end}, {1.35f * r, 0.32f * end}, {2.1f * r, 0.31f * end}, {2.4f * r, 0}},
+            12),
+        0.9f);
     return barrel;
   }
-  barrel.fit(revolve({{0, end}, {r, end}, {1.1f * r, 0.42f * end}, {2 * r, 0.41f * end}, {2 * r, 0}}, 10), kGunMetal);
+  barrel.fit(
+      revolve({{0, end}, {r, end}, {1.1f * r, 0.42f * end}, {2 * r, 0.41f * end}, {2 * r, 0}}, 10),
+      kGunMetal);
   for (const float z : evenly(0.1f * end, 0.4f * end, 7)) {
     barrel.fit(rod(kForward * z, kForward * (z + 0.6f * r), 2.4f * r, 8), kGunMetal);
   }
@@ -34,9 +43,11 @@ void drawSight(Workpiece& cradle, Vec3 eye) {
   constexpr float kAhead = 0.55f, kRing = 0.07f;  // m
   const Vec3 centre = eye + kForward * kAhead;
   std::vector<Vec3> ring;
-  for (const float angle : evenly(0, 360, 20)) ring.push_back(centre + Vec3(sinDeg(angle), cosDeg(angle), 0) * kRing);
+  for (const float angle : evenly(0, 360, 20))
+    ring.push_back(centre + Vec3(sinDeg(angle), cosDeg(angle), 0) * kRing);
   cradle.fit(tube(ring, 0.003f, 4), kGunMetal);
-  cradle.fit(tube({centre - kUp * kRing, {centre.x, 0, centre.z}, {0, 0, centre.z}, {}}, 0.006f, 4), kGunMetal);
+  cradle.fit(tube({centre - kUp * kRing, {centre.x, 0, centre.z}, {0, 0, centre.z}, {}}, 0.006f, 4),
+             kGunMetal);
 }
 
 Workpiece drawCradle(const MountingSheet& turret) {
@@ -46,14 +57,15 @@ Workpiece drawCradle(const MountingSheet& turret) {
   for (const Vec2 place : gun.barrels) cradle.add(barrel, Vec3(place, 0));
   const Vec3 toSide = kRight * (gun.mantlet.x / 2);
   cradle.paint(rod(-toSide, toSide, gun.mantlet.y / 2, 14), 0.9f);
-  if (gun.style == OrdnanceSheet::Style::Automatic && turret.eye != Vec3()) drawSight(cradle, turret.eye);
+  if (gun.style == OrdnanceSheet::Style::Automatic && turret.eye != Vec3())
+    drawSight(cradle, turret.eye);
   return cradle;
 }
 
 }  // namespace
 
-TurretParts mountTurret(Object& parent, const MountingSheet& sheet, const std::shared_ptr<Material>& coat,
-                        float range) {
+TurretParts mountTurret(Object& parent, const MountingSheet& sheet,
+                        const std::shared_ptr<Material>& coat, float range) {
   TurretParts parts;
   parts.base = parent.addChild("Turret", sheet.at);
   parts.yaw = sheet.structure().draw().mount(*parts.base, "TurretYaw", {}, coat, range);
@@ -67,7 +79,8 @@ GunTurretAIController& armTurret(const Combatant& vehicle, const MountingSheet& 
   std::vector<Vec3> muzzles;
   for (const Vec2 place : gun.barrels) muzzles.emplace_back(place, gun.length);
   auto& guns = addGunSet(vehicle, *parts.pitch, GunSheet::of(gun.type), muzzles, gun.rounds);
-  return addTurret(*parts.base, *parts.yaw, *parts.pitch, guns, {traverse, gun.elevation.y, -gun.elevation.x});
+  return addTurret(*parts.base, *parts.yaw, *parts.pitch, guns,
+                   {traverse, gun.elevation.y, -gun.elevation.x});
 }
 
 }  // namespace skyrend

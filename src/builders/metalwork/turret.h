@@ -17,8 +17,8 @@ struct OrdnanceSheet {
   std::string type;  ///< a code of content/weapons/guns.yaml
   int rounds = -1;   ///< for each barrel; -1 is as good as endless
   Style style = Style::Mantlet;
-  Vec3 at;             ///< the trunnions, in the turret's axes
-  float length = 1.5f;  ///< from the trunnions to the muzzle
+  Vec3 at;                            ///< the trunnions, in the turret's axes
+  float length = 1.5f;                ///< from the trunnions to the muzzle
   std::vector<Vec2> barrels{Vec2()};  ///< across and above the trunnions
   Vec2 mantlet{0.6f, 0.4f};           ///< its width and height
   bool muzzleBrake = false;
@@ -45,8 +45,8 @@ struct TurretParts {
   Ref<Object> pitch;  ///< turns about its x
 };
 
-TurretParts mountTurret(Object& parent, const MountingSheet& sheet, const std::shared_ptr<Material>& coat,
-                        float range = kInfinity);
+TurretParts mountTurret(Object& parent, const MountingSheet& sheet,
+                        const std::shared_ptr<Material>& coat, float range = kInfinity);
 
 /// Gives it its guns, and a gunner for as long as no player takes his seat.
 GunTurretAIController& armTurret(const Combatant& vehicle, const MountingSheet& sheet,

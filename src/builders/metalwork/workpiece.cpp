@@ -24,7 +24,8 @@ Object& Workpiece::mount(Object& parent, const std::string& name, Vec3 position,
   Object& part = parent.addChild(name, position);
   const auto draw = [&](Mesh mesh, std::shared_ptr<Material> material) {
     if (mesh.indices.empty()) return;
-    MeshRenderer::addTo(part, std::make_shared<Mesh>(std::move(mesh)), std::move(material)).maxDistance = range;
+    MeshRenderer::addTo(part, std::make_shared<Mesh>(std::move(mesh)), std::move(material))
+        .maxDistance = range;
   };
   draw(boxMapped(painted_, 1), coat);
   draw(bare_, Library<Material>::get("materials/Plain"));

@@ -14,7 +14,8 @@ constexpr float kTraverse = 120;    // degrees, short of the ship's own upperwor
 /// A blast counts from the origin of a collider's object, and the hull's lies far from its ends.
 void addEndCompartments(ShipBuild& build) {
   for (const float end : {-1.f, 1.f}) {
-    Object& compartment = build.model.addChild("Compartment", {0, 1, 0.35f * end * build.sheet.hull.length});
+    Object& compartment =
+        build.model.addChild("Compartment", {0, 1, 0.35f * end * build.sheet.hull.length});
     compartment.setLayer(layers::kBackground);
     compartment.add<SphereCollider>();
   }

@@ -40,7 +40,8 @@ std::shared_ptr<AnimationClip> clipOf(const Signal& signal) {
 
 }  // namespace
 
-Object& addDeckHand(Object& deck, const std::string& name, Vec3 position, float facing, Color jersey) {
+Object& addDeckHand(Object& deck, const std::string& name, Vec3 position, float facing,
+                    Color jersey) {
   Workpiece body;
   body.fit(rod({0.12f, 0.05f, 0}, {0.09f, 0.95f, 0}, 0.065f, 6, 0.1f), kDenim);
   body.fit(box({0.12f, 0.04f, 0.04f}, {0.11f, 0.08f, 0.27f}), finish::kRubber);

@@ -17,7 +17,9 @@ std::vector<float> stations(int steps) {
   return shares;
 }
 
-Vec3 deckEdge(const ShipHullSheet& hull, float along) { return hull.point(along, hull.sheerAt(along)); }
+Vec3 deckEdge(const ShipHullSheet& hull, float along) {
+  return hull.point(along, hull.sheerAt(along));
+}
 
 /// The starboard skin from one height to another; none is the deck.
 Mesh strake(const ShipHullSheet& hull, float from, std::optional<float> to, int rows) {
@@ -42,7 +44,9 @@ Workpiece drawHull(const ShipHullSheet& hull) {
   side.fit(strake(hull, -hull.draught, -kBootTop, 3), kAntiFouling);
   side.fit(strake(hull, -kBootTop, kBootTop, 1), finish::kShadow);
   side.paint(strake(hull, kBootTop, {}, 5));
-  const auto deck = [&](float along, float out) { return deckEdge(hull, clamp01(along)) * Vec3(out, 1, 1); };
+  const auto deck = [&](float along, float out) {
+    return deckEdge(hull, clamp01(along)) * Vec3(out, 1, 1);
+  };
   side.fit(patch(stations(40), {0, 1}, deck), hull.deck);
   drawRail(side, hull);
   const Vec3 hawse = hull.point(0.94f, 0.75f * hull.freeboard.x);
@@ -72,7 +76,8 @@ void mountGuns(ShipBuild& build) {
       for (const float side : {1.f, -1.f}) {
         if (side < 0 && place.x == 0) continue;
         const TurretParts parts = mountTurret(build.model, mounting, build.coat, kGunRange);
-        parts.base->setLocalPose({side * place.x, place.y, place.z}, aboutAxis(kUp, side * place.w));
+        parts.base->setLocalPose({side * place.x, place.y, place.z},
+                                 aboutAxis(kUp, side * place.w));
         parts.pitch->setLocalEuler({-15, 0, 0});
         build.guns.push_back({mounting, parts});
       }

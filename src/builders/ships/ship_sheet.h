@@ -51,7 +51,8 @@ struct ShipSheet {
   std::map<std::string, MountingSheet> mountings;
   std::map<std::string, std::vector<Vec4>> guns;
   std::optional<FlightDeckSheet> flightDeck;
-  RECORD(name, nation, templates, health, displacement, paint, hull, upperworks, mountings, guns, flightDeck);
+  RECORD(name, nation, templates, health, displacement, paint, hull, upperworks, mountings, guns,
+         flightDeck);
 };
 
 }  // namespace skyrend

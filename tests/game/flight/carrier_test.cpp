@@ -2,11 +2,11 @@
 #include "engine/physics/physics.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/flight/animation_mixer.h"
 #include "game/flight/carrier/arrester_gear.h"
 #include "game/flight/carrier/deck_crew.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/systems/sim_aircraft_hook_control.h"
-#include "game/net/session/event_hub.h"
 #include "services/realtime/realtime.h"
 #include "support/airfield.h"
 #include "support/test.h"
@@ -23,18 +23,21 @@ class CarrierTrial : public testing::TestWithParam<const char*> {
   void SetUp() override {
     openAirfield();
     Scene::find("Ground")->setLayer(4);
-    Object& environment = spawnYaml("{tag: FlightEnvironment, HUBCLASS: }");
-    Object& fleet = Template::get("objects/Fleet").instantiate({}, fromEuler(0, 90, 0), &environment);
-    ship = fleet.findChild("Carrier")->get<Body>();
+    Object& environment =
+        spawnYaml("{tag: FlightEnvironment, NetworkView: {id: 1}, RoomManagerNET: }");
+    Object& fleet =
+        Template::get("objects/Fleet").instantiate({}, fromEuler(0, 90, 0), &environment);
+    ship = fleet.getBelow<Body>();
     ship->velocity = kRight * kShipSpeed;
     deck = fleet.findDescendant("FlightDeck");
     catapult = deck->getBelow<SimCatapult>();
-    Scene::runFrame();
+    Scene::runFor(4);
   }
 
   void board(Vec3 onDeck, float heading = 0) {
     aircraft = spawnAircraft(GetParam(), deck->pointToWorld(onDeck));
     aircraft->setEuler({0, 90 + heading, 0});
+    aircraft->broadcast("SetSide", 1);  // or the ships would fire on it
     Scene::runFrame();
     pilot = TestPilot::board(*aircraft);
   }
@@ -49,7 +52,9 @@ class CarrierTrial : public testing::TestWithParam<const char*> {
     pilot->holdStick({});
   }
 
-  Vec3 onCatapult() const { return horizontal(catapult->object().pointToLocal(aircraft->position())); }
+  Vec3 onCatapult() const {
+    return horizontal(catapult->object().pointToLocal(aircraft->position()));
+  }
   float blastDoor() const { return signedAngle(deck->findChild("blast_door_3")->localEuler().x); }
   bool unharmed() const {
     const SimDamagablePart& unit = *aircraft->get<SimDamagablePart>();
@@ -95,27 +100,26 @@ TEST_P(CarrierTrial, TheCatapultHoldsAnAircraftAndThrowsItIntoTheAir) {
 TEST_P(CarrierTrial, LeavingTheCatapultEarlyCallsTheLaunchOff) {
   taxiOntoCatapult();
   Scene::runFor(3);
-  aircraft->translate({0, 0, -20});
+  const AnimationMixer& mixer = *aircraft->getBelow<AnimationMixer>();
+  EXPECT_FALSE(mixer.enableSteering);
+  aircraft->setPosition(aircraft->position() - kRight * 25.f);
   Scene::runFor(1);
   EXPECT_FALSE(catapult->blocker->active());
   EXPECT_FALSE(runUntil([&] { return catapult->catMode != SimCatapult::CatMode::Idle; }, 12));
   EXPECT_NEAR(blastDoor(), 0, 1);
-
-  pilot->holdStick({.rudder = 1, .throttle = 0.4f});
-  EXPECT_TRUE(runUntil([&] { return aircraft->euler().y > 110; }, 8));
+  EXPECT_TRUE(mixer.enableSteering);
 }
 
 TEST_P(CarrierTrial, AWireStopsALandingAircraftAndLetsGoWhenTheHookRises) {
-  aircraft = spawnAircraft(GetParam(), deck->pointToWorld({0, 110, -2200}));
-  aircraft->setEuler({0, 90, 0});
-  Scene::runFrame();
-  pilot = TestPilot::board(*aircraft);
-  pilot->hold({.height = 120, .heading = 90, .speed = 1.5f * pilot->state().stallSpeed});
+  board({0, 100, -1800});
+  const float approach = 1.4f * pilot->state().stallSpeed;
+  aircraft->get<Body>()->velocity = kRight * approach;
+  pilot->hold({.height = 120, .heading = 90, .speed = approach});
   Scene::runFor(6);
   aircraft->broadcast("ToggleGear");
   Scene::runFor(4);
   aircraft->broadcast("ToggleHook");
-  pilot->land(deck->addChild("Spot", {0, 0, -100}));
+  pilot->land(deck->addChild("Spot", {0, 0, -50}));
 
   const SimArresterHook& hook = *aircraft->getBelow<SimArresterHook>();
   ASSERT_TRUE(runUntil([&] { return hook.caughtWire || aircraft->position().y < 5; }, 150));
@@ -148,7 +152,8 @@ TEST(Fleet, IsPlacedInItsAreaThenWakesTheNextAndSteamsAlongItsHeading) {
   const Object& fleet = world.child(2);
   Scene::runFor(7);
   EXPECT_TRUE(isNear(fleet.position(), {9000, -20, 0}, 710));
-  EXPECT_EQ(property<Vec3>(Realtime::roomProperties(), "A_fleet_location"), fleet.position() - Vec3(100, -20, 0));
+  EXPECT_EQ(property<Vec3>(Realtime::roomProperties(), "A_fleet_location"),
+            fleet.position() - Vec3(100, -20, 0));
   EXPECT_TRUE(Realtime::roomProperties().contains("B_fleet_heading"));
   for (const Object* ship : fleet.children()) {
     EXPECT_TRUE(isNear(ship->get<Body>()->velocity, fleet.forward() * 3.05f, 0.1f));

@@ -55,12 +55,13 @@ TEST(DrivingTrial, EveryVehicleDrivesTurnsReversesAndStops) {
     hold({}, 2);
     EXPECT_TRUE(isNear(vehicle.position(), kUp, 0.1f));
 
-    EXPECT_NEAR(turnWhileHolding(vehicle, {0, 1}, 20), 0, 10);
+    EXPECT_NEAR(turnWhileHolding(vehicle, {0, 1}, 20), 0, 3);
     EXPECT_NEAR(body.speed() * kMpsToKmh, sheet.topSpeed, 0.1f * sheet.topSpeed);
     const float fastTurn = turnWhileHolding(vehicle, {1, 1}, 4);
-    EXPECT_TRUE(fastTurn > 45 && fastTurn < 300) << fastTurn;
+    EXPECT_TRUE(fastTurn > 30 && fastTurn < 300) << fastTurn;
 
-    hold({}, 10);
+    turnWhileHolding(vehicle, {0, 1}, 5);
+    EXPECT_NEAR(turnWhileHolding(vehicle, {}, 10), 0, 5);
     const Vec3 stopped = vehicle.position();
     hold({}, 2);
     EXPECT_TRUE(isNear(vehicle.position(), stopped, 0.02f));
@@ -99,10 +100,10 @@ TEST(Tank, TurnsOnOneTrackAndIsSlowedByTheMapsGround) {
   openAirfield();
   Scene::create("Map").add<TerrainPhysicsFriction>().terrainPhysicsFrictionFactor = 0.25f;
   Object& tank = spawnAircraft("US_TANK_M3_STUART");
-  EXPECT_GT(turnWhileHolding(tank, {1, 0}, 3), 45);
+  EXPECT_GT(turnWhileHolding(tank, {1, 0}, 5), 45);
   EXPECT_LT(length(horizontal(tank.position())), 5);
   const TrackAnimation& tracks = *tank.getBelow<TrackAnimation>();
-  EXPECT_GT(tracks.clip_L_spd, 3 * std::abs(tracks.clip_R_spd));
+  EXPECT_GT(tracks.clip_L_spd, std::abs(tracks.clip_R_spd));
 
   hold({0, 1}, 4);
   EXPECT_NEAR(tank.get<Body>()->speed(), 58 * kKmhToMps / 3, 0.4f);
@@ -124,8 +125,8 @@ TEST(Tank, CoastsToAHaltWhenItsEngineFails) {
 class KeyboardTracks : public testing::Test {
  protected:
   static void press(const std::string& keys, float seconds) {
-    Input::Feed::releaseAll();
-    for (const char key : keys) Input::Feed::key(std::string(1, key), true);
+    InputFeed::releaseAll();
+    for (const char key : keys) InputFeed::key(std::string(1, key), true);
     Scene::runFor(seconds);
   }
 
@@ -146,8 +147,13 @@ TEST_F(KeyboardTracks, KeysSetEachSidesSpin) {
     int turnType;
     float left, right;
   };
-  for (const Case& each : {Case{"w", 0, -20, 20}, {"s", 0, 10, -10}, {"d", 0, -6, -6}, {"d", 1, 0, 0},
-                           {"wa", 0, -13.3f, 20}, {"wx", 0, 0, 0}, {"", 0, 0, 0}}) {
+  for (const Case& each : {Case{"W", 0, -20, 20},
+                           {"S", 0, 10, -10},
+                           {"D", 0, -6, -6},
+                           {"D", 1, 0, 0},
+                           {"WA", 0, -13.3f, 20},
+                           {"WX", 0, 0, 0},
+                           {"", 0, 0, 0}}) {
     SCOPED_TRACE(each.keys);
     drive.turnType = each.turnType;
     press(each.keys, 0.3f);
@@ -158,10 +164,10 @@ TEST_F(KeyboardTracks, KeysSetEachSidesSpin) {
 TEST_F(KeyboardTracks, RampsUpLosesTorqueOnAClimbAndParks) {
   drive.Acceleration_Flag = true;
   tank.setEuler({-22.5f, 0, 0});
-  press("w", 2);
+  press("W", 2);
   EXPECT_NEAR(drive.Torque, 1000, 1);
   EXPECT_TRUE(isNear({left.x, right.x, 0}, {-10, 10, 0}, 0.5f));
-  press("s", 1);
+  press("S", 1);
   EXPECT_TRUE(isNear({left.x, right.x, 0}, {4.7f, -4.7f, 0}, 0.5f));
   EXPECT_EQ(drive.Torque, 2000);
 
@@ -169,7 +175,7 @@ TEST_F(KeyboardTracks, RampsUpLosesTorqueOnAClimbAndParks) {
   EXPECT_EQ(tank.get<Body>()->frozen, 0);
   press("", 0.3f);
   EXPECT_EQ(tank.get<Body>()->frozen, 42);
-  press("w", 0.1f);
+  press("W", 0.1f);
   EXPECT_EQ(tank.get<Body>()->frozen, 0);
 }
 

@@ -13,11 +13,11 @@ COMPONENT(WheelDriver,
           FIELDS(driveControlScript, isLeft, Drive_Flag, Use_BrakeTurn, maxAngVelocity));
 
 void DriveControl::onFrame() {
-  if (Input::held("x")) {
+  if (Input::held("X")) {
     brake();
   } else {
-    const float vertical = Input::held("w") ? 1 : Input::held("s") ? -0.5f : 0;
-    const float horizontal = Input::held("a") ? -1 : Input::held("d") ? 1 : 0;
+    const float vertical = Input::held("W") ? 1 : Input::held("S") ? -0.5f : 0;
+    const float horizontal = Input::held("A") ? -1 : Input::held("D") ? 1 : 0;
     drive(vertical, horizontal);
     if (Acceleration_Flag) accelerate();
   }

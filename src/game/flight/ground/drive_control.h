@@ -8,7 +8,7 @@ namespace skyrend {
 
 class Body;
 
-/// Reads w, a, s, d and the brake key x into a demand for each side, and parks the hull when it
+/// Reads W, A, S, D and the brake key X into a demand for each side, and parks the hull when it
 /// stands. A left rate is negative forwards, a right one positive.
 class DriveControl final : public Component {
  public:
