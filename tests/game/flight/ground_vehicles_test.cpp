@@ -1,4 +1,5 @@
 #include "builders/ground/ground_sheet.h"
+#include "builders/network_proxy.h"
 #include "engine/input/input.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
@@ -93,6 +94,22 @@ TEST(DrivingTrial, EveryVehicleCrossesRoughGroundClimbsAndHoldsOnTheSlope) {
     EXPECT_TRUE(isNear(vehicle.position(), stopped, 0.15f));
     EXPECT_GT(vehicle.up().y, 0.9f);
     vehicle.destroy();
+  }
+}
+
+TEST(DrivingTrial, OnlyThePlayersOwnVehicleObeysTheStick) {
+  openAirfield();
+  std::vector<std::pair<Object*, Vec3>> others;
+  for (const std::string& code : VehicleSheets::codes("ground")) {
+    const VehicleTemplates names = VehicleSheets::templates(code);
+    for (const std::string& path : {names.observerPath(), aiActorPath(names.ai)}) {
+      const Vec3 place(3000.f * static_cast<float>(others.size()), 1, 0);
+      others.emplace_back(&Template::get(path).instantiate(place), place);
+    }
+  }
+  hold({1, 1}, 8);
+  for (const auto& [vehicle, place] : others) {
+    EXPECT_TRUE(isNear(vehicle->position(), place, 0.15f)) << vehicle->name();
   }
 }
 
