@@ -12,6 +12,7 @@
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/stores/weapon_drop.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_aircraft_control.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 
 namespace skyrend {
@@ -71,6 +72,16 @@ CarpetBombing_AI& addBombAimer(const AircraftBuild& build, Object& brain) {
   return aimer;
 }
 
+/// A dogfight is often broken off low, fast and upside down, and the autopilot has to save it.
+void sharpenControls(const AircraftBuild& build) {
+  constexpr float kHardestPull = 1.5f;  // what the best dogfight pilot asks of the stick
+  SimPlaneAutoPilot& autopilot = *build.root.getBelow<SimPlaneAutoPilot>(Search::All);
+  autopilot.limitStickControl = kHardestPull;
+  autopilot.gainPitchAI *= 3;
+  autopilot.gainRoll *= 2;
+  autopilot.simAircraftControl->EleInputGain *= 0.8f;  // so that this pull does not stall it
+}
+
 TargetSearch_AI& addFighterPilot(const AircraftBuild& build, ActionManager_AI& brain) {
   auto& search = addBehaviour<TargetSearch_AI>(brain.object(), "TargetSearch");
   search.actionManager = brain;
@@ -84,7 +95,9 @@ TargetSearch_AI& addFighterPilot(const AircraftBuild& build, ActionManager_AI& b
 
   auto& pilot = addBehaviour<DogFight_AI>(search.object(), "DogFight");
   pilot.rollFactor = 3;
-  pilot.pitFactor = 8;
+  pilot.pitFactor = 16;
+  pilot.firingMinAgle = 2;
+  pilot.targetRangeMin = 120;
   pilot.turnTorque = build.root.get<Body>()->inertia->x;
   search.dogfightAI = pilot;
   return search;
@@ -94,6 +107,7 @@ TargetSearch_AI& addFighterPilot(const AircraftBuild& build, ActionManager_AI& b
 
 void aiStage(AircraftBuild& build) {
   if (!build.isAi() || build.sheet.helicopter()) return;
+  if (!build.sheet.bomber()) sharpenControls(build);
   auto& brain = build.root.addChild("Brain").add<ActionManager_AI>();
   build.root.add<WaypointSensor>().brain = brain;
   brain.myFormation = addFormation(build, brain.object());

@@ -14,6 +14,18 @@ namespace {
 
 constexpr float kBreakUpSpeed = 1.3f;  // of the top speed
 
+/// The computer's fighter pilot knows nothing of saving energy, and with the sheet's climb every
+/// fight would sink to the treetops. His aircraft gets a better one, and the same top speed.
+FlightRecipe recipeFor(const AircraftBuild& aircraft) {
+  constexpr float kComputersClimb = 1.6f;
+  if (!aircraft.isAi() || aircraft.sheet.kind != AircraftKind::Fighter) {
+    return FlightRecipe(aircraft.sheet);
+  }
+  AircraftSheet sheet = aircraft.sheet;
+  sheet.performance.climbRate *= kComputersClimb;
+  return FlightRecipe(sheet);
+}
+
 void fitRoot(FlightBuild& build) {
   Object& root = build.root;
   root.setTag(build.isPlayer() ? Name("Player") : Name("Aircraft"));
@@ -186,7 +198,7 @@ AudioSource& addSoundLoop(Object& holder, const std::string& clip) {
 void flightStage(AircraftBuild& aircraft) {
   if (aircraft.isDisplay()) return;
   Object& simulation = aircraft.root.addChild("FlightSimulation");
-  FlightBuild build{aircraft, FlightRecipe(aircraft.sheet), simulation, aircraft.root.add<Body>(),
+  FlightBuild build{aircraft, recipeFor(aircraft), simulation, aircraft.root.add<Body>(),
                     simulation.add<AnimationMixer>()};
   fitRoot(build);
   if (build.isObserver()) {

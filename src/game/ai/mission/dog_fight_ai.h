@@ -37,6 +37,7 @@ class DogFight_AI final : public Component {
   Vec3 steering;         ///< m, the aim point in its own axes; zero until there is one
   float targetDist = 0;  ///< m
   bool AGL_too_low = false;
+  bool swerving = false;       ///< the aim point leads away from a collision
   float _setAutoAirspeed = 0;  ///< m/s
 
   // From the second.

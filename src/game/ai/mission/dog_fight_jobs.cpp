@@ -15,6 +15,18 @@ constexpr float kInverted = 100;         // degrees of bank
 constexpr float kNearlyTooFast = 0.95f;  // of the speed at which he gives up
 constexpr float kWellBelow = 10;         // m
 
+/// The way out of a collision that is less than two seconds off. Both pilots of a head-on pass find
+/// opposite ways.
+std::optional<Vec3> swerve(Vec3 toTarget, Vec3 relativeVelocity) {
+  constexpr float kWarningTime = 1.6f;  // s
+  constexpr float kTooClose = 25;       // m
+  const float time = -dot(toTarget, relativeVelocity) / lengthSquared(relativeVelocity);
+  if (!(time > 0 && time < kWarningTime)) return std::nullopt;
+  const Vec3 miss = toTarget + relativeVelocity * time;
+  if (length(miss) > kTooClose) return std::nullopt;
+  return -normalized(miss);
+}
+
 void observe(const DogFight_AI& pilot, AimSlot& slot) {
   if (!pilot.myTarget) return;
   const SimAircraft& aircraft = *pilot.aircraft;
@@ -36,6 +48,7 @@ void handOverAim(DogFight_AI& pilot, const AimSlot& slot) {
   pilot.steering = pilot.object().directionToLocal(slot.toAimPoint);
   pilot.targetDist = length(slot.toTarget);
   pilot.AGL_too_low = slot.breakOff;
+  pilot.swerving = slot.swerving;
   pilot._setAutoAirspeed = slot.setAirspeed;
 }
 
@@ -61,6 +74,7 @@ void DogFight_AI_JobSystem::RunSim(const DogFight_AI& pilot, Slot& slot) {
   if (slot.breakOff) return;
 
   slot.toAimPoint = slot.toTarget;
+  slot.swerving = false;
   if (slot.targetVelocity == Vec3()) {
     slot.setAirspeed = slot.topSpeedKmh;  // far beyond its reach: the throttle stays open
     return;
@@ -68,7 +82,11 @@ void DogFight_AI_JobSystem::RunSim(const DogFight_AI& pilot, Slot& slot) {
   // The sine is his aiming error: he sweeps his fire to and fro across the target.
   const float range = length(slot.toTarget);
   const float lead = range / Global::bulletVelocity + std::sin(slot.time);
-  slot.toAimPoint += (slot.targetVelocity - slot.ownVelocity) * lead;
+  const Vec3 relativeVelocity = slot.targetVelocity - slot.ownVelocity;
+  slot.toAimPoint += relativeVelocity * lead;
+  const std::optional<Vec3> wayOut = swerve(slot.toTarget, relativeVelocity);
+  slot.swerving = wayOut.has_value();
+  if (wayOut) slot.toAimPoint = (normalized(slot.ownVelocity) + *wayOut) * range;
 
   slot.breakOff = slot.airspeed >= pilot.vne_ms;
   if (slot.airspeed > kNearlyTooFast * pilot.vne_ms) {
@@ -92,7 +110,9 @@ void DogFight_AI_JobSystem2::RunSim(const DogFight_AI& pilot, Slot& slot) {
   const float skill = pilot.skillFactor;
   Vec3 steering = pilot.steering;
   // Close behind a target that is well below, he pulls up rather than push after it.
-  if (range <= pilot.targetRangeMin && steering.y < -kWellBelow) steering.y = -steering.y;
+  if (range <= pilot.targetRangeMin && steering.y < -kWellBelow && !pilot.swerving) {
+    steering.y = -steering.y;
+  }
 
   const float effort =
       blend(pilot.manuverFactor, eagerness(pilot._firingRange, range), slot.deltaTime * skill);

@@ -23,6 +23,7 @@ class DogFight_AI_JobSystem final : public Component {
     float time = 0;  ///< s
 
     bool breakOff = false;
+    bool swerving = false;
     Vec3 toAimPoint;        ///< m
     float setAirspeed = 0;  ///< m/s
   };
