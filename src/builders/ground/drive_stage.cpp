@@ -38,7 +38,7 @@ float torqueFor(const GroundBuild& build, float pull, int balls) {
 Body& fitRoot(GroundBuild& build) {
   const GroundSheet& sheet = build.sheet;
   Object& root = build.root;
-  if (build.isPlayer()) root.setTag("Player");
+  root.setTag(build.isPlayer() ? Name("Player") : Name("GroundVehicle"));
   AircraftMasterSetting& master = root.add<AircraftMasterSetting>();
   master.isAI_Aircraft = build.isAi();
   master.isREMOTE = build.isObserver();

@@ -122,7 +122,7 @@ TEST(Journey, TheTelescopeHoldsASpotAndDropsTheBombsOnIt) {
   Battle battle({.vehicle = "US_B24", .type = AircraftType::heavy_bomber});
   Object& aircraft = Battle::player();
   Object& telescope = aircraft.getBelow<TeleScopeManager>()->object();
-  battle.run("wait 3\nkey Tab\nwait 3\ntap Scope\nwait 8");
+  battle.run("wait 3\nkey Tab\nwait 0.5\ntap \"500 lb Bombs\"\nwait 3\ntap Scope\nwait 8");
   ASSERT_EQ(&Camera::main()->object(), &telescope);
   const BombSightTouchControl& panel = *Scene::first<BombSightTouchControl>();
   EXPECT_NEAR(panel.sldSightRange->value, panel.sldComputeRange->value, 0.1f);
