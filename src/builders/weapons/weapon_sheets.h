@@ -26,7 +26,7 @@ struct GunSheet {
   float damage = 0;    ///< for flak also the metres that its splinters reach
   bool explosive = false;
   bool fusedByHeight = false;
-  Color tracer = Color::hex(0xffd080);
+  Color tracer = Color::hex(0xffc040);
 
   RECORD(name, kind, calibre, rate, speed, range, damage, explosive, fusedByHeight, tracer);
 

@@ -30,6 +30,9 @@
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft_control.h"
 #include "game/net/proxy/state_sync_remote_net.h"
+#include "game/combat/stores/weapon_drop.h"
+#include "game/combat/stores/weapon_hanger.h"
+#include "game/combat/rockets/sim_rocket_launcher.h"
 
 namespace skyrend {
 
@@ -249,6 +252,17 @@ void addAimSpot(CombatBuild& build) {
   marker.setTrigger(true);
 }
 
+/// What would be left hanging in the air once a wing has gone.
+std::vector<Ref<Object>> fixedStores(const CombatBuild& build) {
+  std::vector<Ref<Object>> found;
+  for (Object* object : build.root.subtree(Search::All)) {
+    const Ref<WeaponDrop> group = object->getAbove<WeaponDrop>();
+    const bool keptPylon = object->get<WeaponHanger>() && !group->willJettison;
+    if (keptPylon || object->get<SimRocketLauncher>() || object->name() == "Racks") found.emplace_back(object);
+  }
+  return found;
+}
+
 void buildWreck(const AircraftSheet& sheet, Object& root) {
   AircraftModel::of(Airframe(sheet)).addTo(root, true);
   burnOut(root);
@@ -282,6 +296,7 @@ void addDamageModel(CombatBuild& build) {
   end.explosion = effect("explosion_air");
   end.waterSplash = effect("explosion_water");
   end.fires = {effect("fire")};
+  end.objectsToHide = fixedStores(build);
   end.ruin = Template::get(wreckPath(build.sheet.code));
 
   addAirframeParts(build);

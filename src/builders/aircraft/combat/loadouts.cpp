@@ -112,6 +112,7 @@ void addTargetingPod(CombatBuild& build, WeaponsManager& manager, Object& rack) 
   pod.selectWeaponIndex = static_cast<int>(manager.Weapons.size());
   pod.guideCamera = pod.object().add<Camera>();
   pod.guideCamera->fieldOfView = 5;
+  pod.guideCamera->layers = ~layerBit(layers::kCockpit);
   pod.guideCamera->depth = -1;
   pod.guideCamera->target = Texture::renderTarget(192, 192);
   pod.TVoff_material = Material::unlit(Color::hex(0x0b100c));
