@@ -4,6 +4,7 @@
 #include "game/core/global_game_play_interface.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/net/session/game_manager_net_survival.h"
+#include "engine/render/camera.h"
 
 namespace skyrend {
 namespace {
@@ -43,6 +44,18 @@ void Battle::choose(const Setup& setup) {
 void Battle::picture(const std::string& name) {
   if (const char* folder = std::getenv("SKYREND_PICTURES"))
     run(fmt::format("shot {}/{}.png", folder, name));
+}
+
+void Battle::picture(const std::string& name, const Object& subject, Vec3 offset) {
+  Object& eye = Scene::create("Photographer");
+  eye.setPosition(subject.position() + fromEuler(0, subject.euler().y, 0) * offset);
+  eye.lookAt(subject.position());
+  auto& camera = eye.add<Camera>();
+  camera.depth = 100;
+  camera.layers = Camera::main()->layers;
+  picture(name);
+  eye.setActive(false);
+  eye.destroy();
 }
 
 void Battle::awaitControls() {

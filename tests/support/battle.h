@@ -34,6 +34,8 @@ class Battle : public Driver {
 
   /// Saves the screen as NAME.png if the environment's SKYREND_PICTURES names a folder.
   void picture(const std::string& name);
+  /// The same through a camera of its own, at `offset` from the subject by the subject's heading.
+  void picture(const std::string& name, const Object& subject, Vec3 offset);
 };
 
 }  // namespace skyrend

@@ -33,8 +33,10 @@ void addAvionics(AircraftBuild& build) {
   if (const auto scopes = avionics.findChild("Scopes")) scopes->setLayerBelow(layers::kScopes);
   if (const auto screens = avionics.findChild("Screens")) screens->setLayerBelow(layers::kCockpit);
   const auto scope = avionics.getBelow<FireRadarDisplay>(Search::All);
-  const auto weapons = build.root.getBelow<WeaponsManager>(Search::All);
-  if (scope && weapons) scope->missilePods = weapons->object();
+  if (!scope) return;
+  for (const auto loadout : build.root.allBelow<WeaponsManager>(Search::All)) {
+    scope->missilePod_more.emplace_back(loadout->object());
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ std::vector<Vec2> outlineOf(StoreKind kind) {
     case StoreKind::RocketPod:
       return {{0, 0}, {0, 0.92f}, {0.04f, 1}, {0.96f, 1}, {1, 0.92f}, {1, 0}};
     case StoreKind::HeatSeeker:
+    case StoreKind::RadarGuided:
     case StoreKind::TvGuided: return {{0, 0}, {0.012f, 0.55f}, {0.06f, 1}, {1, 1}, {1, 0}};
   }
   return {};
@@ -66,6 +67,7 @@ Mesh drawStore(const StoreSheet& store) {
     case StoreKind::Torpedo: addFins(mesh, store, 0.88f, 0.98f, 1.1f); break;
     case StoreKind::Rocket: addFins(mesh, store, 0.82f, 1, 3); break;
     case StoreKind::HeatSeeker:
+    case StoreKind::RadarGuided:
       addFins(mesh, store, 0.08f, 0.17f, 3.4f);
       addFins(mesh, store, 0.8f, 1, 4.6f);
       break;

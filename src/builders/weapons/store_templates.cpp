@@ -66,11 +66,12 @@ void fitTorpedo(Object& root, const StoreSheet& store) {
   foam.ratePerMetre *= 3;
 }
 
-void fitHeatSeeker(Object& root, const StoreSheet& store) {
+void fitAirToAir(Object& root, const StoreSheet& store) {
   addNose(root, 1.5f);  // its proximity fuse
   addSound(root, "rocket_launch", 25);
   root.get<Body>()->useGravity = false;
   auto& missile = root.add<SimHeatSeekMissile>();
+  if (store.kind == StoreKind::RadarGuided) missile.guideMode = SimHeatSeekMissile::GuideMethod::SemiActiveRadar;
   missile.damage = store.damage;
   missile.rocketMotorForce = 150 * store.mass;
   missile.engineTime = 12;
@@ -117,7 +118,8 @@ void buildStore(const StoreSheet& store, Object& root) {
       addMotor(root, store, 80, 8);
       root.add<SimTVGuided>();
       break;
-    case StoreKind::HeatSeeker: fitHeatSeeker(root, store); break;
+    case StoreKind::RadarGuided:
+    case StoreKind::HeatSeeker: fitAirToAir(root, store); break;
     case StoreKind::DropTank: {
       auto& tank = root.add<SimFuelDropTank>();
       tank.emptyWeight = store.mass;

@@ -119,12 +119,11 @@ Object& addStores(const Combatant& vehicle, Object& parent, const StoreSheet& st
   Object& weapon = parent.addChild(store.name);
   if (store.kind == StoreKind::RocketPod) return addRocketPods(vehicle, weapon, store, places);
 
-  const bool guided = store.kind == StoreKind::HeatSeeker || store.kind == StoreKind::TvGuided;
   auto& group = addInRole<WeaponDrop>(vehicle, weapon);
   group.weaponDesc = store.name;
   group.count = group.fullLoad = static_cast<int>(places.size());
-  group.dropRate = guided ? 60 : 12;
-  group.willJettison = !guided && store.kind != StoreKind::Rocket;
+  group.dropRate = store.guided() ? 60 : 12;
+  group.willJettison = !store.guided() && store.kind != StoreKind::Rocket;
   for (const Vec3 place : places) group.loads.emplace_back(addPylon(vehicle, weapon, store, place));
   return weapon;
 }

@@ -21,6 +21,19 @@ Bounds Ribbon::boundsOf(std::span<const Knot> knots) const {
   return bounds;
 }
 
+// Seen from behind, a band has no length.
+void Ribbon::addHead(Mesh& mesh, const DrawList& list, Vec3 position) const {
+  constexpr int kCorners = 6;
+  const float radius = std::max(startWidth / 2, minPixels * list.pixelSizeAt(position));
+  const Quat facing = lookRotation(position - list.eye());
+  const std::uint32_t centre = mesh.add({position, kUp, {0, 0.5f}, startColor});
+  for (int i = 0; i < kCorners; ++i) {
+    const float angle = 360.f * i / kCorners;
+    mesh.add({position + facing * Vec3(sinDeg(angle), cosDeg(angle), 0) * radius, kUp, {}, startColor});
+    mesh.addTriangle(centre, centre + 1 + i, centre + 1 + (i + 1) % kCorners);
+  }
+}
+
 void Ribbon::submitKnots(DrawList& list, std::span<const Knot> knots) {
   if (knots.size() < 2 || !list.wants(boundsOf(knots))) return;
   Mesh& mesh = list.scratch();
@@ -36,6 +49,7 @@ void Ribbon::submitKnots(DrawList& list, std::span<const Knot> knots) {
     mesh.add({position + aside, kUp, {along, 1}, color});
   }
   mesh.joinGrid(2, static_cast<int>(knots.size()));
+  if (minPixels > 0) addHead(mesh, list, knots.front().position);
   list.addScratch(shownMaterial());
 }
 

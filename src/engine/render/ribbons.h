@@ -6,6 +6,8 @@
 
 namespace skyrend {
 
+class Mesh;
+
 /// The base of bands that turn to face the camera. The texture's u runs from start to end. The
 /// plain material is "materials/Line"; "materials/SmokeTrail" and "materials/Glow" have soft edges.
 class Ribbon : public Renderer {
@@ -14,7 +16,7 @@ class Ribbon : public Renderer {
   float endWidth = 0.1f;    ///< m
   Color startColor;
   Color endColor;
-  float minPixels = 0;  ///< keeps a far tracer from thinning to nothing
+  float minPixels = 0;  ///< keeps a far tracer from thinning to nothing, and gives it a head
 
  protected:
   struct Knot {
@@ -25,6 +27,9 @@ class Ribbon : public Renderer {
   Bounds boundsOf(std::span<const Knot> knots) const;
   void submitKnots(DrawList& list, std::span<const Knot> knots);
   std::shared_ptr<Material> plainMaterial() const override;
+
+ private:
+  void addHead(Mesh& mesh, const DrawList& list, Vec3 position) const;
 };
 
 /// A band through given points.
