@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "builders/network_proxy.h"
 #include "engine/physics/physics.h"
-#include "game/combat/guns/multiple_gun_shoot_manager.h"
-#include "game/combat/guns/rounds.h"
 #include "game/combat/guns/sim_machine_gun.h"
 #include "game/core/vehicle_sheets.h"
 
@@ -13,7 +12,8 @@ namespace {
 /// From a real barrel, through its first frame, to its removal.
 void bulletMadeAndRemoved(benchmark::State& state) {
   constexpr int kBurst = 100;
-  Object& fighter = Template::get(VehicleSheets::templates("US_P51D").ai).instantiate(kUp * 1e4f);
+  Object& fighter =
+      Template::get(aiActorPath(VehicleSheets::templates("US_P51D").ai)).instantiate(kUp * 1e4f);
   Scene::runFor(0.1f);
   SimMachineGun& barrel = *fighter.getBelow<SimMachineGun>();
   while (state.KeepRunningBatch(kBurst)) {

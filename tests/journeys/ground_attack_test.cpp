@@ -2,6 +2,7 @@
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/guns/rounds.h"
+#include "game/combat/guns/sim_machine_gun.h"
 #include "game/combat/service/reload.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/stores/sim_bomb.h"
@@ -16,7 +17,6 @@
 #include "support/targets.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
-#include "game/combat/guns/sim_machine_gun.h"
 
 namespace skyrend {
 
@@ -37,17 +37,22 @@ TestPilot& beginRun(const Object& target, Vec3 offset, float speed) {
   return pilot;
 }
 
-float rangeTo(const Object& target) { return distance(Battle::player().position(), target.position()); }
+float rangeTo(const Object& target) {
+  return distance(Battle::player().position(), target.position());
+}
 
 TEST(Journey, BombRun) {
   Battle battle({.vehicle = "HUDSON", .type = AircraftType::bomber});
   const Ref<Object> tank = placeUnit("NAZI_PANZER_2", inWorld(kEwaPlain) + kUp * 1000.f);
   battle.run("wait 4\nkey Tab\nexpect-text \"250 lb Bombs x 4\" within 1");
   beginRun(*tank, {-2500, 300, 0}, 90);
+  battle.wait(6);  // the bay opens
   const Ref<Object> spot = Battle::player().getBelow<PlayerBombardierComputer>()->tAimSpot;
-  battle.waitUntil([&] { return spot->position().x > tank->position().x - 60; }, 40, "the sight never came on");
+  battle.waitUntil([&] { return spot->position().x > tank->position().x - 60; }, 40,
+                   "the sight never came on");
   battle.picture("bomb_run_sight");
-  battle.waitUntil([&] { return spot->position().x > tank->position().x - 2; }, 2, "the sight never came on");
+  battle.waitUntil([&] { return spot->position().x > tank->position().x - 2; }, 2,
+                   "the sight never came on");
   const Vec3 promised = fromSeaLevel(spot->position());
   battle.run("key Space\nexpect-text \"250 lb Bombs x 3\" within 1");
 
@@ -69,7 +74,8 @@ TEST(Journey, Torpedo) {
   battle.waitUntil([&] { return rangeTo(*ship) < 700; }, 30, "the ship did not come near");
   battle.run("key Space");
   const auto torpedo = Scene::first<SimTorpedo>();
-  battle.waitUntil([&] { return distance(torpedo->object().position(), ship->position()) < 120; }, 30, "it did not run");
+  battle.waitUntil([&] { return distance(torpedo->object().position(), ship->position()) < 120; },
+                   30, "it did not run");
   battle.picture("torpedo_running", torpedo->object(), {25, 22, -70});
   battle.waitUntil([&] { return unit->isDestroyed; }, 10, "the torpedo did not sink it");
   battle.wait(14);
@@ -98,7 +104,8 @@ TEST_P(JourneyStrike, KnocksOutATank) {
   for (int i = 0; i < strike.weaponTaps; ++i) battle.run("key Tab");
   TestPilot& pilot = beginRun(*tank, {-4000, 1100, 0}, 120);
   pilot.aimAt(tank, 120);
-  battle.waitUntil([&] { return rangeTo(*tank) < strike.range; }, 60, "the tank did not come in range");
+  battle.waitUntil([&] { return rangeTo(*tank) < strike.range; }, 60,
+                   "the tank did not come in range");
   battle.run(fmt::format("key Space down\nwait {}\nkey Space up\nwait 0.5", strike.hold));
   battle.picture(strike.name);
   pilot.hold({.height = 1500, .bank = 30});
@@ -135,8 +142,8 @@ TEST(Journey, Rearm) {
   // Back at the field, it rolls into the service area and stops.
   const auto areas = Scene::all<Reload>();
   const Object& area = (*std::ranges::min_element(areas, {}, [&](Ref<Reload> each) {
-    return distance(fromSeaLevel(each->object().position()), home);
-  }))->object();
+                         return distance(fromSeaLevel(each->object().position()), home);
+                       }))->object();
   pilot.holdStick({});
   aircraft.setPosition(area.position() + kUp * 5.f);
   aircraft.get<Body>()->velocity = aircraft.get<Body>()->angularVelocity = {};
@@ -155,22 +162,25 @@ TEST(Journey, Rearm) {
 }
 
 /// Holds a vehicle's trigger on a tank that stands before its guns. Returns the tank's health.
-float healthAfterFire(Battle& battle, const std::string& shooterPath, const char* command) {
+float healthAfterFire(Battle& battle, const Template& vehicle, const char* command) {
   const Vec3 place = inWorld(kEwaPlain) + kUp * 1000.f;
   const Ref<Object> tank = placeUnit("NAZI_PANZER_2", place);
   battle.wait(5.5f);
-  Object& shooter = Template::get(shooterPath).instantiate(tank->position() - kForward * 60.f);
+  Object& shooter = vehicle.instantiate(tank->position() + Vec3(0, 20, -60));
   shooter.get<Body>()->kinematic = true;
   shooter.broadcast("UpdateLoadOutConfig", 0);
   battle.wait(0.1f);
-  for (const auto barrel : shooter.allBelow<SimMachineGun>()) barrel->object().lookAt(tank->position());
+  for (const auto barrel : shooter.allBelow<SimMachineGun>())
+    barrel->object().lookAt(tank->position());
   int rounds = 0;
-  runUntil([&] {
-    shooter.broadcast(Name(command), 0);
-    rounds += static_cast<int>(Scene::all<Round>().size());
-    return !tank;
-  }, 1);
-  EXPECT_GT(rounds, 0) << shooterPath;
+  runUntil(
+      [&] {
+        shooter.broadcast(Name(command), 0);
+        rounds += static_cast<int>(Scene::all<Round>().size());
+        return !tank;
+      },
+      1);
+  EXPECT_GT(rounds, 0) << vehicle.path();
   const float health = tank ? unitOf(*tank).health_percent : 0;
   shooter.destroy();
   if (tank) tank->destroy();
@@ -179,12 +189,14 @@ float healthAfterFire(Battle& battle, const std::string& shooterPath, const char
 
 TEST(Journey, ArmourStopsBulletsButNotShellsAndACopyHurtsNobody) {
   Battle battle({.difficulty = GameDiffMode::Hard});
-  const auto names = VehicleSheets::templates;
-  EXPECT_EQ(healthAfterFire(battle, names("US_P51D").ai, "Trigger"), 100);
-  EXPECT_LT(healthAfterFire(battle, names("US_TANK_M3_STUART").ai, "Trigger"), 60);
-  EXPECT_EQ(healthAfterFire(battle, names("A10A").ai, "Trigger"), 0);
-  EXPECT_EQ(healthAfterFire(battle, names("A10A").observerPath(), "FireWeapon"), 100);
-  EXPECT_EQ(healthAfterFire(battle, names("US_TANK_M3_STUART").observerPath(), "Trigger"), 100);
+  const auto copyOf = [](const char* code) {
+    return Template::get(VehicleSheets::templates(code).observerPath());
+  };
+  EXPECT_EQ(healthAfterFire(battle, computerVehicle("US_P51D"), "Trigger"), 100);
+  EXPECT_LT(healthAfterFire(battle, computerVehicle("US_TANK_M3_STUART"), "Trigger"), 60);
+  EXPECT_EQ(healthAfterFire(battle, computerVehicle("A10A"), "Trigger"), 0);
+  EXPECT_EQ(healthAfterFire(battle, copyOf("A10A"), "FireWeapon"), 100);
+  EXPECT_EQ(healthAfterFire(battle, copyOf("US_TANK_M3_STUART"), "Trigger"), 100);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "support/battle.h"
 
+#include "engine/render/camera.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/net/session/game_manager_net_survival.h"
-#include "engine/render/camera.h"
 
 namespace skyrend {
 namespace {

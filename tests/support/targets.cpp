@@ -1,5 +1,6 @@
 #include "support/targets.h"
 
+#include "builders/network_proxy.h"
 #include "engine/physics/physics.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/surroundings.h"
@@ -11,14 +12,20 @@ namespace skyrend {
 namespace {
 
 Object& instantiate(std::string_view code, Vec3 position, float heading) {
-  return Template::get(VehicleSheets::templates(code).ai)
-      .instantiate(position, fromEuler(0, heading, 0));
+  return computerVehicle(code).instantiate(position, fromEuler(0, heading, 0));
 }
 
 }  // namespace
 
+Template computerVehicle(std::string_view code) {
+  const std::string path = VehicleSheets::templates(code).ai;
+  const Template actor = Template::find(aiActorPath(path));
+  return actor ? actor : Template::get(path);
+}
+
 Object& launchDrone(std::string_view code, Vec3 position, float heading, float speed) {
   Object& drone = instantiate(code, position, heading);
+  if (const Ref<Object> brain = drone.findChild("Brain")) brain->destroy();
   Scene::runFrame();
   drone.get<Body>()->velocity = drone.forward() * speed;
   SimPlaneAutoPilot& autopilot = *drone.getBelow<SimPlaneAutoPilot>();

@@ -71,7 +71,8 @@ void fitAirToAir(Object& root, const StoreSheet& store) {
   addSound(root, "rocket_launch", 25);
   root.get<Body>()->useGravity = false;
   auto& missile = root.add<SimHeatSeekMissile>();
-  if (store.kind == StoreKind::RadarGuided) missile.guideMode = SimHeatSeekMissile::GuideMethod::SemiActiveRadar;
+  if (store.kind == StoreKind::RadarGuided)
+    missile.guideMode = SimHeatSeekMissile::GuideMethod::SemiActiveRadar;
   missile.damage = store.damage;
   missile.rocketMotorForce = 150 * store.mass;
   missile.engineTime = 12;

@@ -35,7 +35,17 @@ struct GunSheet {
   std::string roundPath() const { return "weapons/rounds/" + code; }
 };
 
-enum class StoreKind { Bomb, Napalm, Torpedo, Rocket, RocketPod, HeatSeeker, RadarGuided, TvGuided, DropTank };
+enum class StoreKind {
+  Bomb,
+  Napalm,
+  Torpedo,
+  Rocket,
+  RocketPod,
+  HeatSeeker,
+  RadarGuided,
+  TvGuided,
+  DropTank
+};
 
 /// One entry of content/weapons/stores.yaml.
 struct StoreSheet {
@@ -55,7 +65,10 @@ struct StoreSheet {
 
   RECORD(name, kind, mass, length, diameter, damage, shots, fuel, paint);
 
-  bool guided() const { return kind == StoreKind::HeatSeeker || kind == StoreKind::RadarGuided || kind == StoreKind::TvGuided; }
+  bool guided() const {
+    return kind == StoreKind::HeatSeeker || kind == StoreKind::RadarGuided ||
+           kind == StoreKind::TvGuided;
+  }
   /// What leaves the aircraft: the store itself, or a pod's rocket.
   std::string path() const { return "weapons/stores/" + code; }
 };

@@ -29,7 +29,8 @@ void Ribbon::addHead(Mesh& mesh, const DrawList& list, Vec3 position) const {
   const std::uint32_t centre = mesh.add({position, kUp, {0, 0.5f}, startColor});
   for (int i = 0; i < kCorners; ++i) {
     const float angle = 360.f * i / kCorners;
-    mesh.add({position + facing * Vec3(sinDeg(angle), cosDeg(angle), 0) * radius, kUp, {}, startColor});
+    mesh.add(
+        {position + facing * Vec3(sinDeg(angle), cosDeg(angle), 0) * radius, kUp, {}, startColor});
     mesh.addTriangle(centre, centre + 1 + i, centre + 1 + (i + 1) % kCorners);
   }
 }

@@ -23,6 +23,9 @@
 #include "game/combat/damage/sim_plane_damage.h"
 #include "game/combat/damage/sim_plane_damage_control_system.h"
 #include "game/combat/damage/texture_damage_controller.h"
+#include "game/combat/rockets/sim_rocket_launcher.h"
+#include "game/combat/stores/weapon_drop.h"
+#include "game/combat/stores/weapon_hanger.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/combat/wrecks/ruined_script.h"
 #include "game/core/behaviours/observer_side_switcher.h"
@@ -30,9 +33,6 @@
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft_control.h"
 #include "game/net/proxy/state_sync_remote_net.h"
-#include "game/combat/stores/weapon_drop.h"
-#include "game/combat/stores/weapon_hanger.h"
-#include "game/combat/rockets/sim_rocket_launcher.h"
 
 namespace skyrend {
 
@@ -258,7 +258,8 @@ std::vector<Ref<Object>> fixedStores(const CombatBuild& build) {
   for (Object* object : build.root.subtree(Search::All)) {
     const Ref<WeaponDrop> group = object->getAbove<WeaponDrop>();
     const bool keptPylon = object->get<WeaponHanger>() && !group->willJettison;
-    if (keptPylon || object->get<SimRocketLauncher>() || object->name() == "Racks") found.emplace_back(object);
+    if (keptPylon || object->get<SimRocketLauncher>() || object->name() == "Racks")
+      found.emplace_back(object);
   }
   return found;
 }
