@@ -21,6 +21,7 @@ std::map<std::string, std::string> keysByControl(const KeyMap& map) {
 }  // namespace
 
 COMPONENT(KeyLabels, FIELDS(keyCap));
+COMPONENT(KeyHint);
 COMPONENT(KeyList, FIELDS(line, columns));
 
 void KeyLabels::onStart() {
@@ -34,6 +35,23 @@ void KeyLabels::onStart() {
     } else if (const Ref<Object> cap = control->findChild("Key")) {
       cap->get<TextMesh>()->text = key->second;
     }
+  }
+}
+
+void KeyHint::onCreate() {
+  const KeyMap& map = KeyMap::get();
+  auto keys = keysByControl(map);
+  keys["pitch"] = map.caption(map.axes.pitch, true);
+  keys["roll"] = map.caption(map.axes.roll, false);
+  keys["pull"] = map.caption(map.axes.pitch.negative);
+  keys["throttle up"] = map.caption(map.axes.throttle.positive);
+  keys["throttle down"] = map.caption(map.axes.throttle.negative);
+  std::string& text = get<Text>()->text;
+  for (const auto& [control, key] : keys) {
+    text = replaced(text, "{" + control + "}", "<b><color=#ffc45e>" + key + "</color></b>");
+  }
+  for (const Ref<KeyHint> other : Scene::all<KeyHint>()) {
+    if (other.get() != this) other->object().setActive(false);
   }
 }
 

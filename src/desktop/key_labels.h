@@ -13,6 +13,13 @@ class KeyLabels final : public Component {
   void onStart() override;
 };
 
+/// A line of advice in the Text beside it, in which a name such as "{Gear Button}" or "{roll}"
+/// becomes the key for it. One is shown at a time: the latest takes the earlier away.
+class KeyHint final : public Component {
+ private:
+  void onCreate() override;
+};
+
 /// Fills two columns with the key map.
 class KeyList final : public Component {
  public:

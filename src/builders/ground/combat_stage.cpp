@@ -10,7 +10,7 @@
 namespace skyrend {
 namespace {
 
-constexpr float kFlakRange = 1400;  // m
+constexpr float kFlakReach = 0.7f;  // of its rounds' range
 constexpr float kTankRange = 700;   // m
 
 void seatThePlayer(GroundBuild& build, const Combatant& vehicle, GunTurretAIController& turret) {
@@ -51,7 +51,7 @@ void combatStage(GroundBuild& build) {
   if (!build.isAi()) {
     seatThePlayer(build, vehicle, turret);
   } else if (build.sheet.isAntiAircraft()) {
-    addFireControl(vehicle, kFlakRange);
+    addFireControl(vehicle, kFlakReach * GunSheet::of(build.sheet.turret.gun.type).range);
   } else {
     addFireControl(vehicle, kTankRange, "Untagged");
   }

@@ -69,7 +69,7 @@ struct GroundSheet {
   static std::string ruinPath(const std::string& code) { return "ground/ruins/" + code; }
   bool isTank() const { return tracks && axles.empty(); }
   bool drives() const { return tracks || !axles.empty(); }
-  bool isAntiAircraft() const { return turret.gun.style == OrdnanceSheet::Style::Automatic; }
+  bool isAntiAircraft() const { return turret.gun.elevation.y > 60; }
 };
 
 }  // namespace skyrend

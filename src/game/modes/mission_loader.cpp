@@ -38,9 +38,8 @@ void MissionLoader::StartLoadMission() {
   }
   logInfo("Try to load: {}{}", missionPrefabPath, name);
 
-  // The name may be a peer's word.
-  const Template mission =
-      contains(name, "/") ? Template() : Template::find(missionPrefabPath + name);
+  // The name may be a peer's word. It is looked up among the missions, and never opened as a path.
+  const Template mission = Template::find(missionPrefabPath + name);
   if (!mission) {
     logWarning("there is no mission \"{}\"", name);
     LoadingPanelController::detailLoadingText = "The mission could not be loaded";

@@ -1,11 +1,43 @@
 #pragma once
 
+#include "engine/core.h"
+#include "game/world/terrain/terrain_lib.h"
+
 namespace skyrend {
 
-/// The settings of the campaign that was chosen last.
-class CampaignSelectItemControl {
+class CampaignSettingPanelController;
+class Dropdown;
+class LoadoutPanelManager;
+class Slider;
+class Text;
+
+/// On a campaign's button, whose name is the campaign's id: keeps its settings and launches it.
+class CampaignSelectItemControl final : public Component {
  public:
-  static inline int AI_max_count_factor = 0;  ///< how crowded its battles are
+  // Of the campaign that was chosen last.
+  static inline std::string selected_campaign_id;
+  static inline int AI_max_count_factor = 0;  ///< scales the groups that spawners make
+  static inline int AI_skill_level = 0;
+  static inline int gameMode = 0;  ///< 0 Historical, 1 Realistic
+
+  TerrainID campaignTerrain = TerrainID::None;
+  std::string campaignMissionPrefab;
+  std::string campaignDescription;
+  Ref<Object> btnStartButton;  ///< hidden until the campaign is chosen
+  Ref<Text> txtDescription;
+  Ref<Slider> sldAICount;
+  Ref<Dropdown> dropAISkillLevel;
+  Ref<Dropdown> dropGameMode;
+  Ref<CampaignSettingPanelController> campaignSettingPanel;
+  Ref<LoadoutPanelManager> loadoutPanelManager;
+
+  void Campaign_Click();
+  void LoadData();
+  void SaveData();
+  void StartCampaign();
+
+ private:
+  void onCreate() override;
 };
 
 }  // namespace skyrend

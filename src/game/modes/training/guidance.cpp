@@ -1,0 +1,120 @@
+#include "game/modes/training/guidance.h"
+
+#include "engine/device/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/render/painter.h"
+#include "engine/ui/canvas.h"
+#include "game/cockpit/hud/hud_hight_light_script.h"
+#include "game/cockpit/hud/hud_projection.h"
+#include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/global.h"
+#include "game/flight/sim_aircraft.h"
+
+namespace skyrend {
+namespace {
+
+constexpr Color kWaypointColor = Color::hex(0x62ff8c);
+constexpr Color kEnemyColor = Color::hex(0xff4a3a);
+constexpr Color kShade = colors::kBlack.withAlpha(0.6f);
+constexpr float kInView = 0.45f;      // of the screen's size, from its centre
+constexpr float kArrowOrbit = 0.24f;  // of the screen's height
+constexpr float kLandedHeight = 5;    // m
+constexpr float kLandedSpeed = 22;    // m/s, below any stall
+
+/// In pixels from the top left; empty if it is out of view.
+std::optional<Vec2> placeInView(Object& target) {
+  const std::optional<Vec3> seen = seenOnScreen(target);
+  if (!seen || std::max(std::abs(seen->x), std::abs(seen->y)) > kInView) return std::nullopt;
+  return Vec2(0.5f + seen->x, 0.5f - seen->y) * Screen::size();
+}
+
+void label(Vec2 centre, const std::string& caption, const Object& target, Color color) {
+  const float scale = Canvas::pixelsPerUnit();
+  const float range = distance(Camera::main()->object().position(), target.position());
+  const Vec2 size = Vec2(240, 20) * scale;
+  Overlay::label({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+                 fmt::format("{}  {} nm", caption, toText(range * kMetresToNauticalMiles, 1)),
+                 {.size = 15 * scale,
+                  .color = color,
+                  .align = TextAlign::Top,
+                  .face = Typeface::Bold,
+                  .outline = 1.4f * scale,
+                  .outlineColor = kShade});
+}
+
+void arrow(Vec2 tip, Vec2 direction, Color color) {
+  const Vec2 along = direction * Canvas::pixelsPerUnit();
+  const Vec2 across(-along.y, along.x);
+  const auto triangle = [&](float grown, Color fill) {
+    const Vec2 base = tip - along * (22 + grown / 2);
+    const Vec2 half = across * (11 + grown);
+    Overlay::painter().polygon(std::array{tip + along * grown, base + half, base - half}, fill);
+  };
+  triangle(3, kShade);
+  triangle(0, color);
+}
+
+void pointTowards(const Object& target, const std::string& caption, Color color) {
+  const Vec3 local = Camera::main()->object().pointToLocal(target.position());
+  // What lies behind is reached by a turn, not by a loop.
+  const Vec2 direction = local.z < 0 ? Vec2(sign(local.x), 0) : normalized(Vec2(local.x, -local.y));
+  const Vec2 tip = Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit;
+  arrow(tip, direction, color);
+  label(tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), caption, target, color);
+}
+
+bool hudIsUp() {
+  return HUDHightLightScript::isActive && Camera::main() && Scene::findTagged("Player");
+}
+
+}  // namespace
+
+COMPONENT(WaypointMarker, FIELDS(caption, ring), ORDER(100));
+
+void WaypointMarker::onLateFrame() {
+  if (ring && Camera::main()) ring->lookAt(Camera::main()->object().position());
+}
+
+void WaypointMarker::onOverlay() {
+  if (!hudIsUp()) return;
+  const std::optional<Vec2> point = placeInView(object());
+  if (!point) return pointTowards(object(), caption, kWaypointColor);
+  const Vec2 up = Vec2(0, -1) * Canvas::pixelsPerUnit();
+  arrow(*point + up * 6.f, {0, 1}, kWaypointColor);
+  label(*point + up * 44.f, caption, object(), kWaypointColor);
+}
+
+COMPONENT(EnemyPointer, MESSAGES(SlowUpdate));
+
+void EnemyPointer::SlowUpdate() {
+  enemy_ = nullptr;
+  const Ref<Object> player = Scene::findTagged("Player");
+  if (!player) return;
+  float nearest = kInfinity;
+  for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
+    const Ref<SimDamagablePart> unit = aircraft->get<SimDamagablePart>();
+    if (!unit || unit->mySide == Global::playerSide || unit->health <= 0) continue;
+    const float range = distance(aircraft->position(), player->position());
+    if (range >= nearest) continue;
+    nearest = range;
+    enemy_ = aircraft;
+  }
+}
+
+void EnemyPointer::onOverlay() {
+  if (enemy_ && hudIsUp() && !placeInView(*enemy_)) pointTowards(*enemy_, "Enemy", kEnemyColor);
+}
+
+COMPONENT(LandingGate, FIELDS(trigger));
+
+void LandingGate::onFrame() {
+  const Ref<Object> player = Scene::findTagged("Player");
+  const Ref<SimAircraft> flight = player ? player->getBelow<SimAircraft>() : nullptr;
+  trigger->setEnabled(flight && flight->altitudeAGL < kLandedHeight &&
+                      length(flight->vFuseGndSpeed) < kLandedSpeed &&
+                      player->get<SimDamagablePart>()->health > 0);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,42 @@
+#pragma once
+
+// What shows a pupil where to fly.
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+class Collider;
+
+/// Labels its place on the screen with its distance, or points the way to it from the side.
+class WaypointMarker final : public Component {
+ public:
+  std::string caption = "Waypoint";
+  Ref<Object> ring;  ///< optional: is kept facing the camera
+
+ private:
+  void onLateFrame() override;
+  void onOverlay() override;
+};
+
+/// Points the way to the nearest enemy aircraft while that is out of view.
+class EnemyPointer final : public Component {
+ private:
+  void onStart() override { repeat("SlowUpdate", 1, 1); }
+  void onOverlay() override;
+  void SlowUpdate();
+
+  Ref<Object> enemy_;
+};
+
+/// Keeps a trigger shut until the player has come down whole and slowed, so that neither a low pass
+/// nor a crash counts as a landing.
+class LandingGate final : public Component {
+ public:
+  Ref<Collider> trigger;
+
+ private:
+  void onFrame() override;
+};
+
+}  // namespace skyrend
