@@ -96,6 +96,9 @@ void addAutopilot(FlightBuild& build) {
   autopilot.simAircraft = build.state;
   autopilot.simAircraftControl = build.control;
   autopilot.gainPitch = 0.01f;
+  // Following the terrain, it climbs and dives at the limit over the damper: 20 m/s.
+  autopilot.gainPitchDamper = 2;
+  autopilot.verticalSpeedLimit = 40;
   autopilot.gainRoll = 2 / build.sheet.performance.rollRate;
   autopilot.gainHeading = recipe.topSpeed / 100;
   autopilot.gainYaw = 0.001f;
@@ -105,9 +108,8 @@ void addAutopilot(FlightBuild& build) {
   autopilot.APmaxAirSpeed = recipe.topSpeed;
   if (build.isAi()) return;
 
-  // The player's autothrottle clings to its setting and cannot hold a speed, so the player keeps
-  // the lever. A locked turn takes it all the same, and is then kept from closing it.
-  autopilot.enable_AutoThrottle = false;
+  // The player's autothrottle clings to its setting: once closed, it would stay so until the stall.
+  // It is held to cruising power or more, whatever the player left the lever at.
   autopilot.gainThrottle = 0.02f;
   autopilot.limitThrottleMin = 0.8f;
 }

@@ -5,10 +5,12 @@
 #include "engine/render/camera.h"
 #include "game/cockpit/scopes/fire_radar_display.h"
 #include "game/cockpit/scopes/tele_scope_manager.h"
+#include "game/cockpit/sensors/tfr_display.h"
 #include "game/combat/sights/auto_drop_bombs.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/weapons_manager.h"
 #include "game/core/layers.h"
+#include "game/flight/sim_plane_auto_pilot.h"
 
 namespace skyrend {
 namespace {
@@ -32,6 +34,9 @@ void addAvionics(AircraftBuild& build) {
   readObject(ContentFiles::read("vehicles/avionics/" + build.sheet.avionics), avionics);
   if (const auto scopes = avionics.findChild("Scopes")) scopes->setLayerBelow(layers::kScopes);
   if (const auto screens = avionics.findChild("Screens")) screens->setLayerBelow(layers::kCockpit);
+  if (const auto autopilot = build.root.getBelow<SimPlaneAutoPilot>(Search::All)) {
+    autopilot->TFR_Radar = avionics.getBelow<TFR_Display>(Search::All);
+  }
   const auto scope = avionics.getBelow<FireRadarDisplay>(Search::All);
   if (!scope) return;
   for (const auto loadout : build.root.allBelow<WeaponsManager>(Search::All)) {

@@ -18,6 +18,7 @@ constexpr float kThrottleBias = 50;    // m/s by which the player's throttle cli
 constexpr float kPedalSlack = 0.175f;  // beyond it the pedals ask for a bank
 constexpr float kBankPerPedal = -300;  // degrees
 constexpr float kSteadyClimb = 10;     // m/s: faster, the player's set height follows the aircraft
+constexpr float kDeckHeight = 50;      // m above ground or water, below which it may be standing
 
 /// The pitch damper would chatter at these speeds.
 float pitchGainShare(float airspeed) { return airspeed >= 600 ? 0.4f : airspeed > 480 ? 0.5f : 1; }
@@ -129,6 +130,10 @@ void SimPlaneAutoPilot::setFollowingTerrain(bool following) {
 }
 
 float SimPlaneAutoPilot::throttle() const {
+  // Engaged on the runway, as every ground start is for a moment, it must not roll away.
+  const bool parked =
+      setAirSpeed < simAircraft->stallSpeed && simAircraft->altitudeAGL < kDeckHeight;
+  if (parked && !isAI) return 0;
   const float bias = isAI ? 0 : (simAircraftControl->inputThrottle * 2 - 1) * kThrottleBias;
   return clamp(gainThrottle * (bias + setAirSpeed - aircraftAirSpeed), limitThrottleMin,
                limitThrottleMax);

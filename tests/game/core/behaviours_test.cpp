@@ -1,7 +1,9 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/text.h"
 #include "game/cockpit/sensors/sim_radar.h"
+#include "game/core/behaviours/labels.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/behaviours/observer_side_switcher.h"
 #include "game/core/global_game_play_interface.h"
@@ -27,7 +29,7 @@ namespace {
 
 std::string shownChildren(const Object& parent) {
   std::string names;
-  for (const Object* child : parent.children()) names += child->active() ? child->name() : "";
+  for (const Object* child : parent.children()) names += child->activeSelf() ? child->name() : "";
   return names;
 }
 
@@ -60,6 +62,115 @@ TEST(Behaviours, ANewTimeOutReplacesTheOldAndChildrenMaySurvive) {
   Scene::runFor(0.2f);
   EXPECT_FALSE(wreck);
   EXPECT_TRUE(Scene::find("Smoke"));
+}
+
+TEST(Behaviours, SwitchesShowTheirTargetsOnlyWhenTheyShould) {
+  // What is shown of "a", which begins shown, and "b": in the first frame, later, and switched off.
+  const std::pair<const char*, const char*> cases[] = {
+      {"EnableOnEnable: {targets: [b]}", "ab ab a"},
+      {"DisableOnEnable: {targets: [a]}", "  "},
+      {"DisableOnEnable: {targets: [a], isReEnableWhenDisable: true}", "  a"},
+      {"DelayEnable: {targetGO: a, delayTime: 1}", " a a"},
+      {"EnableOnDist: {targetObject: a}", " a a"},
+      {"EnableOnDist: {targetObject: a, gameMode: LITE}", "  "},
+      {"DisableOnGameDifficulty: {gameMode: Easy, targets: [a]}", "  "},
+      {"DisableOnGameDifficulty: {gameMode: Hard, targets: [a]}", "a a a"},
+      {"EnableDiableByItemType: {goTargets: [a, b], types: [bomber, tank]}", "b b b"},
+  };
+  spawnYaml("AircraftInfo: {type: tank}");
+  for (const auto& [component, shown] : cases) {
+    Object& holder = spawnYaml(
+        fmt::format("{{{}, children: [name: a, {{name: b, active: false}}]}}", component));
+    Scene::runFrame();
+    std::string seen = shownChildren(holder);
+    Scene::runFor(1.1f);
+    seen += " " + shownChildren(holder);
+    holder.setActive(false);
+    EXPECT_EQ(seen + " " + shownChildren(holder), shown) << component;
+  }
+}
+
+TEST(Behaviours, ObjectsHideOrDestroyThemselvesOnTime) {
+  // Seconds until it is out of the scene; 6 is never.
+  const std::pair<const char*, float> cases[] = {
+      {"DisableOnStart: {}", 0},
+      {"DisableOnStart: {useAwake: true}", 0},
+      {"DisplayOnStandAlone: {}", 0},
+      {"DisableOnOnlineMode: {}", 0},
+      {"DisableOnOnlineMode: {enable_online_mode: Survival}", 6},
+      {"AutoDestroySharp: {time: 2}", 2},
+      {"AutoDestroyWhenEmpty: {}", 5},
+      {"{AutoDestroyWhenEmpty: {}, children: [name: a]}", 6},
+  };
+  for (const auto& [yaml, lifetime] : cases) {
+    const Ref<Object> object = spawnYaml(yaml);
+    const float born = Clock::now();
+    runUntil([&] { return !object || !object->active(); }, 6);
+    EXPECT_NEAR(Clock::now() - born, lifetime, 0.1) << yaml;
+  }
+}
+
+TEST(Behaviours, FollowersEndUpWhereTheirLeaderIs) {
+  const Vec3 lead{3, 0, 3};
+  const std::tuple<const char*, Vec3, float> cases[] = {
+      {"LerpToPosition: {tTarget: Leader}", lead, 0},
+      {"LocalPositionCopy: {tSource: Leader, tDest: .}", lead, 0},
+      {"LocalEulerAngleCopy: {tSource: Leader, tDest: .}", {}, 70},
+      {"AutoObjectPositioning: {objName: Follower, tRef: Leader}", lead, 70},
+      {"LookAtTargetOnStart: {tTarget: Leader}", {}, 45},
+      {"AutoChild: {targetParent: Leader, zeroEulerAngles: true}", {}, 70},
+      {"AutoRotate: {}", {}, 125},
+  };
+  for (const auto& [component, place, heading] : cases) {
+    Object& pair = spawnYaml(fmt::format(R"(children:
+      - {{name: Leader, position: [3, 0, 3], rotation: [0, 70, 0]}}
+      - {{name: Follower, {}}})",
+                                         component));
+    Scene::runFor(5);
+    const Object& follower = *pair.findDescendant("Follower");
+    EXPECT_TRUE(isNear(follower.position(), place, 0.01f)) << component;
+    EXPECT_NEAR(follower.euler().y, heading, 1) << component;
+    pair.destroy();
+    Scene::settle();
+  }
+}
+
+TEST(Behaviours, ACatcherTakesWhatFallsIntoItOnceTheSceneHasSettled) {
+  spawnYaml("{CatcherCollider: {}, BoxCollider: {size: [9, 9, 9], trigger: true, enabled: false}}");
+  const std::string stone = "{position: [0, 10, 0], Body: {}, SphereCollider: {}}";
+  const Ref<Object> early = spawnYaml(stone);
+  Scene::runFor(10);
+  const Ref<Object> late = spawnYaml(stone);
+  Scene::runFor(2);
+  EXPECT_TRUE(early);
+  EXPECT_FALSE(late);
+}
+
+TEST(Behaviours, MeshCollidersAreGivenTradedForBoxesAndTakenAway) {
+  Object& hull = spawnYaml(R"(
+    MeshColliderManagerOnActive:
+    children:
+      - {tag: MyAircraftBody, MeshRenderer: {mesh: meshes/quad}}
+      - {MeshRenderer: {mesh: meshes/quad}})");
+  hull.send("colliderForchildren", true);
+  spawnYaml("Replace_MeshCollider_to_BoxCollider: {apply: true}");
+  Scene::runFrame();
+  EXPECT_FALSE(hull.child(0).get<MeshCollider>());
+  EXPECT_TRUE(hull.child(1).get<MeshCollider>());
+  hull.send("colliderForchildren", false);
+  Scene::settle();
+  ASSERT_EQ(hull.allBelow<Collider>().size(), 1u);
+  EXPECT_EQ(hull.child(0).get<BoxCollider>()->size.x, 1);
+}
+
+TEST(Behaviours, ABlinkingLabelEndsWithItsWordsShown) {
+  const Object& label = spawnYaml("{Text: {text: Go}, TextBlink: {TextToBlink: .}}");
+  Scene::runFor(0.25f);
+  for (const char* words : {"", "Go", "", "Go", "Go"}) {
+    EXPECT_EQ(label.get<Text>()->text, words);
+    label.get<TextBlink>()->isBlinking = Clock::now() < 1;
+    Scene::runFor(0.5f);
+  }
 }
 
 TEST(Behaviours, AMeshAnimationStopsAtItsLastObject) {
@@ -115,6 +226,17 @@ TEST(Loaders, FullContentNeedsAHarderBattleAndFullGraphics) {
       children: [name: light, name: full])");
     Scene::runFrame();
     EXPECT_EQ(shownChildren(loader), shown);
+  }
+}
+
+TEST(Loaders, OptionalContentComesLateAndOnlyWithFullGraphics) {
+  for (const int simplify : {0, 1}) {
+    GlobalGraphics::simplifyGraphic = simplify;
+    const Object& loader = spawnYaml("ResourcesLoader: {assetName: widgets/Title}");
+    Scene::runFor(1.9f);
+    EXPECT_EQ(loader.childCount(), 0);
+    Scene::runFor(8.2f);
+    EXPECT_EQ(loader.childCount(), 1 - simplify);
   }
 }
 

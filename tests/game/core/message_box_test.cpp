@@ -1,6 +1,7 @@
 #include "game/core/message_box/message_box.h"
 
 #include "drive/driver.h"
+#include "engine/device/device.h"
 #include "engine/ui/picture.h"
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
@@ -75,6 +76,15 @@ TEST_F(MessageBoxes, TheHudAndTheCameraWaitForTheLastOfAChain) {
   driver.run("tap OK");
   EXPECT_TRUE(HUDHightLightScript::isActive);
   EXPECT_FALSE(DisableCameraMovement::disableCameraMovement);
+}
+
+TEST_F(MessageBoxes, TheQuitQuestionEndsTheGameOnlyOnYes) {
+  Object& button = spawnYaml("MessageBoxHandler: {}", &asker);
+  for (const std::string answer : {"No", "Yes"}) {
+    button.send("AskToQuit");
+    driver.run("expect-text \"quit the game?\"\ntap " + answer);
+    EXPECT_EQ(Device::quitRequested(), answer == "Yes");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "engine/device/device.h"
+#include "game/core/startup/distribution.h"
 #include "game/core/store/corva_cloud.h"
 #include "game/online/corva_cloud_data_save_restore_manager.h"
 #include "support/test.h"
@@ -31,6 +32,20 @@ TEST(Intro, TheTermsAreAskedUntilAccepted) {
   CorvaCloud::DeleteAll();
   driver.run("scene intro\nsend Intro ShowAgreement\ntap Disagree");
   EXPECT_TRUE(Device::quitRequested());
+}
+
+TEST(Editions, OnlyThisBuildsStoreEntryIsTaken) {
+  Object& store = spawnYaml(R"(
+    GameDistributionManager: {platDist: GOO}
+    GameModeManager:
+    children:
+      - GameDistAppStoreURL: {platDist: GOO, APPSTORE_URL: ours}
+      - GameDistAppStoreURL: {platDist: AMA, APPSTORE_URL: theirs}
+      - GameDistIcons: {AppName: Full}
+      - GameDistIcons: {gameMode: LITE, AppName: Lite})");
+  store.broadcast("ApplyDistribution");
+  EXPECT_EQ(store.get<GameModeManager>()->AppStore_URL, "ours");
+  EXPECT_EQ(store.get<GameModeManager>()->AppName, "Full");
 }
 
 }  // namespace

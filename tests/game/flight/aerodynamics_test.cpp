@@ -6,7 +6,9 @@
 #include "game/flight/engines/bench_engine.h"
 #include "game/flight/engines/jet_thrust.h"
 #include "game/flight/engines/sim_turbine_engine.h"
+#include "game/flight/pitch_torques.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_aircraft_control.h"
 #include "game/flight/sim_atmosphere.h"
 #include "support/airfield.h"
 #include "support/test.h"
@@ -144,6 +146,33 @@ TEST_F(WindTunnel, MoreThanAThousandEnginesSpoolAndAStoppedJetDoesNotPushBack) {
   EXPECT_EQ(jet.thrustForce, 0);
   Scene::runFor(1);
   EXPECT_GT(jet.thrustForce, 0);
+}
+
+TEST_F(WindTunnel, TheElevatorTorqueLowersTheNoseWithTheStickForward) {
+  body.inertia = Vec3(1e5);
+  auto& control = root.add<SimAircraftControl>();
+  control.aircraft = state;
+  control.enablePilotInput = false;
+  control.inputEle = 1;
+  auto& torque = root.add<SimTorqueControl>();
+  torque.aircraft = state;
+  torque.aircraftControl = control;
+  fly(kForward * 50.f);
+  Scene::runFor(1.9f);
+  EXPECT_NEAR(torque.elevatorTorque, 5000 * (1 - std::exp(-1.f)), 60);
+  EXPECT_LT(state.pitchAngle, -0.5);
+}
+
+TEST_F(WindTunnel, TheHeightKeeperPitchesByHowLowItIs) {
+  body.inertia = Vec3(1e5);
+  auto& keeper = root.add<SimAircraft_AI>();
+  keeper.aircraft = state;
+  fly({});
+  for (const auto& [height, pitch] : {std::pair(2000.f, 60.f), {1050, 30}, {950, -30}}) {
+    keeper.minAGL = height;
+    Scene::runFor(20);
+    EXPECT_NEAR(state.pitchAngle, pitch, 1) << height;
+  }
 }
 
 TEST_F(WindTunnel, ACopiedComponentKeepsItsValuesAndTargets) {

@@ -2,6 +2,8 @@
 // models. Each exercise takes a fresh aircraft.
 
 #include "builders/aircraft/flight/flight_recipe.h"
+#include "builders/network_proxy.h"
+#include "game/core/global.h"
 #include "game/core/settings/global_input.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_plane_auto_pilot.h"
@@ -157,6 +159,24 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_LT(std::abs(heading()), 5) << "autopilot";
   }
 
+  /// A battle begins under the autopilot, and a newcomer may touch nothing for a while after it.
+  void unattendedStarts() {
+    constexpr float kAirStart = 1500;  // m
+    Global::onlineMode = OnlineMode::Survival;
+    board(5);
+    EXPECT_LT(now().myRigid->speed(), 0.2) << "parked under the autopilot";
+
+    board(kAirStart);
+    pilot->holdStick({.throttle = 0.5f});
+    EXPECT_LT(watch(now().altitude, 60).farthestFrom(kAirStart), 40) << "air start";
+    EXPECT_GT(now().fwdAirspeed, 1.3f * recipe.stallSpeed) << "air start";
+    // Half throttle does not hold the height: it glides, most types at 10 to 15 m/s.
+    aircraft->broadcast("StopAutoPilot");
+    EXPECT_LT(watch(now().alpha, 30).high, now().maxAOA) << "left alone at half throttle";
+    EXPECT_GT(now().altitude, kAirStart / 4) << "left alone at half throttle";
+    Global::onlineMode = OnlineMode::Unlimited;
+  }
+
   void land() {
     board(200);
     pilot->hold({.height = 200, .heading = 0, .speed = 1.5f * recipe.stallSpeed});
@@ -182,7 +202,7 @@ class FlightTrial : public testing::TestWithParam<std::string> {
   void computerTurnsAndClimbs() {
     if (sheet.templates.ai.empty()) return;
     aircraft->destroy();
-    aircraft = Template::get(sheet.templates.ai).instantiate(kUp * kHigh);
+    aircraft = Template::get(aiActorPath(sheet.templates.ai)).instantiate(kUp * kHigh);
     Scene::runFor(10);
     SimPlaneAutoPilot& autopilot = *aircraft->getBelow<SimPlaneAutoPilot>();
     autopilot.headingLCK = true;
@@ -234,6 +254,7 @@ TEST_P(FlightTrial, FliesAsItsSheetSays) {
     stallAndRecover();
     handsOffAndTurn();
     autopilot();
+    unattendedStarts();
     land();
   });
   computerTurnsAndClimbs();

@@ -1,11 +1,13 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/stat_text_manager.h"
+#include "game/cockpit/sensors/tfr_display.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/settings/global_input.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/flight/aero/sim_airfoil.h"
+#include "game/flight/animation_mixer.h"
 #include "game/flight/engines/sim_prop_thrust.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"
@@ -14,6 +16,7 @@
 #include "game/flight/systems/sim_aircraft_hook_control.h"
 #include "game/flight/systems/sim_auto_air_brake.h"
 #include "game/flight/systems/sim_auto_canopy.h"
+#include "game/flight/systems/sim_auto_spoilers.h"
 #include "game/flight/systems/sim_flaps.h"
 #include "game/flight/systems/sim_fuel_consumption.h"
 #include "game/flight/systems/sim_fuel_drop_tank.h"
@@ -199,24 +202,70 @@ TEST_F(AircraftSystems, RunningDryStopsEveryEngineUntilRefuelling) {
 }
 
 TEST_F(AircraftSystems, ADropTankFeedsFirstUntilItIsDropped) {
-  fly();
+  Global::loadoutConfigID = 5;
+  fly("US_P51D");
   SimFuelConsumption& fuel = part<SimFuelConsumption>();
-  Object& rack = aircraft->addChild("Rack");
-  SimFuelDropTank& tank = rack.add<SimFuelDropTank>();
-  rack.setActive(false);
-  rack.setActive(true);
-  EXPECT_FLOAT_EQ(tank.maxFuel_L, 1268 / GlobalDifficulty::fuelConsumptionScale);
+  SimFuelDropTank& tank = part<SimFuelDropTank>();
+  const float capacity = tank.maxFuel_L;
+  tank.setEnabled(false);
+  tank.setEnabled(true);
+  EXPECT_EQ(tank.maxFuel_L, capacity);
 
-  fuel.dropTankRacks = {rack};
-  fuel.broadcast("ReLoad");
-  Scene::runFor(10);
-  EXPECT_EQ(fuel.currentIntFuel, fuel.maxIntFuel);
-  EXPECT_LT(tank.currentFuel_L, tank.maxFuel_L);
+  const float internal = fuel.currentIntFuel;
+  Scene::runFor(5);
+  EXPECT_EQ(fuel.currentIntFuel, internal);
+  EXPECT_LT(tank.currentFuel_L, capacity);
   EXPECT_GT(fuel.fuelPercent, 100);
+  aircraft->broadcast("JettisonNow");
+  Scene::runFor(4);
+  EXPECT_LT(fuel.currentIntFuel, internal);
+}
 
-  rack.broadcast("JettisonDrop");
-  Scene::runFor(3);
-  EXPECT_LT(fuel.currentIntFuel, fuel.maxIntFuel);
+TEST_F(AircraftSystems, SpoilersRiseAtIdleUnlessTheWingIsSwept) {
+  fly();
+  AnimationMixer& mixer = part<AnimationMixer>();
+  SimAirfoil& wing = part<SimAirfoil>();
+  auto& spoilers = mixer.object().add<SimAutoSpoilers>();
+  spoilers.animationMixer = mixer;
+  spoilers.aircraftControl = part<SimAircraftControl>();
+  spoilers.airfoils = {wing};
+  spoilers.spoilerConstant = 0.01f;
+  spoilers.isSwingWingsSpoiler = mixer.hasSwingWings = true;
+  const auto spoiledAt = [&](float throttle, float seconds) {
+    pilot->hold({.heading = 0, .speed = 100, .throttle = throttle});
+    Scene::runFor(seconds);
+    return wing.spoiler_constant > 0;
+  };
+
+  // The wing begins swept, and spreads because the aircraft is slow.
+  EXPECT_FALSE(spoiledAt(0, 5));
+  EXPECT_TRUE(spoiledAt(0, 10));
+  EXPECT_FALSE(spoiledAt(1, 2));
+  mixer.swingWings_full_extend_spd = 0;
+  mixer.swingWings_full_retract_spd = 20;
+  EXPECT_FALSE(spoiledAt(0, 20));
+}
+
+TEST_F(AircraftSystems, EngagedLowTheAutopilotFollowsTheTerrain) {
+  // A ridge 150 m high, with slopes of 6 degrees.
+  for (const float side : {-1.f, 1.f}) {
+    spawnYaml("{layer: 8, BoxCollider: {size: [4000, 1, 1440]}}")
+        .setPose({0, 75, 7000 + side * 716}, fromEuler(side * 6, 0, 0));
+  }
+  aircraft = spawnAircraft("A10A", kUp * 250.f);
+  Scene::runFor(0.5f);
+  tap("tapAuto");
+  const SimAircraft& now = part<SimAircraft>();
+  float lowest = kInfinity;
+  const auto beyondTheRidge = [&] {
+    lowest = std::min(lowest, now.altitudeAGL);
+    return aircraft->position().z > 12000;
+  };
+  ASSERT_TRUE(runUntil(beyondTheRidge, 100));
+  EXPECT_GT(lowest, 30);
+  EXPECT_NEAR(now.altitudeAGL, part<TFR_Display>().min_TFR_AGL, 15);
+  tap("tapAuto");
+  EXPECT_FALSE(part<TFR_Display>().isActive);
 }
 
 TEST_F(AircraftSystems, AStruckPropellerStopsDeadAndARepairStartsIt) {

@@ -30,6 +30,7 @@
 #include "game/combat/weapons_manager.h"
 #include "game/flight/animation_mixer.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/flight/systems/sim_fuel_consumption.h"
 
 namespace skyrend {
 
@@ -136,6 +137,10 @@ void addStoreGroup(CombatBuild& build, const SharedWeapons& shared, WeaponsManag
     drop->activateSiren = falls && build.armament.siren;
     drop->autoOpenBombBay = group.bay > 0;
     if (group.bay > 0) drop->animationMixer = build.find<AnimationMixer>();
+  }
+
+  if (build.isPlayer() && store.kind == StoreKind::DropTank) {
+    build.find<SimFuelConsumption>()->dropTankRacks.emplace_back(weapon);
   }
 
   Ref<Object> sight = falls ? shared.bombSight : nullptr;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_settings.h"
+#include "game/core/settings/global_graphics.h"
 
 namespace skyrend {
 namespace {
@@ -36,7 +37,10 @@ void SceneryRenderer::submit(DrawList& list) {
   std::erase_if(plots_, [](const auto& entry) {
     return Clock::unscaled() - entry.second.lastNeeded > kKeptFor;
   });
-  const float reach = std::min(kit->reach * RenderSettings::quality().detail,
+  // Less visibility is the camera's to enforce; more would be lost without this.
+  const float farSight =
+      std::max(GlobalGraphics::visibility / GlobalGraphics::kUsualVisibility, 1.f);
+  const float reach = std::min(kit->reach * RenderSettings::quality().detail * farSight,
                                list.camera().cullDistance(object().layer()));
   if (list.camera().orthographic || bounds().distanceTo(list.eye()) > reach) return;
   kit->material.setNumber("_Reach", reach);

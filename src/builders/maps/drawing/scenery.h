@@ -14,7 +14,7 @@ struct SceneryKit {
   Mesh mesh;
   Material material;
   float plotSize;  ///< m; divides a tile
-  float reach;     ///< m, at the middle quality level
+  float reach;     ///< m, at the middle quality level and the usual visibility
   float stray;     ///< m by which a plot's things may lie outside it
   /// What belongs to that square of the map.
   std::function<std::vector<Instance>(Rect plot)> populate;

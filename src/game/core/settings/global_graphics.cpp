@@ -70,7 +70,7 @@ void GlobalGraphics::_LoadSettings() {
 }
 
 void GlobalGraphics::_LoadDefault() {
-  visibility = 0.75f;
+  visibility = kUsualVisibility;
   fieldOfView = 0.65f;
   realtimeShadow = 0;
   isRenderCloud = 1;

@@ -10,6 +10,8 @@ class Toggle;
 /// The graphics settings, and as a component the panel that edits them.
 class GlobalGraphics final : public Component {
  public:
+  static constexpr float kUsualVisibility = 0.75f;
+
   static inline float visibility = 0.5f;   ///< scales every distance below
   static inline float fieldOfView = 0.5f;  ///< hundreds of degrees
   static inline int realtimeShadow = 1;    ///< 0 or 1
