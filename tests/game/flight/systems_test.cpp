@@ -4,6 +4,7 @@
 #include "game/cockpit/sensors/tfr_display.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/settings/global_graphics.h"
 #include "game/core/settings/global_input.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/flight/aero/sim_airfoil.h"
@@ -21,6 +22,7 @@
 #include "game/flight/systems/sim_fuel_consumption.h"
 #include "game/flight/systems/sim_fuel_drop_tank.h"
 #include "game/flight/systems/sim_landing_gear.h"
+#include "game/world/effects/contrail_control.h"
 #include "support/airfield.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
@@ -266,6 +268,15 @@ TEST_F(AircraftSystems, EngagedLowTheAutopilotFollowsTheTerrain) {
   EXPECT_NEAR(now.altitudeAGL, part<TFR_Display>().min_TFR_AGL, 15);
   tap("tapAuto");
   EXPECT_FALSE(part<TFR_Display>().isActive);
+}
+
+TEST_F(AircraftSystems, SimplifiedGraphicsLeaveOutTheContrails) {
+  for (const int simplify : {0, 1}) {
+    GlobalGraphics::simplifyGraphic = simplify;
+    aircraft = spawnAircraft("NAZI_HE111");
+    Scene::runFrame();
+    EXPECT_EQ(aircraft->allBelow<ContrailControl>(Search::All).size(), simplify ? 0u : 2u);
+  }
 }
 
 TEST_F(AircraftSystems, AStruckPropellerStopsDeadAndARepairStartsIt) {
