@@ -33,11 +33,12 @@ TEST(Numbers, RoundToEvenClampBlendsAndPrintShort) {
   EXPECT_EQ(firstCharacters("Müller", 2), "Mü");
 }
 
-TEST(Random, IntegersExcludeTheirFarEndInEitherDirection) {
+TEST(Random, RangesMayComeReversedAndIntegersExcludeTheirFarEnd) {
   std::map<int, int> rising, falling;
   for (int i = 0; i < 200; ++i) {
     ++rising[randomInt(0, 3)];
     ++falling[randomInt(3, 0)];
+    EXPECT_NEAR(randomRange(3, 1), 2, 1);
   }
   EXPECT_TRUE(rising.size() == 3 && rising.contains(0) && rising.contains(2));
   EXPECT_TRUE(falling.size() == 3 && falling.contains(3) && falling.contains(1));

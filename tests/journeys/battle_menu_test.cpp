@@ -81,5 +81,20 @@ TEST(Journey, TacticalMap) {
   EXPECT_FALSE(map.mapCamera->running());
 }
 
+TEST(Journey, FasterTime) {
+  Battle battle;
+  battle.run("tap Time\nkey T\nexpect-text \"Time x4\" within 5");
+  const float before = Clock::now();
+  battle.wait(1);
+  EXPECT_NEAR(Clock::now() - before, 4, 0.01f);
+  battle.picture("faster_time");
+  battle.run("key F1");
+  battle.picture("keys");
+
+  // A mission may end the battle at any speed.
+  battle.run("send #FlightEnvironment GameStop\nexpect Scene.name == MainUI within 2");
+  EXPECT_EQ(Clock::scale(), 1);
+}
+
 }  // namespace
 }  // namespace skyrend

@@ -1,3 +1,4 @@
+#include "services/realtime/realtime_client.h"
 #include "services/realtime/wire.h"
 #include "support/fake_server.h"
 #include "support/test.h"
@@ -11,6 +12,7 @@ class Radio final : public Component {
  private:
   void onCreate() override { note(Value(get<NetworkView>()->instantiationData()).describe()); }
   void RPC_Say(const std::string& words) { note(Realtime::sender()->describe() + ": " + words); }
+  void OnMasterChanged(Ref<Player> master) { note("master " + master->describe()); }
   void Secret() { note("secret"); }
   void OnJoinedRoom() { note("joined"); }
   void OnFailedToConnect(DisconnectCause cause) { note(std::string(enumName(cause))); }
@@ -18,7 +20,24 @@ class Radio final : public Component {
   void note(const std::string& line) { heard.push_back(line); }
 };
 
-COMPONENT(Radio, MESSAGES(RPC_Say, Secret, OnJoinedRoom, OnFailedToConnect, OnDisconnected));
+COMPONENT(Radio, MESSAGES(RPC_Say, Secret, OnJoinedRoom, OnFailedToConnect, OnDisconnected,
+                          OnMasterChanged));
+
+/// Knows the radio's call with another signature, and leaves a room in which it is not alone.
+class Hermit final : public Component {
+ public:
+  int said = 0;
+  int visitors = 0;
+
+ private:
+  void RPC_Say(int number) { said = number; }
+  void OnPlayerJoined(Ref<Player> player) {
+    visitors += static_cast<bool>(player);
+    Realtime::disconnect();
+  }
+};
+
+COMPONENT(Hermit, MESSAGES(RPC_Say, OnPlayerJoined));
 
 namespace {
 
@@ -36,8 +55,9 @@ class RealtimeRoom : public testing::Test {
 
   std::string heard() { return join(std::exchange(placed.get<Radio>()->heard, {}), "; "); }
 
-  FakeServer& enterRoom() {
+  FakeServer& enterRoom(int actor = 1) {
     FakeServer& server = FakeServer::install();
+    server.clientActor = actor;
     Realtime::connect("eu", "1");
     Scene::runFrame();
     Realtime::createRoom({.name = "room"});
@@ -123,6 +143,53 @@ TEST_F(RealtimeRoom, APeersObjectsAreItsOwnAndLeaveWithIt) {
   server.removePeer();
   Scene::runFrame();
   EXPECT_TRUE(!theirs && Realtime::findView(id));
+}
+
+TEST_F(RealtimeRoom, CallsGoByTheirSignatureInOrderAndAlsoInAPause) {
+  FakeServer& server = enterRoom();
+  const Hermit& hermit = placed.add<Hermit>();
+  Clock::setScale(0);
+  for (const Value& words : Values{"one", 2, "three"}) {
+    server.deliverCall(FakeServer::kPeer, 7, "RPC_Say", {words});
+  }
+  Scene::runFrame();
+  EXPECT_EQ(heard(), "#2 Peer 2: one; #2 Peer 2: three");
+  EXPECT_EQ(hermit.said, 2);
+}
+
+TEST_F(RealtimeRoom, TheRoomsObjectsPassToTheNextMaster) {
+  FakeServer& server = enterRoom(3);
+  EXPECT_FALSE(view.isMine() || Realtime::instantiateForRoom("test/Radio", {}, {}));
+  const auto make = [&](int id, Quat rotation) {
+    server.deliver(FakeServer::kPeer,
+                   encodeForWire({RealtimeClient::Event::Instantiate, "test/Radio", Vec3(),
+                                  rotation, Values(), true, id}));
+  };
+  make(1002, Quat());
+  make(3002, Quat(NAN, 0, 0, 0));
+  server.removePeer();
+  Scene::runFrame();
+  EXPECT_EQ(heard(), "master #3 Me");
+  EXPECT_TRUE(view.isMine() && Realtime::findView(1002)->isMine());
+  EXPECT_FALSE(Realtime::findView(3002));
+
+  // The others have nothing that answers to a view which was never instantiated.
+  Realtime::destroy(placed);
+  EXPECT_TRUE(placed.doomed() && server.sent.empty());
+}
+
+TEST_F(RealtimeRoom, ACallbackMayDisconnectWhileOthersStillWaitForIt) {
+  FakeServer& server = enterRoom();
+  const Hermit& first = Scene::create("First").add<Hermit>();
+  const Hermit& second = Scene::create("Second").add<Hermit>();
+  server.addPeer(3);
+  Scene::runFor(0.1f);
+  EXPECT_EQ(first.visitors, 1);
+  EXPECT_EQ(second.visitors, 0);
+  EXPECT_EQ(heard(), "disconnected");
+  Realtime::disconnect();
+  Scene::runFrame();
+  EXPECT_EQ(heard(), "");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void FakeServer::connect(const Login& given) {
 }
 
 void FakeServer::createRoom(const Room& room) {
-  pending_.push_back([=](auto& client) { client.roomEntered(room, 1); });
+  pending_.push_back([room, this](auto& client) { client.roomEntered(room, clientActor); });
   pending_.push_back([](auto& client) { client.roomReady(); });
 }
 

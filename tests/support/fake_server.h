@@ -7,7 +7,7 @@
 
 namespace skyrend {
 
-/// A room server in the test's hands. It lets the client in as actor 1 and keeps what it sends.
+/// A room server in the test's hands. It lets the client in and keeps what it sends.
 class FakeServer final : public Transport {
  public:
   static constexpr int kPeer = 2;
@@ -15,6 +15,7 @@ class FakeServer final : public Transport {
   /// Becomes the realtime client's transport.
   static FakeServer& install();
 
+  int clientActor = 1;         ///< the lowest number in the room is its master
   std::vector<Room> rooms;     ///< what the lobby lists
   std::optional<Login> login;  ///< as the client gave it
   std::vector<Values> sent;

@@ -3,8 +3,9 @@
 namespace skyrend {
 namespace {
 
-constexpr std::array kStages{modelStage,  flightStage, controlsStage, cockpitStage, combatStage,
-                             sightsStage, soundStage,  networkStage,  recordStage,  aiStage};
+constexpr std::array kStages{modelStage,   flightStage, controlsStage, cockpitStage,
+                             combatStage,  sightsStage, cabinStage,    soundStage,
+                             networkStage, recordStage, aiStage};
 
 void buildAircraft(const AircraftSheet& sheet, VehicleRole role, Object& root) {
   AircraftBuild build{sheet, role, root, Airframe(sheet)};

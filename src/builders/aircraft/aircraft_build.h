@@ -27,6 +27,7 @@ void controlsStage(AircraftBuild& build);
 void cockpitStage(AircraftBuild& build);
 void combatStage(AircraftBuild& build);
 void sightsStage(AircraftBuild& build);
+void cabinStage(AircraftBuild& build);
 void soundStage(AircraftBuild& build);
 void networkStage(AircraftBuild& build);
 void recordStage(AircraftBuild& build);

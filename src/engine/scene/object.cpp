@@ -36,7 +36,10 @@ std::unique_ptr<Object> Object::makeTemplateRoot(std::string name) {
 void Object::setTag(Name tag) {
   auto& tagged = LifeCycle::instance().tagged;
   if (tag_.empty() && !tag.empty()) {
-    if (tagged.size() == tagged.capacity()) std::erase(tagged, nullptr);
+    if (tagged.size() == tagged.capacity()) {
+      std::erase(tagged, nullptr);
+      tagged.reserve(2 * tagged.size());  // or a nearly full list is swept for every new tag
+    }
     tagged.emplace_back(this);
   } else if (!tag_.empty() && tag.empty()) {
     std::erase(tagged, Ref<Object>(this));

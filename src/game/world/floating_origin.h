@@ -10,7 +10,7 @@ class CameraManager;
 /// world. So a position that must keep its meaning is taken relative to "SeaLevel".
 class FloatingOrigin final : public Component {
  public:
-  static inline bool isActive = true;
+  static inline bool isActive = true;  ///< no shift happens while it is cleared
 
   Ref<CameraManager> camMan;
 

@@ -8,9 +8,11 @@ namespace {
 // Ids below this are placed in scenes; each actor has the ids that leave its number as remainder.
 constexpr int kActorSpan = 1000;
 
+// The arguments are packed first: a receiver may disconnect, and so free what they refer to.
 template <class... Args>
 void announce(Name callback, Args&&... args) {
-  for (Object* root : Scene::roots()) root->broadcast(callback, args...);
+  const auto values = packArguments(args...);
+  for (Object* root : Scene::roots()) root->broadcastValues(callback, values);
 }
 
 template <class T>
@@ -239,7 +241,8 @@ bool RealtimeClient::handleInstantiate(const Values& event) {
                      *firstId % kActorSpan == sender->actorNumber % kActorSpan;
   const Template source = Template::find(*path);
   if (!ownId || (*forRoom && !sender->isMaster()) || !source) return false;
-  if (!source.root().get<NetworkView>() || !isFinite(*position)) return false;
+  const bool placeable = isFinite(*position) && std::isnormal(length(*rotation));
+  if (!source.root().get<NetworkView>() || !placeable) return false;
 
   // Made out of the scene first, so that creation callbacks find their views ready.
   const auto staging = Object::makeTemplateRoot("");

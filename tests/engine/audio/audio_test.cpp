@@ -61,10 +61,16 @@ TEST_F(Sound, FallsWithDistanceMixerAndPause) {
   EXPECT_NEAR(loudness() / near, 0.25f, 0.02f);
   Audio::setParameter("sfxVol", -6);
   EXPECT_NEAR(loudness() / near, 0.125f, 0.01f);
+  Audio::setListenerVolume(0.5f);
+  EXPECT_NEAR(loudness() / near, 0.0625f, 0.005f);
+  Audio::setListenerVolume(1);
   Audio::setPaused(true);
   EXPECT_LT(loudness(), 0.001f);
   source.ignoreListenerPause = true;
   EXPECT_GT(loudness(), 0.01f);
+  source.setPitch(0);
+  EXPECT_LT(loudness(), 0.001f);
+  EXPECT_TRUE(source.isPlaying());
 }
 
 TEST_F(Sound, OneShotsOverlapALoopAndTheLoudestGetTheVoices) {

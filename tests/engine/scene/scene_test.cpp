@@ -219,5 +219,70 @@ TEST_F(Family, RoutinesOverlapAndEndWhenTheirObjectIsHidden) {
   EXPECT_EQ(Tracer::take(), "");
 }
 
+TEST_F(Family, ACreationMayMessageAndHideThoseYetToBeCreated) {
+  a.setActive(false);
+  Object& copy = a.clone();
+  copy.get<Tracer>()->when["create"] = [&] {
+    copy.child(1).send("Ping");
+    copy.child(0).setActive(false);
+  };
+  Tracer::take();
+  copy.setActive(true);
+  EXPECT_EQ(Tracer::take(), "a.create d.Ping d.create a.enable d.enable");
+  copy.destroy();
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(), "a.start d.start a.disable d.disable a.destroy d.destroy");
+}
+
+TEST_F(Family, AFrameCallbackMayHideShowAndAddComponents) {
+  for (Object* each : {&a, &b, &d}) each->get<Tracer>()->traceFrames = true;
+  tracer.when["frame"] = [&] {
+    a.setActive(false);
+    a.setActive(true);
+    b.setActive(false);
+    a.addChild("new").add<Tracer>().traceFrames = true;
+    tracer.traceFrames = false;
+    Tracer::take();
+  };
+  Scene::runFrame();
+  EXPECT_EQ(Tracer::take(), "d.frame new.start d.late new.late");
+}
+
+TEST_F(Family, ABranchThatLeavesADyingTreeLivesOn) {
+  tracer.when["disable"] = [&] { c.setParent(nullptr); };
+  tracer.when["destroy"] = [&] { a.addChild("last").add<Tracer>(); };
+  a.destroyAfter(0.5f);
+  Scene::runFor(0.45f);
+  EXPECT_EQ(Tracer::take(), "");
+  Scene::runFor(0.1f);
+  EXPECT_TRUE(Tracer::take().ends_with("last.disable last.destroy"));
+  ASSERT_EQ(Scene::roots(), std::vector{&c});
+  EXPECT_TRUE(c.get<Tracer>()->running());
+}
+
+TEST_F(Family, CallsAndRoutinesDieWithTheirComponentButARunningStretchCompletes) {
+  tracer.when["1"] = [&] { tracer.destroy(); };
+  tracer.repeat("Ping", 0.1f, 0.1f);
+  a.send("Count", 0);
+  d.get<Tracer>()->when["2"] = [&] {
+    d.setActive(false);
+    b.send("Pong");
+  };
+  d.send("Count", 0.5f);
+  Scene::runFrame();
+  Tracer::take();
+  Scene::runFor(2);
+  EXPECT_EQ(Tracer::take(), "d.2 d.disable b.Pong");
+}
+
+TEST_F(Family, TimeAndItsScaleOutliveTheScene) {
+  Clock::setScale(2);
+  Scene::runFor(1);
+  Scene::load("empty");
+  Scene::runFor(1);
+  EXPECT_NEAR(Clock::now(), 4, 0.05f);
+  EXPECT_NEAR(Clock::sinceSceneLoad(), 2, 0.05f);
+}
+
 }  // namespace
 }  // namespace skyrend

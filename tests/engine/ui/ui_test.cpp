@@ -5,6 +5,24 @@
 #include "support/test.h"
 
 namespace skyrend {
+
+class PointerTrace final : public Component, public PointerListener {
+ public:
+  std::string events;
+
+ private:
+  void onPointerEnter(const Pointer& pointer) override { note("enter", pointer); }
+  void onPointerExit(const Pointer& pointer) override { note("exit", pointer); }
+  void onPointerPress(const Pointer& pointer) override { note("press", pointer); }
+  void onPointerDrag(const Pointer& pointer) override { note("drag", pointer); }
+  void onPointerRelease(const Pointer& pointer) override { note("release", pointer); }
+  void note(std::string_view event, const Pointer& pointer) {
+    events += fmt::format("{}{} ", event, pointer.id);
+  }
+};
+
+COMPONENT(PointerTrace);
+
 namespace {
 
 template <class T>
@@ -212,6 +230,33 @@ TEST_F(UiTest, EveryStyleReadsAndAWrongOneIsNamed) {
   }
   EXPECT_THROW(spawnYaml("Text: {style: titel}"), ContentError);
   EXPECT_THROW(spawnYaml("Text: {style: {from: title, sise: 3}}"), ContentError);
+}
+
+TEST_F(UiTest, TheMouseEntersPressesDragsAndLeavesAsPointerZero) {
+  spawnYaml(
+      "{Canvas: , children: [{name: Go, Button: {text: Go, anchor: Center}, PointerTrace: }]}");
+  Ui::layOut();
+  const Vec2 center = widget<Box>("Go").screenRect().center();
+  const Calls clicks(widget<Button>("Go").onClick);
+  const std::function<void()> moves[] = {[&] { InputFeed::mouseMove(center); },
+                                         [] { InputFeed::mouseButton(true); },
+                                         [] {
+                                           InputFeed::mouseMove({5, 5});
+                                         },
+                                         [] { InputFeed::mouseButton(false); }};
+  for (const auto& move : moves) {
+    move();
+    Scene::runFrame();
+  }
+  EXPECT_EQ(widget<PointerTrace>("Go").events, "enter0 press0 exit0 drag0 release0 ");
+  EXPECT_EQ(clicks.count, 0);
+}
+
+TEST_F(UiTest, AGroupsOpacityFadesAllBelowIt) {
+  spawnYaml(
+      "{Canvas: {opacity: 0.5}, children: [{name: Words, Text: {text: Hello, opacity: 0.5}}]}");
+  Ui::layOut();
+  EXPECT_EQ(widget<Box>("Words").placement().opacity, 0.25f);
 }
 
 }  // namespace

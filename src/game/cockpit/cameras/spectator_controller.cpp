@@ -8,6 +8,7 @@
 #include "game/core/layers.h"
 #include "game/core/utils.h"
 #include "game/ui/owner_info.h"
+#include "game/world/floating_origin.h"
 
 namespace skyrend {
 
@@ -62,6 +63,7 @@ void SpectatorController::view(int step) {
   std::erase(playerList, nullptr);
   const int count = static_cast<int>(playerList.size());
   if (count == 0) return;
+  FloatingOrigin::isActive = false;
   index += step;
   if (index < 0) index = count - 1;
   if (index >= count) index = 0;
@@ -76,6 +78,7 @@ void SpectatorController::view(int step) {
   Audio::setListenerVolume(0);
   cancel("ReEnableAudio");
   repeat("ReEnableAudio", kFadeStep, kFadeStep);
+  FloatingOrigin::isActive = true;
 }
 
 void SpectatorController::ReEnableAudio() {

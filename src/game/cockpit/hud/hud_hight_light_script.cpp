@@ -13,6 +13,7 @@
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_network.h"
 #include "game/ui/owner_info.h"
+#include "game/world/floating_origin.h"
 
 namespace skyrend {
 
@@ -36,6 +37,7 @@ void HUDHightLightScript::onStart() {
 void HUDHightLightScript::SlowUpdate() {
   const Ref<Camera> camera = Camera::main();
   if (!camera || !object().active()) return;
+  FloatingOrigin::isActive = false;
   units_.clear();
   for (const Ref<Collider> found : Physics::overlapSphere(
            camera->object().position(), radarRadius * radarRadiusFactor, layerMask)) {
@@ -47,6 +49,7 @@ void HUDHightLightScript::SlowUpdate() {
       unit.health = std::max(damage->health_percent, 0.f);
     }
   }
+  FloatingOrigin::isActive = true;
 }
 
 void HUDHightLightScript::onOverlay() {

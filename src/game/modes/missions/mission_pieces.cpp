@@ -71,7 +71,14 @@ void PlayerBlockerController::SlowUpdate() {
                   "You're running away from the battle.\nReturn to the battle zone immediately.");
 }
 
-COMPONENT(GameTimeScaleManager, MESSAGES(TouchTap));
+COMPONENT(GameTimeScaleManager, FIELDS(control), MESSAGES(TouchTap));
+
+void GameTimeScaleManager::onStart() {
+  if (control) control->setActive(!Global::playOnlineMode);
+}
+
+// The time scale outlives the scene.
+void GameTimeScaleManager::onDestroy() { Clock::setScale(1); }
 
 void GameTimeScaleManager::TouchTap(const std::string& source) {
   if (source != "tapTime") return;

@@ -60,7 +60,12 @@ class PlayerBlockerController final : public Component, public TriggerListener {
 /// Each tap on "tapTime" doubles the speed of time, up to four times. The message line lies below
 /// it.
 class GameTimeScaleManager final : public Component {
+ public:
+  Ref<Object> control;  ///< optional; hidden online, where all must keep the same time
+
  private:
+  void onStart() override;
+  void onDestroy() override;
   void TouchTap(const std::string& source);
 };
 

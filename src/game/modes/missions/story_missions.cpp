@@ -96,7 +96,7 @@ void SpotterMission::afterWaypoint(int finished) {
 
 void Mission10::SimDamageDestroyed(Ref<Object> unit) {
   if (unit && (unit->name() == "AI_B-52_lead" || unit->name() == "AI_B-52_wing")) {
-    sendUp("showText", "B-52 shot down!.........\nMission failed!");
+    sendUp("showText", "B-52 shot downed!.........\nMission failed!");
   } else {
     StoryMission::SimDamageDestroyed(unit);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/combat/surroundings.h"
+#include "game/flight/systems/sim_fuel_consumption.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -66,10 +67,12 @@ void SimTransportable::InitialStateSync() {
   }
 }
 
-// By the difference, since the fuel changes the mass too.
+// The fuel model rewrites the mass every second, from an empty weight that must hold the load too.
 void SimTransportable::weigh(int people) {
   const float load = unitWeight * static_cast<float>(people);
-  aircraft_rig->mass += load - std::exchange(load_, load);
+  const float change = load - std::exchange(load_, load);
+  aircraft_rig->mass += change;
+  if (const auto fuel = aircraft_rig->getBelow<SimFuelConsumption>()) fuel->emptyWeight += change;
 }
 
 Routine SimTransportable::UpdateMass() {
@@ -83,8 +86,10 @@ Routine SimTransportable::ReleasePassengers() {
   co_await seconds(3);
   for (std::size_t i = 0; i < passengers.size(); ++i) {
     if (const Ref<Object> passenger = passengers[i]) {
+      const Ref<Object> spot =
+          deploySpots.empty() ? passenger : deploySpots[i % deploySpots.size()];
       passenger->setParent(nullptr);
-      passenger->broadcast("ReleaseNow", deploySpots.at(i % deploySpots.size())->position());
+      passenger->broadcast("ReleaseNow", spot->position());
     }
     co_await seconds(1);
   }

@@ -1,0 +1,36 @@
+// The seats of a helicopter, in which it brings downed pilots home.
+
+#include "builders/aircraft/aircraft_build.h"
+#include "engine/physics/body.h"
+#include "game/modes/transport/sim_transportable.h"
+
+namespace skyrend {
+namespace {
+
+constexpr int kRows = 2;              // of two seats, the last under the mast
+constexpr float kRowPitch = 0.8f;     // m
+constexpr float kSeatOffset = 0.4f;   // m from the centreline
+constexpr float kFloorHeight = 0.1f;  // m above the belly
+constexpr float kDeployDistance = 5;  // m from the centreline
+
+}  // namespace
+
+void cabinStage(AircraftBuild& build) {
+  if (!build.sheet.helicopter() || !(build.isPlayer() || build.isObserver())) return;
+  auto& transport = build.root.add<SimTransportable>();
+  transport.aircraft_rig = build.root.get<Body>();
+  transport.isRemote = build.isObserver();
+
+  Object& cabin = build.root.addChild("Cabin");
+  for (int row = 0; row < kRows; ++row) {
+    const float station = build.sheet.rotor.at - kRowPitch * static_cast<float>(row);
+    const Vec3 floor = build.airframe.bellyAt(station) + kUp * kFloorHeight;
+    for (const Vec3 side : {-kRight, kRight}) {
+      transport.seats.emplace_back(cabin.addChild("Seat", floor + side * kSeatOffset));
+      transport.deploySpots.emplace_back(
+          cabin.addChild("Deploy Spot", floor + side * kDeployDistance));
+    }
+  }
+}
+
+}  // namespace skyrend
