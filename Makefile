@@ -4,7 +4,7 @@ CTEST = ctest -j$(JOBS) --output-on-failure --no-tests=error
 # Tests that play for minutes of game time; the sanitizers would make them take hours.
 LONG_TESTS = ^Journey\.|Trial|^Long
 
-.PHONY: run test bench lint format sanitize packages clean
+.PHONY: run test bench bench-build lint format sanitize packages clean
 
 run: build/release/build.ninja ## Build the game and open it
 	cmake --build build/release -j$(JOBS) --target skyrend
@@ -17,6 +17,9 @@ test: build/release/build.ninja ## Run the tests; needs no display and no sound 
 bench: build/release/build.ninja ## Print each performance figure beside its budget
 	cmake --build build/release -j$(JOBS) --target skyrend-bench
 	build/release/skyrend-bench
+
+bench-build: packages ## The same for the times of the build; takes minutes
+	@bench/build_times
 
 sanitize: build/sanitize/build.ninja ## Run all but the long tests under ASan and UBSan
 	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive skyrend

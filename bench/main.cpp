@@ -1,1 +1,45 @@
-int main() {}
+#include <CLI/CLI.hpp>
+
+#include "benches.h"
+#include "engine/core.h"
+
+namespace skyrend {
+namespace {
+
+constexpr std::pair<const char*, void (*)()> kBenches[] = {
+    {"dogfight", benchDogfight},
+    {"level", benchLevelFlight},
+    {"small", benchSmallThings},
+    {"submission", benchSubmission},
+    {"software", benchSoftwareDrawing},
+    {"loading", benchLoading},
+    {"memory", benchMemory},
+    {"growth", benchMemoryGrowth},
+};
+
+int run(int argc, char** argv) {
+  std::vector<std::string> names;
+  for (const auto& [name, bench] : kBenches) names.emplace_back(name);
+  std::vector<std::string> chosen = names;
+  CLI::App app("Prints each performance figure of Skyrend beside its budget.");
+  app.add_option("benches", chosen, "Without any, all")->check(CLI::IsMember(names));
+  CLI11_PARSE(app, argc, argv);
+
+  ContentFiles::open(ContentFiles::defaultFolder());
+  for (const auto& [name, bench] : kBenches) {
+    if (std::ranges::count(chosen, name) > 0) bench();
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace skyrend
+
+int main(int argc, char** argv) {
+  try {
+    return skyrend::run(argc, argv);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "skyrend-bench: {}\n", failure.what());
+    return 1;
+  }
+}

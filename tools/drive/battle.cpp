@@ -1,4 +1,4 @@
-#include "support/battle.h"
+#include "drive/battle.h"
 
 #include "engine/render/camera.h"
 #include "game/core/global.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+// Each measures some of the budgets and prints their lines.
+
+namespace skyrend {
+
+void benchDogfight();
+void benchLevelFlight();
+void benchSmallThings();
+void benchSubmission();
+void benchSoftwareDrawing();
+void benchLoading();
+void benchMemory();
+void benchMemoryGrowth();
+
+}  // namespace skyrend

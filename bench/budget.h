@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace skyrend {
+
+/// A row of the table of budgets in docs/architecture.md.
+struct Budget {
+  enum class Bound { AtMost, AtLeast };
+
+  std::string_view name;
+  double limit;
+  std::string_view unit;
+  Bound bound = Bound::AtMost;
+
+  /// Prints its line: name, figure, budget, "ok" or "over", and what else is worth knowing.
+  void report(double figure, const std::string& remark = {}) const;
+};
+
+}  // namespace skyrend

@@ -1,0 +1,160 @@
+// What pictures cost, in time and in memory, and how long the first one takes.
+
+#include <cstdlib>
+#include <thread>
+
+#include "air_battle.h"
+#include "benches.h"
+#include "budget.h"
+#include "engine/render/render_settings.h"
+#include "measuring.h"
+
+namespace skyrend {
+namespace {
+
+constexpr Budget kSubmission{"drawing 24 aircraft, submission only", 3, "ms"};
+constexpr Budget kSoftware{"  in software, at the lowest quality", 30, "/s",
+                           Budget::Bound::AtLeast};
+constexpr Budget kMenu{"building the menu scene", 1, "s"};
+constexpr Budget kMap{"building a map with its mission", 2, "s"};
+constexpr Budget kMemory{"memory in the battle of 24", 300, "MB"};
+constexpr Budget kGrowth{"  its growth over ten battles", 5, "%"};
+
+constexpr int kEachSide = 12;
+constexpr int kFramesPerPicture = 2;
+
+/// The graphics driver takes every call and draws nothing.
+void drawNothing() { setenv("GALLIUM_NOOP", "1", 1); }
+void drawInSoftware() { setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1); }
+
+void showPicture(Driver& driver) {
+  driver.display().draw();
+  driver.display().present();
+}
+
+/// Returns the CPU time of the pictures alone.
+double play(Driver& driver, int pictures) {
+  double drawing = 0;
+  for (int picture = 0; picture < pictures; ++picture) {
+    for (int frame = 0; frame < kFramesPerPicture; ++frame) Scene::runFrame();
+    const Stopwatch watch;
+    showPicture(driver);
+    drawing += watch.cpu();
+  }
+  return drawing;
+}
+
+/// The first pictures, which compile shaders and upload meshes, are behind it.
+void enterFight(AirBattle& battle) {
+  battle.launch(kEachSide, kEachSide);
+  battle.awaitGunfire();
+  AirBattle::joinFight();
+  battle.wait(1);
+  play(battle, 5);
+}
+
+struct Times {
+  double wall = 0;  ///< s
+  double cpu = 0;
+
+  std::string remark() const { return fmt::format("{:.2f} s of CPU", cpu); }
+};
+
+/// From the request to the first picture, since much is built only when it is first seen.
+Times timeLoading(const std::function<void(Driver&)>& load) {
+  return apart([&] {
+    drawNothing();
+    Driver driver({.firstScene = "empty"});
+    showPicture(driver);
+    const Stopwatch watch;
+    load(driver);
+    showPicture(driver);
+    return Times{watch.wall(), watch.cpu()};
+  });
+}
+
+Times timeMap(const std::string& map) {
+  return timeLoading([&](Driver& driver) {
+    Battle::choose({.map = map});
+    driver.run("scene MainGamePlay");
+    driver.waitUntil([] { return bool(Scene::findTagged("Player")); }, 30, "nobody was spawned");
+  });
+}
+
+}  // namespace
+
+void benchSubmission() {
+  constexpr int kPictures = 300;
+  const double seconds = apart([] {
+    drawNothing();
+    AirBattle battle;
+    enterFight(battle);
+    return play(battle, kPictures) / kPictures;
+  });
+  kSubmission.report(seconds * 1e3);
+}
+
+void benchSoftwareDrawing() {
+  constexpr int kPictures = 90;
+  const Times picture = apart([] {
+    drawInSoftware();
+    AirBattle battle;
+    RenderSettings::qualityLevel = 0;
+    enterFight(battle);
+    const Stopwatch watch;
+    play(battle, kPictures);
+    const Times times{watch.wall() / kPictures, watch.cpu() / kPictures};
+    battle.picture("software");
+    return times;
+  });
+  kSoftware.report(1 / picture.wall,
+                   fmt::format("{:.0f} ms of CPU a picture, on {} cores", picture.cpu * 1e3,
+                               std::thread::hardware_concurrency()));
+}
+
+void benchLoading() {
+  const Times menu = timeLoading([](Driver& driver) { driver.run("scene MainUI\nwait 2"); });
+  kMenu.report(menu.wall, menu.remark());
+
+  std::pair<Times, std::string> slowest;
+  for (const std::string& sheet : ContentFiles::below("maps")) {
+    const std::string map = ContentFiles::stem(sheet);
+    const Times times = timeMap(map);
+    if (times.wall > slowest.first.wall) slowest = {times, map};
+  }
+  kMap.report(slowest.first.wall,
+              fmt::format("{}; the slowest, {}", slowest.first.remark(), slowest.second));
+}
+
+void benchMemory() {
+  const double peak = apart([] {
+    drawInSoftware();
+    AirBattle battle;
+    enterFight(battle);
+    battle.picture("default");
+    return peakResidentMegabytes();
+  });
+  kMemory.report(peak, "its peak, with the software rasteriser's, at the default quality");
+}
+
+void benchMemoryGrowth() {
+  const auto megabytes = apart([] {
+    drawNothing();
+    std::array<double, 10> inBattle{};
+    AirBattle battle;
+    for (double& figure : inBattle) {
+      enterFight(battle);
+      figure = residentMegabytes();
+      battle.run("send #FlightEnvironment GameStop\nexpect Scene.name == MainUI within 2\nwait 3");
+      showPicture(battle);
+      Battle::choose({});
+      battle.run("scene MainGamePlay");
+      battle.awaitControls();
+    }
+    return inBattle;
+  });
+  kGrowth.report((megabytes.back() / megabytes.front() - 1) * 100,
+                 fmt::format("from {:.0f} to {:.0f} MB", megabytes.front(), megabytes.back()));
+}
+
+}  // namespace skyrend

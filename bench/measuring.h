@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+namespace skyrend {
+
+/// Both clocks, in seconds since it was made.
+class Stopwatch {
+ public:
+  Stopwatch();
+
+  double cpu() const;  ///< of all threads together
+  double wall() const;
+
+ private:
+  double cpuStart_;
+  double wallStart_;
+};
+
+double mean(const std::vector<double>& samples);
+double percentile(std::vector<double> samples, int percent);
+
+double residentMegabytes();
+double peakResidentMegabytes();
+
+/// Runs `work` in a copy of this process, and brings back the `size` bytes at `result`. Throws if
+/// it fails or logs an error.
+void runApart(const std::function<void()>& work, void* result, std::size_t size);
+
+/// What `measure` returns in a process of its own, where no cache is warm and no static is set.
+template <class Measure>
+auto apart(Measure measure) {
+  decltype(measure()) result{};
+  static_assert(std::is_trivially_copyable_v<decltype(result)>);
+  runApart([&] { result = measure(); }, &result, sizeof(result));
+  return result;
+}
+
+}  // namespace skyrend
