@@ -93,6 +93,26 @@ TEST_F(OnlineBattle, KillsCountOnlyFromTheirVictimAndAnAiVictimIsNotNamed) {
   EXPECT_TRUE(contains(chat, "Peer 2 fragged by") && !contains(chat, "by Peer 2")) << chat;
 }
 
+TEST_F(OnlineBattle, AJoinerTakesTheRoomsMapAndMendsItsSpawnIndex) {
+  server.rooms = {{.name = "1_0_x",
+                   .maxPlayers = 12,
+                   .properties = {{"Terrain", "Terrain_Midway"}, {"SpawnIndex", -7}}}};
+  enter();
+  driver.waitUntil([] { return Scene::findTagged("Player") != nullptr; }, 20, "no spawn");
+  EXPECT_EQ(Global::TerrainPrefabName, "Terrain_Midway");
+  EXPECT_EQ(property<int>(Realtime::roomProperties(), "SpawnIndex"), 1);
+  EXPECT_FALSE(Driver::object("Time Button").active());
+}
+
+TEST_F(OnlineBattle, AMissionThatDoesNotExistEndsTheBattle) {
+  Global::SelectedMissionPrefabName = "MasterMission";
+  server.rooms = {{.name = "1_0_x",
+                   .maxPlayers = 12,
+                   .properties = {{"Terrain", "Terrain_Oahu2"}, {"MissionName", "../x"}}}};
+  enter();
+  driver.run("expect-text \"could not be loaded\" within 3\nexpect Scene.name == MainUI within 2");
+}
+
 // The peer mirrors the player, so the player's own events come back onto an observer copy.
 TEST_F(OnlineBattle, AVehiclesMotionAndEventsReplayOnItsCopy) {
   server.mirror = true;
@@ -128,6 +148,26 @@ TEST_F(OnlineBattle, AVehiclesMotionAndEventsReplayOnItsCopy) {
   // A hit on the copy is its owner's to count.
   copy.getBelow<PartialDamageController>()->sendUp("Damage", Vec2(5, kAxis));
   EXPECT_EQ(server.calls("RPC_PartialDamage"), 1);
+}
+
+TEST(RemoteMotion, GlidesWhenNearAndJumpsAfterAHundredStepsAstray) {
+  using Rule = RemoteMotion::Rule;
+  const struct {
+    Rule rule;
+    float gap;
+    int steps;
+    float moved;
+  } cases[] = {{Rule::Aircraft, 10, 1, 10 * 10 * Clock::kFrame / 100},
+               {Rule::Surface, 3, 1, 3 * 243 * Clock::kFrame / 100},
+               {Rule::Aircraft, 250, 99, 0},
+               {Rule::Aircraft, 250, 100, 250}};
+  for (const auto& [rule, gap, steps, moved] : cases) {
+    Body& body = *spawnYaml("Body: ").get<Body>();
+    RemoteMotion motion;
+    ASSERT_TRUE(motion.receive({kRight * gap, Quat(), kUp * 100.f}, Realtime::serverTime()));
+    for (int i = 0; i < steps; ++i) motion.correctPosition(body, {}, rule);
+    EXPECT_NEAR(body.object().position().x, moved, 1e-4f) << gap << " " << steps;
+  }
 }
 
 }  // namespace

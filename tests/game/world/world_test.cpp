@@ -1,12 +1,16 @@
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
 #include "game/core/settings/global_game_play.h"
+#include "game/core/settings/global_graphics.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/world/air/gliding.h"
 #include "game/world/air/sim_wind.h"
 #include "game/world/effects/contrail_control.h"
 #include "game/world/terrain/terrain_button_manager.h"
+#include "game/world/terrain/terrain_detail.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -86,6 +90,56 @@ TEST(Music, PlaysUnlessItsVolumeIsAtTheLowest) {
   GlobalGamePlay::musicVol = GlobalGamePlay::kLowestVolume;
   Scene::runFor(4);
   EXPECT_FALSE(source->isPlaying());
+}
+
+TEST(Variometer, BeepsInLiftDronesInSinkAndStopsAtFullScale) {
+  Object& glider = spawnYaml(R"(
+    SimAircraft: {enabled: false}
+    AudioSource:
+    SimVario: {aircraft: ., indicator: Needle}
+    children: [name: Needle])");
+  const AudioSource& tone = *glider.get<AudioSource>();
+  const struct {
+    float climb, needle;
+    bool beeps;
+    float volume;
+  } cases[] = {{2, 47, true}, {-0.5f, -12, false, 0}, {-2, -47, false, 0.75f}, {9, 120, true}};
+  for (const auto& [climb, needle, beeps, volume] : cases) {
+    std::set<float> volumes;
+    for (int frame = 0; frame < 600; ++frame) {
+      glider.get<SimAircraft>()->altitude += climb * Clock::kFrame;
+      Scene::runFrame();
+      if (frame > 400) volumes.insert(tone.volume());
+    }
+    EXPECT_NEAR(signedAngle(glider.child(0).localEuler().y), needle, 4) << climb;
+    EXPECT_EQ(volumes, beeps ? std::set({0.f, 0.75f}) : std::set({volume})) << climb;
+  }
+}
+
+TEST(Dust, IsThinnedByAnEvenFactorButNotForABurst) {
+  Object& ground = spawnYaml(R"(
+    TerrainDirtEffect:
+      {dirt_factor_higher_less_dirt: 3, contactDust: effects/dust, wheelDust: effects/dust})");
+  Scene::runFrame();
+  for (int i = 0; i < 20; ++i) ground.send("WheelContactHit", Vec3());
+  EXPECT_EQ(Scene::all<ParticleSystem>().size(), 4U);
+  ground.send("OneTimeDirt", Vec3());
+  EXPECT_EQ(Scene::all<ParticleSystem>().size(), 5U);
+}
+
+TEST(Tiles, HideBeyondTheFarthestLevelOfDetail) {
+  Object& camera = spawnYaml("{tag: MainCamera, Camera: }");
+  Object& tile =
+      spawnYaml("{LODTerrainManager: {terrainParentGO: .}, children: [children: [name: Trees]]}")
+          .child(0);
+  GlobalGraphics::TerrainLOD2MaxDistance = 100;
+  GlobalGraphics::TerrainLOD3MaxDistance = 200;
+  for (const auto& [range, level] : {std::pair{100, 2}, {200, 3}, {201, -1}, {50, 2}}) {
+    camera.setPosition(Vec3(range, 0, 0));
+    Scene::runFor(2);
+    EXPECT_EQ(tile.get<LODTerrain>()->LODLevel, level);
+    EXPECT_EQ(tile.child(0).active(), level > 0);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ namespace skyrend {
 COMPONENT(Reload,
           FIELDS(mySide, isReloaded, maxReloadSpeed, activeRepair, activeReload, activeRefuel));
 
+// By this tag a transport knows where to set its passengers down.
+void Reload::onCreate() {
+  if (object().tag().empty()) object().setTag("ReLoad");
+}
+
 void Reload::onTriggerEnter(Collider& other) {
   if (other.tag() != "Player" && other.tag() != "Aircraft") return;
   isReloaded = false;

@@ -15,6 +15,7 @@ class Reload final : public Component, public TriggerListener {
   bool activeRepair = true, activeReload = true, activeRefuel = true;
 
  private:
+  void onCreate() override;
   void onTriggerEnter(Collider& other) override;
   void onTriggerStay(Collider& other) override;
   void onTriggerLeave(Collider& other) override;
