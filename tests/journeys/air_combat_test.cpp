@@ -19,6 +19,7 @@
 #include "support/targets.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
+#include "game/combat/rockets/sim_heat_seek_missile.h"
 
 namespace skyrend {
 
@@ -88,6 +89,32 @@ TEST(Journey, HeatSeeker) {
   EXPECT_EQ(GlobalGameSession::my_Air_kills, 1);
 }
 
+TEST(Journey, RadarMissile) {
+  Battle battle({.vehicle = "A10A", .loadout = 3});
+  Global::SemiActiveRadarMissileMalRatio = -1;
+  const Ref<Object> enemy = launchNearPlayer("NAZI_HE111", {0, 30, 3000}, 10, 100);
+  TestPilot::board(Battle::player()).aimAt(enemy, 120);
+  // The radar's second mode locks whatever lies ahead.
+  battle.run("key V\nkey V\nwait 5\nkey Tab\nexpect-text \"Radar Missiles x 4\" within 1\nkey 1");
+  const auto missile = Battle::player().getBelow<SimHeatSeekMissile>();
+  battle.waitUntil([&] { return missile->myTarget == enemy; }, 30, "no lock");
+  battle.run("key Space");
+  battle.waitUntil([&] { return isDowned(*enemy); }, 12, "the missile missed");
+}
+
+TEST(Journey, FlakFindsTheRange) {
+  Battle battle({.vehicle = "NAZI_HE111", .type = AircraftType::bomber});
+  Object& bomber = Battle::player();
+  const Vec3 sea = findSeaLevel()->position() + Vec3(0, 100, -19000);
+  unitOf(placeUnit("DESTROYER", sea)).SetSide(kAxis);
+  bomber.setPose(sea + Vec3(-2500, 1300, 300), fromEuler(0, 90, 0));
+  bomber.get<Body>()->velocity = bomber.forward() * 90.f;
+  TestPilot::board(bomber).hold({.height = 1400, .heading = 90, .speed = 90});
+  battle.waitUntil([] { return static_cast<bool>(Scene::find("flak_burst")); }, 40, "no shell burst");
+  battle.waitUntil([&] { return unitOf(bomber).health_percent < 100; }, 40, "none came near");
+  battle.picture("flak");
+}
+
 TEST(Journey, GunnerSeat) {
   Battle battle({.vehicle = "US_B24", .type = AircraftType::heavy_bomber});
   battle.run("wait 8\nkey Tab\nwait 0.2");
@@ -147,6 +174,7 @@ TEST(Journey, GunnersDefendTheirBomber) {
 TEST(Journey, BailOut) {
   Battle battle({.vehicle = "UK_SPIT_MK1A"});
   const Ref<Object> aircraft = Battle::player();
+  aircraft->setPosition(findSeaLevel()->position() + Vec3(-7500, 900, -8500));  // over fields
   battle.run("wait 11\nkey Backspace down\nwait 1.2\nkey Backspace up");
   battle.waitUntil([] { return static_cast<bool>(Scene::first<EjectionPilotController>()); }, 2,
                    "he stayed in");
@@ -163,12 +191,12 @@ TEST(Journey, BailOut) {
 
   battle.waitUntil([&] { return !pilot; }, 200, "he did not land");
   battle.wait(2);
-  battle.picture("bail_out_landed");
   const Object& survivor = Battle::object("#DownedPilot");
+  battle.picture("bail_out_landed", survivor, {2, 1.5f, 4});
   const auto ground = Physics::raycast(survivor.position() + kUp, -kUp, 5, layers::kGroundMask);
   ASSERT_TRUE(ground);
   EXPECT_NEAR(ground->distance, 1, 0.4f);
-  EXPECT_LT(angleBetween(survivor.up(), kUp), 12);
+  EXPECT_LT(angleBetween(survivor.up(), kUp), 1);
   EXPECT_EQ(GlobalGameSession::my_Eject, 1);
   EXPECT_EQ(GlobalGameSession::my_Death, 0);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "game/combat/service/reload.h"
 #include "game/world/sky/night_lights.h"
+#include "game/combat/crew/receive_center.h"
 
 namespace skyrend {
 namespace {
@@ -196,6 +197,7 @@ void addServiceArea(Object& field, int side) {
   Object& area = addPart(field, "ServiceArea", layers::kWaypoint, kApron);
   addBox(area, {}, {kApronSize.x, 12, kApronSize.y}).setTrigger(true);
   area.add<Reload>().mySide = side;
+  area.add<ReceiveCenter>();
 }
 
 Color concrete(Vec2 uv) {

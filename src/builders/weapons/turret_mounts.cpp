@@ -49,7 +49,7 @@ GunTurretAIController& addTurret(Object& mount, Object& yaw, Object& pitch,
   turret.maxPitchAngle = arcs.depression;
   turret.rotateSpeed = 6;
   turret.GunAimCalcDelay = 0.4f;
-  turret.aim_error_factor = 0.25f;
+  turret.aim_error_factor = 1;
   // A tenth over the gun's own interval, so that no volley comes too early for it.
   turret.fireSpeedFactor_Inv =
       std::max(kQuickestCadence, 1.12f * guns.shotInterval()) / kDefaultCadence;

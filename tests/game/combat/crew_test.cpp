@@ -12,6 +12,7 @@
 #include "support/airfield.h"
 #include "support/eavesdropper.h"
 #include "support/test.h"
+#include "game/combat/turrets/gun_turret_controller.h"
 
 namespace skyrend {
 
@@ -109,6 +110,22 @@ children: [{name: Yaw, children: [{name: Pitch}]}])");
     EXPECT_TRUE(isNear(site.findDescendant("Pitch")->forward(),
                        fromEuler(-reached, -60, 0) * kForward, 0.01f));
   }
+}
+
+TEST(Turrets, ADoorGunFollowsThePilotsViewWhileTheAutopilotFlies) {
+  openAirfield();
+  spawnYaml("{name: cameraCockpit, tag: MainCamera, Camera: }");
+  Object& helicopter = spawnAircraft("UH1", {0, 300, 0});
+  Scene::runFor(1);
+  const auto door = helicopter.getBelow<GunTurretController>();
+  helicopter.broadcast("StartAutoPilot");
+  Scene::runFor(1.1f);
+  door->object().setEuler({40, 70, 0});
+  Scene::runFrame();
+  EXPECT_LT(angleBetween(door->tGun->forward(), door->object().forward()), 1);
+  helicopter.broadcast("StopAutoPilot");
+  Scene::runFor(1.1f);
+  EXPECT_TRUE(isNear(door->tGun->localEuler(), {}));
 }
 
 TEST(Crew, TheGunnerCallsAircraftByTheClock) {

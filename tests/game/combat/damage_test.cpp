@@ -18,6 +18,8 @@
 #include "support/eavesdropper.h"
 #include "support/targets.h"
 #include "support/test.h"
+#include "game/combat/damage/sim_engine_prop_damage.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace skyrend {
 
@@ -234,7 +236,8 @@ TEST(Damage, AComputerCrewJumpsOnlyWithoutAnyEngine) {
   Global::spawnGraceDamageTime = 0;
   Realtime::goOffline();
   openAirfield();
-  Object& bomber = launchDrone("NAZI_HE111", {0, 900, 0}, 0, 100);
+  Object& bomber = launchDrone("NAZI_HE111", {0, 500, 0}, 0, 100);
+  Scene::runFor(1.5f);  // an air start ends with a repair
   hitPart(bomber, "Nacelle1", 0.26f);
   Scene::runFor(4);
   EXPECT_FALSE(unitOf(bomber).isPilotEjected);
@@ -249,6 +252,19 @@ TEST(Damage, ABadlyHitHelicopterBurnsAndLosesItsEngine) {
   Scene::runFor(9.1f);
   EXPECT_TRUE(helicopter.getBelow<SimTurbineEngine>()->engineFAILED);
   EXPECT_LT(unitOf(helicopter).health_percent, 19);
+}
+
+TEST(Damage, ABellyLandingBendsThePropellerAndStopsTheEngine) {
+  Object& fighter = spawnHurtable("UK_SPIT_MK1A");
+  Scene::runFor(20);
+  const auto propeller = fighter.getBelow<SimEnginePropDamage>();
+  EXPECT_FALSE(propeller->isDamaged);
+  fighter.setPose({0, 1.5f, 0}, {});
+  fighter.get<Body>()->velocity = kForward * 25.f;
+  Scene::runFor(3);
+  EXPECT_EQ(propeller->meshProp->mesh, propeller->meshPropDamaged);
+  EXPECT_TRUE(fighter.getBelow<SimTurbineEngine>()->engineFAILED);
+  EXPECT_FALSE(unitOf(fighter).isDestroyed);
 }
 
 TEST(Damage, TheCrashDetectorIgnoresShiftsAndSnapsButNotAWall) {

@@ -18,6 +18,7 @@
 #include "support/airfield.h"
 #include "support/eavesdropper.h"
 #include "support/test.h"
+#include "game/cockpit/scopes/gnd_radar_display.h"
 
 namespace skyrend {
 
@@ -227,6 +228,20 @@ TEST(Ordnance, AMissileLosesATargetOutsideItsSeekersField) {
     missile.send("ClearHeatSeekTarget");  // too late
     EXPECT_EQ(static_cast<bool>(missile.get<SimHeatSeekMissile>()->myTarget), keeps) << offNose;
     EXPECT_NEAR(signedAngle(missile.euler().y), keeps ? offNose : 0, 0.1f);
+  }
+}
+
+TEST(Ordnance, TheSteeringBarLeansTowardsTheRadarsFix) {
+  Object& bomber = spawnYaml(R"(
+AI_Bombardier: {enabled: false}
+GNDRadarDisplay: {enabled: false}
+SimBombardierComputer: {gndRadar: ., ai_bombardier: ., tTargetMarker: Marker, tSteeringBar: Bar,
+                        tRangeBar: Range, tRangeBar2: Range}
+children: [{name: Marker}, {name: Bar}, {name: Range}])");
+  for (const auto& [bearing, lean] : {std::pair{-3.f, -0.003f}, {120.f, 0.0065f}}) {
+    bomber.get<GNDRadarDisplay>()->fixTarget = placeTarget(fromEuler(0, bearing, 0) * kForward * 5000.f).object();
+    Scene::runFrame();
+    EXPECT_NEAR(bomber.findChild("Bar")->localPosition().x, lean, 1e-5f);
   }
 }
 

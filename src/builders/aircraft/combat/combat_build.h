@@ -41,6 +41,9 @@ void addDisplayLoadouts(CombatBuild& build);
 void addTurrets(CombatBuild& build);
 void addLoadouts(CombatBuild& build);
 float healthOf(const AircraftSheet& sheet);
+Object& addDoorGun(CombatBuild& build, Object& parent, const TurretSheet& sheet);
+/// The gun is the manager's first weapon.
+void handDoorGunToPlayer(CombatBuild& build, WeaponsManager& manager);
 void addSeatChooser(CombatBuild& build, WeaponsManager& manager);
 void addDamageModel(CombatBuild& build);
 void addCrew(CombatBuild& build);

@@ -31,6 +31,8 @@
 #include "game/flight/animation_mixer.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/systems/sim_fuel_consumption.h"
+#include "game/combat/sights/british_bomb_sight_controller.h"
+#include "game/combat/crew/sim_gunner_voice.h"
 
 namespace skyrend {
 
@@ -47,6 +49,28 @@ struct SharedWeapons {
   Ref<Object> gunsight, bombSight;
 };
 
+void addImpactRing(CombatBuild& build, PlayerBombardierComputer& computer) {
+  Object& ring = computer.object().addChild("ImpactRing");
+  const auto light = Material::unlit(Color::hex(0xffb347), Blend::Alpha);
+  light->setTexture("_MainTex", Library<Texture>::get("textures/sightRing"));
+  light->doubleSided = true;
+  light->depthTest = light->fog = false;
+  auto& marker = ring.add<BritishBombSightController>();
+  marker.bombardierComputer = computer;
+  marker.tPlayer = build.root;
+  marker.render = MeshRenderer::addTo(ring, Library<Mesh>::get("meshes/quad"), light);
+  marker.gunsightScale = 60;
+}
+
+/// The gunners' warnings, as tones.
+void addIntercom(Object& fireControl) {
+  addSound(fireControl, "warning", 1).spatial = false;
+  auto& voice = fireControl.add<SimGunnerVoice>();
+  voice.simRadar = fireControl.getBelow<SimRadar>(Search::All);
+  voice.in_coming_bandits = voice.eject_now = sound("warning");
+  voice.bandit_destroyed = {sound("chime")};
+}
+
 void addSights(CombatBuild& build, SharedWeapons& shared) {
   Object& sights = *build.root.findChild("GunsightController");
   const Ref<SimRangeDisplay> range = sights.getBelow<SimRangeDisplay>(Search::All);
@@ -60,6 +84,7 @@ void addSights(CombatBuild& build, SharedWeapons& shared) {
   auto& bombs = shared.bombSight->add<PlayerBombardierComputer>();
   bombs.acf = build.find<SimAircraft>();
   bombs.bombSightEquipped = build.sheet.bombBay;
+  if (build.sheet.nation == Nation::Britain) addImpactRing(build, bombs);
   shared.gunsight->setActive(false);
   shared.bombSight->setActive(false);
 }
@@ -175,6 +200,7 @@ WeaponsManager& addLoadout(CombatBuild& build, const SharedWeapons& shared, std:
 
 void addTurrets(CombatBuild& build) {
   constexpr float kGunnersRange = 900;  // m
+  if (build.sheet.helicopter()) return;  // its gunner stands in the door
   for (const TurretSheet& sheet : build.armament.turrets) {
     Object& mount = addTurretModel(build, sheet);
     Object& pitch = *mount.findChild("Yaw/Pitch");
@@ -190,8 +216,11 @@ void addTurrets(CombatBuild& build) {
       addGunSet(build, pitch, gun, muzzlesOf(sheet), sheet.rounds).weaponDesc = sheet.name;
     build.turrets.emplace_back(addTurret(mount, *pitch.parent(), pitch, guns,
                                          {sheet.traverse, sheet.elevation, sheet.depression}));
+    build.turrets.back()->aim_error_factor = 0.25f;  // his targets are near
   }
-  if (!build.turrets.empty()) addFireControl(build, kGunnersRange);
+  if (build.turrets.empty()) return;
+  addFireControl(build, kGunnersRange);
+  if (build.isPlayer()) addIntercom(*build.root.findChild("FireControl"));
 }
 
 void addLoadouts(CombatBuild& build) {
@@ -199,6 +228,10 @@ void addLoadouts(CombatBuild& build) {
   shared.holder.setActive(false);
   if (build.isPlayer()) addSights(build, shared);
   addFixedGuns(build, shared);
+  const bool hasDoorGun = build.sheet.helicopter() && !build.armament.turrets.empty();
+  if (hasDoorGun) {
+    shared.guns.insert(shared.guns.begin(), addDoorGun(build, shared.holder, build.armament.turrets.front()));
+  }
   for (const auto turret : build.turrets) {
     if (build.isAi()) break;
     PlayableGunnerManager& seat = addGunnerSeat(build, shared.holder, *turret, kGunnerEye);
@@ -212,6 +245,7 @@ void addLoadouts(CombatBuild& build) {
   for (Object* weapon : shared.holder.children()) loadouts.defaultWeapons.emplace_back(weapon);
   for (std::size_t id = 0; id < build.armament.loadouts.size(); ++id) {
     loadouts.loadouts.emplace_back(addLoadout(build, shared, id));
+    if (hasDoorGun && build.isPlayer()) handDoorGunToPlayer(build, *loadouts.loadouts.back());
   }
 }
 

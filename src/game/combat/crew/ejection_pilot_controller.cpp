@@ -141,7 +141,7 @@ void EjectionPilotController::onCollisionStay(const Collision& collision) {
   object().destroy();
   if (!isChuteOpen || isRemote || downedPilotName.empty()) return;
   tellEnvironment("RequestSpawnSceneObject",
-                  Values{object().rotation(), fromSeaLevel(object().position(), seaLevel_),
+                  Values{fromEuler(0, heading_.value_or(0), 0), fromSeaLevel(object().position(), seaLevel_),
                          downedPilotName, PrimarySideCode});
   tellEnvironment("PlayerParachuteLanded");
 }
