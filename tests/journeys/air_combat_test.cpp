@@ -6,6 +6,7 @@
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_plane_damage.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
+#include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/combat/rockets/sim_heat_seek_tone.h"
 #include "game/combat/surroundings.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
@@ -19,7 +20,6 @@
 #include "support/targets.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
-#include "game/combat/rockets/sim_heat_seek_missile.h"
 
 namespace skyrend {
 
@@ -110,7 +110,8 @@ TEST(Journey, FlakFindsTheRange) {
   bomber.setPose(sea + Vec3(-2500, 1300, 300), fromEuler(0, 90, 0));
   bomber.get<Body>()->velocity = bomber.forward() * 90.f;
   TestPilot::board(bomber).hold({.height = 1400, .heading = 90, .speed = 90});
-  battle.waitUntil([] { return static_cast<bool>(Scene::find("flak_burst")); }, 40, "no shell burst");
+  battle.waitUntil([] { return static_cast<bool>(Scene::find("flak_burst")); }, 40,
+                   "no shell burst");
   battle.waitUntil([&] { return unitOf(bomber).health_percent < 100; }, 40, "none came near");
   battle.picture("flak");
 }

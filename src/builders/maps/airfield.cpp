@@ -7,9 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
+#include "game/combat/crew/receive_center.h"
 #include "game/combat/service/reload.h"
 #include "game/world/sky/night_lights.h"
-#include "game/combat/crew/receive_center.h"
 
 namespace skyrend {
 namespace {

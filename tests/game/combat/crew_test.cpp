@@ -6,13 +6,13 @@
 #include "game/combat/crew/sim_gunner_voice.h"
 #include "game/combat/service/repair_delay_script.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
+#include "game/combat/turrets/gun_turret_controller.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/profile/global_game_session.h"
 #include "services/realtime/realtime.h"
 #include "support/airfield.h"
 #include "support/eavesdropper.h"
 #include "support/test.h"
-#include "game/combat/turrets/gun_turret_controller.h"
 
 namespace skyrend {
 

@@ -1,9 +1,11 @@
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/combat/damage/gas_tank_damage_controller.h"
 #include "game/combat/damage/partial_damage_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_damage_explode.h"
 #include "game/combat/damage/sim_engine_damage_manager.h"
+#include "game/combat/damage/sim_engine_prop_damage.h"
 #include "game/combat/damage/sim_plane_damage.h"
 #include "game/combat/surroundings.h"
 #include "game/combat/wrecks/ruined_script.h"
@@ -18,8 +20,6 @@
 #include "support/eavesdropper.h"
 #include "support/targets.h"
 #include "support/test.h"
-#include "game/combat/damage/sim_engine_prop_damage.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace skyrend {
 

@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "game/cockpit/scopes/gnd_radar_display.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/guns/rounds.h"
 #include "game/combat/guns/sim_bullet_flak.h"
@@ -18,7 +19,6 @@
 #include "support/airfield.h"
 #include "support/eavesdropper.h"
 #include "support/test.h"
-#include "game/cockpit/scopes/gnd_radar_display.h"
 
 namespace skyrend {
 
@@ -239,7 +239,8 @@ SimBombardierComputer: {gndRadar: ., ai_bombardier: ., tTargetMarker: Marker, tS
                         tRangeBar: Range, tRangeBar2: Range}
 children: [{name: Marker}, {name: Bar}, {name: Range}])");
   for (const auto& [bearing, lean] : {std::pair{-3.f, -0.003f}, {120.f, 0.0065f}}) {
-    bomber.get<GNDRadarDisplay>()->fixTarget = placeTarget(fromEuler(0, bearing, 0) * kForward * 5000.f).object();
+    bomber.get<GNDRadarDisplay>()->fixTarget =
+        placeTarget(fromEuler(0, bearing, 0) * kForward * 5000.f).object();
     Scene::runFrame();
     EXPECT_NEAR(bomber.findChild("Bar")->localPosition().x, lean, 1e-5f);
   }

@@ -17,7 +17,8 @@ Object& addDoorGun(CombatBuild& build, Object& parent, const TurretSheet& sheet)
   Object& mount = addTurretModel(build, sheet);
   mount.setParent(parent);
   Object& gun = *mount.findChild("Yaw/Pitch");
-  addGunSet(build, gun, GunSheet::of(sheet.gun), muzzlesOf(sheet), sheet.rounds).weaponDesc = sheet.name;
+  addGunSet(build, gun, GunSheet::of(sheet.gun), muzzlesOf(sheet), sheet.rounds).weaponDesc =
+      sheet.name;
   auto& gunner = mount.add<AIGunner>();
   gunner.tGun = gun;
   gunner.targetLayer = layerBit(layers::ofEnemy(build.side));

@@ -14,12 +14,14 @@
 #include "engine/render/texture.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
+#include "game/combat/crew/sim_gunner_voice.h"
 #include "game/combat/guns/all_gun_forwarder.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/combat/guns/sim_gun_convergence.h"
 #include "game/combat/guns/sim_machine_gun.h"
 #include "game/combat/rockets/sim_heat_seek_tone.h"
+#include "game/combat/sights/british_bomb_sight_controller.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/stores/loadout_manager.h"
 #include "game/combat/stores/tv_guidance.h"
@@ -31,8 +33,6 @@
 #include "game/flight/animation_mixer.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/systems/sim_fuel_consumption.h"
-#include "game/combat/sights/british_bomb_sight_controller.h"
-#include "game/combat/crew/sim_gunner_voice.h"
 
 namespace skyrend {
 
@@ -199,7 +199,7 @@ WeaponsManager& addLoadout(CombatBuild& build, const SharedWeapons& shared, std:
 }  // namespace
 
 void addTurrets(CombatBuild& build) {
-  constexpr float kGunnersRange = 900;  // m
+  constexpr float kGunnersRange = 900;   // m
   if (build.sheet.helicopter()) return;  // its gunner stands in the door
   for (const TurretSheet& sheet : build.armament.turrets) {
     Object& mount = addTurretModel(build, sheet);
@@ -230,7 +230,8 @@ void addLoadouts(CombatBuild& build) {
   addFixedGuns(build, shared);
   const bool hasDoorGun = build.sheet.helicopter() && !build.armament.turrets.empty();
   if (hasDoorGun) {
-    shared.guns.insert(shared.guns.begin(), addDoorGun(build, shared.holder, build.armament.turrets.front()));
+    shared.guns.insert(shared.guns.begin(),
+                       addDoorGun(build, shared.holder, build.armament.turrets.front()));
   }
   for (const auto turret : build.turrets) {
     if (build.isAi()) break;

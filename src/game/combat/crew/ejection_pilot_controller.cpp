@@ -140,9 +140,9 @@ void EjectionPilotController::onCollisionStay(const Collision& collision) {
   if (std::exchange(isTouchGround, true)) return;
   object().destroy();
   if (!isChuteOpen || isRemote || downedPilotName.empty()) return;
-  tellEnvironment("RequestSpawnSceneObject",
-                  Values{fromEuler(0, heading_.value_or(0), 0), fromSeaLevel(object().position(), seaLevel_),
-                         downedPilotName, PrimarySideCode});
+  tellEnvironment("RequestSpawnSceneObject", Values{fromEuler(0, heading_.value_or(0), 0),
+                                                    fromSeaLevel(object().position(), seaLevel_),
+                                                    downedPilotName, PrimarySideCode});
   tellEnvironment("PlayerParachuteLanded");
 }
 
