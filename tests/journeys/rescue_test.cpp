@@ -25,7 +25,7 @@ TEST(Journey, AHelicopterCarriesADownedPilotToTheServiceArea) {
   const Ref<Object> apron = std::ranges::min(
       areas, {}, [&](auto area) { return distance(area->position(), helicopter.position()); });
   helicopter.setPosition(horizontal(apron->position()) + kUp * helicopter.position().y);
-  battle.waitUntil([&] { return !pilot->parent(); }, 10, "he stayed aboard");
+  battle.waitUntil([&] { return !pilot || !pilot->parent(); }, 10, "he stayed aboard");
   battle.wait(3);
   EXPECT_TRUE(cabin.passengers.empty());
   EXPECT_NEAR(body.mass, emptyMass, 5);

@@ -7,11 +7,11 @@
 namespace skyrend {
 namespace {
 
-constexpr int kRows = 2;              // of two seats, the last under the mast
-constexpr float kRowPitch = 0.8f;     // m
-constexpr float kSeatOffset = 0.4f;   // m from the centreline
-constexpr float kFloorHeight = 0.1f;  // m above the belly
-constexpr float kDeployDistance = 5;  // m from the centreline
+constexpr int kRows = 2;  // of two seats, the first under the mast, where the roof is highest
+constexpr float kRowPitch = 0.6f;      // m
+constexpr float kSeatOffset = 0.27f;   // m from the centreline
+constexpr float kFloorHeight = 0.04f;  // m above the belly
+constexpr float kDeployDistance = 5;   // m from the centreline
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void cabinStage(AircraftBuild& build) {
 
   Object& cabin = build.root.addChild("Cabin");
   for (int row = 0; row < kRows; ++row) {
-    const float station = build.sheet.rotor.at - kRowPitch * static_cast<float>(row);
+    const float station = build.sheet.rotor.at + kRowPitch * static_cast<float>(row);
     const Vec3 floor = build.airframe.bellyAt(station) + kUp * kFloorHeight;
     for (const Vec3 side : {-kRight, kRight}) {
       transport.seats.emplace_back(cabin.addChild("Seat", floor + side * kSeatOffset));

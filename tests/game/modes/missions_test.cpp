@@ -17,12 +17,14 @@ class Transcript final : public Component {
   void showTexts(const std::vector<std::string>& lines) { showText(lines.at(0) + "..."); }
   void UnlockMission(int number) { showText("unlock " + toText(number)); }
   void HoistReleased() { showText("released"); }
+  void SetTarget(Ref<Object> target) { showText("to " + target->name()); }
   void Damage(Vec2 hit) { showText("damage " + toText(hit.x)); }
 
   std::vector<std::string> lines_;
 };
 
-COMPONENT(Transcript, MESSAGES(showText, showTexts, UnlockMission, HoistReleased, Damage));
+COMPONENT(Transcript,
+          MESSAGES(showText, showTexts, UnlockMission, HoistReleased, SetTarget, Damage));
 
 namespace {
 
@@ -78,6 +80,14 @@ TEST_F(Mission, EachStoryIsBriefedTalkedThroughAndCompleted) {
     EXPECT_EQ(shown, story.shownAtEnd);
     ++number;
   }
+}
+
+TEST_F(Mission, TheSpotterIsSentOnAtEverySecondWaypoint) {
+  Object& mission = add(R"(
+    Mission8: {AI_BirdDog: Spotter, AI_WP_Group_1: A, AI_WP_Group_2: B, AI_WP_Group_3: C}
+    children: [name: A, name: B, name: C, {name: Spotter, Transcript: }])");
+  for (int finished = 1; finished <= 5; ++finished) mission.send("WaypointFinish", finished);
+  EXPECT_EQ(mission.findChild("Spotter")->get<Transcript>()->take(), "to B | to C");
 }
 
 TEST_F(Mission, LosingAVitalUnitFailsItTenSecondsLater) {

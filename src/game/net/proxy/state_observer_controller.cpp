@@ -1,18 +1,10 @@
 #include "game/net/proxy/state_observer_controller.h"
 
 #include "engine/physics/wheel_collider.h"
+#include "game/cockpit/show.h"
 #include "game/flight/animation_mixer.h"
 
 namespace skyrend {
-namespace {
-
-void show(std::initializer_list<Ref<Object>> parts, bool shown) {
-  for (const Ref<Object> part : parts) {
-    if (part) part->setActive(shown);
-  }
-}
-
-}  // namespace
 
 COMPONENT(StateObserverController,
           FIELDS(animationMixer, gearAnimationSpeed, gearUp, goLandingGearUp, goLandingGearUp1,
@@ -26,13 +18,13 @@ void StateObserverController::showGear(bool up) {
   for (const auto wheel : wheelColliders) {
     if (wheel) wheel->object().setActive(!up);
   }
-  show({goLandingGearUp, goLandingGearUp1}, up);
-  show({goLandingGearDown, goLandingGearDown1}, !up);
+  show(std::array{goLandingGearUp, goLandingGearUp1}, up);
+  show(std::array{goLandingGearDown, goLandingGearDown1}, !up);
   if (animationMixer) animationMixer->GearUp(up, gearAnimationSpeed);
 }
 
-void StateObserverController::AfterburnON() { show({goAfterBurner}, true); }
-void StateObserverController::AfterburnOFF() { show({goAfterBurner}, false); }
+void StateObserverController::AfterburnON() { show(goAfterBurner, true); }
+void StateObserverController::AfterburnOFF() { show(goAfterBurner, false); }
 
 void StateObserverController::RemoteHookUp(float speed) {
   if (animationMixer) animationMixer->HookUp(false, speed);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/cockpit/cameras/camera_manager.h"
+#include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kCoopRoomSize = 16;
 constexpr int kUserIdInUse = 32746;  // the server's code
-
-void show(Ref<Object> panel, bool shown) {
-  if (panel) panel->setActive(shown);
-}
 
 bool isEasy() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy; }
 
