@@ -2,11 +2,13 @@
 
 #include "game/cockpit/cameras/camera_mount_zoom_pan.h"
 #include "game/cockpit/cameras/followers.h"
+#include "game/cockpit/cameras/spectator_controller.h"
 #include "game/cockpit/hud/gunsight_controller.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/core/behaviours/observer_side_switcher.h"
 #include "game/core/layers.h"
+#include "game/ui/owner_info.h"
 
 namespace skyrend {
 namespace {
@@ -53,6 +55,11 @@ Object& addOrbitView(Object& root, Vec3 pivot, Vec3 camera) {
   follower.hardMountMode = true;
   addTagged(addTagged(orbit, "OrbitBoom", "CamPivot2"), "TailCamMount", "CamMount2", camera);
   return orbit;
+}
+
+void makeKnown(Object& root, const std::string& name) {
+  root.getOrAdd<OwnerInfo>().ownerName = name;
+  root.add<ZoomInfo>();
 }
 
 Object& addGunsight(Object& root, Ref<Object> gunAim) {

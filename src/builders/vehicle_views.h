@@ -33,4 +33,8 @@ struct RadarSheet {
 /// gives the vehicle. Returns its range display.
 SimRangeDisplay& addRadar(Object& parent, const RadarSheet& sheet);
 
+/// Puts a unit on the map, before the spectator and in the HUD's labels, under that name until an
+/// owner gives it his.
+void makeKnown(Object& root, const std::string& name);
+
 }  // namespace skyrend

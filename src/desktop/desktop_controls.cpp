@@ -125,7 +125,10 @@ void DesktopControls::work(const KeyMap::Action& action, VirtualFinger& finger) 
   if (!struck || !listening_ || finger.down()) return;
   for (const std::string& name : action.controls) {
     const Ref<Object> control = Scene::find(name);
-    if (control && VirtualFinger::canReach(*control)) return finger.press(*control);
+    if (!control || !VirtualFinger::canReach(*control)) continue;
+    if (const auto notched = control->get<Slider>())
+      notched->setValue(notched->value < notched->max ? notched->value + 1 : notched->min);
+    return finger.press(*control);
   }
 }
 

@@ -9,8 +9,8 @@
 #include "engine/render/texture.h"
 #include "game/cockpit/cameras/camera_mount_zoom_pan.h"
 #include "game/cockpit/cameras/head_mounts.h"
-#include "game/cockpit/cameras/spectator_controller.h"
 #include "game/cockpit/hud/sight_parts.h"
+#include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/core/layers.h"
 #include "game/flight/helicopter/sim_heli_auto_pilot.h"
@@ -18,7 +18,6 @@
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "game/flight/systems/sim_aircraft_hook_control.h"
 #include "game/flight/systems/sim_landing_gear.h"
-#include "game/ui/owner_info.h"
 
 namespace skyrend {
 namespace {
@@ -58,6 +57,19 @@ void addRangeDiamonds(Object& pipper, SimRangeDisplay& range) {
   }
 }
 
+/// A tick that runs down the ring's left side as the target comes nearer.
+void addRangeTick(Object& image, SimRangeDisplay& range) {
+  Object& arm = image.addChild("Range Arm");
+  addSymbol(arm, "Range Tick", "materials/SightLight", {0.14f, 0.5f})
+      .setLocalPosition(-kUp * subtending(2.6f));
+  auto& dial = range.object().add<SimRangeDisplayRotate>();
+  dial.radar = range.radar;
+  dial.tRotateDisc = arm;
+  dial.maxAngle = 180;
+  dial.maxRange = range.radar->radarRange;
+  dial.isReverse = true;
+}
+
 void addAutopilotBars(Object& image, Ref<SimPlaneAutoPilot> autopilot) {
   auto& bars = image.add<SimHUDPitchBank_bar_controller>();
   bars.planeAutoPilot = autopilot;
@@ -82,6 +94,7 @@ void addReflectorImage(AircraftBuild& build, Object& sight, SimRangeDisplay& ran
   gyro.pilotEyeToGunsightDist = kImageDistance;
   gyro.limit = subtending(5);
   addRangeDiamonds(pipper, range);
+  addRangeTick(image, range);
   addAutopilotBars(image, part<SimPlaneAutoPilot>(build));
 }
 
@@ -132,8 +145,7 @@ RESOURCES(sightRing) {
 }
 
 void controlsStage(AircraftBuild& build) {
-  if (build.isObserver() || build.isAi()) build.root.add<ZoomInfo>();
-  if (build.isObserver() || build.isPlayer()) build.root.getOrAdd<OwnerInfo>();
+  if (!build.isDisplay()) makeKnown(build.root, build.sheet.name);
   if (!build.isPlayer()) return;
 
   addPilotView(build);

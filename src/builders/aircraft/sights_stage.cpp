@@ -37,6 +37,8 @@ void addAvionics(AircraftBuild& build) {
   if (const auto autopilot = build.root.getBelow<SimPlaneAutoPilot>(Search::All)) {
     autopilot->TFR_Radar = avionics.getBelow<TFR_Display>(Search::All);
   }
+  if (const auto autopilot = build.root.getBelow<SimPlaneAutoPilot>(Search::All))
+    autopilot->TFR_Radar = avionics.getBelow<TFR_Display>(Search::All);
   const auto scope = avionics.getBelow<FireRadarDisplay>(Search::All);
   if (!scope) return;
   for (const auto loadout : build.root.allBelow<WeaponsManager>(Search::All)) {

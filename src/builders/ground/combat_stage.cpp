@@ -5,6 +5,7 @@
 #include "builders/weapons/weapon_mounts.h"
 #include "engine/physics/collider.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
+#include "game/combat/weapons_manager.h"
 #include "game/flight/ground/tank_tail_cam_control.h"
 
 namespace skyrend {
@@ -15,6 +16,7 @@ constexpr float kTankRange = 700;   // m
 
 void seatThePlayer(GroundBuild& build, const Combatant& vehicle, GunTurretAIController& turret) {
   WeaponsManager& weapons = addWeaponsManager(vehicle);
+  weapons.useFireCannon = false;
   PlayableGunnerManager& seat =
       addGunnerSeat(vehicle, *build.root.findChild("Weapons"), turret, build.sheet.turret.eye);
   seat.No_AI_control = true;

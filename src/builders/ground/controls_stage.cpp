@@ -2,7 +2,6 @@
 
 #include "builders/ground/ground_build.h"
 #include "builders/vehicle_views.h"
-#include "game/cockpit/cameras/spectator_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/flight/ground/tank_tail_cam_control.h"
@@ -36,7 +35,8 @@ void addFollowingView(GroundBuild& build) {
 }  // namespace
 
 void controlsStage(GroundBuild& build) {
-  if (!build.isPlayer()) return void(build.root.add<ZoomInfo>());
+  makeKnown(build.root, build.sheet.name);
+  if (!build.isPlayer()) return;
 
   if (build.sheet.drives()) {
     build.root.add<InitControlMode>().controlMode = BasicTouchControlManager::ControlMode::VEHICLE;

@@ -3,6 +3,8 @@
 #include "builders/weapons/unit_damage.h"
 #include "builders/weapons/weapon_mounts.h"
 #include "engine/physics/collider.h"
+#include "game/cockpit/sensors/radar_warning.h"
+#include "game/cockpit/sensors/sim_radar.h"
 #include "game/flight/aircraft_master_setting.h"
 
 namespace skyrend {
@@ -21,13 +23,20 @@ void addEndCompartments(ShipBuild& build) {
   }
 }
 
+/// Unlike a gunner's eyes, it shows on a warning receiver.
+void addGunneryRadar(const Combatant& ship) {
+  addFireControl(ship, kFlakRange);
+  SimRadar& radar = *ship.find<SimRadar>();
+  radar.object().add<SimRWRTrans>().simRadar = radar;
+}
+
 }  // namespace
 
 void combatStage(ShipBuild& build) {
   const Combatant ship(build.root, VehicleRole::Ai, build.sheet.nation);
   build.root.add<AircraftMasterSetting>().isAI_Aircraft = true;
   for (const ShipBuild::Gun& gun : build.guns) armTurret(ship, gun.sheet, gun.parts, kTraverse);
-  if (!build.guns.empty()) addFireControl(ship, kFlakRange);
+  if (!build.guns.empty()) addGunneryRadar(ship);
   addEndCompartments(build);
   addShipDamage(ship, build.sheet.health);
   spareOwnHull(ship);

@@ -1,5 +1,6 @@
 #include "builders/ships/ship_build.h"
 
+#include "builders/vehicle_views.h"
 #include "engine/physics/physics.h"
 
 namespace skyrend {
@@ -23,6 +24,7 @@ void buildShip(const ShipSheet& sheet, Object& root) {
   modelStage(build);
   if (sheet.flightDeck) flightDeckStage(build);
   combatStage(build);
+  makeKnown(root, sheet.name);
 }
 
 }  // namespace

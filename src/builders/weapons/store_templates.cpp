@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/cockpit/sensors/radar_warning.h"
 #include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/combat/rockets/sim_rocket.h"
 #include "game/combat/rockets/sim_rocket_engine.h"
@@ -71,8 +72,12 @@ void fitAirToAir(Object& root, const StoreSheet& store) {
   addSound(root, "rocket_launch", 25);
   root.get<Body>()->useGravity = false;
   auto& missile = root.add<SimHeatSeekMissile>();
-  if (store.kind == StoreKind::RadarGuided)
+  if (store.kind == StoreKind::RadarGuided) {
     missile.guideMode = SimHeatSeekMissile::GuideMethod::SemiActiveRadar;
+    auto& emitter = root.add<SimRWRTrans>();
+    emitter.simHeatSeek = missile;
+    emitter.isPlayerRadar = true;
+  }
   missile.damage = store.damage;
   missile.rocketMotorForce = 150 * store.mass;
   missile.engineTime = 12;

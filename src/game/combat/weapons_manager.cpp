@@ -48,6 +48,7 @@ void WeaponsManager::claimButtons() {
   if (!controlInput_) return;
   controlInput_->goWeapon = object();
   controlInput_->EnableTapWeapon(Weapons.size() > 1);
+  controlInput_->EnableTapCannon(useFireCannon);
   controlInput_->EnableTapJettison(haveJettison);
 }
 

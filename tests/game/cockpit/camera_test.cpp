@@ -1,10 +1,14 @@
 #include "engine/render/camera.h"
 
+#include "builders/network_proxy.h"
 #include "engine/input/input.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/cameras/menu_cameras.h"
+#include "game/cockpit/cameras/spectator_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/settings/global_graphics.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/vehicle_sheets.h"
 #include "support/airfield.h"
 #include "support/cockpit.h"
 
@@ -125,6 +129,64 @@ TEST(Views, AFollowerKeepsItsLeadWhenTheOriginShifts) {
     Scene::runFrame();
   }
   EXPECT_TRUE(isNear(rig.position() - unit.position(), {0, 0, 2}));
+}
+
+TEST(Views, TheSpectatorFindsTheComputersUnits) {
+  openAirfield();
+  openBattleView();
+  Vec3 place{0, 100, 0};
+  for (const char* code : {"US_P51D", "NAZI_PANZER_2"}) {
+    Template::get(aiActorPath(VehicleSheets::templates(code).ai)).instantiate().setPosition(place);
+    place.x += 5000;
+  }
+  const Object& rig = Template::get("rigs/Spectator").instantiate();
+  Scene::runFor(1.2f);
+  EXPECT_EQ(rig.get<SpectatorController>()->playerList.size(), 2U);
+}
+
+TEST(Views, TheMirrorFilmsOnlyWhileItIsSeenAndNeverWithSimplifiedGraphics) {
+  openAirfield();
+  openBattleView();
+  const Object& aircraft = spawnAircraft("UK_SPIT_MK1A", {0, 1000, 0});
+  const Camera& film = *aircraft.findDescendant("Mirror Camera")->get<Camera>();
+  const struct {
+    int view, simplified;
+    bool films;
+  } cases[] = {{CameraManager::kOutside, 0, false},
+               {CameraManager::kCockpit, 0, true},
+               {CameraManager::kOutside, 0, false},
+               {CameraManager::kCockpit, 1, false}};
+  Scene::runFor(0.1f);
+  for (const auto& [view, simplified, films] : cases) {
+    GlobalGraphics::simplifyGraphic = simplified;
+    Scene::first<CameraManager>()->ActiveCamera(view);
+    Scene::runFor(0.5f);
+    EXPECT_EQ(film.running(), films) << view << simplified;
+  }
+}
+
+TEST(Views, AShakeDiesAwayAndLeavesTheCameraWhereItWas) {
+  Object& camera = spawnYaml("{position: [0, 1, 0], cameraShaking: }");
+  Scene::runFrame();
+  camera.send("ShakeCamera", 30.f);
+  Scene::runFrame();
+  const float offset = distance(camera.position(), kUp);
+  EXPECT_TRUE(offset > 0 && offset < 0.005f) << offset;
+  Scene::runFor(1);
+  EXPECT_EQ(camera.position(), kUp);
+}
+
+TEST(Views, TheDampedFollowerSettlesBehindItsTargetAndAGunnersCameraRidesUpHisGun) {
+  const Object& unit = spawnYaml(R"(
+    tag: Player
+    rotation: [-40, 90, 0]
+    children: [{CameraMoveAtHighPitchTurret: }])");
+  const Object& follower =
+      spawnYaml("SmoothFollowCSharp: {targetTag: Player, lookAtTargetTag: Player}");
+  Scene::runFor(6);
+  EXPECT_TRUE(isNear(follower.position(), {-10, 5, 0}, 0.05f));
+  EXPECT_LT(angleBetween(follower.forward(), -follower.position()), 0.5f);
+  EXPECT_TRUE(isNear(unit.child(0).localPosition(), {0, 0, 8}, 0.01f));
 }
 
 TEST(MenuCamera, TurnsWithinItsLimitsUnlessAPanelIsInFront) {

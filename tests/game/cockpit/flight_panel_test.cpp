@@ -1,5 +1,7 @@
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/widgets.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
@@ -8,6 +10,8 @@
 #include "game/combat/service/repair_delay_script.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_input.h"
+#include "game/ui/owner_info.h"
+#include "support/battle.h"
 #include "support/cockpit.h"
 
 namespace skyrend {
@@ -92,18 +96,20 @@ TEST(FlightPanel, EachModeAndDifficultyShowsItsOwnControls) {
   }
 }
 
+bool overlap(Rect a, Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+
 TEST(FlightPanel, NoControlCoversAnotherOrTheMiddleOfTheView) {
-  const auto overlap = [](Rect a, Rect b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-  };
   openBattleView();
   GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Hard;
   setMode(Mode::AIRCRAFT);
   const Object& panel = Panel::find()->object();
   for (const auto button : panel.allBelow<Text>(Search::All)) button->object().setActive(true);
 
-  for (const auto& [width, height] : {std::pair(1280, 720), {2400, 1080}, {1024, 768}}) {
+  for (const auto& [width, height] : kScreens) {
     Screen::setSize(width, height);
     Scene::runFrame();
     const Rect middle{0.25f * width, 0, 0.5f * width, 0.85f * height};
@@ -117,6 +123,73 @@ TEST(FlightPanel, NoControlCoversAnotherOrTheMiddleOfTheView) {
     }
   }
 }
+
+/// Where each control, readout and small screen of the running battle is drawn.
+std::vector<std::pair<std::string, Rect>> furniture() {
+  std::vector<std::pair<std::string, Rect>> all;
+  for (const auto control : Scene::all<Control>())
+    all.emplace_back(control->object().name(), control->screenRect());
+  for (const char* name : {"Readouts", "Score", "Throttle", "Target View"}) {
+    const Ref<Object> piece = Scene::find("FlightControls")->findDescendant(name);
+    if (piece->active() && piece->get<Box>()->running())
+      all.emplace_back(name, piece->get<Box>()->screenRect());
+  }
+  const Camera& camera = *Scene::find("Touch Camera")->get<Camera>();
+  for (const auto face : camera.object().allBelow<MeshRenderer>()) {
+    if (!face->enabled()) continue;
+    const Vec2 low(camera.worldToScreen(face->bounds().low));
+    const Vec2 size = Vec2(camera.worldToScreen(face->bounds().high)) - low;
+    all.emplace_back(face->object().name(), Rect{low.x, low.y, size.x, size.y});
+  }
+  return all;
+}
+
+struct Seat {
+  std::string vehicle;
+  AircraftType type;
+  bool cannon;
+  std::string script = {};
+  friend void PrintTo(const Seat& seat, std::ostream* out) { *out << seat.vehicle; }
+};
+
+class JourneyPanels : public testing::TestWithParam<Seat> {};
+
+TEST_P(JourneyPanels, FitEveryScreen) {
+  const Seat& seat = GetParam();
+  Battle battle({.vehicle = seat.vehicle, .type = seat.type, .difficulty = GameDiffMode::Hard});
+  battle.run("wait 4\n" + seat.script);
+  EXPECT_EQ(static_cast<bool>(Scene::find("Cannon Button")), seat.cannon);
+  EXPECT_TRUE(Battle::player().get<OwnerInfo>());
+  if (seat.vehicle == "A10A") {
+    spawnYaml("{tag: Aircraft, layer: 15, SphereCollider: }")
+        .setPosition(Battle::player().pointToWorld({0, 300, 2000}));
+    battle.wait(3);
+  }
+
+  for (const auto& [width, height] : kScreens) {
+    Screen::setSize(width, height);
+    battle.wait(0.1f);
+    const auto pieces = furniture();
+    for (auto a = pieces.begin(); a != pieces.end(); ++a) {
+      for (auto b = std::next(a); b != pieces.end(); ++b) {
+        EXPECT_FALSE(overlap(a->second, b->second))
+            << a->first << " and " << b->first << " at " << width;
+      }
+    }
+    battle.picture(fmt::format("{}-{}", seat.vehicle, width));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journey, JourneyPanels,
+    testing::Values(Seat{"UK_SPIT_MK1A", AircraftType::land_fighter, false, "key V\nwait 1\nkey V"},
+                    Seat{"JAPAN_A6M2", AircraftType::carrier_fighter, true},
+                    Seat{"US_B24", AircraftType::heavy_bomber, false, "tap Scope"},
+                    Seat{"A10A", AircraftType::land_fighter, true},
+                    Seat{"UH1", AircraftType::land_fighter, false},
+                    Seat{"US_TANK_M3_STUART", AircraftType::tank, false},
+                    Seat{"US_AA_20MM_SINGLE", AircraftType::aa, false}),
+    [](const auto& run) { return run.param.vehicle; });
 
 TEST(HeadTracker, AmplifiesAndLimitsTheHeadOnlyWithAGamepad) {
   struct Kit final : HeadTrackingKit {

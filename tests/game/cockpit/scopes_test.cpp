@@ -7,10 +7,15 @@
 #include "game/cockpit/scopes/gnd_radar_display.h"
 #include "game/cockpit/scopes/radar_selectors.h"
 #include "game/cockpit/scopes/tele_scope_manager.h"
+#include "game/cockpit/sensors/radar_warning.h"
 #include "game/cockpit/sensors/tfr_display.h"
 #include "game/combat/sights/bomb_sight_touch_control.h"
 #include "game/combat/stores/sim_bomb.h"
 #include "game/core/global.h"
+#include "game/core/sea_level.h"
+#include "game/core/vehicle_sheets.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_plane_auto_pilot.h"
 #include "support/battle.h"
 #include "support/test.h"
 
@@ -101,6 +106,7 @@ TEST_F(JourneyScopes, TheGroundMapDesignatesLivingContactsAndLeavesNoTraceBehind
 
 TEST_F(JourneyScopes, TerrainFollowingClearsARidgeAndTheTargetingCameraFindsAnEnemy) {
   TFR_Display& radar = *aircraft.getBelow<TFR_Display>();
+  EXPECT_EQ(aircraft.getBelow<SimPlaneAutoPilot>()->TFR_Radar.get(), &radar);
   radar.isActive = true;
   Scene::runFrame();
   EXPECT_FLOAT_EQ(radar.target_ASL, radar.min_TFR_AGL);
@@ -118,6 +124,39 @@ TEST_F(JourneyScopes, TerrainFollowingClearsARidgeAndTheTargetingCameraFindsAnEn
   EXPECT_LT(angleBetween(camera.forward(), enemy.position() - camera.position()), 0.5f);
 }
 
+TEST_F(JourneyScopes, AWarshipsRadarShowsOnTheWarningReceiver) {
+  const Object& receiver = aircraft.getBelow<SimRWRReceiver>()->object();
+  const int symbols = receiver.childCount();
+  aircraft.setPosition(
+      Vec3(aircraft.position().x, seaLevelOrigin().y + 1000, aircraft.position().z));
+  Object& ship = Template::get(VehicleSheets::templates("DESTROYER").ai).instantiate();
+  ship.setPosition(aircraft.position() + Vec3(1500, -1000, 0));
+  Scene::runFrame();
+  ship.broadcast("SetSide", kAxis);
+  ASSERT_TRUE(runUntil([&] { return receiver.childCount() > symbols; }, 3));
+  EXPECT_TRUE(isNear(receiver.child(symbols).up(), kRight, 0.05f));
+}
+
+TEST(Journey, TheStrikeAircraftsAutopilotFollowsTheTerrainWhenLow) {
+  Battle battle({.vehicle = "A10A"});
+  Object& aircraft = Battle::player();
+  const SimAircraft& state = *aircraft.getBelow<SimAircraft>();
+  const SimPlaneAutoPilot& autopilot = *aircraft.getBelow<SimPlaneAutoPilot>();
+  battle.wait(4);
+  if (autopilot.activate_auto_pilot) battle.run("key P\nwait 0.2");
+  aircraft.setPosition(aircraft.position() + kUp * (250 - state.altitudeAGL));
+  battle.run("wait 0.2\nkey P\nwait 0.2");
+  ASSERT_TRUE(autopilot.TFRModeOn);
+
+  float lowest = kInfinity;
+  for (int second = 0; second < 60; ++second) {
+    battle.wait(1);
+    lowest = std::min(lowest, state.altitudeAGL);
+  }
+  EXPECT_GT(lowest, 25);
+  EXPECT_LT(lowest, 120);
+}
+
 TEST(Journey, TheTelescopeHoldsASpotAndDropsTheBombsOnIt) {
   Battle battle({.vehicle = "US_B24", .type = AircraftType::heavy_bomber});
   Object& aircraft = Battle::player();
@@ -127,14 +166,12 @@ TEST(Journey, TheTelescopeHoldsASpotAndDropsTheBombsOnIt) {
   const BombSightTouchControl& panel = *Scene::first<BombSightTouchControl>();
   EXPECT_NEAR(panel.sldSightRange->value, panel.sldComputeRange->value, 0.1f);
 
-  panel.sldSightMode->setValue(TeleScopeManager::kLock);
-  battle.wait(0.1f);
+  battle.run("key 1\nwait 0.2\nkey 1\nwait 0.2");  // to free, and on to lock
   EXPECT_EQ(panel.sldSightMode->value, TeleScopeManager::kManual) << "too late for that spot";
 
   telescope.rotate({-12, 0, 0});
   battle.wait(0.1f);
-  panel.sldSightMode->setValue(TeleScopeManager::kLock);
-  battle.wait(0.1f);
+  battle.run("key 1\nwait 0.2");
   const auto falling = [&]() -> Ref<SimBomb> {
     for (const Ref<SimBomb> bomb : Scene::all<SimBomb>()) {
       if (!bomb->object().isAtOrBelow(aircraft)) return bomb;

@@ -198,6 +198,7 @@ RESOURCES(instrumentParts) {
        {"textures/radarScope", "textures/warningScope", "textures/targetView"}) {
     Library<Texture>::add(scope, [] { return Texture::renderTarget(256, 256); });
   }
+  Library<Texture>::add("textures/mirror", [] { return Texture::renderTarget(256, 96); });
 }
 
 }  // namespace skyrend

@@ -40,6 +40,7 @@ namespace {
 
 constexpr Vec3 kGunAim{0, 0, 400};            // m
 constexpr Vec3 kGunnerEye{0, 0.28f, -0.12f};  // m from the pivot of his guns
+constexpr float kCannonCalibre = 20;          // mm
 constexpr std::size_t kMostSeatsToStepThrough = 3;
 
 /// What all loadouts have in common.
@@ -185,7 +186,8 @@ WeaponsManager& addLoadout(CombatBuild& build, const SharedWeapons& shared, std:
     addWeapon(manager, *gun, build.armament.guns.empty() ? nullptr : shared.gunsight);
   }
   // The cannon button fires the last group of guns, whatever is selected.
-  manager.useFireCannon = !build.armament.guns.empty();
+  const auto& guns = build.armament.guns;
+  manager.useFireCannon = !guns.empty() && GunSheet::of(guns.back().gun).calibre >= kCannonCalibre;
   manager.cannonWeaponIndex = std::max(static_cast<int>(shared.guns.size()) - 1, 0);
   for (const StoreGroupSheet& group : build.armament.loadouts[id]) {
     addStoreGroup(build, shared, manager, group);

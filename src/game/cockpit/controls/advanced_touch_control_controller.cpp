@@ -29,7 +29,7 @@ void tell(Ref<Object> target, Name message, Args... args) {
 COMPONENT(AdvancedTouchControlController,
           FIELDS(goHook, goLandingGear, goAutoPilot, goFlaps, goWeapon, goEject, sldThrottle,
                  sldRudder, sldEjectL, btnViewScope, buttonHook, buttonGear, buttonAuto,
-                 buttonJettison, buttonWeapon, buttonView, buttonCalibrate),
+                 buttonJettison, buttonWeapon, buttonView, buttonCalibrate, buttonCannon),
           FIELDS(textTHRPercent, textHealthPercent, textFuelPercent, textSPEED, textSPEEDUnit,
                  textALT, textALTUnit, textWEAPON, textFLAPS, rawASIDisplay, infoPanelFuel,
                  infoPanelSPEED, infoPanelALT, infoPanelTHR, infoPanelHealth, panel_Airplane,
@@ -92,6 +92,7 @@ void Panel::EnableTapLandingGear(bool shown) { show(buttonGear, shown); }
 void Panel::EnableTapHook(bool shown) { show(buttonHook, shown); }
 void Panel::EnableTapAuto(bool shown) { show(buttonAuto, shown); }
 void Panel::EnableTapWeapon(bool shown) { show(buttonWeapon, shown); }
+void Panel::EnableTapCannon(bool shown) { show(buttonCannon, shown); }
 void Panel::EnableEject(bool shown) { show(sldEjectL, shown); }
 
 void Panel::setThrottle(float throttle) {

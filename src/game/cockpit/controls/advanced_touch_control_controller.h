@@ -32,7 +32,7 @@ class AdvancedTouchControlController final : public Component {
 
   Ref<Slider> sldThrottle, sldRudder, sldEjectL;
   Ref<Button> btnViewScope, buttonHook, buttonGear, buttonAuto, buttonJettison, buttonWeapon;
-  Ref<Button> buttonView, buttonCalibrate;
+  Ref<Button> buttonView, buttonCalibrate, buttonCannon;
   Ref<Text> textTHRPercent;
   // Written by the gauges, the weapons and the aircraft's systems.
   Ref<Text> textHealthPercent, textFuelPercent, textSPEED, textSPEEDUnit, textALT, textALTUnit;
@@ -67,6 +67,7 @@ class AdvancedTouchControlController final : public Component {
   void EnableTapHook(bool shown);
   void EnableTapAuto(bool shown);
   void EnableTapWeapon(bool shown);
+  void EnableTapCannon(bool shown);
   void EnableEject(bool shown);
   /// Moves the throttle lever from code, 0 to 1.
   void setThrottle(float throttle);

@@ -122,12 +122,12 @@ void TeleScopeManager::onFrame() {
   Camera& scope = *get<Camera>();
   if (prevMainCam)
     scope.fieldOfView = clamp(square(prevMainCam->fieldOfView) / 100, 0, max_scope_FOV);
-  if (!bombardierComp || !bombardierComp->tAimSpot || !bombSightTouch) return;
+  if (!bombardierComp) return;
 
   const bool aloft = bombardierComp->acf->altitudeAGL > kLowestUse;
   scope.nearClip = aloft ? 5 : 49999;
   scope.farClip = aloft ? kSightLength : 50000;
-  if (aloft) aim();
+  if (aloft && bombardierComp->tAimSpot && bombSightTouch) aim();
 }
 
 void TeleScopeManager::aim() {
