@@ -7,8 +7,8 @@
 #include "game/ai/mission/action_manager_ai.h"
 #include "game/combat/guns/rounds.h"
 #include "game/combat/guns/sim_machine_gun.h"
-#include "game/combat/surroundings.h"
 #include "game/core/sea_level.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 namespace {

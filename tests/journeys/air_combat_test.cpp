@@ -8,12 +8,13 @@
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/combat/rockets/sim_heat_seek_tone.h"
-#include "game/combat/surroundings.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/combat/wrecks/ruined_script.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/sea_level.h"
+#include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "support/battle.h"
@@ -105,7 +106,7 @@ TEST(Journey, RadarMissile) {
 TEST(Journey, FlakFindsTheRange) {
   Battle battle({.vehicle = "NAZI_HE111", .type = AircraftType::bomber});
   Object& bomber = Battle::player();
-  const Vec3 sea = findSeaLevel()->position() + Vec3(0, 100, -19000);
+  const Vec3 sea = seaLevelOrigin() + Vec3(0, 100, -19000);
   unitOf(placeUnit("DESTROYER", sea)).SetSide(kAxis);
   bomber.setPose(sea + Vec3(-2500, 1300, 300), fromEuler(0, 90, 0));
   bomber.get<Body>()->velocity = bomber.forward() * 90.f;
@@ -175,7 +176,7 @@ TEST(Journey, GunnersDefendTheirBomber) {
 TEST(Journey, BailOut) {
   Battle battle({.vehicle = "UK_SPIT_MK1A"});
   const Ref<Object> aircraft = Battle::player();
-  aircraft->setPosition(findSeaLevel()->position() + Vec3(-7500, 900, -8500));  // over fields
+  aircraft->setPosition(seaLevelOrigin() + Vec3(-7500, 900, -8500));  // over fields
   battle.run("wait 11\nkey Backspace down\nwait 1.2\nkey Backspace up");
   battle.waitUntil([] { return static_cast<bool>(Scene::first<EjectionPilotController>()); }, 2,
                    "he stayed in");

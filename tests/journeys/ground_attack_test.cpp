@@ -8,8 +8,8 @@
 #include "game/combat/stores/sim_bomb.h"
 #include "game/combat/stores/sim_torpedo.h"
 #include "game/combat/stores/weapon_drop.h"
-#include "game/combat/surroundings.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/systems/sim_fuel_consumption.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr Vec3 kEwaPlain{-7500, 0, -8500};  // from sea level
 constexpr Vec3 kOpenSea{0, 0, -19000};
 
-Vec3 inWorld(Vec3 place) { return findSeaLevel()->position() + place; }
+Vec3 inWorld(Vec3 place) { return seaLevelOrigin() + place; }
 
 /// Puts the player at the start of a run to the east, `offset` from the target.
 TestPilot& beginRun(const Object& target, Vec3 offset, float speed) {

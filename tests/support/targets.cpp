@@ -3,7 +3,7 @@
 #include "builders/network_proxy.h"
 #include "engine/physics/physics.h"
 #include "game/combat/damage/sim_damagable_part.h"
-#include "game/combat/surroundings.h"
+#include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 

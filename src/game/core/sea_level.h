@@ -12,4 +12,6 @@ inline Vec3 seaLevelOrigin() {
   return marker ? marker->position() : Vec3();
 }
 
+inline Vec3 fromSeaLevel(Vec3 position) { return position - seaLevelOrigin(); }
+
 }  // namespace skyrend

@@ -8,8 +8,8 @@
 #include "game/ai/mission/way_point_ai.h"
 #include "game/ai/piloting.h"
 #include "game/combat/damage/sim_damagable_part.h"
-#include "game/combat/surroundings.h"
 #include "game/core/behaviours/lifetimes.h"
+#include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 #include "services/realtime/realtime.h"
 

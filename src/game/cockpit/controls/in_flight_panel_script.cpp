@@ -4,6 +4,7 @@
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/controls/gamepad.h"
 #include "game/cockpit/show.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 
@@ -18,7 +19,7 @@ void InFlightPanelScript::SlowStart() {
 void InFlightPanelScript::TouchTap(const std::string& source) {
   if (source != "tapReadyForTakeoff") return;
   show(ReadyForTakeoff, false);
-  if (!FlightEnvironmentObject) FlightEnvironmentObject = Scene::findTagged("FlightEnvironment");
+  if (!FlightEnvironmentObject) FlightEnvironmentObject = flightEnvironment();
   FlightEnvironmentObject->broadcastRequired("StartLauncher");
 }
 

@@ -5,6 +5,7 @@
 #include "game/cockpit/scopes/radar_selectors.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/show.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 namespace {
@@ -187,9 +188,7 @@ void FireRadarDisplay::breakLock() {
   say("Break Lock!");
 }
 
-void FireRadarDisplay::say(const std::string& text) const {
-  if (const auto lines = Scene::findTagged("FlightEnvironment")) lines->broadcast("showText", text);
-}
+void FireRadarDisplay::say(const std::string& text) const { tellEnvironment("showText", text); }
 
 COMPONENT(BlipFading, FIELDS(fadeSpeed, fresh), MESSAGES(LateStart));
 

@@ -2,13 +2,12 @@
 
 #include "engine/physics/physics.h"
 #include "game/core/global.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 namespace {
 
 constexpr float kLatestFirstScan = 30;  // s; spreads the radars of a battle over time
-
-bool isWreck(const Object& unit) { return contains(toLower(unit.name()), "downed"); }
 
 }  // namespace
 
@@ -56,7 +55,7 @@ void SimRadar::SlowUpdate() {
 }
 
 SimRadar::Sighting SimRadar::sight(const Object& target) const {
-  if ((targetTag != "Untagged" && target.tag() != targetTag) || isWreck(target)) {
+  if ((targetTag != "Untagged" && target.tag() != targetTag) || isDowned(target)) {
     return Sighting::Unseen;
   }
   if (maxYawFOV >= 360 && maxPitchFOV >= 360) return Sighting::Seen;

@@ -4,8 +4,9 @@
 #include "engine/physics/physics.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/combat/crew/ejection_seat_manager.h"
-#include "game/combat/surroundings.h"
 #include "game/core/layers.h"
+#include "game/core/sea_level.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 
@@ -33,7 +34,6 @@ COMPONENT(EjectionPilotController,
           MESSAGES(DeployChute, SlowStart1, SlowStart2, SlowStart3, SlowStart4));
 
 void EjectionPilotController::onCreate() {
-  seaLevel_ = findSeaLevel();
   swingAmplitude_ = randomRange(90, 120);
   swingPhase_ = randomRange(0, kPi);
   if (const Ref<AudioSource> sound = get<AudioSource>()) sound->play();
@@ -86,7 +86,7 @@ void EjectionPilotController::SlowStart4() {
 }
 
 void EjectionPilotController::onFrame() {
-  ASL = fromSeaLevel(object().position(), seaLevel_).y;
+  ASL = fromSeaLevel(object().position()).y;
   if (!body_ || Clock::delta() == 0) return;
   if (burning_) {
     body_->addLocalForce(kUp * durationForce);
@@ -140,9 +140,9 @@ void EjectionPilotController::onCollisionStay(const Collision& collision) {
   if (std::exchange(isTouchGround, true)) return;
   object().destroy();
   if (!isChuteOpen || isRemote || downedPilotName.empty()) return;
-  tellEnvironment("RequestSpawnSceneObject", Values{fromEuler(0, heading_.value_or(0), 0),
-                                                    fromSeaLevel(object().position(), seaLevel_),
-                                                    downedPilotName, PrimarySideCode});
+  tellEnvironment("RequestSpawnSceneObject",
+                  Values{fromEuler(0, heading_.value_or(0), 0), fromSeaLevel(object().position()),
+                         downedPilotName, PrimarySideCode});
   tellEnvironment("PlayerParachuteLanded");
 }
 

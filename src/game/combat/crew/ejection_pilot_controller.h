@@ -53,7 +53,6 @@ class EjectionPilotController final : public Component, public CollisionListener
 
   Ref<Body> body_;                ///< once he has left the aircraft
   std::optional<float> heading_;  ///< degrees, about which he sways
-  Ref<Object> seaLevel_;
   Ref<Object> cameraRig_;
   float swingAmplitude_ = 0;  ///< degrees
   float swingPhase_ = 0;      ///< s

@@ -1,7 +1,7 @@
 #include "game/combat/crew/receive_center.h"
 
 #include "engine/physics/collider.h"
-#include "game/combat/surroundings.h"
+#include "game/core/surroundings.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {

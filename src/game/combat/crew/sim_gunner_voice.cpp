@@ -5,7 +5,7 @@
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/combat/aiming.h"
 #include "game/combat/effects.h"
-#include "game/combat/surroundings.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 

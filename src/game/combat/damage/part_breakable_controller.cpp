@@ -3,9 +3,9 @@
 #include "engine/physics/physics.h"
 #include "game/cockpit/show.h"
 #include "game/combat/damage/partial_damage_controller.h"
-#include "game/combat/surroundings.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/layers.h"
+#include "game/core/surroundings.h"
 #include "game/flight/aero/sim_airfoil.h"
 
 namespace skyrend {

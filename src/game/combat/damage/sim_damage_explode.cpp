@@ -3,8 +3,8 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "game/cockpit/hud/gunsight_controller.h"
-#include "game/combat/surroundings.h"
 #include "game/core/behaviours/lifetimes.h"
+#include "game/core/surroundings.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {

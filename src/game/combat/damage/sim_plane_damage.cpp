@@ -6,8 +6,8 @@
 #include "game/combat/damage/airfoil_damage_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/effects.h"
-#include "game/combat/surroundings.h"
 #include "game/core/layers.h"
+#include "game/core/surroundings.h"
 #include "game/core/utils.h"
 #include "game/flight/aero/sim_airfoil.h"
 

@@ -1,9 +1,9 @@
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/combat/surroundings.h"
 #include "game/combat/weapons_manager.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 

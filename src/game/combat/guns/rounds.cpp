@@ -1,8 +1,8 @@
 #include "game/combat/guns/rounds.h"
 
 #include "game/combat/effects.h"
-#include "game/combat/surroundings.h"
 #include "game/core/layers.h"
+#include "game/core/sea_level.h"
 #include "game/core/settings/global_graphics.h"
 
 namespace skyrend {
@@ -103,7 +103,7 @@ Routine SimBulletTank::ArmorHit() {
 
   const Vec3 entry = fromSeaLevel(plate->point);
   while (behindArmour_.empty()) co_await seconds(kCheckInterval);
-  object().setPosition(entry - fromSeaLevel({}));
+  object().setPosition(seaLevelOrigin() + entry);
   for (const Ref<Collider> collider : behindArmour_) {
     if (!collider) continue;
     logInfo("Penetrated Hit Damage: {}", collider->object().name());

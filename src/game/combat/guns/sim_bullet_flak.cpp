@@ -1,7 +1,7 @@
 #include "game/combat/guns/sim_bullet_flak.h"
 
 #include "game/combat/effects.h"
-#include "game/combat/surroundings.h"
+#include "game/core/sea_level.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -23,14 +23,11 @@ void SimBulletFlak::SetTimer(float seconds) {
       clamp(seconds + randomRange(-timer_error, timer_error), kShortestFuse, flak_timer_max_second);
 }
 
-void SimBulletFlak::onStart() {
-  startTime_ = Clock::precise();
-  if (useTargetASL) seaLevel_ = findSeaLevel();
-}
+void SimBulletFlak::onStart() { startTime_ = Clock::precise(); }
 
 bool SimBulletFlak::isDue() const {
   if (!useTargetASL) return Clock::precise() - startTime_ >= timer;
-  return targetASL > kLowestBurst && fromSeaLevel(object().position(), seaLevel_).y >= targetASL;
+  return targetASL > kLowestBurst && fromSeaLevel(object().position()).y >= targetASL;
 }
 
 void SimBulletFlak::onFrame() {

@@ -27,7 +27,6 @@ class SimBulletFlak final : public Munition {
 
   bool isDue() const;
 
-  Ref<Object> seaLevel_;
   double startTime_ = 0;  ///< s
 };
 

@@ -1,7 +1,7 @@
 #include "game/combat/service/disable_collider_in_repair_area.h"
 
 #include "engine/physics/collider.h"
-#include "game/combat/surroundings.h"
+#include "game/core/sea_level.h"
 
 namespace skyrend {
 

@@ -1,8 +1,8 @@
 #include "game/combat/service/reload.h"
 
 #include "engine/physics/physics.h"
-#include "game/combat/surroundings.h"
 #include "game/core/global.h"
+#include "game/core/surroundings.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {

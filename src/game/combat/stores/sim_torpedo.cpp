@@ -3,8 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
 #include "game/combat/stores/sim_bomb.h"
-#include "game/combat/surroundings.h"
 #include "game/core/layers.h"
+#include "game/core/sea_level.h"
 
 namespace skyrend {
 
@@ -21,7 +21,6 @@ COMPONENT(SimTorpedo,
 
 void SimTorpedo::onStart() {
   if (waterTrail) waterTrail->setActive(false);
-  seaLevel_ = findSeaLevel();
 }
 
 void SimTorpedo::onStep() {
@@ -36,7 +35,7 @@ void SimTorpedo::onStep() {
   forwardSpeed_ms = blend(forwardSpeed_ms, maxForwardSpeed_ms, Clock::kStep);
   const Quat course = fromEuler(0, object().euler().y, 0);
   Vec3 next = object().position() + course * kForward * (forwardSpeed_ms * Clock::kStep);
-  next.y -= fromSeaLevel(next, seaLevel_).y;
+  next.y -= fromSeaLevel(next).y;
   object().setPose(next, course);
 }
 

@@ -30,8 +30,6 @@ class SimTorpedo final : public Component, public TriggerListener {
 
   void TurnOnWaterTrail();
   void DestroyTorpedo() { object().destroy(); }
-
-  Ref<Object> seaLevel_;
 };
 
 }  // namespace skyrend

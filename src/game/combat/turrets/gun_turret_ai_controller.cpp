@@ -3,8 +3,8 @@
 #include "engine/physics/physics.h"
 #include "game/combat/aiming.h"
 #include "game/combat/effects.h"
-#include "game/combat/surroundings.h"
 #include "game/core/global.h"
+#include "game/core/sea_level.h"
 #include "game/flight/systems/sim_landing_gear.h"
 #include "game/world/sky/sun_moon_controller.h"
 

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/core/store/corva_cloud.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 namespace {
@@ -74,9 +75,7 @@ void GlobalGamePlay::readVoiceChat() {
     return;
   }
   enableVoiceChat = 0;
-  if (const Ref<Object> battle = Scene::findTagged("FlightEnvironment")) {
-    battle->broadcast("TurnOffVoiceChat");
-  }
+  tellEnvironment("TurnOffVoiceChat");
 }
 
 }  // namespace skyrend

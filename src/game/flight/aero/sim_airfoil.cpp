@@ -1,6 +1,7 @@
 #include "game/flight/aero/sim_airfoil.h"
 
 #include "engine/core.h"
+#include "game/core/surroundings.h"
 #include "game/flight/aero/airfoil_tables.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
@@ -77,7 +78,7 @@ void SimAirfoil::onFrame() {
 
 void SimAirfoil::onDisable() {
   if (!aircraft || !aircraft->myRigid) return;
-  if (contains(toLower(aircraft->myRigid->object().name()), "downed")) aircraft->AircraftInStable();
+  if (isDowned(aircraft->myRigid->object())) aircraft->AircraftInStable();
 }
 
 void SimAirfoil::onDestroy() {

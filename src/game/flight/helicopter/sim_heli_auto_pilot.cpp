@@ -1,6 +1,7 @@
 #include "game/flight/helicopter/sim_heli_auto_pilot.h"
 
 #include "game/cockpit/controls/touch_receiver.h"
+#include "game/core/surroundings.h"
 #include "game/core/utils.h"
 #include "game/flight/cockpit_link.h"
 #include "game/flight/sim_aircraft.h"
@@ -28,9 +29,7 @@ void SimHeliAutoPilot::TouchTap(const std::string& source) {
   if (source != "tapAuto") return;
   const bool engage = !activate;
   object().parent()->broadcast(engage ? Name("StartAutoPilot") : Name("StopAutoPilot"));
-  if (const Ref<Object> environment = Scene::findTagged("FlightEnvironment")) {
-    environment->broadcast("showText", engage ? "Auto Pilot ON" : "Auto Pilot OFF");
-  }
+  tellEnvironment("showText", engage ? "Auto Pilot ON" : "Auto Pilot OFF");
 }
 
 void SimHeliAutoPilot::onStart() {

@@ -2,10 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "game/cockpit/cameras/menu_cameras.h"
-#include "game/combat/surroundings.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/modes/missions/trigger_controller.h"
 
 #include "engine/physics/collider.h"
-#include "game/combat/surroundings.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 namespace {

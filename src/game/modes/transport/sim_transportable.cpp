@@ -1,7 +1,7 @@
 #include "game/modes/transport/sim_transportable.h"
 
 #include "engine/physics/physics.h"
-#include "game/combat/surroundings.h"
+#include "game/core/surroundings.h"
 #include "game/flight/systems/sim_fuel_consumption.h"
 #include "services/realtime/realtime.h"
 

@@ -1,5 +1,6 @@
 #include "game/net/proxy/state_sync_net.h"
 
+#include "game/core/surroundings.h"
 #include "game/net/proxy/player_manager_net.h"
 #include "services/realtime/realtime.h"
 
@@ -50,8 +51,6 @@ void StateSyncNET::ControlSurfaceDestroy(const std::string& part, bool withSmoke
        part);
 }
 
-void StateSyncNET::MaxPowerON() {
-  if (const auto battle = Scene::findTagged("FlightEnvironment")) battle->broadcast("MaxPower");
-}
+void StateSyncNET::MaxPowerON() { tellEnvironment("MaxPower"); }
 
 }  // namespace skyrend

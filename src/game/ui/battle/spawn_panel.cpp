@@ -9,6 +9,7 @@
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/surroundings.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
@@ -90,7 +91,7 @@ void MenuMapSpawnPanelController::btnRespawn(int mode) {
 
 void MenuMapSpawnPanelController::btnSpectator() {
   const Ref<Object> player = Scene::findTagged("Player");
-  if (player && !contains(toLower(player->name()), "downed")) {
+  if (player && !isDowned(*player)) {
     return MessageBoxCaller::notice(object(),
                                     "Unable to spectate while playing!\n"
                                     "Spectate only when player are not spawn or destroyed!.",

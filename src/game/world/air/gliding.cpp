@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "game/cockpit/controls/touch_receiver.h"
+#include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -20,7 +21,7 @@ void SimWinchLaunch::onStart() {
   if (const auto receiver = control ? control->get<TouchReceiver>() : nullptr) {
     receiver->touchEventTarget = object();
   }
-  FlightEnvironment = Scene::findTagged("FlightEnvironment");
+  FlightEnvironment = flightEnvironment();
 }
 
 Routine SimWinchLaunch::StartLauncher() {

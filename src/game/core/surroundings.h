@@ -15,13 +15,6 @@ void tellEnvironment(Name message, Args&&... args) {
   }
 }
 
-/// The object that marks the sea, and moves with the origin.
-inline Ref<Object> findSeaLevel() { return Scene::findTagged("SeaLevel"); }
-/// The position from that object, if there is one.
-inline Vec3 fromSeaLevel(Vec3 position, Ref<Object> seaLevel = findSeaLevel()) {
-  return seaLevel ? position - seaLevel->position() : position;
-}
-
 /// Marks a vehicle, by its name, as one that computer pilots and radars ignore.
 void markAsDowned(Object& vehicle);
 bool isDowned(const Object& vehicle);

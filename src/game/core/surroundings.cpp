@@ -1,4 +1,4 @@
-#include "game/combat/surroundings.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 
