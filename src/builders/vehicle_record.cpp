@@ -67,9 +67,10 @@ Ref<AircraftInfo> addVehicleRecord(Object& root, VehicleRole role, const std::st
   addList(record, UpgradeType::Engine, itemsOf(offers.engines, "engine"));
   addList(record, UpgradeType::Weapon, offers.loadouts);
   addList(record, UpgradeType::Misc, itemsOf(offers.skins, "paint"));
-  root.add<ConsumableDisplayScript>().itemList = {
-      {"Repair", kRepairPrice * (tier + 1), "wrench"},
-      {"Air Support", kAirSupportPrice * (tier + 1), "plane"}};
+  std::vector<UpgradeItem>& consumables = root.add<ConsumableDisplayScript>().itemList;
+  consumables = {{"Repair", kRepairPrice * (tier + 1), "wrench"}};
+  if (offers.airSupport)
+    consumables.push_back({"Air Support", kAirSupportPrice * (tier + 1), "plane"});
   return record;
 }
 

@@ -11,6 +11,7 @@ struct VehicleOffers {
   std::vector<std::string> engines;
   std::vector<UpgradeItem> loadouts;  ///< their prices are filled in
   std::vector<std::string> skins;
+  bool airSupport = false;  ///< of use only to those on the ground
 };
 
 /// The power of each of `VehicleOffers::engines`, as a share of the stock engine's.

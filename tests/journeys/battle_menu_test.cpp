@@ -1,10 +1,13 @@
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/theme.h"
+#include "game/ai/spawning/ai_unit_lib.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/profile/global_pilot_profile.h"
 #include "game/ui/map/map_ui_controller.h"
 #include "support/battle.h"
 
@@ -37,19 +40,56 @@ TEST(Journey, PauseAndRespawn) {
   battle.awaitControls();
   EXPECT_FALSE(second);
 
-  battle.run("key Escape\ntap Spectate\nwait 1");
+  battle.run("key Escape\ntap Spectate\nwait 1\ntap Next");
   EXPECT_FALSE(Scene::findTagged("Player"));
   battle.run("key Escape\ntap \"End battle\"\nexpect Scene.name == MainUI within 2");
+}
+
+TEST(Journey, APlayerWhoseVehicleIsLostIsShownHowToGoOn) {
+  Battle battle;
+  const std::string prompt = "You are out of the fight";
+  const auto awaitPrompt = [&](float seconds) {
+    EXPECT_FALSE(Driver::shows(prompt));
+    battle.waitUntil([&] { return Driver::shows(prompt); }, seconds, "no prompt");
+  };
+
+  battle.run("wait 11\nkey Backspace down");
+  awaitPrompt(10);
+  battle.run("key Backspace up\nkey Return\nwait 1");
+  battle.awaitControls();
+
+  battle.run("key Up down");
+  awaitPrompt(120);
+  battle.run("key Up up\ntap Respawn\nwait 1\nexpect-text \"Respawn In\"");
+  EXPECT_FALSE(Driver::shows(prompt));
+}
+
+TEST(Journey, EveryNationsGunStandsOnTheGroundBelowAnAirStart) {
+  Battle battle({.difficulty = GameDiffMode::Hard});
+  GlobalPilotProfile::selectedCountry = "USA";
+  battle.run("key M\ntap Respawn\ntap OK\ntap \"Air start\"\ntap \"AA gun\"\nwait 21");
+  const auto expectGun = [&](const std::string& nation) {
+    battle.awaitControls();
+    EXPECT_TRUE(Battle::player().name().starts_with("AA_" + nation)) << Battle::player().name();
+    EXPECT_TRUE(Physics::raycast(Battle::player().position(), -kUp, 5, layers::kSurfaceMask));
+  };
+  expectGun("USA");
+  for (const char* nation : {"BRITISH", "GERMAN", "JAPAN", "SOVIET"}) {
+    GlobalPilotProfile::selectedCountry = nation;
+    battle.run("key Escape\ntap \"Man an AA gun\"\nwait 1");
+    expectGun(nation);
+  }
 }
 
 TEST(Journey, TacticalMap) {
   Battle battle({.difficulty = GameDiffMode::Hard});
   spawnYaml(R"(
     children:
-      - {tag: Aircraft, layer: 15, OwnerInfo: {}}
       - {tag: GroundVehicle, layer: 15, OwnerInfo: {}}
       - BaseManagement: {refSpawnLocation: ., ownerHealth: -62.5, team_2_flag: icons/JAPAN}
         SpawnLocation: {locationName: Wake, hideFromMap: true})");
+  Template::get(AIUnitLib::GetPrefabPath("JAPAN_A5M"))
+      .instantiate(Battle::player().position() + kUp * 2000.f);
   const MapUIController& map = *Scene::first<MapUIController>(Search::All);
   const auto enemyBlips = [&] {
     return std::ranges::count_if(map.tMapTextGroup->allBelow<Renderer>(), [](auto renderer) {

@@ -1,7 +1,6 @@
 #include "engine/device/preferences.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/global.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/ui/hangar/vehicle_list.h"
 #include "support/battle.h"
@@ -30,6 +29,9 @@ void lookAtEveryVehicle(Menu& menu, GameCountry nation, const std::string& capti
     menu.tap(entry->code);
     EXPECT_EQ(Driver::value("Stand:AircraftInfo.myAircraftCode"), Value(entry->code));
     EXPECT_EQ(Driver::value("Vehicle Card/Name:Text.text"), Value(entry->name));
+    for (const char* line : {"Engine", "Weapons", "Paint"}) {
+      EXPECT_NE(Driver::value(fmt::format("Vehicle Card/{}:Text.text", line)), Value(""));
+    }
     EXPECT_TRUE(Driver::shows(entry->gold == 0 ? "To battle" : "Buy or rent")) << entry->code;
   }
   menu.tap("Back");
@@ -43,6 +45,21 @@ TEST(Journey, Hangar) {
   lookAtEveryVehicle(menu, GameCountry::SOVIET, "USSR");
   lookAtEveryVehicle(menu, GameCountry::USA, "USA");
 
+  // Nothing of the aircraft shown before clings to a tank.
+  menu.run(R"(
+    tap Hangar
+    wait 0.3
+    tap Ground
+    tap US_TANK_M3_STUART
+    tap Back
+    tap Loadout
+    expect LoadoutPanelManager.skinDesc == "Army olive"
+    wait 0.1
+    expect "Skin Button:Button.interactive" == false
+    tap Done
+    tap "Hide menu"
+    tap "Show menu")");
+
   menu.choose("US_P40");
   menu.run(R"(
     tap "Buy or rent"
@@ -51,6 +68,7 @@ TEST(Journey, Hangar) {
     tap OK
     expect-text "Choose a battle"
     expect-text "2800 XP"
+    expect "Open Training:Object.active" == false
     tap Back
     expect-text "Your rental cost has been refunded."
     tap OK
@@ -84,9 +102,15 @@ TEST(Journey, Hangar) {
     expect-text "1800 XP")");
 
   // All of it goes into the battle.
-  Battle::choose({.vehicle = "US_P35", .loadout = Global::loadoutConfigID});
   menu.run(R"(
-    scene MainGamePlay
+    tap "To battle"
+    tap "Open Dogfight"
+    tap "Add Axis"
+    tap "Offer JAPAN_A5M"
+    type "1"
+    tap OK
+    tap Fly
+    expect Scene.name == MainGamePlay within 1
     tap Repair within 30
     expect #Player:LoadoutManager.configID == 1
     expect SimGunConvergence.convergenceDistance_m == 1510

@@ -42,8 +42,11 @@ Body& fitRoot(GroundBuild& build) {
   AircraftMasterSetting& master = root.add<AircraftMasterSetting>();
   master.isAI_Aircraft = build.isAi();
   master.isREMOTE = build.isObserver();
-  if (!build.isObserver())
-    root.add<SnapOnTerrain>().offset.y = SnapOnTerrain::kClearance - GroundBuild::kRootHeight;
+  if (!build.isObserver()) {
+    SnapOnTerrain& snap = root.add<SnapOnTerrain>();
+    snap.offset.y = SnapOnTerrain::kClearance - GroundBuild::kRootHeight;
+    snap.canFly = false;  // a pilot who takes to a gun starts where the aircraft would have
+  }
 
   const Bounds hull = sheet.hull.bounds();
   root.add<SphereCollider>().radius = 0.3f;  // by which radars and zones know it

@@ -1,5 +1,6 @@
 // What the hangar shows and sells of a ground vehicle.
 
+#include "builders/geometry/paint_scheme.h"
 #include "builders/ground/ground_build.h"
 #include "builders/vehicle_record.h"
 #include "builders/weapons/weapon_sheets.h"
@@ -27,6 +28,14 @@ std::string specify(const GroundSheet& sheet, const GunSheet& gun) {
                      sheet.mass / 1000, guns);
 }
 
+VehicleOffers offersFor(const GroundSheet& sheet, const GunSheet& gun) {
+  return {.engines =
+              sheet.drives() ? describeEngines(sheet.power) : std::vector<std::string>{"No engine"},
+          .loadouts = {{.desc = fmt::format("{} × {}", sheet.turret.gun.barrels.size(), gun.name)}},
+          .skins = {PaintScheme::named(sheet.paint).title},
+          .airSupport = true};
+}
+
 /// `stock` is the drive's own measure of its power.
 void addEngineUpgrades(GroundBuild& build, Component& drive, float stock) {
   auto& upgrade = drive.object().add<UpgradableEngineGeneric>();
@@ -41,13 +50,11 @@ void addEngineUpgrades(GroundBuild& build, Component& drive, float stock) {
 
 void recordStage(GroundBuild& build) {
   const GroundSheet& sheet = build.sheet;
-  VehicleOffers offers;
-  if (sheet.drives()) offers.engines = describeEngines(sheet.power);
+  const GunSheet& gun = GunSheet::of(sheet.turret.gun.type);
   const Ref<AircraftInfo> record =
-      addVehicleRecord(build.root, build.role, sheet.code, sheet.tier, offers);
+      addVehicleRecord(build.root, build.role, sheet.code, sheet.tier, offersFor(sheet, gun));
   if (!record) return;
 
-  const GunSheet& gun = GunSheet::of(sheet.turret.gun.type);
   record->type = sheet.type();
   record->description = describe(sheet);
   record->spec = specify(sheet, gun);

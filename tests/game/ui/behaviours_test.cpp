@@ -1,6 +1,8 @@
 #include "drive/driver.h"
 #include "engine/content/object_reader.h"
+#include "engine/device/device.h"
 #include "engine/ui/widgets.h"
+#include "game/core/global.h"
 #include "game/ui/behaviours/team_generator.h"
 #include "support/test.h"
 
@@ -80,6 +82,46 @@ TEST_F(PanelBehaviours, ATheatreListsItsOpenMissions) {
   driver.run("tap Pacific\ntap Pacific");
   EXPECT_EQ(Driver::texts(), (Driver::Words{"Pacific", "Midway"}));
   driver.run("tap Midway\nexpect Chosen:Object.active == true\nexpect List:Object.active == false");
+}
+
+TEST_F(PanelBehaviours, TabsShowOnePanelAndTintOnePicture) {
+  spawnYaml(R"(
+    Canvas:
+    MultiPanelHandler: {panels: [First, Second]}
+    KeepButtonDisabled: {currentPanel: Second, ButtonToDisable: Two}
+    children:
+      - Row:
+        children:
+          - name: One
+            Button: {text: One, onClick: [{call: MultiPanelHandler.ActivePanel, with: 0}, &tint UIImageSelectColorController.UIImageSelectColor_Select]}
+            UIImageSelectColorController: {targetImage: Lamp 1}
+          - name: Two
+            Button: {text: Two, onClick: [{call: MultiPanelHandler.ActivePanel, with: 1}, *tint]}
+            UIImageSelectColorController: {targetImage: Lamp 2}
+          - {name: Lamp 1, Picture: {width: 8}}
+          - {name: Lamp 2, Picture: {width: 8}}
+      - {name: First}
+      - {name: Second, active: false})");
+  driver.run("tap One\ntap Two\nwait 0.1\nexpect First:Object.active == false");
+  EXPECT_THROW(driver.tap("Two"), DriveError);
+  EXPECT_EQ(Driver::object("Lamp 1").get<Picture>()->color, (Color{1, 1, 1, 0.5f}));
+  EXPECT_EQ(Driver::object("Lamp 2").get<Picture>()->color, (Color{1, 0, 0, 0.5f}));
+  driver.run("tap One\ntap Two within 0.1");
+}
+
+TEST_F(PanelBehaviours, LinksOpenOnlyOnTheirOwnPlatformsBuild) {
+  static std::vector<std::string> opened;
+  Device::setUrlOpener([](const std::string& url) { opened.push_back(url); });
+  GlobalDist::platDist = PlatformDistribution::GOO;
+  spawnYaml(R"(
+    name: Links
+    SummaryPanelBottomOfferBarController: {offerUrlGOO: "https://goo.test", offerUrlAMA: "https://ama.test"}
+    children:
+      - OpenURLOnTap: {platform: AMA, buttonName: tapLink, URL: "https://elsewhere.test"}
+      - OpenURLOnTap: {platform: GOO, buttonName: tapOther, URL: "https://other.test"}
+      - OpenURLOnTap: {platform: GOO, buttonName: tapLink, URL: "https://link.test"})");
+  driver.run("send Links TouchTap tapLink\nsend Links openOffer\nsend Links openForum");
+  EXPECT_EQ(opened, (Driver::Words{"https://link.test", "https://goo.test"}));
 }
 
 TEST_F(PanelBehaviours, CountersAndBarsRunByThemselves) {

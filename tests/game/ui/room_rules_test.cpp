@@ -15,12 +15,13 @@ namespace {
 /// In a quick match of the lowest tier.
 class RoomRules : public testing::Test {
  protected:
-  void enter() {
+  void enter(const std::string& vehicle = "US_P35",
+             AircraftType type = AircraftType::land_fighter) {
     FakeServer::install();
-    Battle::choose({.vehicle = "US_P35"});
+    Battle::choose({.vehicle = vehicle, .type = type});
     Global::playOnlineMode = true;
     LoadoutPanelManager::strAircraftDisplayPrefabName =
-        AircraftLockUnlock::GetPlayerDisplayPathString("US_P35");
+        AircraftLockUnlock::GetPlayerDisplayPathString(vehicle);
     driver.run("scene MainGamePlay\nwait 1\nexpect Loading:Object.active == false within 30");
   }
 
@@ -62,8 +63,8 @@ TEST_F(RoomRules, OtherRoomsCheckTheMapAndThenTheSkin) {
 }
 
 TEST_F(RoomRules, AirSupportLiftsTheBanOnAircraftForOneChoice) {
-  Preferences::setInt("US_P35_Air Support", 1);
-  enter();
+  Preferences::setInt("US_TANK_M3_STUART_Air Support", 1);
+  enter("US_TANK_M3_STUART", AircraftType::tank);
   EXPECT_FALSE(Driver::shows("Air Support"));
   HangarManager::restrictAirpower = true;
   Driver::object("Air Support").setActive(true);
@@ -74,9 +75,8 @@ TEST_F(RoomRules, AirSupportLiftsTheBanOnAircraftForOneChoice) {
     tap US_P35
     tap Select
     tap Done
-    expect-text "Respawn In" within 0.1
-    tap "Air Support")");
-  EXPECT_FALSE(Driver::shows("Request for"));
+    expect-text "Respawn In" within 0.1)");
+  EXPECT_THROW(driver.tap("Air Support"), DriveError);
   EXPECT_FALSE(Scene::first<HangarManager>(Search::All)->allowAIRPanelActivate);
 }
 

@@ -82,6 +82,10 @@ TEST(Shop, EachConsumableIsChargedHoweverLongTheQuestionStands) {
     tap OK
     expect-text "Sorry! You could only have maximum 4 REPAIR"
     tap OK
+    tap Hangar
+    wait 0.3
+    tap Ground
+    tap US_TANK_M3_STUART
     tap "Air Support"
     tap OK
     expect-text "Sorry! Not enough XP")");

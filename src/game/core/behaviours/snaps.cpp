@@ -27,12 +27,12 @@ void setPlayerThrottle(float throttle) {
 
 }  // namespace
 
-COMPONENT(SnapOnTerrain, FIELDS(offset, startForwardSpeed),
+COMPONENT(SnapOnTerrain, FIELDS(offset, startForwardSpeed, canFly),
           MESSAGES(SnapOn, GameStart, GameRestart, LateGearUp));
 
 void SnapOnTerrain::onStart() {
   const auto ground = Physics::raycast(object().position(), -kUp, kProbeRange, layers::kGroundMask);
-  if (ground && ground->distance > kAirStartHeight) {
+  if (canFly && ground && ground->distance > kAirStartHeight) {
     startInTheAir(ground->distance);
   } else if (isPlayer()) {
     setPlayerThrottle(0);

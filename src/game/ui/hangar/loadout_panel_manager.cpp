@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/cockpit/show.h"
@@ -16,6 +17,7 @@
 #include "game/ui/hangar/shop_manager.h"
 #include "game/ui/scenes.h"
 #include "game/ui/upgrades/upgradable_skin.h"
+#include "game/ui/upgrades/upgrade_list.h"
 #include "game/world/terrain/terrain_button_manager.h"
 #include "services/realtime/realtime.h"
 
@@ -67,8 +69,8 @@ std::vector<Ref<UpgradableSkin>> skinsOnDisplay() {
 
 COMPONENT(LoadoutPanelManager,
           FIELDS(hangarManager, hangarPanel, MenuCanvas, SpawnCanvas, unclickablePanel, btnChange,
-                 btnSkin, txtVehicleName, txtArmamentName, txtSkinName, txtGunConv, sldFuelLoad,
-                 sldGunConv, showValue_FuelLoad, showValue_GunConv, fuelLoadGroup,
+                 btnSkin, btnArmament, txtVehicleName, txtArmamentName, txtSkinName, txtGunConv,
+                 sldFuelLoad, sldGunConv, showValue_FuelLoad, showValue_GunConv, fuelLoadGroup,
                  forceShowHangarFirst),
           MESSAGES(LoadFuelSetting, LoadGunConvSettings, btnProceed_Clicked, btnChange_Clicked,
                    btnSwithSkin_Clicked));
@@ -118,6 +120,8 @@ void LoadoutPanelManager::onFrame() {
   txtArmamentName->text = loadoutDesc;
   txtVehicleName->text = vehicleDescName;
   txtSkinName->text = skinDesc;
+  btnArmament->interactive = UpgradeList::lastBought(vehicleCode, UpgradeType::Weapon).has_value();
+  btnSkin->interactive = UpgradeList::lastBought(vehicleCode, UpgradeType::Misc).has_value();
   show(fuelLoadGroup, allowFuelConfig);
   show(sldGunConv->object().parent(), allowGunConvConfig);
   if (sldGunConv->value * kMetresPerStep > SimGunConvergence::convDistParalle) {

@@ -7,6 +7,7 @@
 
 namespace skyrend {
 
+class Button;
 class HangarManager;
 class ShopManager;
 class ShowSliderValue;
@@ -32,8 +33,9 @@ class LoadoutPanelManager final : public Component {
   Ref<Object> MenuCanvas;   ///< hidden on proceeding
   Ref<Object> SpawnCanvas;  ///< shown on proceeding
   Ref<Object> unclickablePanel;
-  Ref<Object> btnChange;  ///< in a battle
-  Ref<Object> btnSkin;    ///< in the menu
+  Ref<Object> btnChange;    ///< in a battle
+  Ref<Button> btnSkin;      ///< in the menu
+  Ref<Button> btnArmament;  ///< the displayed vehicle binds it
   Ref<Text> txtVehicleName;
   Ref<Text> txtArmamentName;
   Ref<Text> txtSkinName;

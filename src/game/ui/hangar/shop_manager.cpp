@@ -8,6 +8,7 @@
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/loadout_panel_manager.h"
 #include "game/ui/hangar/vehicle_panels.h"
+#include "game/ui/upgrades/upgrade_list.h"
 
 namespace skyrend {
 namespace {
@@ -69,6 +70,12 @@ void ShopManager::publish(const AircraftInfo& record) {
   LoadoutPanelManager::vehicleCode = record.myAircraftCode;
   LoadoutPanelManager::allowFuelConfig = record.allowFuelConfig;
   LoadoutPanelManager::allowGunConvConfig = record.allowGunConvConfig;
+  // A vehicle that has a choice of armaments or skins goes on to name the chosen ones.
+  for (const Ref<UpgradeList> list : record.upgradeLists) {
+    if (list->upgradeType == UpgradeType::Weapon)
+      LoadoutPanelManager::loadoutDesc = list->item_0_desc;
+    if (list->upgradeType == UpgradeType::Misc) LoadoutPanelManager::skinDesc = list->item_0_desc;
+  }
   loadoutPanelManager->LoadFuelSetting();
   loadoutPanelManager->LoadGunConvSettings();
 }

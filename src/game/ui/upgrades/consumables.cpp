@@ -41,14 +41,18 @@ void ConsumableButtonScript::onEnable() {
   if (is("air support") && inBattleScene() && !HangarManager::restrictAirpower) {
     return object().setActive(false);
   }
+  showCount();
+}
+
+void ConsumableButtonScript::showCount() {
   count = Preferences::getInt(key());
   txtCount->text = toText(count);
+  get<Button>()->interactive = count > 0 || !inBattleScene();
 }
 
 void ConsumableButtonScript::setCount(int newCount) {
-  count = newCount;
-  Preferences::setInt(key(), count);
-  txtCount->text = toText(count);
+  Preferences::setInt(key(), newCount);
+  showCount();
 }
 
 void ConsumableButtonScript::ButtonClickAction() {

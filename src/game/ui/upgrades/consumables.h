@@ -42,6 +42,7 @@ class ConsumableButtonScript final : public Component {
   bool is(std::string_view kind) const;
   int maxCount() const { return is("repair") ? 4 : 2; }
   std::string key() const { return upgradeCode + "_" + desc; }
+  void showCount();
   void setCount(int newCount);
 };
 

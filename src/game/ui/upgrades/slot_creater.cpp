@@ -14,7 +14,7 @@ namespace skyrend {
 
 COMPONENT(SlotInfo, FIELDS(Icon, Desc, Price, UpgradeButton, InstalledButton, DisablePanel,
                            upgradeIndex, price));
-COMPONENT(SlotCreater, FIELDS(upgradeType, prefabSlot, slotPanel, medalsButton),
+COMPONENT(SlotCreater, FIELDS(upgradeType, prefabSlot, slotPanel, emptyNote, medalsButton),
           MESSAGES(MsgBoxOKButton_clicked, MsgBoxYesButton_clicked));
 COMPONENT(UpgradeManager, FIELDS(goAircraftDisplay, QuestionPanel, QPYesButton),
           MESSAGES(CancelClicked));
@@ -27,10 +27,14 @@ void SlotInfo::showState(int lastBought) const {
   show(DisablePanel, upgradeIndex != lastBought + 1);
 }
 
-void SlotCreater::ClearList() { removeRows(*slotPanel); }
+void SlotCreater::ClearList() {
+  removeRows(*slotPanel);
+  show(emptyNote, true);
+}
 
 void SlotCreater::PopulateList(const UpgradeList& list) {
   code_ = list.upgrade_Code;
+  show(emptyNote, list.itemList.empty());
   int index = 0;
   for (const UpgradeItem& item : list.itemList) {
     const Ref<SlotInfo> slot = prefabSlot.instantiate(slotPanel.get()).get<SlotInfo>();

@@ -33,6 +33,7 @@ class SlotCreater final : public Component {
   UpgradeType upgradeType = UpgradeType::Engine;
   Template prefabSlot;
   Ref<Object> slotPanel;
+  Ref<Object> emptyNote;          ///< shows while there are no slots
   Ref<MenuManager> medalsButton;  ///< where more XP is to be had
 
   void ClearList();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+/// Shows the ways to go on for as long as the player is without a vehicle that can fight.
+class RespawnPrompt final : public Component {
+ public:
+  Ref<Object> panel;
+  Ref<Object> countdown;      ///< shows once a respawn has been asked for
+  Ref<Object> restartButton;  ///< skips the countdown, and so is not offered online
+
+ private:
+  void onStart() override;
+  void SlowUpdate();
+
+  bool hasSpawned_ = false;
+};
+
+}  // namespace skyrend
