@@ -55,8 +55,10 @@ TEST(Journey, APlayerWhoseVehicleIsLostIsShownHowToGoOn) {
 
   battle.run("wait 11\nkey Backspace down");
   awaitPrompt(10);
-  battle.run("key Backspace up\nkey Return\nwait 1");
+  battle.run("key Backspace up\nwait 3\nkey Return\nwait 1");
   battle.awaitControls();
+  EXPECT_LT(length(Camera::main()->object().position() - Battle::player().position()), 50)
+      << "the view stayed with the parachute";
 
   battle.run("key Up down");
   awaitPrompt(120);

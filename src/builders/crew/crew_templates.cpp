@@ -73,6 +73,7 @@ void buildParachutist(int side, bool withEjectionSeat, Object& root) {
 }
 
 void buildView(Object& root) {
+  root.setTag("CamPivot1");  // so that a respawn or a spectator takes the view from it
   auto& follower = root.add<SmoothFollowCS>();
   follower.targetTag = "EjectedPilot";
   follower.hardMountMode = true;

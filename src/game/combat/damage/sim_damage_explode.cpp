@@ -60,7 +60,8 @@ void SimDamageExplode::endPlayersFlight() {
     sight->destroy();
   }
   tellEnvironment("PlayerDestroyed");
-  removeCameraPivots();
+  // A pilot who has jumped has taken the view with him.
+  if (!Scene::findTagged("EjectedPilot")) removeCameraPivots();
   broadcast("ReportDeath");
 }
 

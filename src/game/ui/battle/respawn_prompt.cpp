@@ -2,8 +2,8 @@
 
 #include "engine/core.h"
 #include "game/combat/damage/sim_damage_explode.h"
-#include "game/combat/surroundings.h"
 #include "game/core/global.h"
+#include "game/core/surroundings.h"
 
 namespace skyrend {
 namespace {
