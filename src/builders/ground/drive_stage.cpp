@@ -45,7 +45,8 @@ Body& fitRoot(GroundBuild& build) {
   if (!build.isObserver()) {
     SnapOnTerrain& snap = root.add<SnapOnTerrain>();
     snap.offset.y = SnapOnTerrain::kClearance - GroundBuild::kRootHeight;
-    snap.canFly = false;  // a pilot who takes to a gun starts where the aircraft would have
+    // A pilot who takes to a gun starts where the aircraft would have.
+    snap.allowsAirStart = !build.isPlayer();
   }
 
   const Bounds hull = sheet.hull.bounds();

@@ -27,12 +27,12 @@ void setPlayerThrottle(float throttle) {
 
 }  // namespace
 
-COMPONENT(SnapOnTerrain, FIELDS(offset, startForwardSpeed, canFly),
+COMPONENT(SnapOnTerrain, FIELDS(offset, startForwardSpeed, allowsAirStart),
           MESSAGES(SnapOn, GameStart, GameRestart, LateGearUp));
 
 void SnapOnTerrain::onStart() {
   const auto ground = Physics::raycast(object().position(), -kUp, kProbeRange, layers::kGroundMask);
-  if (canFly && ground && ground->distance > kAirStartHeight) {
+  if (allowsAirStart && ground && ground->distance > kAirStartHeight) {
     startInTheAir(ground->distance);
   } else if (isPlayer()) {
     setPlayerThrottle(0);

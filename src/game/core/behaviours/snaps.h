@@ -14,7 +14,7 @@ class SnapOnTerrain final : public Component {
 
   Vec3 offset;                    ///< m; it is set down `kClearance - offset.y` above the surface
   float startForwardSpeed = 100;  ///< m/s, and one more for every 100 m of height
-  bool canFly = true;             ///< otherwise it is set down from any height
+  bool allowsAirStart = true;     ///< otherwise it is set down from any height
 
   void SnapOn();
 
