@@ -4,6 +4,9 @@
 #include "builders/weapons/unit_damage.h"
 #include "builders/weapons/weapon_mounts.h"
 #include "engine/physics/collider.h"
+#include "game/combat/damage/partial_damage_controller.h"
+#include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/damage/sim_engine_damage_manager.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/combat/weapons_manager.h"
 #include "game/flight/ground/tank_tail_cam_control.h"
@@ -25,6 +28,25 @@ void seatThePlayer(GroundBuild& build, const Combatant& vehicle, GunTurretAICont
     view->turretGunnerManager = seat;
     seat.isMainGun = true;
   }
+}
+
+/// The rear of the hull. A tank that is hit hard enough there stands where it is.
+void addEngineBay(GroundBuild& build, const Combatant& vehicle) {
+  constexpr float kProud = 0.02f;  // m, so that rounds find it before the hull
+  constexpr float kShare = 0.3f;   // of the hull's length
+  const Bounds hull = build.sheet.hull.bounds().grown(kProud);
+  Object& bay = build.parts.hull->addChild(
+      "EngineBay", hull.center() - kForward * (hull.size().z * (1 - kShare) / 2));
+  BoxCollider& box = bay.add<BoxCollider>();
+  box.size = hull.size() * Vec3(1, 1, kShare);
+  box.material = kMetalSurface;
+
+  auto& part = bay.add<PartialDamageController>();
+  auto& engine = bay.add<SimEngineDamageManager>();
+  part.isRemote = engine.isRemote = vehicle.isObserver();
+  part.simDamage = engine.simDamage = build.root.get<SimDamagablePart>();
+  engine.goEngine = build.root.findChild("Drive");
+  engine.smokeFlames = {effect("smoke_black")};
 }
 
 void addDamage(GroundBuild& build, const Combatant& vehicle) {
@@ -58,6 +80,7 @@ void combatStage(GroundBuild& build) {
     addFireControl(vehicle, kTankRange, "Untagged");
   }
   addDamage(build, vehicle);
+  if (build.sheet.isTank() && !build.isAi()) addEngineBay(build, vehicle);
   spareOwnHull(vehicle);
 }
 

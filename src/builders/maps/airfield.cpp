@@ -50,13 +50,6 @@ Object& addPart(Object& parent, std::string name, int layer, Vec3 position = {},
   return part;
 }
 
-BoxCollider& addBox(Object& object, Vec3 base, Vec3 size) {
-  auto& box = object.add<BoxCollider>();
-  box.center = base + kUp * (size.y / 2);
-  box.size = size;
-  return box;
-}
-
 void addSlab(Object& object, Rect area, float top) {
   constexpr float kThickness = 4;
   addBox(object, {area.center().x, top - kThickness, area.center().y},
@@ -213,10 +206,10 @@ Color concrete(Vec2 uv) {
 
 }  // namespace
 
-void addAirfield(Object& map, const AirfieldSite& site) {
+void addAirfield(Object& map, const AirfieldSite& site, bool snow) {
   Object& field = addPart(map, site.name, layers::kTerrain, site.center, site.rotation);
   Object& grass = addPart(field, "Grass", layers::kTerrain);
-  grass.setTag("GrassSurface");
+  grass.setTag(snow ? Name("SnowTerrain") : Name("GrassSurface"));
   addSlab(grass, site.grounds(), kGrassTop);
   addPaving(field, site.length);
   addMarkings(field, site.length);

@@ -5,6 +5,6 @@
 namespace skyrend {
 
 /// Adds a marked runway, a taxiway, an apron that is its side's service area, buildings and lights.
-void addAirfield(Object& map, const AirfieldSite& site);
+void addAirfield(Object& map, const AirfieldSite& site, bool snow);
 
 }  // namespace skyrend

@@ -4,6 +4,8 @@
 #include "builders/maps/drawing/ground_materials.h"
 #include "builders/maps/drawing/ground_renderer.h"
 #include "builders/maps/drawing/scenery.h"
+#include "builders/maps/fleets.h"
+#include "builders/maps/quay.h"
 #include "builders/maps/starts.h"
 #include "engine/math/noise.h"
 #include "engine/physics/collider.h"
@@ -15,6 +17,7 @@
 #include "game/world/sky/sky_texture_loader.h"
 #include "game/world/terrain/terrain_detail.h"
 #include "game/world/terrain/terrain_lib.h"
+#include "game/world/terrain/terrain_loader.h"
 #include "game/world/water/water.h"
 
 namespace skyrend {
@@ -24,14 +27,15 @@ using GeographyPointer = std::shared_ptr<const Geography>;
 
 constexpr float kSize = MapSheet::kSize;
 constexpr int kTiles = 8;  // along a side
+constexpr float kSnowTraction = 0.8f;
 
-void addLand(Object& ground, Vec2 center, std::shared_ptr<const HeightField> field, Name tag) {
+void addLand(Object& ground, Vec2 center, std::shared_ptr<const HeightField> field, bool snow) {
   Object& land = ground.addChild("Land", {center.x - kSize / 2, 0, center.y - kSize / 2});
   land.setLayer(layers::kTerrain);
-  land.setTag(tag);
+  if (snow) land.setTag("SnowTerrain");
   land.add<HeightFieldCollider>().field = std::move(field);
   auto& dirt = land.add<TerrainDirtEffect>();
-  dirt.contactDust = dirt.wheelDust = dirt.propellerDust = Template::get("effects/dust");
+  dirt.contactDust = dirt.wheelDust = dirt.propellerDust = Template::get(snow ? "effects/snow_dust" : "effects/dust");
 }
 
 /// As it lies to the east or west (x), to the north or south (y), or across a corner.
@@ -46,12 +50,12 @@ std::shared_ptr<HeightField> mirrorImage(const HeightField& field, glm::ivec2 to
   return image;
 }
 
-void addSurroundings(Object& ground, const HeightField& field, Name tag) {
+void addSurroundings(Object& ground, const HeightField& field, bool snow) {
   for (const glm::ivec2 towards : {glm::ivec2(1, 0), {0, 1}, {1, 1}}) {
     const auto image = mirrorImage(field, towards);
     for (int i = 0; i < 9; ++i) {
       const glm::ivec2 neighbour(i % 3 - 1, i / 3 - 1);
-      if (glm::abs(neighbour) == towards) addLand(ground, Vec2(neighbour) * kSize, image, tag);
+      if (glm::abs(neighbour) == towards) addLand(ground, Vec2(neighbour) * kSize, image, snow);
     }
   }
 }
@@ -66,8 +70,11 @@ void addGround(Object& map, const GeographyPointer& geography, const GroundMater
   ground.add<WaterAnimate2>();
 
   const MapSheet& sheet = geography->sheet();
-  addLand(ground, {}, geography->heights(), sheet.cover.surface);
-  if (sheet.endless) addSurroundings(ground, *geography->heights(), sheet.cover.surface);
+  addLand(ground, {}, geography->heights(), sheet.cover.snow);
+  if (sheet.endless) addSurroundings(ground, *geography->heights(), sheet.cover.snow);
+  if (sheet.cover.snow) {
+ ground.add<TerrainPhysicsFriction>().terrainPhysicsFrictionFactor = kSnowTraction;
+}
 }
 
 /// Rings that widen outwards, so that the water under the camera is drawn as precisely as the rest.
@@ -154,8 +161,10 @@ void buildMap(Object& map, const GeographyPointer& geography) {
   addGround(map, geography, materials);
   addSea(map, materials);
   addTiles(map, geography);
-  for (const AirfieldSite& site : geography->airfields()) addAirfield(map, site);
+  for (const AirfieldSite& site : geography->airfields()) addAirfield(map, site, geography->sheet().cover.snow);
+  for (const MapPoint& near : geography->sheet().quays) addQuay(map, *geography, near);
   addStarts(map, *geography);
+  addFleets(map, geography);
   addWeather(map, geography->sheet());
 }
 

@@ -46,8 +46,8 @@ struct MapSheet {
     float woodedBanks = 0;  ///< 0 to 1: more woods along the water
     float farms = 0.5f;     ///< the share of the open lowland
     Tree tree = Tree::Broadleaf;
-    Name surface;  ///< the tag of open country, such as SnowTerrain
-    RECORD(woods, woodedBanks, farms, tree, surface);
+    bool snow = false;  ///< it flies up where rounds strike, and slows what drives on it
+    RECORD(woods, woodedBanks, farms, tree, snow);
   };
 
   struct Palette {
@@ -91,12 +91,22 @@ struct MapSheet {
     RECORD(name, side, at, heading, length);
   };
 
+  /// A carrier group under way. Arcade has it as given; otherwise it starts near there, on any
+  /// heading.
+  struct Fleet {
+    std::string place;  ///< one of `places`; also its name
+    Template ships;
+    float heading = 0;  ///< degrees
+    RECORD(place, ships, heading);
+  };
+
   /// Where a side's players start, apart from its airfields.
   struct Side {
     MapPoint air;                    ///< they face the map's centre
     std::optional<MapPoint> sea;     ///< for ships
-    std::optional<MapPoint> ground;  ///< for tanks and soldiers
-    RECORD(air, sea, ground);
+    std::optional<MapPoint> ground;  ///< for tanks and soldiers, who face the other side's
+    std::optional<Fleet> fleet;
+    RECORD(air, sea, ground, fleet);
   };
 
   int seed = 1;
@@ -113,13 +123,16 @@ struct MapSheet {
   Palette palette;
   Weather weather;
   std::vector<Town> towns;
+  std::vector<MapPoint> quays;  ///< each is built on the nearest shore
   std::vector<Airfield> airfields;
   std::map<std::string, MapPoint> places;  ///< for missions
   Side allies;
   Side axis;
 
+  const Side& of(int side) const { return side == kAllies ? allies : axis; }
+
   RECORD(seed, land, lakes, rivers, islands, lagoons, ridges, endless, relief, cover, palette,
-         weather, towns, airfields, places, allies, axis);
+         weather, towns, quays, airfields, places, allies, axis);
 };
 
 }  // namespace skyrend

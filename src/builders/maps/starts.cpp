@@ -22,13 +22,13 @@ struct Start {
   Vec3 step;  ///< from one spot to the next, in its own axes
 };
 
-Quat facingCenter(Vec2 point) { return lookRotation({-point.x, 0, -point.y}); }
+Quat facing(Vec2 from, Vec2 to) { return lookRotation({to.x - from.x, 0, to.y - from.y}); }
 
 std::string prefixOf(std::string_view name) { return replaced(toLower(name), " ", "_") + "_"; }
 
 /// The one that Arcade uses for a type comes first.
 std::vector<Start> startsOf(int side, const Geography& geography) {
-  const MapSheet::Side& sheet = side == kAllies ? geography.sheet().allies : geography.sheet().axis;
+  const MapSheet::Side& sheet = geography.sheet().of(side);
   const std::vector aircraft{land_fighter, carrier_fighter, bomber, heavy_bomber};
   const float height =
       std::max(kAirStartHeight, geography.highestNear(sheet.air, 3000) + kAirStartClearance);
@@ -36,22 +36,23 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
                              "airstart_",
                              aircraft,
                              {sheet.air.x, height, sheet.air.y},
-                             facingCenter(sheet.air),
+                             facing(sheet.air, {}),
                              {120, 0, -60}}};
   if (sheet.sea) {
     starts.push_back({"At sea",
                       "sea_",
                       {naval},
                       geography.surfaceAt(*sheet.sea),
-                      facingCenter(*sheet.sea),
+                      facing(*sheet.sea, {}),
                       {0, 0, -300}});
   }
   if (sheet.ground) {
+    const Vec2 enemy = geography.sheet().of(side == kAllies ? kAxis : kAllies).ground.value_or(MapPoint());
     starts.push_back({"Front line",
                       "front_",
                       {tank, infantry},
                       geography.surfaceAt(*sheet.ground),
-                      facingCenter(*sheet.ground),
+                      facing(*sheet.ground, enemy),
                       {25, 0, 0}});
   }
   for (const AirfieldSite& site : geography.airfields()) {
@@ -68,6 +69,13 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
   return starts;
 }
 
+void addSpot(Object& parent, const std::string& baseName, AircraftType type, Vec3 position,
+             Quat rotation) {
+  Object& spot = parent.addChild(fmt::format("{}_{}", baseName, enumName(type)), position, rotation);
+  spot.setTag("spawnSpot");
+  spot.add<SpawnSpotScript>();
+}
+
 void addSpots(Object& parent, const std::string& baseName, AircraftType type, const Start& start,
               const Geography& geography) {
   for (int i = 0; i < kSpotsOfAKind; ++i) {
@@ -75,24 +83,29 @@ void addSpots(Object& parent, const std::string& baseName, AircraftType type, co
     if (start.prefix != "airstart_") {
       position.y = geography.surfaceAt({position.x, position.z}).y + kDropHeight;
     }
-    Object& spot =
-        parent.addChild(fmt::format("{}_{}", baseName, enumName(type)), position, start.rotation);
-    spot.setTag("spawnSpot");
-    spot.add<SpawnSpotScript>();
+    addSpot(parent, baseName, type, position, start.rotation);
   }
+}
+
+SpawnLocation& offer(Object& marker, int side, AircraftType type, const std::string& name,
+                     const std::string& prefix) {
+  auto& location = marker.add<SpawnLocation>();
+  location.locationName = name;
+  location.spawnSpotNamePrefix = prefix;
+  location.spawnType = type;
+  location.team_id = side;
+  return location;
+}
+
+/// Arcade offers no choice of location, so it needs no spots there.
+std::string baseNameOf(const SpawnLocation& location) {
+  return fmt::format("{}side_{}_hard", location.spawnSpotNamePrefix, location.team_id);
 }
 
 void addLocation(Object& parent, int side, const Start& start, const Geography& geography) {
   Object& marker = parent.addChild(start.name, start.position);
   for (const AircraftType type : start.types) {
-    auto& location = marker.add<SpawnLocation>();
-    location.locationName = start.name;
-    location.spawnSpotNamePrefix = start.prefix;
-    location.spawnType = type;
-    location.team_id = side;
-    // One label for a place is enough.
-    location.hideFromMap = type != start.types.front() || type == aa;
-    addSpots(parent, fmt::format("{}side_{}_hard", start.prefix, side), type, start, geography);
+    addSpots(parent, baseNameOf(offer(marker, side, type, start.name, start.prefix)), type, start, geography);
   }
 }
 
@@ -120,6 +133,14 @@ void addStarts(Object& map, const Geography& geography) {
     const std::vector<Start> starts = startsOf(side, geography);
     addDefaults(defaults, side, starts, geography);
     for (const Start& start : starts) addLocation(locations, side, start, geography);
+  }
+}
+
+void addDeckStart(Object& deckSpot, int side) {
+  constexpr Vec3 kStep{0, 0, 14};
+  const std::string name = baseNameOf(offer(deckSpot, side, carrier_fighter, "Carrier", "carrier_"));
+  for (int i = 0; i < kSpotsOfAKind; ++i) {
+    addSpot(deckSpot, name, carrier_fighter, kStep * static_cast<float>(i), {});
   }
 }
 

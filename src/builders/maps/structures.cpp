@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/content/library.h"
+#include "engine/physics/collider.h"
 
 namespace skyrend {
 namespace {
@@ -25,6 +26,13 @@ void addFacet(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Color color) {
 }
 
 }  // namespace
+
+BoxCollider& addBox(Object& object, Vec3 base, Vec3 size) {
+  auto& box = object.add<BoxCollider>();
+  box.center = base + kUp * (size.y / 2);
+  box.size = size;
+  return box;
+}
 
 void addBlock(Mesh& mesh, Vec3 base, Vec3 size, Color color) {
   addWalls(mesh, base, size, color);

@@ -6,6 +6,12 @@
 
 namespace skyrend {
 
+class BoxCollider;
+class Object;
+
+/// Makes a building solid; `base` is the middle of its floor.
+BoxCollider& addBox(Object& object, Vec3 base, Vec3 size);
+
 /// Walls and a flat top; `base` is the middle of its floor.
 void addBlock(Mesh& mesh, Vec3 base, Vec3 size, Color color);
 /// Its ridge runs along z. `size` reaches to the eaves.

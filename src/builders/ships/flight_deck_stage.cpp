@@ -48,7 +48,7 @@ void paintPlanks(Painter& painter, const FlightDeckSheet& deck) {
       const float worn = 1 - 0.13f * (1 - smoothFraction(2, 8, std::abs(x + kPanel.x / 2))) *
                                  smoothFraction(0, 60, y);
       painter.fill({x, y, kPanel.x + 0.2f, kPanel.y + 0.2f},
-                   Color::hex(0x56626f).scaled(worn * random.range(0.94f, 1.06f)));
+                   deck.planks.scaled(worn * random.range(0.94f, 1.06f)));
     }
   }
 }

@@ -28,7 +28,8 @@ struct FlightDeckSheet {
   float width = 30;
   float height = 17;
   std::string number;
-  RECORD(length, width, height, number);
+  Color planks = Color::hex(0x56626f);
+  RECORD(length, width, height, number, planks);
 };
 
 /// The public figures of one ship: a file in content/vehicles/ships, named after its code. Lengths

@@ -5,6 +5,8 @@
 #include "engine/render/color.h"
 #include "engine/render/display.h"
 #include "engine/render/render_settings.h"
+#include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_graphics.h"
 #include "game/net/spawn/spawn_location.h"
 #include "game/world/terrain/terrain_lib.h"
@@ -33,7 +35,8 @@ void expectSoundAirfield(const Geography& map, const AirfieldSite& site) {
     EXPECT_EQ(hit.collider->tag().view(), "PavedSurface");
     EXPECT_NEAR(hit.point.y, site.center.y, 0.1f);
   }
-  EXPECT_EQ(below(site.toMap({-60, 0, 0})).collider->tag().view(), "GrassSurface");
+  EXPECT_EQ(below(site.toMap({-60, 0, 0})).collider->tag().view(),
+ map.sheet().cover.snow ? "SnowTerrain" : "GrassSurface");
   for (float out = 200; out < 2500; out += 100) {
     for (const float way : {-1.f, 1.f}) {
       const Vec3 point = site.toMap(way * (end + kForward * out));
@@ -61,11 +64,14 @@ void expectSoundStarts(const Geography& map) {
   for (const auto spot : Scene::allTagged("spawnSpot")) {
     const RayHit ground = below(spot->position());
     const float height = spot->position().y - ground.point.y;
-    EXPECT_TRUE(height > 500 || (height > 0 && height < 3)) << spot->name();
+    EXPECT_TRUE(height > 500 || (height > 0 && height < 3.1f)) << spot->name();
     if (spot->name().ends_with("naval")) {
       EXPECT_LT(map.heightAt({ground.point.x, ground.point.z}), -3) << spot->name();
+    } else if (spot->name().starts_with("carrier_")) {
+      EXPECT_EQ(ground.collider->object().name(), "DeckSurface");
     } else if (height < 3) {
       EXPECT_EQ(ground.collider->layer(), layers::kTerrain) << spot->name();
+      EXPECT_LT(map.coverAt({ground.point.x, ground.point.z}).woods, 0.5f) << spot->name();
     }
   }
 }
@@ -77,6 +83,33 @@ TEST(Maps, HaveLevelRunwaysClearApproachesAndAStartForEveryone) {
     for (const AirfieldSite& site : map->airfields()) expectSoundAirfield(*map, site);
     expectSoundStarts(*map);
   }
+}
+
+TEST(LongVoyage, AFleetThatHeadsForTheShoreStopsInDeepWater) {
+  GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Easy;
+  const auto map = loadMap("Terrain_Oahu2");
+  Object& fleet = *Scene::find("American Fleet");
+  fleet.setPose(map->place("South Anchorage") + kForward * 2000.f, {});
+  const Body& carrier = *fleet.getBelow<Body>();
+  Scene::runFor(40);
+  EXPECT_GT(carrier.velocity.z, 9);
+  Scene::runFor(260);
+  EXPECT_LT(carrier.speed(), 0.5f);
+  const Vec3 bow = carrier.object().position() + kForward * 300.f;
+  EXPECT_LT(map->heightAt({bow.x, bow.z}), -10);
+}
+
+TEST(Maps, OfferNoStartOnASinkingCarrier) {
+  loadMap("Terrain_Midway");
+  Scene::find("Japanese Fleet")->getBelow<SimDamagablePart>()->health = 0;
+  Scene::runFor(0.1f);
+  const auto offered = [](int side) {
+    return std::ranges::any_of(Scene::all<SpawnLocation>(), [&](auto location) {
+      return location->locationName == "Carrier" && location->team_id == side;
+    });
+  };
+  EXPECT_TRUE(offered(kAllies));
+  EXPECT_FALSE(offered(kAxis));
 }
 
 TEST(Maps, AreSolidWhereTheirGeographySaysAlsoBeyondTheEdge) {

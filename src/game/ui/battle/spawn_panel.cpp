@@ -10,10 +10,22 @@
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/surroundings.h"
+#include "game/net/spawn/spawn_location.h"
+#include "game/net/spawn/spawn_panel_controller.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
+namespace {
+
+bool chosenLocationHasGuns() {
+  return std::ranges::any_of(Scene::all<SpawnLocation>(), [](auto location) {
+    return location->spawnType == AircraftType::aa &&
+           location->spawnSpotNamePrefix == SpawnPanelController::spawnLocation_prefix;
+  });
+}
+
+}  // namespace
 
 COMPONENT(PanelSpawnDelayController,
           FIELDS(flightEnvironmentObject, panelSpawnDelay, txtDesc, buttonRespawn, delay),
@@ -28,6 +40,9 @@ void PanelSpawnDelayController::requestSpawn(Object& flightEnvironment, SpawnMod
   if (mode == SpawnMode::Gun) {
     Global::PlayerAircraftName =
         fmt::format("AA_{}_20mm_single_player", GlobalPilotProfile::selectedCountry);
+    // Or it would take an aircraft's spot, which may lie in the air or on a deck under way.
+    Global::PlayerAircraftType = enumName(AircraftType::aa);
+    if (!chosenLocationHasGuns()) SpawnPanelController::spawnLocation_prefix.clear();
   } else if (mode != SpawnMode::Vehicle) {
     return;
   }
