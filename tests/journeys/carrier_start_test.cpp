@@ -27,7 +27,8 @@ TEST_P(JourneyFromACarrier, APilotStartsOnTheDeckOfHisOwnFleetAndTakesOff) {
   battle.picture(allied ? "deck_allies" : "deck_axis");
 
   Object& aircraft = Battle::player();
-  const Body& carrier = *Battle::object(allied ? "American Fleet" : "Japanese Fleet").getBelow<Body>();
+  const Body& carrier =
+      *Battle::object(allied ? "American Fleet" : "Japanese Fleet").getBelow<Body>();
   battle.picture(allied ? "fleet_allies" : "fleet_axis", aircraft, {-110, 40, -110});
   EXPECT_LT(distance(aircraft.position(), carrier.object().position()), 120);
   EXPECT_GT(carrier.speed(), 9);

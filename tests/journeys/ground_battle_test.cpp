@@ -63,7 +63,8 @@ TEST(Journey, ATankThatIsShelledFromBehindLosesItsEngine) {
   battle.wait(Global::spawnGraceDamageTime + 1);
   const Object& tank = Battle::player();
   const auto shell = [&](Vec3 from) {
-    const RayHit hit = *Physics::raycast(tank.position() + from * 8.f, -from, 8, ~layers::kPassThroughMask & ~layerBit(layers::kArmour));
+    const RayHit hit = *Physics::raycast(tank.position() + from * 8.f, -from, 8,
+                                         ~layers::kPassThroughMask & ~layerBit(layers::kArmour));
     hit.collider->sendUp("Damage", Vec2(0.3f * tank.get<SimDamagablePart>()->health_total, kAxis));
     holdKey(battle, "W", 2);
     const float speed = tank.get<Body>()->speed();

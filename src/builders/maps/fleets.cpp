@@ -47,7 +47,8 @@ void ShoalWatch::Sound() {
 
 void addFleets(Object& map, const std::shared_ptr<const Geography>& geography) {
   for (const int side : {kAllies, kAxis}) {
-    if (const auto& fleet = geography->sheet().of(side).fleet) addFleet(map, side, *fleet, geography);
+    if (const auto& fleet = geography->sheet().of(side).fleet)
+      addFleet(map, side, *fleet, geography);
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr int kSamples = Geography::kCells + 1;
 constexpr float kLowestAirfield = 3;  // m
 constexpr float kLevelMargin = 90;    // m around an airfield: a cell's diagonal
-constexpr float kClearing = 300;  // m
+constexpr float kClearing = 300;      // m
 constexpr float kEmbankment = 900;    // m over which the land returns to its own height
 
 float lookUp(const HeightField& field, Vec2 point) {
@@ -28,7 +28,8 @@ bool onTheMap(Vec2 point) {
 float overgrown(const MapSheet& sheet, Vec2 point) {
   float share = 1;
   for (const auto& start : {sheet.allies.ground, sheet.axis.ground}) {
-    if (start) share = std::min(share, fractionOf(kClearing, 2 * kClearing, distance(point, Vec2(*start))));
+    if (start)
+      share = std::min(share, fractionOf(kClearing, 2 * kClearing, distance(point, Vec2(*start))));
   }
   return share;
 }
@@ -145,7 +146,8 @@ LandCover Geography::coverAt(Vec2 point) const {
   const float mountainous = (steep + fractionOf(200, 500, heightAt(point))) / 2;
   const float lush = cover.woods + 0.5f * mountainous * std::min(cover.woods * 4, 1.f) +
                      cover.woodedBanks * fractionOf(2200, 200, inland);
-  const float woods = overgrown(sheet_, point) * clamp01(lush + noise(point, 2000, 5, 3) + 0.6f * noise(point, 9000, 1, 5));
+  const float woods = overgrown(sheet_, point) *
+                      clamp01(lush + noise(point, 2000, 5, 3) + 0.6f * noise(point, 9000, 1, 5));
   const float farms = clamp01(cover.farms * (1.2f + 1.6f * noise(point, 6000, 2, 4)));
   return {woods * usable * fractionOf(0.4f, 0, town), town, farms * usable * (1 - steep)};
 }

@@ -35,7 +35,8 @@ void addLand(Object& ground, Vec2 center, std::shared_ptr<const HeightField> fie
   if (snow) land.setTag("SnowTerrain");
   land.add<HeightFieldCollider>().field = std::move(field);
   auto& dirt = land.add<TerrainDirtEffect>();
-  dirt.contactDust = dirt.wheelDust = dirt.propellerDust = Template::get(snow ? "effects/snow_dust" : "effects/dust");
+  dirt.contactDust = dirt.wheelDust = dirt.propellerDust =
+      Template::get(snow ? "effects/snow_dust" : "effects/dust");
 }
 
 /// As it lies to the east or west (x), to the north or south (y), or across a corner.
@@ -73,8 +74,8 @@ void addGround(Object& map, const GeographyPointer& geography, const GroundMater
   addLand(ground, {}, geography->heights(), sheet.cover.snow);
   if (sheet.endless) addSurroundings(ground, *geography->heights(), sheet.cover.snow);
   if (sheet.cover.snow) {
- ground.add<TerrainPhysicsFriction>().terrainPhysicsFrictionFactor = kSnowTraction;
-}
+    ground.add<TerrainPhysicsFriction>().terrainPhysicsFrictionFactor = kSnowTraction;
+  }
 }
 
 /// Rings that widen outwards, so that the water under the camera is drawn as precisely as the rest.
@@ -161,7 +162,8 @@ void buildMap(Object& map, const GeographyPointer& geography) {
   addGround(map, geography, materials);
   addSea(map, materials);
   addTiles(map, geography);
-  for (const AirfieldSite& site : geography->airfields()) addAirfield(map, site, geography->sheet().cover.snow);
+  for (const AirfieldSite& site : geography->airfields())
+    addAirfield(map, site, geography->sheet().cover.snow);
   for (const MapPoint& near : geography->sheet().quays) addQuay(map, *geography, near);
   addStarts(map, *geography);
   addFleets(map, geography);

@@ -21,7 +21,8 @@ Vec2 seawardAt(const Geography& geography, Vec2 point) {
 }
 
 Vec2 shoreNear(const Geography& geography, Vec2 point) {
-  for (int i = 0; i < 8; ++i) point += seawardAt(geography, point) * (0.7f * geography.inlandAt(point));
+  for (int i = 0; i < 8; ++i)
+    point += seawardAt(geography, point) * (0.7f * geography.inlandAt(point));
   return point;
 }
 
@@ -42,7 +43,8 @@ void addCrane(Mesh& mesh, Vec3 base) {
 void addQuay(Object& map, const Geography& geography, Vec2 near) {
   const Vec2 shore = shoreNear(geography, near);
   const Vec2 seaward = seawardAt(geography, shore);
-  Object& quay = map.addChild("Quay", {shore.x, kTop, shore.y}, lookRotation({-seaward.y, 0, seaward.x}));
+  Object& quay =
+      map.addChild("Quay", {shore.x, kTop, shore.y}, lookRotation({-seaward.y, 0, seaward.x}));
   quay.setLayer(layers::kBackground);
 
   auto mesh = std::make_shared<Mesh>();

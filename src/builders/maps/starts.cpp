@@ -47,7 +47,8 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
                       {0, 0, -300}});
   }
   if (sheet.ground) {
-    const Vec2 enemy = geography.sheet().of(side == kAllies ? kAxis : kAllies).ground.value_or(MapPoint());
+    const Vec2 enemy =
+        geography.sheet().of(side == kAllies ? kAxis : kAllies).ground.value_or(MapPoint());
     starts.push_back({"Front line",
                       "front_",
                       {tank, infantry},
@@ -71,7 +72,8 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
 
 void addSpot(Object& parent, const std::string& baseName, AircraftType type, Vec3 position,
              Quat rotation) {
-  Object& spot = parent.addChild(fmt::format("{}_{}", baseName, enumName(type)), position, rotation);
+  Object& spot =
+      parent.addChild(fmt::format("{}_{}", baseName, enumName(type)), position, rotation);
   spot.setTag("spawnSpot");
   spot.add<SpawnSpotScript>();
 }
@@ -105,7 +107,8 @@ std::string baseNameOf(const SpawnLocation& location) {
 void addLocation(Object& parent, int side, const Start& start, const Geography& geography) {
   Object& marker = parent.addChild(start.name, start.position);
   for (const AircraftType type : start.types) {
-    addSpots(parent, baseNameOf(offer(marker, side, type, start.name, start.prefix)), type, start, geography);
+    addSpots(parent, baseNameOf(offer(marker, side, type, start.name, start.prefix)), type, start,
+             geography);
   }
 }
 
@@ -138,7 +141,8 @@ void addStarts(Object& map, const Geography& geography) {
 
 void addDeckStart(Object& deckSpot, int side) {
   constexpr Vec3 kStep{0, 0, 14};
-  const std::string name = baseNameOf(offer(deckSpot, side, carrier_fighter, "Carrier", "carrier_"));
+  const std::string name =
+      baseNameOf(offer(deckSpot, side, carrier_fighter, "Carrier", "carrier_"));
   for (int i = 0; i < kSpotsOfAKind; ++i) {
     addSpot(deckSpot, name, carrier_fighter, kStep * static_cast<float>(i), {});
   }

@@ -36,7 +36,7 @@ void expectSoundAirfield(const Geography& map, const AirfieldSite& site) {
     EXPECT_NEAR(hit.point.y, site.center.y, 0.1f);
   }
   EXPECT_EQ(below(site.toMap({-60, 0, 0})).collider->tag().view(),
- map.sheet().cover.snow ? "SnowTerrain" : "GrassSurface");
+            map.sheet().cover.snow ? "SnowTerrain" : "GrassSurface");
   for (float out = 200; out < 2500; out += 100) {
     for (const float way : {-1.f, 1.f}) {
       const Vec3 point = site.toMap(way * (end + kForward * out));
