@@ -143,7 +143,11 @@ void TestPilot::aim() {
   const float sideways = deltaAngle(object().euler().y, headingOf(way));
   const float spare = equivalentSpeed() / state_->stallSpeed - kSafeSpeed;
   const float steepest = clamp(30 + 60 * spare, 15, 72);
-  bankTo(clamp(sideways * 6, -steepest, steepest));
+  // Behind a turning target it holds the bank that the same turn needs.
+  const Ref<Body> quarry = target_->getAbove<Body>();
+  const float turn = quarry && std::abs(sideways) < 4 * kFineAim ? quarry->angularVelocity.y : 0;
+  const float steady = atan2Deg(turn * state_->fwdAirspeed, kGravity);
+  bankTo(clamp(steady + sideways * 6, -steepest, steepest));
   keepSpeed(*course_.speed);
 
   const float yaw = atan2Deg(point.x, point.z);

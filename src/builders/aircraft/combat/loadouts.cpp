@@ -201,6 +201,7 @@ WeaponsManager& addLoadout(CombatBuild& build, const SharedWeapons& shared, std:
 }  // namespace
 
 void addTurrets(CombatBuild& build) {
+  constexpr float kGunnersScatter = 1;   // degrees
   constexpr float kGunnersRange = 900;   // m
   if (build.sheet.helicopter()) return;  // its gunner stands in the door
   for (const TurretSheet& sheet : build.armament.turrets) {
@@ -219,6 +220,7 @@ void addTurrets(CombatBuild& build) {
     build.turrets.emplace_back(addTurret(mount, *pitch.parent(), pitch, guns,
                                          {sheet.traverse, sheet.elevation, sheet.depression}));
     build.turrets.back()->aim_error_factor = 0.25f;  // his targets are near
+    build.turrets.back()->scatter = kGunnersScatter;
   }
   if (build.turrets.empty()) return;
   addFireControl(build, kGunnersRange);

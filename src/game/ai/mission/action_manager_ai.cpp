@@ -108,7 +108,10 @@ void ActionManager_AI::NextWayPoint() {
 void ActionManager_AI::enter(const WayPoint_AI& waypoint) {
   if (waypoint.teamID != teamID || waypoint.index != wayPointIndex) return;
   NextWayPoint();
-  if (waypoint.waypointAction == WP_ACTION::END) aircraftRoot().destroy();
+  if (waypoint.waypointAction != WP_ACTION::END) return;
+  // An aircraft that has got home is nobody's loss and nobody's kill.
+  if (simDamage && simDamage->health > 0) simDamage->isCrashReported = true;
+  aircraftRoot().destroy();
 }
 
 void ActionManager_AI::SetSkillLevel(float skill) {

@@ -17,7 +17,8 @@
 
 namespace skyrend {
 
-constexpr float kEdgeMargin = 25;  // pixels
+constexpr float kEdgeMargin = 25;   // pixels
+constexpr Vec2 kLabelSize{76, 16};  // canvas units
 
 COMPONENT(HUDHightLightScript,
           FIELDS(layerMask, radarRadius, minRadius, texture, markSize, markColor, objectTag,
@@ -57,6 +58,7 @@ void HUDHightLightScript::onOverlay() {
       !BlackOutRedOutController::showHUD) {
     return;
   }
+  written_.clear();
   for (const Unit& unit : units_) {
     if (!passesHudFilter(unit.object, objectTag)) continue;
     const std::optional<Vec3> seen = seenOnScreen(unit.object);
@@ -68,7 +70,7 @@ void HUDHightLightScript::onOverlay() {
   }
 }
 
-void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) const {
+void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) {
   if (!texture) {
     if (distanceConvertionFactor == 0 || (!unit.health && unit.owner.empty())) return;
     write(point,
@@ -86,8 +88,13 @@ void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) const 
                    markColor);
 }
 
-void HUDHightLightScript::write(Vec2 point, const std::string& text) const {
+void HUDHightLightScript::write(Vec2 point, const std::string& text) {
   const float scale = Canvas::pixelsPerUnit();
+  const auto overlaps = [&](Vec2 other) {
+    return glm::all(glm::lessThan(glm::abs(other - point), kLabelSize * scale));
+  };
+  if (std::ranges::any_of(written_, overlaps)) return;
+  written_.push_back(point);
   Overlay::label({point.x - 100 * scale, point.y + 10 * scale, 200 * scale, 100 * scale}, text,
                  {.size = 13 * scale,
                   .color = markColor,

@@ -40,10 +40,12 @@ class HUDHightLightScript final : public Component {
   void onStart() override;
   void onOverlay() override;
   void SlowUpdate();
-  void mark(const Unit& unit, Vec2 point, float range) const;
-  void write(Vec2 point, const std::string& text) const;
+  void mark(const Unit& unit, Vec2 point, float range);
+  /// Unless it would run into a text that is there already.
+  void write(Vec2 point, const std::string& text);
 
   std::vector<Unit> units_;
+  std::vector<Vec2> written_;  ///< in this picture
   Ref<Object> loadingPanel_;
 };
 

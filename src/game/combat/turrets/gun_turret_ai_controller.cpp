@@ -25,7 +25,7 @@ COMPONENT(GunTurretAIController,
           FIELDS(FireMethodName, myTarget, myTargetDistance, platformYaw, platformPitch,
                  rotateSpeed, GunAimCalcDelay, minPitchAngle, maxPitchAngle, minYawAngle,
                  maxYawAngle, gunYaw, gunPitch, fireDelayRate, fireSpeedFactor_Inv, act,
-                 aim_error_factor, simLandingGear, ActOnlyGearUp, fire, targetPitchAngle,
+                 aim_error_factor, scatter, simLandingGear, ActOnlyGearUp, fire, targetPitchAngle,
                  targetYawAngle, damage, targetGunGroup, targetGunGroups),
           MESSAGES(SetTargetList, SetTargetDist, ClearAllTargets, SetFireRateFactor, UpdateHealth,
                    SetAct, PlayerBailed, VehicleDestroyed, WeaponAct, WeaponDeAct, SetWeaponIndex,
@@ -76,8 +76,9 @@ void GunTurretAIController::GunAngleCalc() {
   Ref<Body> body = myTarget->get<Body>();
   if (!body && myTarget->parent()) body = myTarget->parent()->get<Body>();
   const Bearing bearing = bearingOf(object(), body ? leadPoint(*body) : myTarget->position());
-  targetPitchAngle = bearing.pitch;
-  targetYawAngle = bearing.yaw;
+  const Vec2 error = scatter > 0 ? gameRandom().insideUnitCircle() * scatter : Vec2();
+  targetPitchAngle = bearing.pitch + error.y;
+  targetYawAngle = bearing.yaw + error.x;
 }
 
 Vec3 GunTurretAIController::leadPoint(const Body& target) {

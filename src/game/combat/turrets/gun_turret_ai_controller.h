@@ -27,6 +27,9 @@ class GunTurretAIController final : public Component {
   float fireSpeedFactor_Inv = 1;   ///< multiplies that wait
   bool act = true;
   float aim_error_factor = 0;  ///< s of the target's travel, and 50 m of its height
+  /// Degrees by which each aim may be off. An error of lead alone spares nobody who comes straight
+  /// on.
+  float scatter = 0;
   Ref<SimLandingGear> simLandingGear;
   bool ActOnlyGearUp = false;  ///< with a gear: it works only with the gear up, or else only down
   bool fire = false;           ///< a target is within its limits

@@ -227,8 +227,6 @@ Routine TutorialAerialGunner::lesson() {
       "There are four aerial targets for your practice\n at multiple distances.",
       held("Shoot them down as quickly as possible before they kill you.", 10)};
 
-  // The autopilot was switched off as the loading panel went.
-  if (const auto player = Scene::findTagged("Player")) player->broadcast("StartAutoPilotLockTurn");
   co_await sayAndWait(kWelcome);
   co_await briefAndWatch(kTask);
 }

@@ -1,0 +1,198 @@
+#include "engine/ui/text.h"
+#include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/profile/global_game_session.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/modes/campaign/campaign_gameplay_manager.h"
+#include "game/world/sky/sun_moon_controller.h"
+#include "support/newcomer.h"
+
+namespace skyrend {
+namespace {
+
+TEST(Journey, WelcomeTour) {
+  Newcomer newcomer;
+  newcomer.run(R"(
+    expect-text "you will get 50 Golds and 100 XPs"
+    tap Yes
+    tap Next
+    tap Later
+    expect GlobalPilotProfile.player_goldMedal_amount == 0
+    tap Help
+    tap Yes
+    expect-text "1 / 8"
+  )");
+  for (int page = 1; page <= 8; ++page) {
+    newcomer.wait(0.1f);
+    EXPECT_TRUE(Driver::object("Highlight").active()) << page;
+    newcomer.tap(page < 8 ? "Next" : "Finish");
+  }
+  newcomer.run("expect-text \"50 G\" within 1\nexpect-text \"100 XP\"");
+
+  // It is not offered again, and does not pay again.
+  EXPECT_TRUE(newcomer.restartAnd(R"(
+    wait 4
+    tap Help
+    tap Yes
+    tap Next
+    tap Next
+    tap Next
+    tap Next
+    tap Next
+    tap Next
+    tap Next
+    tap Finish
+    expect GlobalPilotProfile.player_goldMedal_amount == 50
+    expect GlobalPilotProfile.player_silverMedal_amount == 100
+  )"));
+}
+
+TEST(Journey, InstantDogfight) {
+  Newcomer newcomer;
+  newcomer.open({"Open Dogfight", "Add Allies", "Offer UK_HURRICANE_MK1"});
+  newcomer.run(R"(
+    type "1"
+    tap OK
+    tap Fly
+    expect-text "You need at least minimum 1 enemy to Play!"
+    tap OK
+    tap "Add Axis"
+    tap "Offer JAPAN_A5M"
+    type "1"
+    tap OK
+    tap "Add Axis"
+    tap "Only Bombers"
+    tap "Offer NAZI_STUKA"
+    type "3"
+    tap OK
+    tap Terrain
+    tap "Battle of Midway"
+    tap Altitude
+    tap "1000 m"
+    tap Skill
+    tap Trained
+  )");
+  newcomer.picture("dogfight_panel");
+  newcomer.tap("Fly");
+  EXPECT_NEAR(newcomer.awaitAircraft().state().altitude, 1000, 150);
+  newcomer.fightUntil([] { return Scene::allTagged("Aircraft").size() == 5; }, 30,
+                      "some are missing");
+  newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 600,
+                      "nobody was shot down");
+  newcomer.picture("dogfight_victory");
+
+  newcomer.run("key Escape\nexpect-text Paused within 1");
+  const float pausedAt = Clock::now();
+  newcomer.wait(2);
+  EXPECT_EQ(Clock::now(), pausedAt);
+  newcomer.run("tap Resume\nwait 0.5\nkey M\ntap \"Back to battle\" within 1");
+  newcomer.endBattle();
+  const GlobalGameSession& summary = *Scene::first<GlobalGameSession>();
+  newcomer.waitUntil([&] { return summary.btnDismiss->active(); }, 20, "no summary was counted up");
+  EXPECT_GE(parseInt(summary.AirKills->text), 1);
+  newcomer.tap("Dismiss");
+  const int xp = Newcomer::xp();
+  EXPECT_GT(xp, 0);
+
+  EXPECT_TRUE(newcomer.restartAnd(fmt::format(R"(
+    expect-text "{} XP" within 1
+    tap "To battle"
+    tap "Open Dogfight"
+    expect-text "1 x Hurricane"
+    expect-text "1 x A5M"
+    expect-text "3 x Ju"
+    expect-text "Battle of Midway"
+    expect-text "1000 m"
+    expect-text Trained
+  )",
+                                              xp)));
+}
+
+CampaignGameplayManager& campaign() { return *Scene::first<CampaignGameplayManager>(); }
+
+float minutesOfWar() {
+  const SunMoonController& clock = *Scene::first<SunMoonController>();
+  return ((clock.day - 1) * 24 + clock.hour - 6) * 60 + clock.minute;
+}
+
+/// One pass from afar at the nearest gun, with a new aircraft if the last is lost.
+void strafe(Newcomer& newcomer) {
+  constexpr float kRunIn = 2500, kOpenFire = 650, kBreakOff = 170;  // m
+  TestPilot& pilot = newcomer.fitAircraft();
+  const Ref<Object> aircraft = Newcomer::player();
+  auto guns = Scene::all<SimDamagablePart>();
+  std::erase_if(guns, [](auto unit) { return unit->unitType != UnitType::GND; });
+  const auto rangeTo = [&](Ref<SimDamagablePart> gun) {
+    return distance(gun->object().position(), aircraft->position());
+  };
+  const Ref<SimDamagablePart> gun = std::ranges::min(guns, {}, rangeTo);
+  const auto flyUntil = [&](const std::function<bool()>& condition) {
+    newcomer.waitUntil([&] { return !Newcomer::flies(aircraft) || !gun || condition(); }, 150,
+                       "the pass did not end");
+    return Newcomer::flies(aircraft) && gun;
+  };
+
+  pilot.hold({.height = 700, .heading = aircraft->euler().y});
+  if (!flyUntil([&] { return rangeTo(gun) > kRunIn; })) return;
+  pilot.aimAt(gun->object(), 100);
+  if (!flyUntil([&] { return rangeTo(gun) < kOpenFire; })) return;
+  newcomer.picture("campaign_strafing");
+  newcomer.run("key Space down");
+  flyUntil([&] { return rangeTo(gun) < kBreakOff || pilot.state().altitudeAGL < 60; });
+  newcomer.run("key Space up");
+}
+
+TEST(Journey, Campaign) {
+  Newcomer newcomer;
+  newcomer.open({"Open Campaigns", "Campaign 1", "Proceed", "Start Campaign"});
+  newcomer.awaitAircraft();
+  newcomer.run("wait 5");
+  newcomer.picture("campaign_start");
+  EXPECT_LT(minutesOfWar(), 10);
+
+  for (int kills = 1; kills <= 2; ++kills) {
+    for (int pass = 0; pass < 6 && GlobalGameSession::my_Ground_kills < kills; ++pass)
+      strafe(newcomer);
+    ASSERT_GE(GlobalGameSession::my_Ground_kills, kills);
+  }
+  EXPECT_LE(campaign().axis_ground_count, campaign().axis_ground_total - 2);
+  newcomer.picture("campaign_victory");
+  newcomer.fightUntil(
+      [] {
+        return campaign().axis_building_count < campaign().axis_building_total &&
+               campaign().axis_air_count < campaign().axis_air_total;
+      },
+      400, "the bombers and their escort destroyed nothing");
+  newcomer.tap("Campaign Button");
+  newcomer.run(
+      fmt::format("expect-text \"DAY 1\"\nexpect-text \"({})\"", campaign().axis_air_count));
+  newcomer.picture("campaign_state");
+  newcomer.tap("Back to battle");
+
+  newcomer.run("key Escape\nwait 0.1");
+  const CampaignForces left = campaign();
+  const float minutes = minutesOfWar();
+  newcomer.tap("End battle");
+  newcomer.awaitMenu(5);
+  newcomer.run(R"(
+    tap Dismiss within 20
+    tap "To battle"
+    tap "Open Campaigns"
+    tap "Campaign 1"
+    tap Proceed
+    expect-text "Day 1"
+  )");
+  newcomer.picture("campaign_continue");
+  newcomer.tap("Continue Campaign");
+  newcomer.waitUntil([] { return static_cast<bool>(Scene::first<CampaignGameplayManager>()); }, 5,
+                     "the campaign did not go on");
+  newcomer.wait(1);
+  EXPECT_EQ(campaign().axis_air_count, left.axis_air_count);
+  EXPECT_EQ(campaign().axis_building_count, left.axis_building_count);
+  EXPECT_EQ(campaign().allies_bomber_count, left.allies_bomber_count);
+  EXPECT_EQ(campaign().axis_ground_count, left.axis_ground_count);
+  EXPECT_GT(minutes, 20);
+  EXPECT_NEAR(minutesOfWar(), minutes, 16);  // it is saved every quarter of an hour
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -1,0 +1,171 @@
+#include "engine/physics/body.h"
+#include "game/combat/aiming.h"
+#include "game/combat/sights/player_bombardier_computer.h"
+#include "game/combat/turrets/gun_turret_ai_controller.h"
+#include "game/combat/turrets/playable_gunner_manager.h"
+#include "game/core/profile/global_game_session.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/modes/training/guidance.h"
+#include "support/newcomer.h"
+
+namespace skyrend {
+namespace {
+
+void read(Newcomer& pupil, const std::string& text, float seconds) {
+  pupil.waitUntil([&] { return Driver::shows(text); }, seconds, "nobody said \"" + text + "\"");
+}
+
+/// What the green marker shows.
+Object& marked() { return Scene::first<WaypointMarker>()->object(); }
+
+void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed) {
+  Object& ring = marked();
+  pilot.flyTo(ring, speed);
+  pupil.waitUntil([&] { return distance(ring.position(), Newcomer::player().position()) < 1200; },
+                  150, "it did not come near " + ring.name());
+  pupil.picture("training_" + ring.name());
+  pupil.waitUntil([&] { return !ring.active(); }, 40, "it missed " + ring.name());
+}
+
+void land(Newcomer& pupil, TestPilot& pilot) {
+  pilot.hands().tap("Gear Button");
+  pilot.land(marked());
+  pupil.waitUntil([&] { return pilot.state().altitudeAGL < 60; }, 200, "it did not come down");
+  pupil.picture("training_final");
+  pupil.waitUntil([&] { return pilot.onGround(); }, 60, "it did not touch down");
+  EXPECT_EQ(Newcomer::xp(), 0);
+}
+
+void expectAward(Newcomer& pupil, int xp) {
+  read(pupil, fmt::format("You've earnt {} XP", xp), 60);
+  pupil.awaitMenu(35);
+  EXPECT_EQ(Newcomer::xp(), xp);
+  read(pupil, fmt::format("{} XP", xp), 1);
+  pupil.tap("Training Button");  // no summary lies over it
+}
+
+TEST(Journey, TrainingTakeOffAndLanding) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Take-off"});
+  TestPilot& pilot = pupil.awaitAircraft();
+  ASSERT_TRUE(pilot.onGround());
+  read(pupil, "Basic controls", 15);
+  pupil.picture("training_controls");
+  pupil.tap("Got it");
+  read(pupil, "Increase throttle", 5);
+  read(pupil, "Hold Shift for full throttle", 0);
+  pupil.wait(10);
+  EXPECT_FALSE(Scene::first<WaypointMarker>());
+
+  pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
+  read(pupil, "Now slightly pull up", 20);
+  pupil.picture("training_take_off");
+  pupil.waitUntil([&] { return pilot.state().altitudeAGL > 50; }, 60, "it did not take off");
+  pilot.hands().tap("Gear Button");
+  for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
+    flyThroughRing(pupil, pilot, speed);
+  }
+  read(pupil, "Final approach!", 10);
+  land(pupil, pilot);
+  expectAward(pupil, 500);
+}
+
+TEST(Journey, TrainingDiveBombing) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Dive Bombing"});
+  TestPilot& pilot = pupil.awaitAircraft();
+  const SimAircraft& state = pilot.state();
+  read(pupil, "Welcome to Pearl Harbor", 5);
+  for (int i = 0; i < 3 && !Driver::shows("Bombs x 3"); ++i) pupil.run("key Tab\nwait 0.5");
+  flyThroughRing(pupil, pilot, 70);
+  read(pupil, "IDLE your throttle", 8);
+
+  // It dives at a point beyond the ship, so that the bombs' mark creeps up on it.
+  const Object& ship = marked();  // the mark stays where the ship is
+  const Object& mark = *Newcomer::player().getBelow<PlayerBombardierComputer>()->tAimSpot;
+  Object& beyond = Scene::create("Beyond");
+  beyond.setPosition(ship.position() +
+                     normalized(horizontal(Newcomer::player().forward())) * 250.f);
+  pilot.aimAt(beyond, 0);
+  read(pupil, "RELEASE bombs NOW!", 40);
+  pupil.picture("training_dive");
+  pupil.waitUntil([&] { return distance(mark.position(), ship.position()) < 45; }, 10,
+                  "the mark never came to the ship");
+  pupil.run("key Space\nwait 0.3\nkey Space\nwait 0.3\nkey Space");
+  pilot.hold({.height = 400, .bank = 0});
+  pupil.waitUntil([] { return GlobalGameSession::my_Ground_kills == 1; }, 15, "the bombs missed");
+
+  pupil.waitUntil([] { return marked().name() == "Touchdown"; }, 15, "no way home was shown");
+  const Object& runway = marked();
+  beyond.setPosition(runway.pointToWorld({0, 300, -4200}));
+  pilot.flyTo(beyond, 75);
+  pupil.waitUntil([&] { return distance(beyond.position(), Newcomer::player().position()) < 700; },
+                  200, "it did not find the way home");
+  EXPECT_LT(state.altitude, 500);
+  land(pupil, pilot);
+  expectAward(pupil, 2000);
+}
+
+TEST(Journey, TrainingAerialGunnery) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Gunnery"});
+  pupil.awaitAircraft().destroy();
+  read(pupil, "Welcome to Aerial Gunner", 5);
+  for (int i = 0; i < 3 && !Driver::shows("Top Turret"); ++i) pupil.run("key Tab\nwait 0.5");
+  pupil.picture("training_seat");
+  const Ref<Object> hudson = Newcomer::player();
+  const auto seat = hudson->getBelow<PlayableGunnerManager>();
+  ASSERT_TRUE(seat && seat->isSelected);
+
+  const Object& guns = *seat->gunnerTurretController->platformPitch;
+  Hands hands(Hands::Kind::Touch);
+  bool firing = false;
+  const auto shoot = [&] {
+    const Ref<Object> enemy = Newcomer::easiestEnemy();
+    if (!enemy) return;
+    const Vec3 way = guns.directionToLocal(
+        interceptPoint(guns.position(), hudson->get<Body>()->velocity, *enemy->get<Body>()) -
+        guns.position());
+    const Vec3 turn = 12.f * normalized(way);
+    hands.move(
+        {.aileron = way.z < 0 ? sign(turn.x) : turn.x, .elevator = -turn.y, .throttle = 0.8f});
+    const bool onTarget = length(way) < 700 && angleBetween(way, kForward) < 3;
+    if (std::exchange(firing, onTarget) != onTarget)
+      pupil.run(firing ? "key Space down" : "key Space up");
+  };
+  pupil.waitUntil([&] { return shoot(), firing; }, 120, "no target came");
+  pupil.picture("training_gunnery");
+  pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, 600,
+                  "the targets were not shot down");
+  expectAward(pupil, 2000);
+}
+
+void shootDownTwo(Newcomer& pupil) {
+  pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 1; }, 900, "no first victory");
+  pupil.picture("training_victory");
+  pupil.fightUntil([] { return Newcomer::xp() > 0 || Driver::shows("Congratulation!"); }, 900,
+                   "no second victory");
+  EXPECT_GE(GlobalGameSession::my_Air_kills, 2);
+}
+
+TEST(Journey, TrainingBomberIntercept) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Intercept"});
+  ASSERT_TRUE(pupil.awaitAircraft().onGround());
+  read(pupil, "Welcome to Bomber Intercept", 5);
+  shootDownTwo(pupil);
+  expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
+  read(pupil, "JAPAN", 0);
+}
+
+TEST(Journey, TrainingDogfight) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Dogfight"});
+  pupil.awaitAircraft();
+  read(pupil, "Welcome to Dogfight Basic", 5);
+  shootDownTwo(pupil);
+  expectAward(pupil, 2000);
+}
+
+}  // namespace
+}  // namespace skyrend

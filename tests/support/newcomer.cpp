@@ -1,0 +1,147 @@
+#include "support/newcomer.h"
+
+#include "engine/device/device.h"
+#include "engine/physics/body.h"
+#include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/guns/multiple_gun_shoot_manager.h"
+#include "game/combat/surroundings.h"
+#include "game/core/global.h"
+#include "game/core/store/corva_cloud.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/net/session/game_manager_net_survival.h"
+#include "support/program.h"
+
+namespace skyrend {
+namespace {
+
+constexpr const char* kToTheMenu = "tap Continue within 5\nexpect-text \"To battle\" within 2\n";
+
+bool hasAmmunition(const Object& aircraft) {
+  return std::ranges::any_of(aircraft.allBelow<MultipleGunShootManager>(),
+                             [](auto guns) { return guns->count != 0; });
+}
+
+}  // namespace
+
+Newcomer::Newcomer() : Driver({.dataFolder = path()}) {
+  run(std::string(kToTheMenu) + "expect-text \"Welcome to Skyrend\" within 3");
+}
+
+Newcomer::~Newcomer() { Device::closeDataFolder(); }
+
+void Newcomer::open(std::initializer_list<const char*> controls) {
+  run("tap No\ntap OK\ntap \"To battle\"");
+  for (const char* control : controls) tap(control, 1);
+}
+
+TestPilot& Newcomer::awaitAircraft() {
+  waitUntil(
+      [] {
+        const auto room = Scene::first<GameManagerNETSurvival>();
+        return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
+      },
+      30, "no aircraft came");
+  TestPilot& pilot = TestPilot::board(player(), Hands::Kind::Keys);
+  if (pilot.state().altitudeAGL > 30)
+    pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
+  return pilot;
+}
+
+TestPilot& Newcomer::fitAircraft() {
+  if (flies(Scene::findTagged("Player")) && hasAmmunition(player()))
+    return *player().get<TestPilot>();
+  run("key Space up\nkey C up\nwait 3\nkey Escape\ntap Restart within 1\nwait 1");
+  firing_ = false;
+  return awaitAircraft();
+}
+
+bool Newcomer::flies(Ref<Object> aircraft) {
+  return aircraft && !isDowned(*aircraft) && aircraft->get<SimDamagablePart>()->health > 0;
+}
+
+Ref<Object> Newcomer::easiestEnemy() {
+  Ref<Object> easiest;
+  float least = kInfinity;
+  for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
+    const auto unit = aircraft->get<SimDamagablePart>();
+    if (!unit || unit->mySide == Global::playerSide || !flies(aircraft)) continue;
+    const Vec3 way = aircraft->position() - player().position();
+    const float effort = (length(way) + 5 * angleBetween(way, player().forward())) *
+                         square(unit->health_percent) *
+                         (unit->unitType == UnitType::AIR ? 4.f : 1.f);
+    if (effort >= least) continue;
+    least = effort;
+    easiest = aircraft;
+  }
+  return easiest;
+}
+
+void Newcomer::attack(TestPilot& pilot, Object& enemy) {
+  constexpr float kBestRange = 200, kLongestShot = 550;  // m
+  constexpr float kSpan = 9;                             // m
+  const float range = distance(enemy.position(), player().position());
+  const float speed = std::max(enemy.get<Body>()->speed() + 0.15f * (range - kBestRange),
+                               1.8f * pilot.state().stallSpeed);
+  if (enemy.position().y > player().position().y + kBestRange) {
+    pilot.flyTo(enemy, speed);
+  } else {
+    pilot.aimAt(enemy, speed);
+  }
+
+  const bool onTarget = range < kLongestShot && pilot.aimError() < atan2Deg(kSpan, range);
+  if (std::exchange(firing_, onTarget) == onTarget) return;
+  for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, onTarget);
+}
+
+void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
+                          const std::string& what) {
+  constexpr float kLowest = 250;  // m
+  const double deadline = Clock::precise() + seconds;
+  while (!done()) {
+    if (Clock::precise() > deadline) throw DriveError(what);
+    TestPilot& pilot = fitAircraft();
+    const SimAircraft& state = pilot.state();
+    const Ref<Object> enemy = easiestEnemy();
+    if (state.altitudeAGL < 30) {
+      pilot.takeOff({.height = state.altitude + 2 * kLowest});
+      waitUntil([&] { return !flies(Scene::findTagged("Player")) || state.altitudeAGL > 40; }, 90,
+                "it did not take off");
+      pilot.hands().tap("Gear Button");
+    } else if (state.altitudeAGL < kLowest) {
+      pilot.hold({.height = state.altitude + kLowest, .bank = 0});
+    } else if (enemy) {
+      attack(pilot, *enemy);
+    } else {
+      pilot.hold({.height = state.altitude, .bank = 15});
+    }
+    wait(0.05f);
+  }
+  run("key Space up\nkey C up");
+  firing_ = false;
+}
+
+void Newcomer::endBattle() {
+  run("key Escape\ntap \"End battle\" within 1");
+  awaitMenu(5);
+}
+
+void Newcomer::awaitMenu(float seconds) {
+  waitUntil([] { return Scene::name() == "MainUI"; }, seconds, "the menu did not come back");
+  wait(0.5f);
+}
+
+testing::AssertionResult Newcomer::restartAnd(const std::string& script) const {
+  Device::closeDataFolder();
+  const Outcome run = runProgram("skyrend-drive --data " + path(), kToTheMenu + script);
+  return testing::AssertionResult(run.status == 0) << run.output;
+}
+
+void Newcomer::picture(const std::string& name) {
+  if (const char* folder = std::getenv("SKYREND_PICTURES")) {
+    shot(fmt::format("{}/{}.png", folder, name));
+  }
+}
+
+int Newcomer::xp() { return CorvaCloud::GetInt("player_silverMedal_amount"); }
+
+}  // namespace skyrend

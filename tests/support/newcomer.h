@@ -1,0 +1,46 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "support/temp_folder.h"
+#include "support/test.h"
+#include "support/test_pilot.h"
+
+namespace skyrend {
+
+/// Somebody who starts the game for the first time, and does nothing that a player could not.
+class Newcomer : private TempFolder, public Driver {
+ public:
+  /// Returns in the main menu, where the tour is on offer.
+  Newcomer();
+  ~Newcomer();
+
+  /// Declines the tour, and taps the kind of battle and then each further control.
+  void open(std::initializer_list<const char*> controls);
+
+  /// Returns when the loading panel has gone, with the hands on the keys.
+  TestPilot& awaitAircraft();
+  /// Shot down or out of ammunition, it first restarts from the pause panel.
+  TestPilot& fitAircraft();
+  /// Attacks enemy aircraft until the condition holds.
+  void fightUntil(const std::function<bool()>& done, float seconds, const std::string& what);
+  void endBattle();
+  void awaitMenu(float seconds);
+  /// Ends this game, starts another on what it has saved, and runs the script from the main menu.
+  testing::AssertionResult restartAnd(const std::string& script) const;
+  /// Into the folder that SKYREND_PICTURES names, if it does.
+  void picture(const std::string& name);
+
+  static Object& player() { return object("#Player"); }
+  static bool flies(Ref<Object> aircraft);
+  /// Near, ahead, damaged and no fighter, as far as may be; empty if none flies.
+  static Ref<Object> easiestEnemy();
+  /// As it is stored.
+  static int xp();
+
+ private:
+  void attack(TestPilot& pilot, Object& enemy);
+
+  bool firing_ = false;
+};
+
+}  // namespace skyrend
