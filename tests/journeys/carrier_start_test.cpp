@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/service/reload.h"
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "support/battle.h"
@@ -33,6 +34,7 @@ TEST_P(JourneyFromACarrier, APilotStartsOnTheDeckOfHisOwnFleetAndTakesOff) {
   EXPECT_LT(distance(aircraft.position(), carrier.object().position()), 120);
   EXPECT_GT(carrier.speed(), 9);
   EXPECT_LT(distance(aircraft.get<Body>()->velocity, carrier.velocity), 0.5f);
+  EXPECT_TRUE(carrier.getBelow<Reload>()->isReloaded);
 
   TestPilot::board(aircraft).takeOff({.height = 200, .heading = aircraft.euler().y});
   const auto height = [&] { return aircraft.position().y - seaLevelOrigin().y; };

@@ -1,7 +1,9 @@
 #include "builders/maps/fleets.h"
 
 #include "builders/maps/starts.h"
+#include "builders/maps/structures.h"
 #include "engine/physics/collider.h"
+#include "game/combat/service/reload.h"
 #include "game/core/sea_level.h"
 #include "game/flight/carrier/sim_carrier.h"
 
@@ -11,6 +13,17 @@ namespace {
 constexpr float kLookAhead = 1200;   // m; a ship runs on for a quarter of that
 constexpr float kLeastDepth = 15;    // m
 constexpr float kAreaRadius = 2000;  // m
+
+/// The after deck, where aircraft start and where the wires stop them.
+void addDeckService(Object& deckSpot, int side) {
+  constexpr float kUnderWay = 14;  // m/s; what stands on the deck moves as fast as the ship
+  Object& area = deckSpot.addChild("ServiceArea");
+  area.setLayer(layers::kWaypoint);
+  addBox(area, {0, -3, 40}, {30, 5, 120}).setTrigger(true);
+  Reload& service = area.add<Reload>();
+  service.mySide = side;
+  service.maxReloadSpeed = kUnderWay;
+}
 
 void addFleet(Object& map, int side, const MapSheet::Fleet& sheet,
               const std::shared_ptr<const Geography>& geography) {
@@ -29,6 +42,7 @@ void addFleet(Object& map, int side, const MapSheet::Fleet& sheet,
   }
   Object& deckSpot = *fleet.findDescendant("DeckSpot");
   addDeckStart(deckSpot, side);
+  addDeckService(deckSpot, side);
   deckSpot.add<LostWithShip>();
 }
 

@@ -21,7 +21,7 @@ class LostWithShip final : public Component {
   void VehicleDestroyed() { object().setActive(false); }
 };
 
-/// Adds each side's fleet, with a start on the deck of its carrier.
+/// Adds each side's fleet, with a start and a service area on the deck of its carrier.
 void addFleets(Object& map, const std::shared_ptr<const Geography>& geography);
 
 }  // namespace skyrend
