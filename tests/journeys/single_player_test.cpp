@@ -86,7 +86,7 @@ TEST(Journey, InstantDogfight) {
   EXPECT_EQ(Clock::now(), pausedAt);
   newcomer.run("tap Resume\nwait 0.5\nkey M\ntap \"Back to battle\" within 1");
   newcomer.endBattle();
-  const GlobalGameSession& summary = *Scene::first<GlobalGameSession>();
+  const GlobalGameSession& summary = *Scene::first<GlobalGameSession>(Search::All);
   newcomer.waitUntil([&] { return summary.btnDismiss->active(); }, 20, "no summary was counted up");
   EXPECT_GE(parseInt(summary.AirKills->text), 1);
   newcomer.tap("Dismiss");
