@@ -141,11 +141,9 @@ TEST(Journey, TrainingAerialGunnery) {
 }
 
 void shootDownTwo(Newcomer& pupil) {
-  pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 1; }, 900, "no first victory");
+  pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 2; }, 1200, "no two victories");
   pupil.picture("training_victory");
-  pupil.fightUntil([] { return Newcomer::xp() > 0 || Driver::shows("Congratulation!"); }, 900,
-                   "no second victory");
-  EXPECT_GE(GlobalGameSession::my_Air_kills, 2);
+  if (const Ref<TestPilot> pilot = Scene::first<TestPilot>()) pilot->hold({.height = 2000});
 }
 
 TEST(Journey, TrainingBomberIntercept) {
@@ -154,6 +152,7 @@ TEST(Journey, TrainingBomberIntercept) {
   ASSERT_TRUE(pupil.awaitAircraft().onGround());
   read(pupil, "Welcome to Bomber Intercept", 5);
   shootDownTwo(pupil);
+  pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
   read(pupil, "JAPAN", 0);
 }
