@@ -136,12 +136,6 @@ testing::AssertionResult Newcomer::restartAnd(const std::string& script) const {
   return testing::AssertionResult(run.status == 0) << run.output;
 }
 
-void Newcomer::picture(const std::string& name) {
-  if (const char* folder = std::getenv("SKYREND_PICTURES")) {
-    shot(fmt::format("{}/{}.png", folder, name));
-  }
-}
-
 int Newcomer::xp() { return CorvaCloud::GetInt("player_silverMedal_amount"); }
 
 }  // namespace skyrend

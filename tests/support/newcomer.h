@@ -27,8 +27,6 @@ class Newcomer : private TempFolder, public Driver {
   void awaitMenu(float seconds);
   /// Ends this game, starts another on what it has saved, and runs the script from the main menu.
   testing::AssertionResult restartAnd(const std::string& script) const;
-  /// Into the folder that SKYREND_PICTURES names, if it does.
-  void picture(const std::string& name);
 
   static Object& player() { return object("#Player"); }
   static bool flies(Ref<Object> aircraft);

@@ -41,11 +41,6 @@ void Battle::choose(const Setup& setup) {
   Global::SelectedMissionPrefabName = setup.mission;
 }
 
-void Battle::picture(const std::string& name) {
-  if (const char* folder = std::getenv("SKYREND_PICTURES"))
-    run(fmt::format("shot {}/{}.png", folder, name));
-}
-
 void Battle::picture(const std::string& name, const Object& subject, Vec3 offset) {
   Object& eye = Scene::create("Photographer");
   eye.setPosition(subject.position() + fromEuler(0, subject.euler().y, 0) * offset);

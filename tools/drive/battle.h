@@ -31,8 +31,6 @@ class Battle : public Driver {
   static void choose(const Setup& setup);
   void awaitControls();
 
-  /// Saves the screen as NAME.png if the environment's SKYREND_PICTURES names a folder.
-  void picture(const std::string& name);
   /// The same through a camera of its own, at `offset` from the subject by the subject's heading.
   void picture(const std::string& name, const Object& subject, Vec3 offset);
 };

@@ -162,6 +162,12 @@ Display& Driver::display() {
   return *display_;
 }
 
+void Driver::picture(const std::string& name) {
+  if (const char* folder = std::getenv("SKYREND_PICTURES")) {
+    shot(fmt::format("{}/{}.png", folder, name));
+  }
+}
+
 void Driver::shot(const std::string& path) { display().savePng(path); }
 
 Object& Driver::object(const std::string& which) {

@@ -39,6 +39,8 @@ class Driver {
   void waitUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
   /// Draws the screen as it stands into a PNG file.
   void shot(const std::string& path);
+  /// Saves the screen as NAME.png if the environment's SKYREND_PICTURES names a folder.
+  void picture(const std::string& name);
   /// Made at the first call: a run that draws nothing needs no OpenGL.
   Display& display();
   /// By a name, a path or "#Tag"; active objects first.
