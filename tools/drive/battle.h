@@ -31,6 +31,7 @@ class Battle : public Driver {
   static void choose(const Setup& setup);
   void awaitControls();
 
+  using Driver::picture;
   /// The same through a camera of its own, at `offset` from the subject by the subject's heading.
   void picture(const std::string& name, const Object& subject, Vec3 offset);
 };
