@@ -1,0 +1,72 @@
+#include "soak/monkey.h"
+
+#include <malloc.h>
+
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "game/core/profile/global_game_session.h"
+#include "soak/soak.h"
+#include "support/menu.h"
+#include "support/temp_folder.h"
+
+namespace skyrend {
+namespace {
+
+TEST(LongSoak, AMonkeyBreaksNothing) {
+  const TempFolder data;
+  Driver driver({.seed = static_cast<std::uint64_t>(soakSeed()), .dataFolder = data.path()});
+  // On the other seeds he is a newcomer, who can buy nothing.
+  if (soakSeed() % 4 != 0) {
+    GlobalPilotProfile::SetGoldAmount(50000);
+    GlobalPilotProfile::SetSilverAmount(200000);
+  }
+
+  Monkey monkey(driver, soakSeed());
+  monkey.roam(soakMinutes());
+  fmt::print("seed {}: {}\n", soakSeed(), monkey.report());
+  EXPECT_GT(monkey.battles(), soakMinutes() / 5);
+
+  const std::pair balances(Menu::gold(), Menu::xp());
+  Device::closeDataFolder();
+  Device::openDataFolder(data.path());
+  EXPECT_EQ(std::pair(Menu::gold(), Menu::xp()), balances);
+  Device::closeDataFolder();
+}
+
+TEST(LongSoak, TenBattlesInARowLeaveNothingBehind) {
+  Menu menu;
+  menu.run(R"(
+    tap "To battle"
+    tap "Open Dogfight"
+    tap "Add Axis"
+    tap "Offer JAPAN_A5M"
+    type "3"
+    tap OK
+    tap Fly)");
+  gameRandom() = RandomStream(soakSeed());
+  std::vector<std::size_t> objects, megabytes;
+  for (int battle = 1; battle <= 10; ++battle) {
+    menu.run(R"(
+      expect Scene.name == MainGamePlay within 1
+      expect Loading:Object.active == false within 30
+      key Space down
+      wait 8
+      key Space up)");
+    requireSoundGame();
+    ++GlobalGameSession::my_Air_kills;
+    menu.run(R"(
+      key Escape
+      tap "End battle" within 1
+      tap Dismiss within 20
+      wait 2)");
+    EXPECT_EQ(Menu::xp(), 100 * battle) << "each is paid for once";
+    objects.push_back(Scene::objects(Search::All).size());
+    megabytes.push_back(mallinfo2().uordblks >> 20);
+    menu.run("tap \"To battle\"\ntap \"Open Dogfight\"\ntap Fly");
+  }
+  EXPECT_EQ(objects.back(), objects.front());
+  EXPECT_LE(megabytes.back(), megabytes[2] + 2) << testing::PrintToString(megabytes);
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -1,0 +1,84 @@
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/weapons_manager.h"
+#include "game/core/vehicle_sheets.h"
+#include "game/ui/catalogue/aircraft_info.h"
+#include "soak/monkey.h"
+#include "soak/soak.h"
+#include "support/battle.h"
+
+namespace skyrend {
+namespace {
+
+constexpr const char* kMaps[] = {"Terrain_Oahu2", "Terrain_Midway", "Terrain_NewGuinea_v3_1943",
+                                 "Terrain_Stalingrad", "Terrain_Hamburg"};
+
+std::vector<std::string> playable() {
+  std::vector<std::string> codes = VehicleSheets::codes();
+  std::erase_if(codes, [](auto& code) { return VehicleSheets::templates(code).stem.empty(); });
+  return codes;
+}
+
+/// The vehicles take the maps, the sides and the loadouts in turn, and the seed moves them on.
+Battle::Setup setupFor(const std::string& code) {
+  const std::vector<std::string> codes = playable();
+  const int turn = soakSeed() + static_cast<int>(std::ranges::find(codes, code) - codes.begin());
+  const AircraftInfo& info =
+      *Template::get(VehicleSheets::templates(code).playerPath()).root().get<AircraftInfo>();
+  return {.vehicle = code,
+          .type = info.type,
+          .difficulty = info.isLandVehicle() ? GameDiffMode::Hard
+                                             : static_cast<GameDiffMode>(turn % 3),
+          .side = turn % 2 == 0 ? kAllies : kAxis,
+          .loadout = turn % 4,
+          .map = kMaps[turn % std::size(kMaps)],
+          .driver = {.seed = static_cast<std::uint64_t>(turn)}};
+}
+
+class LongSoakOf : public testing::TestWithParam<std::string> {
+ protected:
+  void play(const std::string& script) {
+    battle.run(script);
+    requireSoundGame();
+  }
+
+  void fireEverything() {
+    const Ref<WeaponsManager> weapons = vehicle->allBelow<WeaponsManager>().at(0);
+    for (int weapon = 0; weapons && weapon < std::ssize(weapons->Weapons); ++weapon) {
+      weapons->SetWeapon(weapon);
+      play("key Space down\nkey C down\nwait 1\nkey V\nkey Space up\nkey C up");
+    }
+  }
+
+  void crash() {
+    const Ref<SimDamagablePart> unit = vehicle->get<SimDamagablePart>();
+    vehicle->setPosition(vehicle->position() + kUp * 30.f);
+    vehicle->setRotation(fromEuler(80, 0, 30));
+    battle.waitUntil(
+        [&] {
+          if (!unit || unit->isCrashReported) return true;
+          unit->get<Body>()->velocity = -kUp * 160.f;
+          return false;
+        },
+        30, "it outlived a dive into the ground");
+  }
+
+  Battle battle{setupFor(GetParam())};
+  Ref<Object> vehicle = Battle::player();
+};
+
+TEST_P(LongSoakOf, AVehicleThatIsDrivenFiredAndCrashed) {
+  play("key \"Left Shift\" down\nkey Q down\nwait 0.5\nkey Q up\nwait 5");
+  fireEverything();
+  if (vehicle) crash();
+  play("wait 2");
+  battle.display().draw();
+  Monkey(battle, soakSeed()).fiddle(2.f * soakMinutes());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongSoakOf, testing::ValuesIn(playable()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace skyrend
