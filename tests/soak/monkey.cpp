@@ -61,7 +61,7 @@ void Monkey::fiddle(float seconds) {
 void Monkey::enterBattle(Mode mode) {
   static const Route kWays[] = {
       {"Train ", "Open Training"},
-      {"Offer ", "Fly", "Add Allies", "Add Axis", "Open Dogfight"},
+      {"Offer ", "Fly", "Add A", "Open Dogfight"},
       {"Start Campaign", "Continue Campaign", "Open Campaign", "Campaign 1"},
   };
   Route route = kWays[static_cast<int>(mode)];
@@ -113,7 +113,7 @@ void Monkey::pursue(const std::string& goal, const Route& route,
     if (Ui::typing() && chance(0.8f)) {
       InputFeed::text(toText(random_.integer(1, 5)));
       wait(0.1f);
-      follow({"Ok"});
+      follow({"Accept"});
     } else if (chance(0.15f) || !follow(route)) {
       chance(0.7f) ? tapATarget() : doAnything();
     }

@@ -54,6 +54,7 @@ TEST(LongSoak, TenBattlesInARowLeaveNothingBehind) {
       key Space up)");
     requireSoundGame();
     ++GlobalGameSession::my_Air_kills;
+    GlobalGameSession::save();
     menu.run(R"(
       key Escape
       tap "End battle" within 1

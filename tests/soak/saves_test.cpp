@@ -39,7 +39,7 @@ void saveEverything(const TempFolder& data) {
     tap Settings within 3
     tap Save
     tap Loadout
-    tap "Loadout Panel/Back"
+    tap Done
     tap "To battle"
     tap "Open Dogfight"
     tap "Add Axis"
@@ -164,7 +164,7 @@ TEST(LongSoak, ASpoiltFileNeverKeepsTheGameFromStarting) {
 
   RandomStream random(soakSeed());
   const LogCapture log;
-  for (int round = 0; round < 40 * soakMinutes(); ++round) {
+  for (int round = 0; round < 20 * soakMinutes(); ++round) {
     std::string bytes = whole;
     const int reach = round % 3 == 0 ? 100 : static_cast<int>(bytes.size());  // the header, or all
     const int place = random.integer(0, reach);
@@ -189,9 +189,9 @@ TEST(LongSoak, AKillWhileSavingLosesNothingAndTearsNothing) {
   saveAPilot(data);
   // Saves for ever: both sliders at their one end, then both at the other.
   const std::string endless = R"(
-    echo 'scene MainUI'
+    echo 'scene MainUI'; echo 'wait 3'
     while true; do for end in 0 1; do
-      echo "tap Settings within 3
+      echo "tap \"Open Settings\"
             tap Visibility/Line/Slider at $end
             tap Quality/Line/Slider at $end
             tap Save

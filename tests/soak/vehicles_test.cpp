@@ -24,12 +24,13 @@ std::vector<std::string> playable() {
 Battle::Setup setupFor(const std::string& code) {
   const std::vector<std::string> codes = playable();
   const int turn = soakSeed() + static_cast<int>(std::ranges::find(codes, code) - codes.begin());
-  const AircraftInfo& info =
-      *Template::get(VehicleSheets::templates(code).playerPath()).root().get<AircraftInfo>();
+  const Object& model = Template::get(VehicleSheets::templates(code).playerPath()).root();
+  const bool flies = std::ranges::count(VehicleSheets::codes("aircraft"), code) > 0;
+  const AircraftType usual = flies ? AircraftType::land_fighter : AircraftType::aa;
+  const Ref<AircraftInfo> info = model.get<AircraftInfo>();  // only on those that can be owned
   return {.vehicle = code,
-          .type = info.type,
-          .difficulty = info.isLandVehicle() ? GameDiffMode::Hard
-                                             : static_cast<GameDiffMode>(turn % 3),
+          .type = info ? info->type : usual,
+          .difficulty = flies ? static_cast<GameDiffMode>(turn % 3) : GameDiffMode::Hard,
           .side = turn % 2 == 0 ? kAllies : kAxis,
           .loadout = turn % 4,
           .map = kMaps[turn % std::size(kMaps)],
@@ -53,6 +54,8 @@ class LongSoakOf : public testing::TestWithParam<std::string> {
 
   void crash() {
     const Ref<SimDamagablePart> unit = vehicle->get<SimDamagablePart>();
+    // A gun stands where it is put.
+    if (unit->get<Body>()->kinematic) return unit->TotalDamage();
     vehicle->setPosition(vehicle->position() + kUp * 30.f);
     vehicle->setRotation(fromEuler(80, 0, 30));
     battle.waitUntil(
@@ -73,7 +76,6 @@ TEST_P(LongSoakOf, AVehicleThatIsDrivenFiredAndCrashed) {
   fireEverything();
   if (vehicle) crash();
   play("wait 2");
-  battle.display().draw();
   Monkey(battle, soakSeed()).fiddle(2.f * soakMinutes());
 }
 

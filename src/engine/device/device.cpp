@@ -10,6 +10,7 @@
 #include "engine/device/digest.h"
 #include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
+#include "engine/scene/system.h"
 
 namespace skyrend {
 namespace {
@@ -31,6 +32,19 @@ T preferenceOr(std::string_view key, T fallback) {
   const T* value = findIn<T>(preferences, key);
   return value ? *value : fallback;
 }
+
+void endBatches() {
+  for (KeyValueStore* store : {&preferences, &credentials, &identity}) store->endBatch();
+}
+
+/// What one frame stores is saved together: a price is never paid without what it bought.
+class SaveSystem final : public System {
+ public:
+  static constexpr int kOrder = 1000;
+
+ private:
+  void onFrameEnd() override { endBatches(); }
+};
 
 utsname systemNames() {
   utsname names{};
@@ -82,6 +96,7 @@ void Device::openDataFolder(const std::string& folder) {
   preferences.open(folder + "/preferences.db");
   credentials.open(folder + "/credentials.db");
   identity.open(folder + "/device.db");
+  theSystem<SaveSystem>();
 }
 
 void Device::closeDataFolder() {
@@ -134,6 +149,7 @@ void Device::announceSuspended(bool suspended) {
   for (Object* object : Scene::objects()) {
     object->notify<AppListener>([&](AppListener& listener) { listener.onSuspended(suspended); });
   }
+  endBatches();  // there may be no further frame
 }
 
 void Device::announceQuit() {

@@ -110,6 +110,7 @@ int KeyValueStore::load(const std::string& path) {
 }
 
 void KeyValueStore::close() {
+  endBatch();
   writer_ = {};  // stops and joins
   database_.reset();
   table_.clear();
@@ -124,21 +125,21 @@ const KeyValueStore::Entry* KeyValueStore::find(std::string_view key) const {
 void KeyValueStore::set(std::string_view key, Entry entry) {
   if (const Entry* old = find(key); old && *old == entry) return;
   table_[std::string(key)] = entry;
-  note(std::string(key), std::move(entry));
+  batch_[std::string(key)] = std::move(entry);
 }
 
 void KeyValueStore::remove(std::string_view key) {
-  if (table_.erase(std::string(key)) > 0) note(std::string(key), std::nullopt);
+  if (table_.erase(std::string(key)) > 0) batch_[std::string(key)].reset();
 }
 
 void KeyValueStore::clear() {
-  const std::scoped_lock lock(mutex_);
-  for (const auto& [key, entry] : std::exchange(table_, {})) unwritten_[key].reset();
+  for (const auto& [key, entry] : std::exchange(table_, {})) batch_[key].reset();
 }
 
-void KeyValueStore::note(std::string key, std::optional<Entry> entry) {
+void KeyValueStore::endBatch() {
+  if (batch_.empty()) return;
   const std::scoped_lock lock(mutex_);
-  unwritten_[std::move(key)] = std::move(entry);
+  for (auto& [key, entry] : std::exchange(batch_, {})) unwritten_[key] = std::move(entry);
 }
 
 void KeyValueStore::commitNowAndThen(const std::stop_token& stop) {

@@ -14,6 +14,7 @@ struct sqlite3;
 namespace skyrend {
 
 /// A table in memory that a thread of its own commits to an SQLite file, a few times a second.
+/// Changes reach the file in whole batches, so a kill never leaves half of one.
 class KeyValueStore {
  public:
   using Entry = std::variant<int, float, std::string>;
@@ -29,6 +30,8 @@ class KeyValueStore {
   void set(std::string_view key, Entry entry);
   void remove(std::string_view key);
   void clear();
+  /// Hands the changes made so far to the writer.
+  void endBatch();
 
  private:
   using Changes = std::map<std::string, std::optional<Entry>>;
@@ -38,12 +41,12 @@ class KeyValueStore {
   };
 
   int load(const std::string& path);
-  void note(std::string key, std::optional<Entry> entry);
   void commitNowAndThen(const std::stop_token& stop);
   bool commit(const Changes& changes);
 
   std::map<std::string, Entry, std::less<>> table_;
   std::unique_ptr<sqlite3, CloseDatabase> database_;  ///< the writer's, while it runs
+  Changes batch_;
   std::mutex mutex_;
   Changes unwritten_;  ///< guarded by mutex_
   std::jthread writer_;

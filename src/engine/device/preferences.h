@@ -7,7 +7,7 @@
 namespace skyrend {
 
 /// The typed preference store. Reading a key as another type gives the fallback. Writes reach the
-/// disk within a second, and never make a frame wait.
+/// disk within a second, those of one frame together, and never make a frame wait.
 class Preferences {
  public:
   static int getInt(std::string_view key, int fallback = 0);

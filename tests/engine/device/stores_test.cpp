@@ -60,7 +60,7 @@ TEST_F(Stores, ADamagedOneIsSetAside) {
   EXPECT_EQ(fs::file_size(folder.path() + "/preferences.db.damaged"), rubbish.size());
 }
 
-TEST_F(Stores, OutliveAKillWithAllThatIsASecondOld) {
+TEST_F(Stores, OutliveAKillWithAllThatIsASecondOldAndNoHalfOfAFrame) {
   std::array<int, 2> signal{};
   ASSERT_EQ(pipe(signal.data()), 0);
   const pid_t game = fork();
@@ -69,8 +69,10 @@ TEST_F(Stores, OutliveAKillWithAllThatIsASecondOld) {
     Preferences::setInt("early", 1);
     close(signal[1]);
     for (int i = 0;; ++i) {
-      Preferences::setInt("busy" + toText(i % 500), i);
-      std::this_thread::sleep_for(50us);
+      Preferences::setInt("paid", i);
+      std::this_thread::sleep_for(1ms);
+      Preferences::setInt("owned", i);
+      Scene::runFrame();
     }
   }
   close(signal[1]);
@@ -83,6 +85,7 @@ TEST_F(Stores, OutliveAKillWithAllThatIsASecondOld) {
   const LogCapture log;
   reopen();
   EXPECT_EQ(Preferences::getInt("early"), 1);
+  EXPECT_EQ(Preferences::getInt("paid"), Preferences::getInt("owned"));
   EXPECT_EQ(log.text(), "");
 }
 

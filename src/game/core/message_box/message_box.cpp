@@ -56,7 +56,7 @@ void MessageBox::close(const std::string& answer, Arguments args) {
   object().destroy();
   const std::string reply = fmt::format("MsgBox{}Button_clicked", answer);
   if (goCaller && !goCaller->broadcastValues(reply, args)) {
-    logWarning("nothing at {} takes the answer {}", goCaller->describe(), reply);
+    logInfo("nothing at {} takes the answer {}", goCaller->describe(), reply);
   }
 }
 
