@@ -4,7 +4,10 @@ CTEST = ctest -j$(JOBS) --output-on-failure --no-tests=error
 # Tests that play for minutes of game time; the sanitizers would make them take hours.
 LONG_TESTS = ^Journey\.|Trial|^Long
 
-.PHONY: run test bench bench-build lint format sanitize packages clean
+SEEDS ?= 1 2 3 4
+MINUTES ?= 30
+
+.PHONY: run test bench bench-build lint format sanitize soak packages clean
 
 run: build/release/build.ninja ## Build the game and open it
 	cmake --build build/release -j$(JOBS) --target skyrend
@@ -24,6 +27,11 @@ bench-build: packages ## The same for the times of the build; takes minutes
 sanitize: build/sanitize/build.ninja ## Run all but the long tests under ASan and UBSan
 	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive skyrend
 	$(CTEST) --test-dir build/sanitize -E '$(LONG_TESTS)'
+
+soak: build/sanitize/build.ninja ## Try to break the game under them, for MINUTES on each of SEEDS
+	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive
+	for seed in $(SEEDS); do SKYREND_SOAK_SEED=$$seed SKYREND_SOAK_MINUTES=$(MINUTES) \
+	  $(CTEST) --test-dir build/sanitize -R '^LongSoak' --timeout 7200 || exit; done
 
 lint: build/lint/build.ninja ## Check layout, includes and a short list of mistakes
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -83,6 +83,14 @@ TEST(Journey, EveryNationsGunStandsOnTheGroundBelowAnAirStart) {
   }
 }
 
+TEST(Journey, APauseNeverStopsTheLoading) {
+  Battle battle;
+  battle.run(R"(
+    key Escape
+    send #FlightEnvironment GameStop
+    expect Scene.name == MainUI within 2)");
+}
+
 TEST(Journey, TacticalMap) {
   Battle battle({.difficulty = GameDiffMode::Hard});
   spawnYaml(R"(

@@ -1,7 +1,7 @@
 #include "engine/physics/body.h"
-#include "engine/physics/physics.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/weapons_manager.h"
+#include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "soak/monkey.h"
@@ -81,6 +81,29 @@ TEST_P(LongSoakOf, AVehicleThatIsDrivenFiredAndCrashed) {
 
 INSTANTIATE_TEST_SUITE_P(, LongSoakOf, testing::ValuesIn(playable()),
                          [](const auto& info) { return info.param; });
+
+TEST(LongSoak, AllThatTheComputerDrivesFightsAndIsDestroyed) {
+  Battle battle({.map = "Terrain_Midway", .driver = {.seed = static_cast<std::uint64_t>(soakSeed())}});
+  for (const auto& [kind, height] : {std::pair("aircraft", 600.f), {"ground", 30.f}, {"ships", 0.f}}) {
+    for (const std::string& code : VehicleSheets::codes(kind)) {
+      const std::string path = VehicleSheets::templates(code).ai;
+      if (path.empty()) continue;
+      const Vec2 place = gameRandom().insideUnitCircle() * 1500.f;
+      Template::get(path).instantiate(
+          seaLevelOrigin() + Vec3(place.x, height, place.y), fromEuler(0, place.x, 0), &Battle::environment());
+    }
+  }
+  for (int second = 0; second < 4 * soakMinutes(); ++second) {
+    battle.wait(1);
+    requireSoundGame();
+  }
+  for (const Ref<SimDamagablePart> unit : Scene::all<SimDamagablePart>()) {
+    if (unit) unit->TotalDamage();
+  }
+  battle.wait(15);
+  requireSoundGame();
+  battle.run("send #FlightEnvironment GameStop\nexpect Scene.name == MainUI within 2");
+}
 
 }  // namespace
 }  // namespace skyrend

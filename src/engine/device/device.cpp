@@ -60,6 +60,11 @@ float Preferences::getFloat(std::string_view key, float fallback) {
   return preferenceOr(key, fallback);
 }
 
+float Preferences::getFloatWithin(std::string_view key, float least, float most, float fallback) {
+  const float stored = getFloat(key, fallback);
+  return stored >= least && stored <= most ? stored : fallback;
+}
+
 std::string Preferences::getString(std::string_view key, std::string_view fallback) {
   return preferenceOr(key, std::string(fallback));
 }

@@ -100,7 +100,11 @@ void UiSystem::follow(const Touch& touch) {
     pointer.inside = under == press.receiver && touch.phase != TouchPhase::Cancelled;
     if (touch.delta != Vec2()) continuePress(press, pointer);
     press.lifted = touch.lifted();
-    if (press.lifted) tell(press.listeners, &PointerListener::onPointerRelease, pointer);
+    if (press.lifted) {
+      tell(press.listeners, &PointerListener::onPointerRelease, pointer);
+      // Another finger that is lifted in this frame must find what this one has closed or covered.
+      layOut();
+    }
   }
   if (touch.lifted()) hover(pointer, nullptr);
 }

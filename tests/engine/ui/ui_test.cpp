@@ -98,6 +98,24 @@ TEST_F(UiTest, WrappedTextPushesWhatFollowsDown) {
   EXPECT_GT(rectOf("Below").y, before + 1.5f * line);
 }
 
+TEST_F(UiTest, OfTwoFingersOnlyOneAnswersADialog) {
+  Object& dialog = spawnYaml(R"(
+    Canvas:
+    children: [{name: Yes, Button: {anchor: Left, text: A}}, {name: No, Button: {anchor: Right, text: B}}])");
+  int answers = 0;
+  for (const Ref<Button> button : dialog.allBelow<Button>()) {
+    button->onClick.add([&](const Value&) {
+      ++answers;
+      dialog.get<Canvas>()->setEnabled(false);
+    });
+  }
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    InputFeed::touch(1, phase, rectOf("Yes").center());
+    touch(2, phase, rectOf("No").center());
+  }
+  EXPECT_EQ(answers, 1);
+}
+
 TEST_F(UiTest, AButtonClicksOnlyWhenItCanBeReached) {
   spawnYaml(R"(
     Canvas:

@@ -26,6 +26,10 @@ constexpr std::pair<const char*, int*> kStoredCounters[] = {
     {"my_completion_bonus", &GlobalGameSession::my_completion_bonus},
 };
 
+// No battle comes near these, and sums made of them do not overflow.
+constexpr int kHighestCount = 1'000'000;
+constexpr float kHighestG = 1000;
+
 constexpr int kKillXp = 100;  // also for an assist or a rescue
 constexpr int kNavalKillXp = 500;
 constexpr int kFriendlyKillPenalty = 300;
@@ -37,7 +41,7 @@ constexpr float kCountPeriod = 0.05f;  // s
 /// Raised by the victories, and never negative.
 int reward(int points) {
   const float factor = std::max(GlobalGameSession::my_victories * kVictoryFactor, 1.f);
-  return roundToInt(std::max(factor * static_cast<float>(points), 0.f));
+  return roundToInt(clamp(factor * static_cast<float>(points), 0, GlobalPilotProfile::player_silverMedal_amount_limit));
 }
 
 int earnedXp() {
@@ -86,9 +90,11 @@ void GlobalGameSession::save() {
 }
 
 void GlobalGameSession::load() {
-  for (const auto& [key, counter] : kStoredCounters) *counter = Preferences::getInt(key);
-  gLoad = Preferences::getFloat("gLoad");
-  gGain = Preferences::getFloat("gGain");
+  for (const auto& [key, counter] : kStoredCounters) {
+*counter = std::clamp(Preferences::getInt(key), 0, kHighestCount);
+}
+  gLoad = Preferences::getFloatWithin("gLoad", -kHighestG, kHighestG, 0);
+  gGain = Preferences::getFloatWithin("gGain", 0, kHighestG, 0);
   isPrivateRoom = PlayerPrefBool::GetBool("isPrivateRoom");
   displaySummaryPanel = PlayerPrefBool::GetBool("displaySummaryPanel");
 }

@@ -22,6 +22,8 @@ constexpr const char* kPasswordKey = "profilePassword";
 
 constexpr float kNewPilotMaxG = 1.95f;
 constexpr float kHighestMaxGRead = 12;
+constexpr int kLongestCallsign = 40;
+constexpr int kHighestCount = 400'000'000;  // the sum over the nations still fits
 constexpr int kNewPilotConversionLimit = 1000;  // G
 constexpr float kFirstTransactionDelay = 15;    // s
 
@@ -34,6 +36,10 @@ void forEachCounter(Visit visit) {
       visit(nation, Career::keyPrefix(nation) + name, member);
     }
   }
+}
+
+int readCounter(const std::string& key) {
+  return std::clamp(CorvaCloud::GetInt(key), 0, kHighestCount);
 }
 
 /// A balance that was never stored is begun in the store, and shows at the next reading.
@@ -74,15 +80,15 @@ void GlobalPilotProfile::_ReadDataFromPrefs() {
   selectedCountry = Preferences::getString(GlobalKey::selectedCountry);
   logInfo("current selected Country is {}", selectedCountry);
 
-  profileCallsign = CorvaCloud::GetString("profileCallsign");
+  profileCallsign = firstCharacters(CorvaCloud::GetString("profileCallsign"), kLongestCallsign);
   if (profileCallsign.empty()) profileCallsign = "Guest";
   profileEmail = CorvaCloud::GetString("profileEmail");
   profilePassword = Credentials::get(kPasswordKey).value_or("");
   const float storedMaxG = CorvaCloud::GetFloat("profileMaxG");
-  profileMaxG = storedMaxG == 0 ? kNewPilotMaxG : std::min(storedMaxG, kHighestMaxGRead);
+  profileMaxG = storedMaxG > 0 ? std::min(storedMaxG, kHighestMaxGRead) : kNewPilotMaxG;
 
   forEachCounter([](GameCountry nation, const std::string& key, int Career::*counter) {
-    career(nation).*counter = CorvaCloud::GetInt(key);
+    career(nation).*counter = readCounter(key);
   });
   readBalance(kConversionLimitKey, player_gold_conversion_limit, kNewPilotConversionLimit);
   readBalance(kGoldKey, player_goldMedal_amount, 0);
@@ -118,7 +124,7 @@ void GlobalPilotProfile::SetConvLimit(int amount) {
 void GlobalPilotProfile::GetTotalStats() {
   Career sum;
   forEachCounter([&](GameCountry, const std::string& key, int Career::*counter) {
-    if (counter != &Career::total_points) sum.*counter += CorvaCloud::GetInt(key);
+    if (counter != &Career::total_points) sum.*counter += readCounter(key);
   });
   total_AA_kill = sum.AA_Kills;
   total_GND_kill = sum.AG_Kills;

@@ -27,8 +27,8 @@ STATICS(GlobalGamePlay, musicVol, sfxVol, enableVoiceChat, enableAIM_gyro_Contro
 
 void GlobalGamePlay::_LoadSettings() {
   if (!Preferences::has("musicVol")) return;
-  musicVol = Preferences::getFloat("musicVol");
-  sfxVol = Preferences::getFloat("sfxVol");
+  musicVol = Preferences::getFloatWithin("musicVol", kLowestVolume, 0, 0);
+  sfxVol = Preferences::getFloatWithin("sfxVol", kLowestVolume, 0, 0);
   enableVoiceChat = CorvaCloud::GetInt("enableVoiceChat");
   enableAIM_gyro_Control = CorvaCloud::GetInt("enableAIM_gyro_Control");
 }

@@ -24,7 +24,9 @@ constexpr std::pair<const char*, int*> kStoredChoices[] = {
 };
 
 constexpr float kLeastVisibility = 0.25f;
+constexpr float kMostVisibility = 4;
 constexpr float kLeastFieldOfView = 0.1f;
+constexpr float kMostFieldOfView = 1.5f;
 constexpr int kLowMemory = 512;  // MB
 
 void deriveDistances() {
@@ -54,12 +56,11 @@ STATICS(GlobalGraphics, visibility, fieldOfView, realtimeShadow, isRenderCloud, 
         TerrainLOD3MaxDistance);
 
 void GlobalGraphics::_LoadSettings() {
+  _LoadDefault();
   if (Preferences::has(kVisibilityKey)) {
-    visibility = Preferences::getFloat(kVisibilityKey);
-    fieldOfView = Preferences::getFloat("fieldOfView");
+    visibility = Preferences::getFloatWithin(kVisibilityKey, kLeastVisibility, kMostVisibility, visibility);
+    fieldOfView = Preferences::getFloatWithin("fieldOfView", kLeastFieldOfView, kMostFieldOfView, fieldOfView);
     for (const auto& [key, choice] : kStoredChoices) *choice = Preferences::getInt(key);
-  } else {
-    _LoadDefault();
   }
   isLowMemoryDevice = Device::memoryMegabytes() <= kLowMemory;
   deriveDistances();

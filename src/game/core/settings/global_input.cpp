@@ -11,6 +11,8 @@ namespace {
 // Its presence says that the group is stored. A new suffix makes old values count as absent.
 constexpr const char* kElevatorKey = "inputEleSense0";
 
+constexpr float kMostSensitive = 10;  // negative when inverted
+
 struct Sensitivity {
   const char* key;
   float* value;
@@ -40,7 +42,9 @@ STATICS(GlobalInput, inputAilSense, inputEleSense, inputRudSense, inputThrottleS
 void GlobalInput::_LoadSettings() {
   logInfo("Load Input Settings");
   if (!Preferences::has(kElevatorKey)) return _LoadDefault();
-  for (const Sensitivity& each : kSensitivities) *each.value = Preferences::getFloat(each.key);
+  for (const Sensitivity& each : kSensitivities) {
+*each.value = Preferences::getFloatWithin(each.key, -kMostSensitive, kMostSensitive, each.standard);
+}
 }
 
 void GlobalInput::_LoadDefault() {

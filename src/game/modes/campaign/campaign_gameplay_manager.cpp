@@ -90,7 +90,10 @@ void CampaignGameplayManager::InitData() {
 }
 
 void CampaignGameplayManager::restore(const CampaignGameplayData& state) {
-  CampaignForces::operator=(state);
+  for (const Force& force : kForces) {
+    const int total = this->*force.total;
+    this->*force.count = std::clamp(state.*force.count, std::min(total, 0), total);
+  }
   sunMoonController->day = state.day;
   sunMoonController->hour = state.hour;
   sunMoonController->minute = state.minute;

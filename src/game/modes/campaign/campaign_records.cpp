@@ -3,6 +3,11 @@
 #include "game/modes/json_record.h"
 
 namespace skyrend {
+namespace {
+
+constexpr float kLastDay = 9999;
+
+}  // namespace
 
 std::optional<SingleplayerCampaignPanelData> CampaignSave::settings() const {
   return readJsonRecord<SingleplayerCampaignPanelData>(id_);
@@ -13,7 +18,13 @@ void CampaignSave::store(const SingleplayerCampaignPanelData& settings) const {
 }
 
 std::optional<CampaignGameplayData> CampaignSave::state() const {
-  return readJsonRecord<CampaignGameplayData>(stateKey());
+  auto state = readJsonRecord<CampaignGameplayData>(stateKey());
+  if (!state) return state;
+  // A damaged date does not cost the rest of the war.
+  state->day = clamp(state->day, 1, kLastDay);
+  state->hour = clamp(state->hour, 0, 23);
+  state->minute = clamp(state->minute, 0, 60);
+  return state;
 }
 
 void CampaignSave::store(const CampaignGameplayData& state) const {

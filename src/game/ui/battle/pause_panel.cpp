@@ -9,6 +9,7 @@
 #include "game/cockpit/tagged.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/ui/battle/spawn_panel.h"
+#include "game/ui/loading_panel_controller.h"
 #include "game/ui/scenes.h"
 #include "services/realtime/realtime.h"
 
@@ -57,8 +58,13 @@ void PausedCanvas::onCreate() { get<Canvas>()->setEnabled(false); }
 void PausedCanvas::Pause() {
   Canvas& canvas = *get<Canvas>();
   canvas.setEnabled(!canvas.enabled());
-  Clock::setScale(Clock::scale() == 0 ? 1 : 0);
-  Audio::setPaused(Clock::scale() == 0);
+  Clock::setScale(canvas.enabled() ? 0 : 1);
+  Audio::setPaused(canvas.enabled());
+}
+
+void PausedCanvas::onFrame() {
+  // The loading panel covers this one, and goes only when time passes.
+  if (get<Canvas>()->enabled() && Scene::first<LoadingPanelController>()) Pause();
 }
 
 void MenuBottomButtonManager::onCreate() {

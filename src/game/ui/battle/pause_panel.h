@@ -34,6 +34,7 @@ class PausedCanvas final : public Component {
 
  private:
   void onCreate() override;
+  void onFrame() override;
 };
 
 /// Takes out of the battle's menu the buttons that do not apply.

@@ -69,7 +69,7 @@ void FlagManager::SetCountry(GameCountry nation) {
 
 void PlayerPrefCheck::FlagPrefLoad() {
   const std::string stored = Preferences::getString(FlagManager::FlagSelectKey, "USA");
-  if (const auto nation = enumNamed<GameCountry>(stored)) FlagButton->SetCountry(*nation);
+  FlagButton->SetCountry(enumNamed<GameCountry>(stored).value_or(GameCountry::USA));
 }
 
 void PlayerPrefCheck::AircraftPrefabLoad(GameCountry nation) {
