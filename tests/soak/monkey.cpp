@@ -24,7 +24,8 @@ std::vector<std::string> allKeys() {
       "Space,Space,Space,Tab,Tab,Escape,Return,Backspace,Delete,Home,End,Up,Down,Left,Right,"
       "Left Shift,Left Shift,Left Ctrl,F1,F5,Mouse Right,Mouse Middle",
       ',');
-  for (const char key : std::string_view("ABCDEFGHIJKLMNPQRSTVWXYZ12345[]=-")) keys.push_back({key});
+  for (const char key : std::string_view("ABCDEFGHIJKLMNPQRSTVWXYZ12345[]=-"))
+    keys.push_back({key});
   return keys;
 }
 
@@ -79,9 +80,9 @@ void Monkey::returnToMenu() {
 }
 
 std::string Monkey::report() const {
-  std::string text = fmt::format("{} s, {} s of them in {} battles; {} controls; {} pictures",
-                                 frames_ / kSecond, framesInBattle_ / kSecond, battles_,
-                                 taps_.size(), pictures_);
+  std::string text =
+      fmt::format("{} s, {} s of them in {} battles; {} controls; {} pictures", frames_ / kSecond,
+                  framesInBattle_ / kSecond, battles_, taps_.size(), pictures_);
   for (const auto& [kind, names] : seen_) {
     text += fmt::format("\n  {}: {}", kind, join(std::vector(names.begin(), names.end()), ", "));
   }
@@ -210,8 +211,8 @@ void Monkey::holdAKey() {
 }
 
 void Monkey::typeSomething() {
-  static const std::string kTexts[] = {"7", "0", "-1", "99999999999", "{}%s<b>", "äß飛", "\xff\xc3",
-                                       std::string(300, 'W')};
+  static const std::string kTexts[] = {"7",       "0",    "-1",       "99999999999",
+                                       "{}%s<b>", "äß飛", "\xff\xc3", std::string(300, 'W')};
   note("type");
   InputFeed::text(oneOf(kTexts));
 }
@@ -235,8 +236,8 @@ void Monkey::workThePad() {
 }
 
 void Monkey::resizeTheWindow() {
-  static constexpr std::pair<int, int> kSizes[] = {{1, 1},     {2000, 3},   {5, 900},   {320, 200},
-                                                   {600, 1000}, {1280, 720}, {1920, 1080}};
+  static constexpr std::pair<int, int> kSizes[] = {
+      {1, 1}, {2000, 3}, {5, 900}, {320, 200}, {600, 1000}, {1280, 720}, {1920, 1080}};
   auto [width, height] = oneOf(kSizes);
   if (chance(0.6f)) {
     width = random_.integer(640, 1700);
@@ -262,7 +263,8 @@ void Monkey::tap(const Target& target) {
 
 void Monkey::tap(std::initializer_list<Vec2> points) {
   for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
-    for (long finger = kFirstTapFinger; const Vec2 at : points) InputFeed::touch(finger++, phase, at);
+    for (long finger = kFirstTapFinger; const Vec2 at : points)
+      InputFeed::touch(finger++, phase, at);
     wait(random_.range(0, 0.1f));
   }
 }
@@ -317,8 +319,7 @@ void Monkey::takePicture() {
 }
 
 void Monkey::fail(const std::string& why) {
-  throw DriveError(fmt::format("{}\nafter:\n{}\non the screen: {}", why,
-                               join(lastDeeds_, "\n"),
+  throw DriveError(fmt::format("{}\nafter:\n{}\non the screen: {}", why, join(lastDeeds_, "\n"),
                                join(Driver::texts(), " | ")));
 }
 

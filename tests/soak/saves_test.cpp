@@ -4,9 +4,9 @@
 
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
+#include "engine/device/preferences.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/store/corva_cloud.h"
-#include "engine/device/preferences.h"
 #include "soak/monkey.h"
 #include "soak/soak.h"
 #include "support/program.h"
@@ -200,11 +200,13 @@ TEST(LongSoak, AKillWhileSavingLosesNothingAndTearsNothing) {
   RandomStream random(soakSeed());
   for (int round = 0; round < soakMinutes(); ++round) {
     // The kill comes a while after the first save.
-    const Outcome run = runProgram("bash -s " + data.path(), fmt::format(R"(
+    const Outcome run =
+        runProgram("bash -s " + data.path(), fmt::format(R"(
       exec 3< <(exec skyrend-drive --data "$1" < <({}))
       game=$!
       read -u 3 && timeout {} cat <&3 >/dev/null
-      kill -9 $game && cat <&3 >/dev/null)", endless, random.range(0.8f, 1.3f)));
+      kill -9 $game && cat <&3 >/dev/null)",
+                                                         endless, random.range(0.8f, 1.3f)));
     ASSERT_EQ(run.status, 0) << run.output;
 
     const LogCapture log;

@@ -83,14 +83,16 @@ INSTANTIATE_TEST_SUITE_P(, LongSoakOf, testing::ValuesIn(playable()),
                          [](const auto& info) { return info.param; });
 
 TEST(LongSoak, AllThatTheComputerDrivesFightsAndIsDestroyed) {
-  Battle battle({.map = "Terrain_Midway", .driver = {.seed = static_cast<std::uint64_t>(soakSeed())}});
-  for (const auto& [kind, height] : {std::pair("aircraft", 600.f), {"ground", 30.f}, {"ships", 0.f}}) {
+  Battle battle(
+      {.map = "Terrain_Midway", .driver = {.seed = static_cast<std::uint64_t>(soakSeed())}});
+  for (const auto& [kind, height] :
+       {std::pair("aircraft", 600.f), {"ground", 30.f}, {"ships", 0.f}}) {
     for (const std::string& code : VehicleSheets::codes(kind)) {
       const std::string path = VehicleSheets::templates(code).ai;
       if (path.empty()) continue;
       const Vec2 place = gameRandom().insideUnitCircle() * 1500.f;
-      Template::get(path).instantiate(
-          seaLevelOrigin() + Vec3(place.x, height, place.y), fromEuler(0, place.x, 0), &Battle::environment());
+      Template::get(path).instantiate(seaLevelOrigin() + Vec3(place.x, height, place.y),
+                                      fromEuler(0, place.x, 0), &Battle::environment());
     }
   }
   for (int second = 0; second < 4 * soakMinutes(); ++second) {

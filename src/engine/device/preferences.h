@@ -12,7 +12,8 @@ class Preferences {
  public:
   static int getInt(std::string_view key, int fallback = 0);
   static float getFloat(std::string_view key, float fallback = 0);
-  /// The fallback also stands in for a stored number outside that range, which only damage explains.
+  /// The fallback also stands in for a stored number outside that range, which only damage
+  /// explains.
   static float getFloatWithin(std::string_view key, float least, float most, float fallback);
   static std::string getString(std::string_view key, std::string_view fallback = {});
   static void setInt(std::string_view key, int value);

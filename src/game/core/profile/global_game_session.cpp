@@ -41,7 +41,8 @@ constexpr float kCountPeriod = 0.05f;  // s
 /// Raised by the victories, and never negative.
 int reward(int points) {
   const float factor = std::max(GlobalGameSession::my_victories * kVictoryFactor, 1.f);
-  return roundToInt(clamp(factor * static_cast<float>(points), 0, GlobalPilotProfile::player_silverMedal_amount_limit));
+  return roundToInt(clamp(factor * static_cast<float>(points), 0,
+                          GlobalPilotProfile::player_silverMedal_amount_limit));
 }
 
 int earnedXp() {
@@ -91,8 +92,8 @@ void GlobalGameSession::save() {
 
 void GlobalGameSession::load() {
   for (const auto& [key, counter] : kStoredCounters) {
-*counter = std::clamp(Preferences::getInt(key), 0, kHighestCount);
-}
+    *counter = std::clamp(Preferences::getInt(key), 0, kHighestCount);
+  }
   gLoad = Preferences::getFloatWithin("gLoad", -kHighestG, kHighestG, 0);
   gGain = Preferences::getFloatWithin("gGain", 0, kHighestG, 0);
   isPrivateRoom = PlayerPrefBool::GetBool("isPrivateRoom");

@@ -23,7 +23,7 @@ constexpr const char* kPasswordKey = "profilePassword";
 constexpr float kNewPilotMaxG = 1.95f;
 constexpr float kHighestMaxGRead = 12;
 constexpr int kLongestCallsign = 40;
-constexpr int kHighestCount = 400'000'000;  // the sum over the nations still fits
+constexpr int kHighestCount = 400'000'000;      // the sum over the nations still fits
 constexpr int kNewPilotConversionLimit = 1000;  // G
 constexpr float kFirstTransactionDelay = 15;    // s
 

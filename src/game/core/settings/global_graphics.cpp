@@ -58,8 +58,10 @@ STATICS(GlobalGraphics, visibility, fieldOfView, realtimeShadow, isRenderCloud, 
 void GlobalGraphics::_LoadSettings() {
   _LoadDefault();
   if (Preferences::has(kVisibilityKey)) {
-    visibility = Preferences::getFloatWithin(kVisibilityKey, kLeastVisibility, kMostVisibility, visibility);
-    fieldOfView = Preferences::getFloatWithin("fieldOfView", kLeastFieldOfView, kMostFieldOfView, fieldOfView);
+    visibility =
+        Preferences::getFloatWithin(kVisibilityKey, kLeastVisibility, kMostVisibility, visibility);
+    fieldOfView = Preferences::getFloatWithin("fieldOfView", kLeastFieldOfView, kMostFieldOfView,
+                                              fieldOfView);
     for (const auto& [key, choice] : kStoredChoices) *choice = Preferences::getInt(key);
   }
   isLowMemoryDevice = Device::memoryMegabytes() <= kLowMemory;

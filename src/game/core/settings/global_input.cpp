@@ -43,8 +43,9 @@ void GlobalInput::_LoadSettings() {
   logInfo("Load Input Settings");
   if (!Preferences::has(kElevatorKey)) return _LoadDefault();
   for (const Sensitivity& each : kSensitivities) {
-*each.value = Preferences::getFloatWithin(each.key, -kMostSensitive, kMostSensitive, each.standard);
-}
+    *each.value =
+        Preferences::getFloatWithin(each.key, -kMostSensitive, kMostSensitive, each.standard);
+  }
 }
 
 void GlobalInput::_LoadDefault() {
