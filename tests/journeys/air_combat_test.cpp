@@ -8,6 +8,7 @@
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/combat/rockets/sim_heat_seek_tone.h"
+#include "game/combat/stores/weapon_drop.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/combat/wrecks/ruined_script.h"
@@ -72,6 +73,7 @@ TEST(Journey, GunKill) {
   pilot.hold({.height = pilot.state().altitude + 200, .bank = 20});
   battle.waitUntil([&] { return !enemy; }, 120, "the wreck did not crash");
   EXPECT_EQ(GlobalGameSession::my_Air_kills, 1);
+  EXPECT_EQ(GlobalGameSession::my_score, 4);
   EXPECT_EQ(unitOf(Battle::player()).health_percent, 100);
 }
 
@@ -115,6 +117,47 @@ TEST(Journey, FlakFindsTheRange) {
                    "no shell burst");
   battle.waitUntil([&] { return unitOf(bomber).health_percent < 100; }, 40, "none came near");
   battle.picture("flak");
+}
+
+TEST(Journey, WarshipsHurtTorpedoBombersButMostReachTheirDropPoint) {
+  constexpr int kRuns = 6;
+  Battle battle;
+  Battle::player().get<Body>()->kinematic = true;  // far off, and only a bystander
+  for (const char* warship : {"DESTROYER", "CARRIER"}) {
+    Object& ship = placeUnit(warship, seaLevelOrigin() + Vec3(0, 100, -19000));
+    unitOf(ship).SetSide(kAxis);
+    battle.wait(30);
+    int hurt = 0, lost = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      const Ref<Object> bomber = launchDrone("HUDSON", ship.position() + Vec3(-2800, 60, 20 * run), 90, 90);
+      const auto down = [&] { return !bomber || isDowned(*bomber); };
+      const bool ended = runUntil([&] { return down() || distance(bomber->position(), ship.position()) < 800; }, 40);
+      lost += !ended || down();
+      hurt += !bomber || unitOf(*bomber).health_percent < 100;
+      if (bomber) bomber->destroy();
+    }
+    fmt::print("RES {} {}\n", hurt, lost);
+    EXPECT_GE(hurt, kRuns / 3) << warship;
+    EXPECT_LE(lost, kRuns / 2) << warship;
+    ship.destroy();
+  }
+}
+
+TEST(Journey, AMissileSiteDownsThePlayer) {
+  Battle battle;
+  Global::SemiActiveRadarMissileMalRatio = -1;
+  const Ref<SimDamagablePart> unit = unitOf(Battle::player());
+  TestPilot& pilot = TestPilot::board(Battle::player());
+  pilot.hold({.height = pilot.state().altitude, .speed = 110});
+  const Vec3 ahead = Battle::player().pointToWorld({-1200, 0, 3000});
+  const Object& site =
+      Template::get("ground/MissileSite")
+          .instantiate(Physics::raycast(ahead, -kUp, kInfinity, layers::kGroundMask).value().point);
+  const auto rails = site.getBelow<WeaponDrop>();
+  battle.waitUntil([&] { return rails->count < rails->fullLoad; }, 40, "it did not fire");
+  battle.wait(0.3f);
+  battle.picture("missile_site", site, {9, 3, -9});
+  battle.waitUntil([&] { return unit->isExplode; }, 15, "the missile missed");
 }
 
 TEST(Journey, GunnerSeat) {

@@ -8,6 +8,8 @@
 #include "game/combat/stores/sim_bomb.h"
 #include "game/combat/stores/sim_torpedo.h"
 #include "game/combat/stores/weapon_drop.h"
+#include "game/combat/wrecks/damagable_tree.h"
+#include "game/combat/wrecks/debris.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
@@ -39,6 +41,12 @@ TestPilot& beginRun(const Object& target, Vec3 offset, float speed) {
 
 float rangeTo(const Object& target) {
   return distance(Battle::player().position(), target.position());
+}
+
+template <class T>
+Object& nearest() {
+  return std::ranges::min(Scene::all<T>(), {}, [](Ref<T> each) { return rangeTo(each->object()); })
+      ->object();
 }
 
 TEST(Journey, BombRun) {
@@ -78,7 +86,13 @@ TEST(Journey, Torpedo) {
                    30, "it did not run");
   battle.picture("torpedo_running", torpedo->object(), {25, 22, -70});
   battle.waitUntil([&] { return unit->isDestroyed; }, 10, "the torpedo did not sink it");
-  battle.wait(14);
+  battle.wait(1.5f);
+  battle.picture("torpedo_hit", *ship, {-150, 45, -90});
+  const auto plates = [] { return Scene::all<FragmentScript>().size(); };
+  const std::size_t thrown = plates();
+  battle.wait(9);
+  EXPECT_LT(plates(), thrown) << "none fell into the sea";
+  battle.wait(3.5f);
   battle.picture("torpedo_sinking", *ship, {-150, 45, -90});
   EXPECT_LT(fromSeaLevel(ship->position()).y, -6);
   EXPECT_EQ(GlobalGameSession::my_Naval_kills, 1);
@@ -119,6 +133,27 @@ INSTANTIATE_TEST_SUITE_P(Journey, JourneyStrike,
                                          Strike{"TvMissile", "A10A", 2, 1, 2200, 0.1f}),
                          [](const auto& test) { return test.param.name; });
 
+TEST(Journey, ABombFellsTheTreesBehindTheHuts) {
+  Battle battle({.difficulty = GameDiffMode::Hard});
+  const Ref<Object> tree = nearest<DamagableTree>();
+  battle.picture("trees", *tree, {30, 12, 50});
+  Template::get("weapons/stores/bomb_50").instantiate(tree->pointToWorld({8, 5, 0})).send("Fire");
+  battle.waitUntil([&] { return angleBetween(tree->up(), kUp) > 20; }, 4, "it stayed upright");
+  battle.waitUntil([&] { return !tree; }, 5, "it was not cleared away");
+}
+
+/// From the climb after take-off to a stop on the same runway.
+void flyCircuit(Battle& battle, TestPilot& pilot, Object& threshold) {
+  for (const Vec3 corner : {Vec3(1800, 300, 3000), {1800, 300, -4500}, {0, 300, -5200}}) {
+    Object& point = threshold.addChild("Corner", corner);
+    pilot.flyTo(point, 1.9f * pilot.state().stallSpeed);
+    battle.waitUntil([&] { return rangeTo(point) < 600; }, 150, "it missed a corner");
+  }
+  pilot.land(threshold.addChild("Aiming Point", kForward * 60.f));
+  battle.waitUntil([&] { return pilot.onGround() && pilot.state().fwdGndspeed < 5; }, 240,
+                   "it did not land");
+}
+
 TEST(Journey, Rearm) {
   Battle battle({.difficulty = GameDiffMode::Hard, .loadout = 1});
   Object& aircraft = Battle::player();
@@ -128,10 +163,11 @@ TEST(Journey, Rearm) {
   const auto fuel = aircraft.getBelow<SimFuelConsumption>();
   TestPilot& pilot = TestPilot::board(aircraft);
   const float heading = aircraft.euler().y;
-  const Vec3 home = fromSeaLevel(aircraft.position());
+  Object& threshold = Scene::create("Threshold");
+  threshold.setPose(aircraft.position(), fromEuler(0, heading, 0));
 
   // A sortie: the bombs go into the sea, a burst into the air, and something holes a wing.
-  pilot.takeOff({.height = home.y + 500, .heading = heading});
+  pilot.takeOff({.height = pilot.state().altitude + 300, .heading = heading});
   battle.waitUntil([&] { return pilot.state().altitudeAGL > 250; }, 150, "it did not take off");
   battle.run("key X\nkey Space down\nwait 2\nkey Space up");
   aircraft.findDescendant("LeftWingHull")->sendUp("Damage", Vec2(0.2f * unit.health_total, kAxis));
@@ -139,19 +175,12 @@ TEST(Journey, Rearm) {
   EXPECT_TRUE(aircraft.allBelow<SimBomb>().empty());
   const float fuelLeft = fuel->currentIntFuel;
 
-  // Back at the field, it rolls into the service area and stops.
-  const auto areas = Scene::all<Reload>();
-  const Object& area = (*std::ranges::min_element(areas, {}, [&](Ref<Reload> each) {
-                         return distance(fromSeaLevel(each->object().position()), home);
-                       }))->object();
-  pilot.holdStick({});
-  aircraft.setPosition(area.position() + kUp * 5.f);
-  aircraft.get<Body>()->velocity = aircraft.get<Body>()->angularVelocity = {};
-  aircraft.send("GameRestart");
-  aircraft.get<Body>()->velocity = aircraft.forward() * 6.f;
-  battle.wait(0.5f);
-  EXPECT_EQ(unit.health_percent, 80);
-
+  // Round the circuit, down again, and along the ground to the apron.
+  flyCircuit(battle, pilot, threshold);
+  Object& area = nearest<Reload>();
+  pilot.taxiTo(area);
+  battle.waitUntil([&] { return rangeTo(area) < 30; }, 200, "it did not reach the apron");
+  EXPECT_EQ(unit.health_percent, 80);  // not while it rolls
   battle.run("expect-text \"Reloaded & Repaired\" within 30\nwait 2.5");
   battle.picture("rearm", aircraft, {8, 1, 9});
   EXPECT_EQ(unit.health_percent, 100);

@@ -64,6 +64,11 @@ void TestPilot::land(Ref<Object> spot) {
   touchedDown_ = false;
 }
 
+void TestPilot::taxiTo(Ref<Object> spot) {
+  task_ = Task::Taxi;
+  target_ = spot;
+}
+
 void TestPilot::holdStick(Stick position) {
   task_ = Task::Stick;
   stick_ = position;
@@ -96,6 +101,7 @@ void TestPilot::onStep() {
     case Task::Aim: target_ ? aim() : flyCourse(); break;
     case Task::TakeOff: rollAndClimb(); break;
     case Task::Land: approach(); break;
+    case Task::Taxi: taxi(); break;
   }
   hands_.move(stick_);
 }
@@ -192,6 +198,15 @@ void TestPilot::approach() {
   const float tooHigh = place.y + place.z * slope;
   const float glide = clamp(now.fwdGndspeed * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
   climbAt(place.y > kFlareHeight ? -glide : -std::max(place.y / 4, 1.f));
+}
+
+void TestPilot::taxi() {
+  constexpr float kPace = 8;         // m/s
+  constexpr float kNearEnough = 25;  // m
+  const Vec3 way = horizontal(target_->position() - object().position());
+  if (length(way) < kNearEnough) return holdStick({});
+  steerOnGround(headingOf(way));
+  stick_.throttle = clamp(0.15f + 0.05f * (kPace - state_->fwdGndspeed), 0.1f, 0.6f);
 }
 
 void TestPilot::steerOnGround(float heading) {

@@ -41,6 +41,8 @@ class TestPilot final : public Component {
   /// Comes down the object's forward axis, touches down near it, and stops. It begins best some
   /// kilometres before the spot, roughly lined up.
   void land(Ref<Object> spot);
+  /// Rolls over the ground to the object at a running pace, and stops there.
+  void taxiTo(Ref<Object> spot);
   /// Keeps the controls there.
   void holdStick(Stick position);
   /// Lets go of the stick and the pedals, and leaves the throttle.
@@ -58,7 +60,7 @@ class TestPilot final : public Component {
   float equivalentSpeed() const;
 
  private:
-  enum class Task { Stick, Hold, TakeOff, FlyTo, Aim, Land };
+  enum class Task { Stick, Hold, TakeOff, FlyTo, Aim, Land, Taxi };
 
   void onStep() override;
   void onDestroy() override { hands_.letGo(); }
@@ -67,6 +69,7 @@ class TestPilot final : public Component {
   void flyCourse();
   void rollAndClimb();
   void approach();
+  void taxi();
   void steerOnGround(float heading);
   void turnTo(float heading, float steepestBank);
   void bankTo(float degrees);

@@ -7,6 +7,7 @@
 #include "game/combat/damage/partial_damage_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_engine_damage_manager.h"
+#include "game/combat/service/reload.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/combat/weapons_manager.h"
 #include "game/flight/ground/tank_tail_cam_control.h"
@@ -14,8 +15,9 @@
 namespace skyrend {
 namespace {
 
-constexpr float kFlakReach = 0.7f;  // of its rounds' range
-constexpr float kTankRange = 700;   // m
+constexpr float kFlakReach = 0.7f;      // of its rounds' range
+constexpr float kSupplyInterval = 120;  // s
+constexpr float kTankRange = 700;       // m
 
 void seatThePlayer(GroundBuild& build, const Combatant& vehicle, GunTurretAIController& turret) {
   WeaponsManager& weapons = addWeaponsManager(vehicle);
@@ -24,6 +26,9 @@ void seatThePlayer(GroundBuild& build, const Combatant& vehicle, GunTurretAICont
       addGunnerSeat(vehicle, *build.root.findChild("Weapons"), turret, build.sheet.turret.eye);
   seat.No_AI_control = true;
   addWeapon(weapons, seat.object());
+  if (vehicle.isPlayer() && build.sheet.isAntiAircraft()) {
+    weapons.object().add<ReloadAuto>().interval = kSupplyInterval;  // no service area serves it
+  }
   if (const auto view = vehicle.find<TankTailCamControl>()) {
     view->turretGunnerManager = seat;
     seat.isMainGun = true;

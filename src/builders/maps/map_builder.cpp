@@ -6,6 +6,7 @@
 #include "builders/maps/drawing/scenery.h"
 #include "builders/maps/fleets.h"
 #include "builders/maps/quay.h"
+#include "builders/maps/shelter_belt.h"
 #include "builders/maps/starts.h"
 #include "engine/math/noise.h"
 #include "engine/physics/collider.h"
@@ -103,11 +104,11 @@ void addSea(Object& map, const GroundMaterials& materials) {
   sea.setLayerBelow(layers::kWater);
 }
 
-void addTiles(Object& map, const GeographyPointer& geography) {
+void addTiles(Object& map, const GeographyPointer& geography,
+              const std::shared_ptr<SceneryKit>& trees) {
   constexpr float kSide = kSize / kTiles;
   Object& tiles = map.addChild("Tiles");
   map.add<LODTerrainManager>().terrainParentGO = tiles;
-  const auto trees = SceneryKit::trees(geography);
   const auto houses = SceneryKit::houses(geography);
   for (int i = 0; i < kTiles * kTiles; ++i) {
     const Vec2 corner = Vec2(i % kTiles, i / kTiles) * kSide - kSize / 2;
@@ -161,9 +162,12 @@ void buildMap(Object& map, const GeographyPointer& geography) {
   const GroundMaterials materials(geography);
   addGround(map, geography, materials);
   addSea(map, materials);
-  addTiles(map, geography);
-  for (const AirfieldSite& site : geography->airfields())
+  const auto trees = SceneryKit::trees(geography);
+  addTiles(map, geography, trees);
+  for (const AirfieldSite& site : geography->airfields()) {
     addAirfield(map, site, geography->sheet().cover.snow);
+    addShelterBelt(map, site, *trees);
+  }
   for (const MapPoint& near : geography->sheet().quays) addQuay(map, *geography, near);
   addStarts(map, *geography);
   addFleets(map, geography);

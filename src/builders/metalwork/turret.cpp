@@ -2,6 +2,9 @@
 
 #include "builders/weapons/turret_mounts.h"
 #include "builders/weapons/weapon_mounts.h"
+#include "engine/animation/animation_player.h"
+#include "game/combat/guns/gun_companions.h"
+#include "game/combat/guns/multiple_gun_shoot_manager.h"
 
 namespace skyrend {
 namespace {
@@ -50,16 +53,37 @@ void drawSight(Workpiece& cradle, Vec3 eye) {
              kGunMetal);
 }
 
+Workpiece drawBarrels(const OrdnanceSheet& gun) {
+  Workpiece barrels;
+  const Workpiece barrel = drawBarrel(gun);
+  for (const Vec2 place : gun.barrels) barrels.add(barrel, Vec3(place, 0));
+  return barrels;
+}
+
 Workpiece drawCradle(const MountingSheet& turret) {
   const OrdnanceSheet& gun = turret.gun;
-  Workpiece cradle;
-  const Workpiece barrel = drawBarrel(gun);
-  for (const Vec2 place : gun.barrels) cradle.add(barrel, Vec3(place, 0));
+  Workpiece cradle = GunSheet::of(gun.type).loadedByHand() ? Workpiece() : drawBarrels(gun);
   const Vec3 toSide = kRight * (gun.mantlet.x / 2);
   cradle.paint(rod(-toSide, toSide, gun.mantlet.y / 2, 14), 0.9f);
   if (gun.style == OrdnanceSheet::Style::Automatic && turret.eye != Vec3())
     drawSight(cradle, turret.eye);
   return cradle;
+}
+
+/// The clip lasts through the loading, or a trigger that is held meanwhile would start it again.
+void addRecoil(Object& slide, MultipleGunShootManager& guns, float barrelLength) {
+  constexpr float kTravel = 0.18f;  // of the barrel
+  auto clip =
+      std::make_shared<AnimationClip>("recoil", guns.shotInterval() - Clock::kStep, ClipEnd::Stop);
+  clip->track("")
+      .position.add(0, {})
+      .add(0.06f, -kForward * (kTravel * barrelLength))
+      .add(0.8f, {});
+  slide.setParent(guns.object());
+  auto& player = slide.add<AnimationPlayer>();
+  player.clip = clip->name;
+  player.clips = {clip};
+  slide.add<PlayAnimationWhenFire>();
 }
 
 }  // namespace
@@ -70,6 +94,9 @@ TurretParts mountTurret(Object& parent, const MountingSheet& sheet,
   parts.base = parent.addChild("Turret", sheet.at);
   parts.yaw = sheet.structure().draw().mount(*parts.base, "TurretYaw", {}, coat, range);
   parts.pitch = drawCradle(sheet).mount(*parts.yaw, "TurretPitch", sheet.gun.at, coat, range);
+  if (GunSheet::of(sheet.gun.type).loadedByHand()) {
+    parts.slide = drawBarrels(sheet.gun).mount(*parts.pitch, "TurretSlide", {}, coat, range);
+  }
   return parts;
 }
 
@@ -79,6 +106,7 @@ GunTurretAIController& armTurret(const Combatant& vehicle, const MountingSheet& 
   std::vector<Vec3> muzzles;
   for (const Vec2 place : gun.barrels) muzzles.emplace_back(place, gun.length);
   auto& guns = addGunSet(vehicle, *parts.pitch, GunSheet::of(gun.type), muzzles, gun.rounds);
+  if (parts.slide) addRecoil(*parts.slide, guns, gun.length);
   return addTurret(*parts.base, *parts.yaw, *parts.pitch, guns,
                    {traverse, gun.elevation.y, -gun.elevation.x});
 }

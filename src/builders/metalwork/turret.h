@@ -43,6 +43,7 @@ struct TurretParts {
   Ref<Object> base;   ///< stands still, facing as the turret does at rest
   Ref<Object> yaw;    ///< turns about its y
   Ref<Object> pitch;  ///< turns about its x
+  Ref<Object> slide;  ///< the barrels of a heavy gun, which run back along its z
 };
 
 TurretParts mountTurret(Object& parent, const MountingSheet& sheet,

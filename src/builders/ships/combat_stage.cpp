@@ -5,6 +5,8 @@
 #include "engine/physics/collider.h"
 #include "game/cockpit/sensors/radar_warning.h"
 #include "game/cockpit/sensors/sim_radar.h"
+#include "game/combat/guns/multiple_gun_shoot_manager.h"
+#include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/flight/aircraft_master_setting.h"
 
 namespace skyrend {
@@ -30,6 +32,14 @@ void addGunneryRadar(const Combatant& ship) {
   radar.object().add<SimRWRTrans>().simRadar = radar;
 }
 
+/// In salvos and at their full rate, a warship's guns let no torpedo bomber come within reach.
+void paceGuns(Object& ship) {
+  ship.add<GunTurretAISetFireRate>().fireRate = 0.085f;  // 0.85 s between a mounting's rounds
+  for (const auto guns : ship.allBelow<MultipleGunShootManager>(Search::All)) {
+    guns->alternateWeapon = true;
+  }
+}
+
 }  // namespace
 
 void combatStage(ShipBuild& build) {
@@ -37,6 +47,7 @@ void combatStage(ShipBuild& build) {
   build.root.add<AircraftMasterSetting>().isAI_Aircraft = true;
   for (const ShipBuild::Gun& gun : build.guns) armTurret(ship, gun.sheet, gun.parts, kTraverse);
   if (!build.guns.empty()) addGunneryRadar(ship);
+  paceGuns(build.root);
   addEndCompartments(build);
   addShipDamage(ship, build.sheet.health);
   spareOwnHull(ship);

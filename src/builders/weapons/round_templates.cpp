@@ -53,7 +53,9 @@ void buildRound(const GunSheet& gun, Object& root) {
   round.splashOnTerrainSnow = effect("impact_snow");
   round.splashOnWater = effect("impact_water");
   round.splashExplosive =
-      effect(gun.kind == GunKind::Ballistic ? "explosion_ground" : "explosion_small");
+      effect(gun.kind == GunKind::Ballistic && gun.loadedByHand() ? "explosion_ground"
+                                                                  : "explosion_small");
+  if (gun.explosive) root.add<SimBulletExplode>();
 
   auto& collider = root.add<SphereCollider>();
   collider.radius = gun.kind == GunKind::Bullet ? kBurstRadius : gun.calibre / 2000;

@@ -49,7 +49,8 @@ Ref<SimDamagablePart> addHealth(const Combatant& vehicle, UnitType type, float h
 }
 
 void addLandDamage(const Combatant& vehicle, UnitType type, float health, const Template& ruin) {
-  addHealth(vehicle, type, health);
+  if (const auto unit = addHealth(vehicle, type, health))
+    unit->explosion = Template::get("wrecks/vehicle_debris");
   auto& end = vehicle.root.add<SimDamagePartBlowUp>();
   end.explosion = effect("explosion_ground");
   end.waterSplash = effect("impact_water");
@@ -68,7 +69,9 @@ void addShipDamage(const Combatant& vehicle, float health) {
   const Ref<SimDamagablePart> unit = addHealth(vehicle, UnitType::NAVAL, health);
   auto& end = vehicle.root.add<SimDamagePartBlowUp>();
   end.explosion = effect("ship_fire");
-  if (unit) vehicle.root.add<ShipSinkingSimple>().simDamage = unit;
+  if (!unit) return;
+  unit->explosion = Template::get("wrecks/ship_debris");
+  vehicle.root.add<ShipSinkingSimple>().simDamage = unit;
 }
 
 void burnOut(Object& root) {

@@ -18,8 +18,6 @@ namespace skyrend {
 
 namespace {
 
-constexpr float kSlowGunRate = 30;  // rounds a minute; the player is told when such a gun is ready
-
 template <class T>
 T& addInRole(const Combatant& vehicle, Object& object) {
   T& component = object.add<T>();
@@ -30,7 +28,7 @@ T& addInRole(const Combatant& vehicle, Object& object) {
 
 std::string reportOf(const GunSheet& gun) {
   if (gun.kind == GunKind::Flak) return "flak_gun";
-  if (gun.rate <= kSlowGunRate) return "tank_gun";
+  if (gun.loadedByHand()) return "tank_gun";
   return gun.calibre >= 20 ? "cannon" : gun.calibre >= 12 ? "gun_heavy" : "gun_light";
 }
 
@@ -108,7 +106,7 @@ MultipleGunShootManager& addGunSet(const Combatant& vehicle, Object& parent, con
     set.Weapons.emplace_back(addBarrel(vehicle, set.object(), gun, muzzle));
   }
   addSound(*set.Weapons.front(), reportOf(gun), 10 + gun.calibre);  // one speaks for the salvo
-  if (vehicle.isPlayer() && gun.rate <= kSlowGunRate) {
+  if (vehicle.isPlayer() && gun.loadedByHand()) {
     set.object().add<ReloadNotificationEachBulletFire>().multipleGunShoot = set;
   }
   return set;

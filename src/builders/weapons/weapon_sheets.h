@@ -30,6 +30,7 @@ struct GunSheet {
 
   RECORD(name, kind, calibre, rate, speed, range, damage, explosive, fusedByHeight, tracer);
 
+  bool loadedByHand() const { return rate <= 30; }
   /// The same gun with rounds as slow as the lead of a computer gunner supposes.
   GunSheet forComputerGunner() const;
   std::string roundPath() const { return "weapons/rounds/" + code; }

@@ -20,6 +20,8 @@
 #include "support/eavesdropper.h"
 #include "support/targets.h"
 #include "support/test.h"
+#include "game/combat/damage/sim_landing_gear_damage.h"
+#include "game/core/behaviours/transforms.h"
 
 namespace skyrend {
 
@@ -252,6 +254,30 @@ TEST(Damage, ABadlyHitHelicopterBurnsAndLosesItsEngine) {
   Scene::runFor(9.1f);
   EXPECT_TRUE(helicopter.getBelow<SimTurbineEngine>()->engineFAILED);
   EXPECT_LT(unitOf(helicopter).health_percent, 19);
+}
+
+TEST(Damage, ARotorThatTouchesARoofTakesAllHealth) {
+  Object& helicopter = spawnHurtable("UH1");
+  Scene::runFor(2);
+  EXPECT_EQ(unitOf(helicopter).health_percent, 100);
+  Object& roof = spawnYaml("{layer: 31, BoxCollider: {size: [2, 3, 2]}}");
+  roof.setPosition(helicopter.findChild("RotorArc")->pointToWorld({5, 0, 0}));
+  Scene::runFor(0.1f);
+  EXPECT_EQ(unitOf(helicopter).health_percent, 0);
+}
+
+TEST(Damage, TouchingDownTooFastTearsOffTheGear) {
+  for (const auto& [excess, lost] : {std::pair{-8.f, false}, {8.f, true}}) {
+    Object& fighter = spawnHurtable("US_P40", {0, 0, 0});
+    const Ref<Object> leg = fighter.getBelow<WheelCollider>()->get<AutoChild>()->targetParent;
+    const float speed = fighter.get<SimLandingGearDamage>()->maxBreakSpeed + excess;
+    fighter.setPose(fighter.position() + kUp * 0.5f, fromEuler(3, 0, 0));
+    fighter.get<Body>()->velocity = {0, -3, speed};
+    Scene::runFor(0.4f);
+    EXPECT_EQ(!leg || !leg->active(), lost) << speed;
+    for (Object* root : Scene::roots()) root->destroy();
+    Scene::settle();
+  }
 }
 
 TEST(Damage, ABellyLandingBendsThePropellerAndStopsTheEngine) {

@@ -1,11 +1,13 @@
 #include "engine/physics/physics.h"
 #include "game/cockpit/scopes/gnd_radar_display.h"
+#include "game/combat/guns/gun_companions.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/guns/rounds.h"
 #include "game/combat/guns/sim_bullet_flak.h"
 #include "game/combat/guns/sim_gun_convergence.h"
 #include "game/combat/guns/sim_machine_gun.h"
 #include "game/combat/rockets/sim_heat_seek_missile.h"
+#include "game/combat/rockets/sim_rocket_launcher.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/stores/loadout_manager.h"
 #include "game/combat/stores/sim_bomb.h"
@@ -13,6 +15,7 @@
 #include "game/combat/weapons_manager.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/vehicle_sheets.h"
 #include "services/realtime/realtime.h"
@@ -170,6 +173,76 @@ TEST(Rounds, FlakBurstsByItsClampedFuseWithItsBarrelsRealSide) {
   Scene::runFor(0.1f);
   EXPECT_FALSE(shell);
   EXPECT_EQ(target.heard, Lines(2, "Damage [26, 2]"));
+}
+
+TEST(Guns, TheCockpitsCounterSinksWithTheRoundsAndRisesAfterRearming) {
+  openAirfield();
+  Object& fighter = spawnAircraft("NAZI_BF_109E", {0, 3000, 0});
+  Scene::runFor(3.5f);
+  const Object& bar = *fighter.allBelow<MultipleGunAmmoCounter>().back()->tAmmoBar;
+  fighter.broadcast("TouchHold", "tapFireCannon");
+  Scene::runFor(3.5f);  // half of the cannon's sixty rounds
+  fighter.broadcast("TouchRelease", "tapFireCannon");
+  EXPECT_NEAR(bar.localScale().y, 0.5f, 0.05f);
+  fighter.broadcast("ReLoad");
+  Scene::runFor(2.1f);
+  EXPECT_EQ(bar.localScale().y, 1);
+}
+
+Object& spawnPlayers(const char* code) {
+  openAirfield();
+  Object& vehicle = Template::get(VehicleSheets::templates(code).playerPath()).instantiate(kUp);
+  Scene::runFor(3.5f);
+  return vehicle;
+}
+
+TEST(Guns, AHeavyBarrelRunsBackOnceForEachShot) {
+  Object& tank = spawnPlayers("US_TANK_M3_STUART");
+  const Object& slide = *tank.findDescendant("TurretSlide");
+  tank.broadcast("TouchHold", "tapFire");
+  Scene::runFor(0.1f);
+  EXPECT_LT(slide.localPosition().z, -0.1f);
+  Scene::runFor(0.8f);
+  EXPECT_FALSE(runUntil([&] { return slide.localPosition().z < -0.01f; }, 2));
+  EXPECT_TRUE(runUntil([&] { return slide.localPosition().z < -0.1f; }, 0.3f));
+}
+
+TEST(Guns, AnAntiAircraftGunIsSuppliedEveryTwoMinutes) {
+  const auto guns = spawnPlayers("US_AA_20MM_SINGLE").getBelow<MultipleGunShootManager>();
+  guns->count = 0;
+  Scene::runFor(115);
+  EXPECT_EQ(guns->count, 0);
+  Scene::runFor(2);
+  EXPECT_EQ(guns->count, guns->fullLoad);
+}
+
+TEST(Rounds, AGrenadeFallsOnItsWay) {
+  Eavesdropper& level = placeTarget({0, 0, 240});
+  Eavesdropper& below = placeTarget({0, -kGravity / 2, 240});
+  spawnYaml("SimMachineGun: {goBullet: weapons/rounds/grenade_40}").send("Fire");
+  Scene::runFor(1.1f);
+  EXPECT_EQ(level.heard, Lines{});
+  EXPECT_EQ(below.heard, Lines{"Damage [110, 1]"});
+}
+
+TEST(Ordnance, RocketsAndMissilesFightForTheirCarriersSideUnlessItIsACopy) {
+  const VehicleTemplates names = VehicleSheets::templates("A10A");
+  openAirfield();
+  for (const auto& [path, side] :
+       {std::pair{names.playerPath(), kAxis}, {names.observerPath(), kObserverSide}}) {
+    for (const int loadout : {0, 2}) {
+      Global::loadoutConfigID = loadout;
+      Object& aircraft = Template::get(path).instantiate({0, 3000, 0});
+      aircraft.broadcast("UpdateLoadOutConfig", loadout);
+      Scene::runFor(1.5f);
+      aircraft.broadcast("SetSide", kAxis);
+      EXPECT_EQ(loadout == 0 ? aircraft.getBelow<SimHeatSeekMissile>()->mySide
+                             : aircraft.getBelow<SimRocketLauncher>()->mySide,
+                side)
+          << path;
+      aircraft.destroy();
+    }
+  }
 }
 
 TEST(Ordnance, ABlastFallsOffWithTheSquareOfTheDistance) {

@@ -2,6 +2,7 @@
 // seats.
 
 #include "builders/aircraft/combat/combat_build.h"
+#include "builders/geometry/mesh_shapes.h"
 #include "builders/vehicle_views.h"
 #include "builders/weapons/fittings.h"
 #include "builders/weapons/turret_mounts.h"
@@ -16,6 +17,7 @@
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/crew/sim_gunner_voice.h"
 #include "game/combat/guns/all_gun_forwarder.h"
+#include "game/combat/guns/gun_companions.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/combat/guns/sim_gun_convergence.h"
@@ -90,6 +92,31 @@ void addSights(CombatBuild& build, SharedWeapons& shared) {
   shared.bombSight->setActive(false);
 }
 
+/// A bar on the coaming, left of the gunsight, that sinks as the set's rounds run out.
+void addRoundCounter(Object& cockpit, MultipleGunShootManager& guns, int column) {
+  constexpr Vec3 kBar{0.007f, 0.036f, 0.002f};  // m
+  const Vec3 middle = kUp * (kBar.y / 2);
+  Object& housing = cockpit.addChild(
+      "Round Counter", {-0.085f - 0.02f * static_cast<float>(column), -0.082f, 0.52f});
+  addPainted(housing, tinted(box(middle + kForward * 0.008f, {0.018f, 0.05f, 0.012f}),
+                             Color::hex(0x1a1b1d)));
+  auto& counter = guns.object().add<MultipleGunAmmoCounter>();
+  counter.multipleGunMan = guns;
+  counter.scaleAxis = "Y";
+  counter.tAmmoBar = housing.addChild("Rounds Left");
+  addPainted(*counter.tAmmoBar, tinted(box(middle, kBar), colors::kWhite));
+  housing.setLayerBelow(layers::kCockpit);
+}
+
+/// German fighters have one for each group of guns.
+void addRoundCounters(CombatBuild& build, const Object& guns) {
+  if (build.sheet.nation != Nation::Germany || build.sheet.kind != AircraftKind::Fighter) return;
+  int column = 0;
+  for (const auto set : guns.allBelow<MultipleGunShootManager>(Search::All)) {
+    addRoundCounter(*build.parts.fuselage->findChild("Cockpit"), *set, column++);
+  }
+}
+
 void addFixedGuns(CombatBuild& build, SharedWeapons& shared) {
   auto& convergence = build.root.add<SimGunConvergence>();
   const Ref<Object> aim = build.root.findChild("GunAim");
@@ -101,6 +128,7 @@ void addFixedGuns(CombatBuild& build, SharedWeapons& shared) {
                                        muzzlesOf(build, group), group.rounds)
                                  .object());
   }
+  if (build.isPlayer()) addRoundCounters(build, shared.holder);
   convergence.simGuns = shared.holder.allBelow<SimMachineGun>(Search::All);
   for (const auto barrel : convergence.simGuns) barrel->tGunAim = convergence.tGunAim;
 

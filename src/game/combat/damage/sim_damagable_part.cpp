@@ -331,9 +331,10 @@ void SimDamagablePart::countLoss() const {
 }
 
 void SimDamagablePart::ReportKillToReferee(int credit) {
-  if (Realtime::offline()) GlobalGameSession::my_score += credit;
+  // Offline the hub would hand the score straight back, and it would count twice.
+  if (Realtime::offline()) return void(GlobalGameSession::my_score += credit);
   if (flightEnv_) flightEnv_->send("Score_Report", lastDamageByPlayer, credit);
-  if (Realtime::offline() || (mySide != kAllies && mySide != kAxis)) return;
+  if (mySide != kAllies && mySide != kAxis) return;
   const std::string key = mySide == kAllies ? "side_2_victory_point" : "side_1_victory_point";
   const int points = property<int>(Realtime::roomProperties(), key).value_or(0);
   Realtime::setRoomProperties({{key, points + credit}});

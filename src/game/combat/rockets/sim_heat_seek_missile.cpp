@@ -22,7 +22,7 @@ COMPONENT(SimHeatSeekMissile, BASE(Munition),
                  trailRender, myTarget, manuFactor, damagePlayerOnly, isArmed, rockEngineOn,
                  notIgnite, notLock, isExploded),
           MESSAGES(Fire, SetHeatSeekTarget, ClearHeatSeekTarget, SetActiveTarget,
-                   SetSemiActiveTarget, ClearSemiActiveTarget, SetObserverMode));
+                   SetSemiActiveTarget, ClearSemiActiveTarget, SetObserverMode, SetSide));
 
 SimHeatSeekMissile::SimHeatSeekMissile() {
   mySide = kAllies;

@@ -38,6 +38,10 @@ class SimHeatSeekMissile final : public Munition {
   void SetSemiActiveTarget(Ref<Object> target);
   void ClearSemiActiveTarget() { SetSemiActiveTarget(nullptr); }
   void SetObserverMode() { mySide = kObserverSide; }
+  /// One on another player's copy stays harmless.
+  void SetSide(int side) {
+    if (mySide != kObserverSide) mySide = side;
+  }
 
  private:
   void onCreate() override;

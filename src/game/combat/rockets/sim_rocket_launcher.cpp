@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "game/combat/aiming.h"
+#include "game/combat/munition.h"
 #include "game/flight/sim_aircraft.h"
 #include "services/realtime/player.h"
 
@@ -11,7 +12,11 @@ namespace skyrend {
 COMPONENT(SimRocketLauncher,
           FIELDS(ownerPlayer, mySide, simAircraft, aircraftRig, goRocket, collidersToIgnore,
                  reLoadTime, launchForce, reLoaded, myTarget),
-          MESSAGES(Fire, FireWithTarget, SetOwnerPlayer));
+          MESSAGES(Fire, FireWithTarget, SetSide, SetOwnerPlayer));
+
+void SimRocketLauncher::SetSide(int side) {
+  if (mySide != kObserverSide) mySide = side;
+}
 
 void SimRocketLauncher::onStep() {
   if (++stepsInCycle_ <= reLoadTime) return;

@@ -25,6 +25,8 @@ class SimRocketLauncher final : public Component {
 
   void Fire();
   void FireWithTarget(Ref<Object> target);
+  /// One on another player's copy stays harmless.
+  void SetSide(int side);
   void SetOwnerPlayer(Ref<Player> player) { ownerPlayer = player; }
 
  private:

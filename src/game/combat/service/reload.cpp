@@ -53,7 +53,11 @@ void Reload::servePlayer(Object& vehicle) {
   tellEnvironment("showText", "Reloaded & Repaired");
 }
 
-COMPONENT(ReloadAuto, MESSAGES(SlowUpdate));
+COMPONENT(ReloadAuto, FIELDS(interval), MESSAGES(SlowUpdate));
+
+void ReloadAuto::onStart() {
+  if (interval > 0) repeat("SlowUpdate", interval, interval);
+}
 
 void ReloadAuto::SlowUpdate() {
   broadcast("ReLoad");

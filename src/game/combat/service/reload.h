@@ -24,10 +24,15 @@ class Reload final : public Component, public TriggerListener {
   void servePlayer(Object& vehicle);
 };
 
-/// Rearms its vehicle at each "SlowUpdate" that it is sent.
+/// Rearms the weapons at and below its object at each "SlowUpdate".
 class ReloadAuto final : public Component {
  public:
+  float interval = 0;  ///< s between those that it sends itself; 0 for none
+
   void SlowUpdate();
+
+ private:
+  void onStart() override;
 };
 
 }  // namespace skyrend

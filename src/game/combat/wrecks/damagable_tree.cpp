@@ -23,6 +23,10 @@ void DamagableTree::fall() {
   callAfter("RemoveCollision", 2);
 }
 
-void DamagableTree::RemoveCollision() { get<Collider>()->setTrigger(true); }
+void DamagableTree::RemoveCollision() {
+  constexpr float kSinkingTime = 3;  // s; nothing holds it up any more
+  get<Collider>()->setTrigger(true);
+  object().destroyAfter(kSinkingTime);
+}
 
 }  // namespace skyrend
