@@ -136,7 +136,6 @@ TEST(Journey, WarshipsHurtTorpedoBombersButMostReachTheirDropPoint) {
       hurt += !bomber || unitOf(*bomber).health_percent < 100;
       if (bomber) bomber->destroy();
     }
-    fmt::print("RES {} {}\n", hurt, lost);
     EXPECT_GE(hurt, kRuns / 3) << warship;
     EXPECT_LE(lost, kRuns / 2) << warship;
     ship.destroy();

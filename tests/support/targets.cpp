@@ -29,6 +29,8 @@ Object& launchDrone(std::string_view code, Vec3 position, float heading, float s
   Scene::runFrame();
   drone.get<Body>()->velocity = drone.forward() * speed;
   SimPlaneAutoPilot& autopilot = *drone.getBelow<SimPlaneAutoPilot>();
+  autopilot.cancel("StartAutoPilot");  // that of the air start, which would turn it to the north
+  autopilot.StartAutoPilot();
   autopilot.activate_auto_pilot = autopilot.headingLCK = true;
   autopilot.setASL = fromSeaLevel(drone.position()).y;
   autopilot.setHeadingVector = {0, heading, 0};

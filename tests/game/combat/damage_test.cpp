@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/combat/damage/gas_tank_damage_controller.h"
 #include "game/combat/damage/partial_damage_controller.h"
@@ -21,7 +22,6 @@
 #include "support/targets.h"
 #include "support/test.h"
 #include "game/combat/damage/sim_landing_gear_damage.h"
-#include "game/core/behaviours/transforms.h"
 
 namespace skyrend {
 
@@ -269,12 +269,11 @@ TEST(Damage, ARotorThatTouchesARoofTakesAllHealth) {
 TEST(Damage, TouchingDownTooFastTearsOffTheGear) {
   for (const auto& [excess, lost] : {std::pair{-8.f, false}, {8.f, true}}) {
     Object& fighter = spawnHurtable("US_P40", {0, 0, 0});
-    const Ref<Object> leg = fighter.getBelow<WheelCollider>()->get<AutoChild>()->targetParent;
     const float speed = fighter.get<SimLandingGearDamage>()->maxBreakSpeed + excess;
     fighter.setPose(fighter.position() + kUp * 0.5f, fromEuler(3, 0, 0));
     fighter.get<Body>()->velocity = {0, -3, speed};
     Scene::runFor(0.4f);
-    EXPECT_EQ(!leg || !leg->active(), lost) << speed;
+    EXPECT_EQ(fighter.allBelow<WheelCollider>().size() < 3, lost) << speed;
     for (Object* root : Scene::roots()) root->destroy();
     Scene::settle();
   }
