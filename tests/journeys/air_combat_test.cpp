@@ -129,9 +129,11 @@ TEST(Journey, WarshipsHurtTorpedoBombersButMostReachTheirDropPoint) {
     battle.wait(30);
     int hurt = 0, lost = 0;
     for (int run = 0; run < kRuns; ++run) {
-      const Ref<Object> bomber = launchDrone("HUDSON", ship.position() + Vec3(-2800, 60, 20 * run), 90, 90);
+      const Ref<Object> bomber =
+          launchDrone("HUDSON", ship.position() + Vec3(-2800, 60, 20 * run), 90, 90);
       const auto down = [&] { return !bomber || isDowned(*bomber); };
-      const bool ended = runUntil([&] { return down() || distance(bomber->position(), ship.position()) < 800; }, 40);
+      const bool ended = runUntil(
+          [&] { return down() || distance(bomber->position(), ship.position()) < 800; }, 40);
       lost += !ended || down();
       hurt += !bomber || unitOf(*bomber).health_percent < 100;
       if (bomber) bomber->destroy();

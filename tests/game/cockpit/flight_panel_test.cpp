@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Seat{"JAPAN_A6M2", AircraftType::carrier_fighter, true},
                     Seat{"US_B24", AircraftType::heavy_bomber, false, "tap Scope"},
                     Seat{"A10A", AircraftType::land_fighter, true},
-                    Seat{"UH1", AircraftType::land_fighter, false},
+                    Seat{"UH1", AircraftType::land_fighter, true},
                     Seat{"US_TANK_M3_STUART", AircraftType::tank, false},
                     Seat{"US_AA_20MM_SINGLE", AircraftType::aa, false}),
     [](const auto& run) { return run.param.vehicle; });

@@ -7,6 +7,7 @@
 #include "game/combat/damage/sim_damage_explode.h"
 #include "game/combat/damage/sim_engine_damage_manager.h"
 #include "game/combat/damage/sim_engine_prop_damage.h"
+#include "game/combat/damage/sim_landing_gear_damage.h"
 #include "game/combat/damage/sim_plane_damage.h"
 #include "game/combat/wrecks/ruined_script.h"
 #include "game/core/global.h"
@@ -21,7 +22,6 @@
 #include "support/eavesdropper.h"
 #include "support/targets.h"
 #include "support/test.h"
-#include "game/combat/damage/sim_landing_gear_damage.h"
 
 namespace skyrend {
 
