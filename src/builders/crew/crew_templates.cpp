@@ -10,21 +10,15 @@
 #include "game/combat/crew/eject_camera_mount.h"
 #include "game/combat/crew/ejection_pilot_controller.h"
 #include "game/core/layers.h"
-#include "services/realtime/network_view.h"
 
 namespace skyrend {
 
 namespace {
 
 constexpr const char* kView = "crew/parachute_view";
-constexpr int kDownedPilotLayer = 21;
 
 std::string parachutistPath(int side, bool withEjectionSeat) {
   return fmt::format("crew/{}_{}", withEjectionSeat ? "ejection_seat" : "parachutist", side);
-}
-
-std::string downedPilotName(int side) {
-  return side == kAllies ? "AI_US_downed_pilot_network" : "AI_Axis_downed_pilot_network";
 }
 
 CapsuleCollider& addOutline(Object& root) {
@@ -88,15 +82,11 @@ void buildView(Object& root) {
   retreat.far = 6;
 }
 
-void buildDownedPilot(int side, Object& root) {
-  root.setTag("DownedPilot");
-  root.setLayer(kDownedPilotLayer);
-  root.add<NetworkView>();
-  addOutline(root).setTrigger(true);
-  addPainted(root, pilotMesh(PilotPose::Standing, side));
-}
-
 }  // namespace
+
+std::string downedPilotName(int side) {
+  return side == kAllies ? "AI_US_downed_pilot_network" : "AI_Axis_downed_pilot_network";
+}
 
 Template parachutist(int side, bool withEjectionSeat) {
   return Template::get(parachutistPath(side, withEjectionSeat));
@@ -105,7 +95,6 @@ Template parachutist(int side, bool withEjectionSeat) {
 RESOURCES(crew) {
   Template::define(kView, buildView);
   for (const int side : {kAllies, kAxis}) {
-    Template::define(downedPilotName(side), [side](Object& root) { buildDownedPilot(side, root); });
     for (const bool seat : {false, true}) {
       Template::define(parachutistPath(side, seat),
                        [side, seat](Object& root) { buildParachutist(side, seat, root); });

@@ -25,13 +25,19 @@ Limbs limbsOf(PilotPose pose) {
     return {
         {0.12f, 0.52f, 0.14f}, {0.1f, 0.12f, 0.02f}, {0.36f, 1.58f, 0.1f}, {0.26f, 1.86f, 0.03f}};
   }
+  if (pose == PilotPose::ArmsWide) {
+    return {{0.12f, 0.5f, 0.03f}, {0.14f, 0.1f, 0}, {0.44f, 1.54f, 0.02f}, {0.64f, 1.74f, 0.04f}};
+  }
+  if (pose == PilotPose::RightStride) {
+    return {{0.11f, 0.62f, 0.3f}, {0.11f, 0.2f, 0.28f}, {0.27f, 1.18f, -0.2f}, {0.25f, 1.0f, 0}};
+  }
+  if (pose == PilotPose::LeftStride) {
+    return {{0.11f, 0.52f, -0.16f}, {0.11f, 0.3f, -0.52f}, {0.25f, 1.15f, 0.14f}, {0.18f, 1.3f, 0.36f}};
+  }
   return {{0.12f, 0.5f, 0.03f}, {0.14f, 0.1f, 0}, {0.28f, 1.12f, -0.02f}, {0.29f, 0.86f, 0.07f}};
 }
 
-}  // namespace
-
-Mesh pilotMesh(PilotPose pose, int side) {
-  const Color suit = Color::hex(side == kAllies ? 0x77704a : 0x566170);
+Mesh rightLimbs(PilotPose pose, Color suit) {
   const Limbs limbs = limbsOf(pose);
   Mesh half;
   const auto addLimb = [&](Vec3 from, Vec3 to, float radius) {
@@ -45,13 +51,37 @@ Mesh pilotMesh(PilotPose pose, int side) {
   half.append(tinted(ellipsoid(limbs.hand, Vec3(0.1f), 6), kLeather));
   half.append(
       tinted(ellipsoid(limbs.ankle + Vec3(0, -0.03f, 0.05f), {0.12f, 0.15f, 0.3f}, 8), kBoots));
-  half.append(tinted(ellipsoid({0.08f, 1.28f, 0.1f}, {0.15f, 0.36f, 0.14f}, 8), kLifeVest));
+  return half;
+}
 
-  Mesh figure = half;
-  figure.append(mirrored(half));
+Mesh bareheaded(PilotPose pose, Color suit) {
+  const PilotPose opposite = pose == PilotPose::LeftStride    ? PilotPose::RightStride
+                             : pose == PilotPose::RightStride ? PilotPose::LeftStride
+                                                              : pose;
+  Mesh figure = rightLimbs(pose, suit);
+  figure.append(mirrored(rightLimbs(opposite, suit)));
   figure.append(tinted(ellipsoid({0, 1.18f, 0}, {0.42f, 0.72f, 0.28f}), suit));
   figure.append(tinted(ellipsoid({0, 1.6f, 0.02f}, {0.17f, 0.23f, 0.2f}), kSkin));
+  return figure;
+}
+
+}  // namespace
+
+Mesh pilotMesh(PilotPose pose, int side) {
+  Mesh figure = bareheaded(pose, Color::hex(side == kAllies ? 0x77704a : 0x566170));
+  for (const float x : {-0.08f, 0.08f}) {
+    figure.append(tinted(ellipsoid({x, 1.28f, 0.1f}, {0.15f, 0.36f, 0.14f}, 8), kLifeVest));
+  }
   figure.append(tinted(ellipsoid({0, 1.635f, -0.01f}, {0.2f, 0.21f, 0.22f}), kLeather));
+  return figure;
+}
+
+Mesh soldierMesh(PilotPose pose, int side) {
+  const Color uniform = Color::hex(side == kAllies ? 0x5f6340 : 0x5a6158);
+  Mesh figure = bareheaded(pose, uniform);
+  figure.append(tinted(ellipsoid({0, 1.68f, 0}, {0.26f, 0.17f, 0.29f}), uniform.scaled(0.75f)));
+  figure.append(tinted(box({0, 1.27f, -0.18f}, {0.3f, 0.34f, 0.14f}), uniform.scaled(1.2f)));
+  figure.append(tinted(rod({0.2f, 0.8f, -0.17f}, {0.24f, 1.85f, -0.12f}, 0.035f, 6, 0.012f), kLeather));
   return figure;
 }
 

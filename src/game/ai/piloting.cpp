@@ -1,6 +1,7 @@
 #include "game/ai/piloting.h"
 
 #include "engine/physics/physics.h"
+#include "game/combat/surroundings.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 
 namespace skyrend {
@@ -8,6 +9,10 @@ namespace skyrend {
 Ref<Body> bodyOfTarget(const Object& target) {
   const bool isSpot = target.name() == "AimSpot" && target.parent();
   return isSpot ? target.parent()->get<Body>() : target.get<Body>();
+}
+
+bool isOutOfTheFight(const Object& target) {
+  return isDowned(target) || (target.parent() && isDowned(*target.parent()));
 }
 
 Ref<Object> nearestTagged(Vec3 centre, float range, LayerMask layers, Name tag) {

@@ -17,6 +17,8 @@ void setRunning(Ref<Behaviour> behaviour, bool running) {
 
 /// The target's own body, or that of the aircraft whose aim spot it is.
 Ref<Body> bodyOfTarget(const Object& target);
+/// It, or the aircraft whose aim spot it is, is a wreck or abandoned.
+bool isOutOfTheFight(const Object& target);
 /// The nearest collider's object that bears the tag.
 Ref<Object> nearestTagged(Vec3 centre, float range, LayerMask layers, Name tag);
 

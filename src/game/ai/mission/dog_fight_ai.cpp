@@ -58,9 +58,7 @@ void DogFight_AI::onDisable() {
 }
 
 void DogFight_AI::RadarUpdate() {
-  if (myTarget && !isDowned(*myTarget) && !(myTarget->parent() && isDowned(*myTarget->parent()))) {
-    return;
-  }
+  if (myTarget && !isOutOfTheFight(*myTarget)) return;
   myTarget = nullptr;
   object().sendUpRequired("DisableAttackMode");
 }
