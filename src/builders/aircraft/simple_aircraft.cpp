@@ -44,7 +44,6 @@ void addBombsAndHealth(AircraftBuild& aircraft) {
   for (const StoreGroupSheet& group : build.armament.loadouts.front()) {
     addStores(build, build.root, StoreSheet::of(group.store), placesOf(build, group));
   }
-  // Nothing would make it fall, so it blows up as things on the ground do.
   addLandDamage(build, build.sheet.bomber() ? UnitType::BOMBER1 : UnitType::AIR,
                 healthOf(build.sheet), Template::get("wrecks/" + build.sheet.code));
   build.root.get<SimDamagePartBlowUp>()->explosion = effect("explosion_air");

@@ -31,7 +31,8 @@ Object& addPose(Object& parent, Figure figure, PilotPose pose, int side) {
 }
 
 /// Shows the poses in turn.
-FastAnimation& addFlipbook(Object& parent, Figure figure, std::span<const PilotPose> poses, int side) {
+FastAnimation& addFlipbook(Object& parent, Figure figure, std::span<const PilotPose> poses,
+                           int side) {
   auto& flipbook = parent.addChild("Figure").add<FastAnimation>();
   flipbook.aniMode = FastAnimation::AniMode::Run;
   for (const PilotPose pose : poses) {
@@ -59,7 +60,8 @@ void buildDownedPilot(int side, Object& root) {
 
   auto& pilot = root.add<AI_Downed_Pilot>();
   pilot.transportLayer = layerBit(layers::ofSide(side));
-  pilot.go_A_WaitForRescue = pilot.go_E_Release = addPose(root, pilotMesh, PilotPose::Standing, side);
+  pilot.go_A_WaitForRescue = pilot.go_E_Release =
+      addPose(root, pilotMesh, PilotPose::Standing, side);
   pilot.go_B_WaveForRescue = addFlipbook(root, pilotMesh, kWave, side).object();
   pilot.go_C_RunForRescue = addFlipbook(root, pilotMesh, kRun, side).object();
   pilot.go_D_OnBoard = addPose(root, pilotMesh, PilotPose::Crouching, side);

@@ -32,7 +32,8 @@ Limbs limbsOf(PilotPose pose) {
     return {{0.11f, 0.62f, 0.3f}, {0.11f, 0.2f, 0.28f}, {0.27f, 1.18f, -0.2f}, {0.25f, 1.0f, 0}};
   }
   if (pose == PilotPose::LeftStride) {
-    return {{0.11f, 0.52f, -0.16f}, {0.11f, 0.3f, -0.52f}, {0.25f, 1.15f, 0.14f}, {0.18f, 1.3f, 0.36f}};
+    return {
+        {0.11f, 0.52f, -0.16f}, {0.11f, 0.3f, -0.52f}, {0.25f, 1.15f, 0.14f}, {0.18f, 1.3f, 0.36f}};
   }
   return {{0.12f, 0.5f, 0.03f}, {0.14f, 0.1f, 0}, {0.28f, 1.12f, -0.02f}, {0.29f, 0.86f, 0.07f}};
 }
@@ -81,7 +82,8 @@ Mesh soldierMesh(PilotPose pose, int side) {
   Mesh figure = bareheaded(pose, uniform);
   figure.append(tinted(ellipsoid({0, 1.68f, 0}, {0.26f, 0.17f, 0.29f}), uniform.scaled(0.75f)));
   figure.append(tinted(box({0, 1.27f, -0.18f}, {0.3f, 0.34f, 0.14f}), uniform.scaled(1.2f)));
-  figure.append(tinted(rod({0.2f, 0.8f, -0.17f}, {0.24f, 1.85f, -0.12f}, 0.035f, 6, 0.012f), kLeather));
+  figure.append(
+      tinted(rod({0.2f, 0.8f, -0.17f}, {0.24f, 1.85f, -0.12f}, 0.035f, 6, 0.012f), kLeather));
   return figure;
 }
 

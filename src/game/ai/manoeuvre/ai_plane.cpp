@@ -53,7 +53,8 @@ void AIPlane::onFrame() {
 bool AIPlane::nearsGround() const {
   if (minAGL > 0 && aircraft->altitudeAGL <= minAGL) return true;
   const float reach = aircraft->fwdAirspeed * kLookAhead;
-  return reach > 0 && Physics::raycast(object().position(), object().forward(), reach, terrainWater);
+  return reach > 0 &&
+         Physics::raycast(object().position(), object().forward(), reach, terrainWater);
 }
 
 void AIPlane::enter(AIMode mode) {

@@ -24,7 +24,7 @@ class AIPlane final : public Component {
   Ref<ActionClimb> actionClimb;
   Ref<ActionTrackTarget> actionAttack;
   float controlLimit_factor = 1, gainPitch_factor = 1, gainRoll_factor = 1;  ///< of the autopilot's
-  float minAGL = 0;          ///< m; 0 for none
+  float minAGL = 0;                                                          ///< m; 0 for none
   bool tallyTarget = false;  ///< the last check found someone
   bool testDefend = false;   ///< it attacks at the next check, whatever that finds
 

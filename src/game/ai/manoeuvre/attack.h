@@ -20,8 +20,8 @@ class ActionTrackTarget final : public Manoeuvre {
   bool testFire = false;  ///< fires once, wherever it points
   Ref<Object> weaponGroup;
   float manuverFactor = 1;
-  float skillFactor = 1;    ///< 0 draws one
-  float firingMinAgle = 5;  ///< degrees of aiming error within which it fires
+  float skillFactor = 1;     ///< 0 draws one
+  float firingMinAgle = 5;   ///< degrees of aiming error within which it fires
   float firingRange = 1000;  ///< m
   float firingAngle = 0;     ///< degrees, the present error
 

@@ -11,7 +11,7 @@ class ActionTakeOff final : public Manoeuvre {
   float takeoffSpeed = 1000;    ///< m/s; out of reach, for full throttle
   float levelOffAlt_AGL = 150;  ///< m above the runway at which it is over
   float verticalSpeedLimitTakeoff = 5, verticalSpeedLimitInitialClimb = 50;  ///< m/s
-  float landingGearUp_AGL = 5;  ///< m
+  float landingGearUp_AGL = 5;                                               ///< m
   bool gearDown = true;
 
  private:
@@ -59,7 +59,7 @@ class ActionWayPoint final : public Manoeuvre {
 
   Ref<Object> currentWP;
   Ref<Object> temp_CurrentWaypoint;  ///< steered to; it follows the current one a moment late
-  bool interrupted_ = false;  ///< and its delayed calls were dropped
+  bool interrupted_ = false;         ///< and its delayed calls were dropped
 };
 
 }  // namespace skyrend

@@ -2,6 +2,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/sea_level.h"
 #include "game/core/utils.h"
 
@@ -21,7 +22,7 @@ COMPONENT(AI_FixedWing_Aircraft,
                  turnRateFactor, pitchAngularVFactor, bankAngularVFactor, rotateSpeed, minSpeed,
                  maxFwdSpeed, minAGL, maxPitchAngle, maxBankAngle, gravity, terrainLayer,
                  charController, moveDirection, flightPhase, myASL, myAGL),
-          MESSAGES(SetTarget, SlowUpdate));
+          MESSAGES(SetTarget, SlowUpdate, HealthUpdate));
 
 void AI_FixedWing_Aircraft::SlowUpdate() {
   if (followThis_GO_Tag.empty()) return;
@@ -33,6 +34,11 @@ void AI_FixedWing_Aircraft::SlowUpdate() {
   if (!tTarget) return;
   rigTarget = tTarget->get<Body>();
   if (!rigTarget && tTarget->parent()) rigTarget = tTarget->parent()->get<Body>();
+}
+
+// It cannot fall, so it blows up where it is.
+void AI_FixedWing_Aircraft::HealthUpdate(float percent) {
+  if (percent <= 0) getAbove<SimDamagablePart>()->UnitExplode();
 }
 
 void AI_FixedWing_Aircraft::onStep() {
@@ -52,7 +58,8 @@ void AI_FixedWing_Aircraft::measure() {
   myBankAngle = signedAngle(angles.z);
   myPitchAngle = -signedAngle(angles.x);
   myASL = here.y - seaLevelOrigin().y;
-  if (const auto hit = Physics::raycast(here, -kUp, kProbeRange, terrainLayer)) myAGL = hit->distance;
+  if (const auto hit = Physics::raycast(here, -kUp, kProbeRange, terrainLayer))
+    myAGL = hit->distance;
 }
 
 void AI_FixedWing_Aircraft::choosePhase() {

@@ -26,13 +26,13 @@ class AI_FixedWing_Aircraft final : public Component {
   float targetASL = 1000;         ///< m, without a target
   float targetHDG = 0;            ///< degrees, likewise
 
-  float altitudeError = 100;          ///< m that it puts up with
-  float pitch_bank_error = 2;         ///< degrees, likewise
-  float fwdAccelFactor = 0.5f;        ///< 1/s
-  float turnRateFactor = 0.003f;      ///< degrees a step for each degree of bank
-  float pitchAngularVFactor = 0.1f;   ///< degrees a step
-  float bankAngularVFactor = 0.5f;    ///< degrees a step
-  float rotateSpeed = 75;             ///< m/s; slower, it does not fly
+  float altitudeError = 100;                    ///< m that it puts up with
+  float pitch_bank_error = 2;                   ///< degrees, likewise
+  float fwdAccelFactor = 0.5f;                  ///< 1/s
+  float turnRateFactor = 0.003f;                ///< degrees a step for each degree of bank
+  float pitchAngularVFactor = 0.1f;             ///< degrees a step
+  float bankAngularVFactor = 0.5f;              ///< degrees a step
+  float rotateSpeed = 75;                       ///< m/s; slower, it does not fly
   float minSpeed = 100, maxFwdSpeed = 385.8f;   ///< m/s
   float minAGL = 1000;                          ///< m; lower, it climbs before all else
   float maxPitchAngle = 30, maxBankAngle = 80;  ///< degrees
@@ -53,6 +53,7 @@ class AI_FixedWing_Aircraft final : public Component {
   void onStart() override { repeat("SlowUpdate", 0, 1); }
   void onStep() override;
   void SlowUpdate();
+  void HealthUpdate(float percent);
 
   void measure();
   void choosePhase();

@@ -13,14 +13,14 @@ class AI_PilotDogFight final : public Component {
  public:
   Ref<SimAircraft> aircraft;
   Ref<SimPlaneAutoPilot> AP;
-  float minASL = 1000;                              ///< m
-  float minAS = 100, maxAS = 298, cruiseAS = 240;   ///< m/s
-  float cruiseASL = 5000;                           ///< m
-  float maxBank = 80, maxPitch = 30;                ///< degrees
+  float minASL = 1000;                             ///< m
+  float minAS = 100, maxAS = 298, cruiseAS = 240;  ///< m/s
+  float cruiseASL = 5000;                          ///< m
+  float maxBank = 80, maxPitch = 30;               ///< degrees
   float gainRoll = 0.01f;
-  float targetAttackDist = 1000;                    ///< m; nearer, it flies the target's speed
-  float attackRelativeSpeed = 10;                   ///< m/s more than that
-  float homeMaxDist = 25000, homeMinDist = 24000;   ///< m: it turns back at one, until the other
+  float targetAttackDist = 1000;                   ///< m; nearer, it flies the target's speed
+  float attackRelativeSpeed = 10;                  ///< m/s more than that
+  float homeMaxDist = 25000, homeMinDist = 24000;  ///< m: it turns back at one, until the other
   Ref<AIGunner> gunner;
   Ref<Object> myTarget;  ///< counts without a gunner
   Ref<Object> myHome;

@@ -6,8 +6,8 @@ COMPONENT(AI_Waypoint, FIELDS(userTag, userLayer, nextWP, notifyThisGO, UseForTh
 
 void AI_Waypoint::onTriggerEnter(Collider& other) {
   Object& unit = other.object();
-  const bool counts = reserved_ ? UseForThisObjectOnly == unit
-                                : unit.tag() == userTag && unit.layer() == userLayer;
+  const bool counts =
+      reserved_ ? UseForThisObjectOnly == unit : unit.tag() == userTag && unit.layer() == userLayer;
   if (!counts) return;
   if (nextWP) nextWP->setActive(true);
   unit.broadcast("SetTarget", nextWP);

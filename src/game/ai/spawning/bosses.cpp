@@ -22,7 +22,8 @@ COMPONENT(AI_Boss,
           MESSAGES(SlowUpdate, SlowUpdate_2s));
 
 void AI_Boss::onStart() {
-  logInfo("{}", Realtime::connected() ? "Start Spawning AIs over Network" : "Spawning AIs local mode");
+  logInfo("{}",
+          Realtime::connected() ? "Start Spawning AIs over Network" : "Spawning AIs local mode");
   repeat("SlowUpdate", 5, 5);
   if (trackPlayerDistance) repeat("SlowUpdate_2s", 2, 2);
 }
@@ -94,7 +95,8 @@ void AI_Multiplayer_Boss_Controller::spawn() {
   spawnIndex = (spawnIndex + 1) % spawnSpots.size();
   --maxAvailable;
   const Vec3 offset = scatter(randomSpawnRadius);
-  const auto make = useInstantiateSceneObject ? Realtime::instantiateForRoom : Realtime::instantiate;
+  const auto make =
+      useInstantiateSceneObject ? Realtime::instantiateForRoom : Realtime::instantiate;
   const Ref<Object> unit = make(pickAtRandom(units).path(), spot.position() + offset,
                                 spot.rotation(), {spot.name(), offset, Realtime::serverTime()});
   if (unit && tHome) unit->broadcast("SetHome", tHome);

@@ -30,7 +30,8 @@ void AI_Downed_Pilot::onStart() {
   repeat("actionSearchForRescue", kSearchPeriod, kSearchPeriod);
   for (const Ref<Object> pivot : Scene::allTagged("CamPivot1")) {
     const Ref<SmoothFollowCS> camera = pivot->get<SmoothFollowCS>();
-    if (!camera || distance(pivot->position(), object().position()) > camMountPivot_maxDist) continue;
+    if (!camera || distance(pivot->position(), object().position()) > camMountPivot_maxDist)
+      continue;
     camera->target = object();
     camera->targetTag = object().tag();
   }
@@ -47,7 +48,8 @@ void AI_Downed_Pilot::actionSearchForRescue() {
     if (!isWithinReach(*tRescuerer)) tRescuerer = nullptr;
     return;
   }
-  for (const auto found : Physics::overlapSphere(object().position(), transportRadius, transportLayer)) {
+  for (const auto found :
+       Physics::overlapSphere(object().position(), transportRadius, transportLayer)) {
     if (!isWithinReach(found->object())) continue;
     tRescuerer = found->object();
     return;
@@ -57,7 +59,9 @@ void AI_Downed_Pilot::actionSearchForRescue() {
 AI_Downed_Pilot::ActionPhase AI_Downed_Pilot::phaseForRescuer() const {
   if (!tRescuerer || !isWithinReach(*tRescuerer)) return A_WaitForRescue;
   const float gap = distance(tRescuerer->position(), object().position());
-  return gap < willrunRadius ? C_RunForRescue : gap < willwaveRadius ? B_WaveForRescue : A_WaitForRescue;
+  return gap < willrunRadius    ? C_RunForRescue
+         : gap < willwaveRadius ? B_WaveForRescue
+                                : A_WaitForRescue;
 }
 
 void AI_Downed_Pilot::onFrame() {

@@ -49,12 +49,14 @@ void AI_Soldier::SlowUpdate() {
   if (near.empty()) target = nullptr;
   for (const Ref<Collider> found : near) {
     const Ref<SimTransportable> transport = found->get<SimTransportable>();
-    if (transport && transport->passengers.size() < transport->seats.size()) target = found->object();
+    if (transport && transport->passengers.size() < transport->seats.size())
+      target = found->object();
   }
 }
 
 void AI_Soldier::GetInPermitted(Ref<Object> source) {
-  if (target && target->name() == source->name()) source->broadcastRequired("PleaseTakeMe", object());
+  if (target && target->name() == source->name())
+    source->broadcastRequired("PleaseTakeMe", object());
 }
 
 void AI_Soldier::disable() {

@@ -1,6 +1,6 @@
 #include "game/combat/sights/sim_bombardier_computer.h"
 
-#include "game/ai/ai_bombardier.h"
+#include "game/ai/simple/ai_bombardier.h"
 #include "game/cockpit/scopes/gnd_radar_display.h"
 #include "game/combat/aiming.h"
 

@@ -26,8 +26,8 @@ COMPONENT(FastAnimation, FIELDS(aniMode, stand, sit, runnings), MESSAGES(SlowUpd
 
 void FastAnimation::SlowUpdate() {
   const bool runs = aniMode == AniMode::Run;
-  sit->setActive(aniMode == AniMode::Sit);
-  stand->setActive(aniMode == AniMode::Stand);
+  if (sit) sit->setActive(aniMode == AniMode::Sit);
+  if (stand) stand->setActive(aniMode == AniMode::Stand);
   for (std::size_t i = 0; i < runnings.size(); ++i) runnings[i]->setActive(runs && i == counter);
   if (runs && ++counter >= runnings.size()) counter = 0;
 }
