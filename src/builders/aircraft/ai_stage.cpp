@@ -61,7 +61,7 @@ FollowFlight2_AI& addFormationFollower(const AircraftBuild& build, ActionManager
   follower.followWaypoint = brain.followWPAI;
   follower.gain = 0.2f * build.sheet.mass;
   follower.maxForce = 0.5f * kGravity * build.sheet.mass;
-  follower._formationSpeedLimit = 15;
+  follower._formationSpeedLimit = 25;
   return follower;
 }
 

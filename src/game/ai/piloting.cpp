@@ -1,7 +1,7 @@
 #include "game/ai/piloting.h"
 
 #include "engine/physics/physics.h"
-#include "game/combat/surroundings.h"
+#include "game/core/surroundings.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 
 namespace skyrend {

@@ -9,6 +9,8 @@ namespace skyrend {
 COMPONENT(FormationManager, FIELDS(teamID, formationPositions, memberList),
           MESSAGES(TransferLeader, CrashReport, Explode, LateMakeFormationLeader));
 
+void FormationManager::onCreate() { myRigid = getAbove<Body>(); }
+
 Ref<Object> FormationManager::requestPosition(Object& member) {
   if (memberList.size() >= formationPositions.size()) return nullptr;
   memberList.emplace_back(member);

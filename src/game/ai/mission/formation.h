@@ -25,7 +25,7 @@ class FormationManager final : public Component {
   void Explode() { TransferLeader(); }
 
  private:
-  void onCreate() override { myRigid = getAbove<Body>(); }
+  void onCreate() override;
   void LateMakeFormationLeader() { object().sendUpRequired("MakeFormationLeader"); }
 
   std::size_t leaderIndex = 0;  ///< the next member in line
