@@ -59,8 +59,8 @@ FollowWaypoint_AI& addWaypointFollower(const AircraftBuild& build, Object& brain
 FollowFlight2_AI& addFormationFollower(const AircraftBuild& build, ActionManager_AI& brain) {
   auto& follower = addBehaviour<FollowFlight2_AI>(brain.object(), "FollowLeader");
   follower.followWaypoint = brain.followWPAI;
-  follower.gain = 0.2f * build.sheet.mass;
-  follower.maxForce = 0.5f * kGravity * build.sheet.mass;
+  follower.gain = 0.3f * build.sheet.mass;
+  follower.maxForce = 0.9f * kGravity * build.sheet.mass;
   follower._formationSpeedLimit = 25;
   return follower;
 }
