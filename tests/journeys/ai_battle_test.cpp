@@ -1,10 +1,11 @@
 #include <set>
+
 #include "engine/physics/physics.h"
 #include "game/ai/mission/action_manager_ai.h"
 #include "game/ai/simple/ai_fixed_wing_aircraft.h"
 #include "game/combat/damage/sim_damagable_part.h"
-#include "game/core/surroundings.h"
 #include "game/core/sea_level.h"
+#include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 #include "support/ai_group.h"
 #include "support/battle.h"
@@ -106,19 +107,24 @@ TEST(Journey, FightersFindAPlayerWhoFliesStraightOnAndShootHim) {
   const Vec3 place = Battle::player().pointToWorld({1500, 500, 9000}) - seaLevelOrigin();
   addAiGroup("Axis", AIUnit::NAZI_BF_109E, 2, place, Battle::player().euler().y + 180,
              {{{0, 0, 6000}, PATROL}, {{3000, 0, 0}}});
-  battle.waitUntil([&] { return !player || player->lastDamageBySide == kAxis; }, 180, "he was never hit");
+  battle.waitUntil([&] { return !player || player->lastDamageBySide == kAxis; }, 180,
+                   "he was never hit");
 }
 
 Vec3 groundAt(float x, float z) {
-  return Physics::raycast(seaLevelOrigin() + Vec3(x, 3000, z), -kUp, kInfinity, layers::kGroundMask).value().point;
+  return Physics::raycast(seaLevelOrigin() + Vec3(x, 3000, z), -kUp, kInfinity, layers::kGroundMask)
+      .value()
+      .point;
 }
 
 /// A row of Allied vehicles that runs north and south.
-std::vector<Ref<Object>> parkColumn(const std::string& path, Vec2 middle, int count, float spacing) {
+std::vector<Ref<Object>> parkColumn(const std::string& path, Vec2 middle, int count,
+                                    float spacing) {
   std::vector<Ref<Object>> column;
   for (int i = 0; i < count; ++i) {
     const float along = spacing * static_cast<float>(2 * i - count + 1) / 2;
-    column.emplace_back(Template::get(path).instantiate(groundAt(middle.x, middle.y + along) + kUp * 2.f, {}, &Battle::environment()));
+    column.emplace_back(Template::get(path).instantiate(
+        groundAt(middle.x, middle.y + along) + kUp * 2.f, {}, &Battle::environment()));
   }
   return column;
 }
@@ -145,7 +151,8 @@ TEST(Journey, AiStrikeFollowsItsRouteBombsThroughFlakAndGoesHome) {
       if (!brain) continue;
       passed.insert(brain->wayPointIndex);
       firedOn |= brain->simDamage->lastDamageBySide == kAllies;
-      homeward[i] = brain->wayPointIndex == 3 && brain->aircraft->altitudeAGL > 100 && !isDowned(brain->aircraftRoot());
+      homeward[i] = brain->wayPointIndex == 3 && brain->aircraft->altitudeAGL > 100 &&
+                    !isDowned(brain->aircraftRoot());
     }
     return std::ranges::count(bombers, Ref<ActionManager_AI>()) == 3;
   };
@@ -161,14 +168,18 @@ TEST(Journey, AiStrikeByADiveBomberEndsInAPullOut) {
   const Ref<Object> target = parkColumn("ground/Humber_actor", kEwaPlain, 1, 0).front();
   target->setTag("USASmoke");
   const Vec3 start = target->position() + Vec3(0, 1500, -6000);
-  const auto stuka = Template::get("ai/DiveBomber").instantiate(start, {}, &Battle::environment()).get<AI_FixedWing_Aircraft>();
+  const auto stuka = Template::get("ai/DiveBomber")
+                         .instantiate(start, {}, &Battle::environment())
+                         .get<AI_FixedWing_Aircraft>();
 
   battle.waitUntil([&] { return stuka->myPitchAngle < -45; }, 240, "it did not dive");
   float lowest = kInfinity;
-  battle.waitUntil([&] {
+  battle.waitUntil(
+      [&] {
         lowest = std::min(lowest, stuka->myAGL);
         return stuka->myPitchAngle > 0 && stuka->myAGL > 600;
-      }, 60, "it did not pull out");
+      },
+      60, "it did not pull out");
   EXPECT_GT(lowest, 50);
   EXPECT_LT(lowest, 500);
   EXPECT_FALSE(target) << "the bomb missed";

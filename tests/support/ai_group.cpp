@@ -1,5 +1,6 @@
-#include "game/core/sea_level.h"
 #include "support/ai_group.h"
+
+#include "game/core/sea_level.h"
 
 namespace skyrend {
 

@@ -46,8 +46,12 @@ TEST(DogfightJobs, BreakOffWhenTooLowOrTooFast) {
   DogFight_AI pilot;
   pilot.vne_ms = 250;
   for (const auto& [pitch, bank, height, airspeed, breaksOff, setAirspeed] : cases) {
-    DogFight_AI_JobSystem::Slot slot{.toTarget = {0, 0, 900}, .targetVelocity = {0, 0, 100},
-        .pitch = pitch, .bank = bank, .height = height, .airspeed = airspeed};
+    DogFight_AI_JobSystem::Slot slot{.toTarget = {0, 0, 900},
+                                     .targetVelocity = {0, 0, 100},
+                                     .pitch = pitch,
+                                     .bank = bank,
+                                     .height = height,
+                                     .airspeed = airspeed};
     DogFight_AI_JobSystem::RunSim(pilot, slot);
     EXPECT_EQ(slot.breakOff, breaksOff) << pitch << " " << bank << " " << airspeed;
     EXPECT_EQ(slot.setAirspeed, setAirspeed) << pitch << " " << bank << " " << airspeed;
@@ -57,8 +61,11 @@ TEST(DogfightJobs, BreakOffWhenTooLowOrTooFast) {
 TEST(DogfightJobs, SwerveFromAHeadOnCollision) {
   DogFight_AI pilot;
   pilot.vne_ms = 250;
-  DogFight_AI_JobSystem::Slot slot{.toTarget = {0, 3, 300}, .ownVelocity = {0, 0, 130},
-      .targetVelocity = {0, 0, -130}, .height = 2000, .airspeed = 130};
+  DogFight_AI_JobSystem::Slot slot{.toTarget = {0, 3, 300},
+                                   .ownVelocity = {0, 0, 130},
+                                   .targetVelocity = {0, 0, -130},
+                                   .height = 2000,
+                                   .airspeed = 130};
   DogFight_AI_JobSystem::RunSim(pilot, slot);
   EXPECT_LT(slot.toAimPoint.y, -100);
 }
@@ -158,7 +165,11 @@ TEST_F(AiGroup, AFighterWithEmptyGunsTurnsForHome) {
 TEST_F(AiGroup, TheFollowerLinesUpWithANearWaypointAndTurnsRightForOneBehind) {
   const struct {
     float bearing, range, facing, heading;
-  } cases[] = {{40, 3000, 90, 40}, {40, 700, 90, 55}, {10, 700, 350, 4}, {-130, 3000, 0, -130}, {-150, 3000, 0, 150}};
+  } cases[] = {{40, 3000, 90, 40},
+               {40, 700, 90, 55},
+               {10, 700, 350, 4},
+               {-130, 3000, 0, -130},
+               {-150, 3000, 0, 150}};
   Object& waypoint = patrol(1).wayPoints.front()->object();
   waypoint.get<Collider>()->setEnabled(false);
   Scene::runFor(13);

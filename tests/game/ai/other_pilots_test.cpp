@@ -47,12 +47,17 @@ children: [{name: A, position: [0, 900, 7000]}, {name: B, position: [5000, 900, 
   ASSERT_TRUE(runUntil([&] { return wits->aiMode == AIPlane::AIMode::Enrouting; }, 120));
   EXPECT_FALSE(Scene::first<SimLandingGear>()->gearDown);
   const auto nears = [&](const char* point) {
-    return runUntil([goal = Scene::find(point), aircraft] { return distance(aircraft->object().position(), goal->position()) < 1500; }, 200);
+    return runUntil(
+        [goal = Scene::find(point), aircraft] {
+          return distance(aircraft->object().position(), goal->position()) < 1500;
+        },
+        200);
   };
   EXPECT_TRUE(nears("A"));
   EXPECT_TRUE(nears("B"));
 
-  const Ref<Object> intruder = spawn("ai/GuideAircraft", aircraft->object().position() + Vec3(1500, 100, 0));
+  const Ref<Object> intruder =
+      spawn("ai/GuideAircraft", aircraft->object().position() + Vec3(1500, 100, 0));
   EXPECT_TRUE(runUntil([&] { return !intruder; }, 240));
   EXPECT_TRUE(runUntil([&] { return wits->aiMode == AIPlane::AIMode::Enrouting; }, 20));
 }
@@ -75,7 +80,8 @@ TEST_F(AiTrial, ADefenceSuitsTheHeightAndARefusedLoopChangesNothing) {
 ActionDefense: {lowALT_actions: [Loop], midALT_actions: [Dive], highALT_actions: [Loop]}
 children:
   - {name: Dive, active: false, ActionDive: {dive_delta_ALT: 1300, minTimer: 50, maxTimer: 60, reportCompleted: true}}
-  - {name: Loop, active: false, ActionLoop: {reportComplete: true}})", &fighter);
+  - {name: Loop, active: false, ActionLoop: {reportComplete: true}})",
+                              &fighter);
   EXPECT_TRUE(runUntil([&] { return !defence.activeSelf(); }, 90));
   EXPECT_NEAR(autopilot->aircraftASL, 1700, 50);
 
@@ -93,7 +99,8 @@ AI_Boss: {units: [ai/Interceptor], spawnSpots: [.], tHome: ., maxNumberOfInstanc
   const auto pilot = Scene::first<AI_PilotDogFight>();
   ASSERT_TRUE(pilot && pilot->myHome);
   const Ref<Object> intruder = spawn("ai/GuideAircraft", {1200, 1050, 1500});
-  EXPECT_TRUE(runUntil([&] { return !intruder || intruder->get<SimDamagablePart>()->health_percent < 100; }, 200));
+  EXPECT_TRUE(runUntil(
+      [&] { return !intruder || intruder->get<SimDamagablePart>()->health_percent < 100; }, 200));
   EXPECT_EQ(Scene::all<AI_PilotDogFight>().size(), 1u);
 }
 
@@ -113,7 +120,8 @@ TEST_F(AiTrial, TheSimpleLevelBomberStraddlesItsTarget) {
   spawn("ai/LevelBomber", {0, 800, -7000});
   float miss = kInfinity;
   const auto landsNear = [&] {
-    for (const auto bomb : Scene::all<SimBomb>()) miss = std::min(miss, length(bomb->object().position()));
+    for (const auto bomb : Scene::all<SimBomb>())
+      miss = std::min(miss, length(bomb->object().position()));
     return miss < 120;
   };
   EXPECT_TRUE(runUntil(landsNear, 400)) << miss;
@@ -135,9 +143,11 @@ TEST_F(AiTrial, TheBombardierLetsGoAtTheBombsRange) {
 TEST_F(OverTheAirfield, AGunnerLeadsTheNearestTargetWithinHisGunsLimits) {
   const auto gunner = spawnYaml(R"(
 AIGunner: {tGun: Gun, targetLayer: [15], min_pitch_angle: -30, max_pitch_angle: 5, isFirable: false}
-children: [{name: Gun}])").get<AIGunner>();
+children: [{name: Gun}])")
+                          .get<AIGunner>();
   const auto target = [](const char* place) -> Object& {
-    return spawnYaml(fmt::format("{{position: {}, layer: 15, SphereCollider: , Body: {{useGravity: false}}}}", place));
+    return spawnYaml(fmt::format(
+        "{{position: {}, layer: 15, SphereCollider: , Body: {{useGravity: false}}}}", place));
   };
   target("[0, 50, -900]");
   Object& near = target("[0, 600, 480]");

@@ -1,10 +1,11 @@
+#include "game/net/proxy/ai_sync.h"
+
 #include "engine/physics/body.h"
 #include "game/ai/spawning/ai_ground_sync_damage.h"
 #include "game/ai/spawning/ai_manager_net.h"
 #include "game/combat/damage/partial_damage_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/flight/sim_plane_auto_pilot.h"
-#include "game/net/proxy/ai_sync.h"
 #include "game/net/spawn/spawn_on_start.h"
 #include "services/realtime/realtime_client.h"
 #include "services/realtime/wire.h"
@@ -36,7 +37,8 @@ class AiInARoom : public testing::Test {
   }
 
   void spawnFighter(const Values& data = {"Red", 1.f, 0, Vec3(0, 2000, 0), Quat(), 100.f, 0}) {
-    proxy = Realtime::instantiateForRoom("SOVIET/SOVIET_I-16_AI", {0, 500, 0}, {}, data)->get<AIManagerNET>();
+    proxy = Realtime::instantiateForRoom("SOVIET/SOVIET_I-16_AI", {0, 500, 0}, {}, data)
+                ->get<AIManagerNET>();
     view = proxy->get<NetworkView>()->id;
     Scene::runFor(10.5f);
   }
@@ -105,7 +107,8 @@ TEST_F(AiInARoom, HitsOnACopysPartsTravelAtMostTenTimesASecond) {
 }
 
 TEST_F(AiInARoom, APlaceholdersGunSharesItsHealthWhichOnlyTheMasterRestores) {
-  const auto placeholder = spawnYaml("{position: [70, 1, 0], SpawnOnStart: {unit: ai/AxisFlak}}").get<SpawnOnStart>();
+  const auto placeholder =
+      spawnYaml("{position: [70, 1, 0], SpawnOnStart: {unit: ai/AxisFlak}}").get<SpawnOnStart>();
   Scene::runFor(26);
   ASSERT_TRUE(placeholder->target);
   EXPECT_EQ(placeholder->target->get<AIGroundSyncDamage>()->id, placeholder->id);
