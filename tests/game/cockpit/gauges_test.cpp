@@ -23,6 +23,9 @@
 #include "support/cockpit.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
+#include "game/core/settings/global_input.h"
+#include "engine/physics/body.h"
+#include "game/core/layers.h"
 
 namespace skyrend {
 namespace {
@@ -168,6 +171,30 @@ TEST(Journey, AHardTurnBlacksThePilotOutAndLevelFlightBringsHimRound) {
 
   pilot.hold({.bank = 0, .throttle = 0.8f});
   EXPECT_TRUE(runUntil([&] { return sight->alfa < 0.1f; }, 40));
+}
+
+TEST(Gunsight, AJetsPipperLagsInAPullAndItsRangingFollowsTheNearestEnemy) {
+  GlobalNetwork::isNoOutsideView = true;
+  GlobalInput::easyFlightModel = false;
+  Object& aircraft = takeSeat("ME262A1");
+  Object& enemy = spawnYaml("{tag: Aircraft, layer: 15, SphereCollider: }");
+  aircraft.broadcast("SetSide", kAllies);
+  const auto holdFor = [&](float seconds, float pitchRate) {
+    runUntil(
+        [&] {
+          aircraft.get<Body>()->angularVelocity = aircraft.right() * pitchRate;
+          enemy.setPosition(aircraft.pointToWorld(kForward * 500.f));
+          return false;
+        },
+        seconds);
+  };
+  const Object& pipper = *aircraft.findDescendant("Pipper");
+  holdFor(4, 0);
+  EXPECT_NEAR(pipper.localPosition().y, 0, 0.3f);
+  EXPECT_NEAR(aircraft.findDescendant("Diamond")->localPosition().y, 0.22f, 0.01f);
+  EXPECT_NEAR(aircraft.findDescendant("Range Arm")->localEuler().z, 300, 2);
+  holdFor(1.5f, -0.1f);
+  EXPECT_LT(pipper.localPosition().y, -0.7f);
 }
 
 TEST(BlackOut, NegativeLoadReddensTheSightUnlessTheRulesSpareThePilot) {

@@ -18,6 +18,7 @@
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "support/battle.h"
 #include "support/test.h"
+#include "game/combat/sights/sim_bombardier_computer.h"
 
 namespace skyrend {
 namespace {
@@ -98,6 +99,13 @@ TEST_F(JourneyScopes, TheGroundMapDesignatesLivingContactsAndLeavesNoTraceBehind
   map.TouchTap("tapRadarSelect");
   EXPECT_EQ(map.fixTarget.get(), &tank);
   EXPECT_NEAR(map.tDesignator->localPosition().x, 800 / 9260.f, 0.005f);
+
+  battle.wait(0.1f);
+  const auto& computer = *aircraft.getBelow<SimBombardierComputer>();
+  EXPECT_NEAR(computer.bearing, atan2Deg(800, 6000), 0.1f);
+  EXPECT_GT(computer.tSteeringBar->localPosition().x, 0.2f);
+  EXPECT_NEAR(computer.tRangeBar2->localEuler().z, 60.5f, 0.2f);
+  battle.picture("ground-map");
 
   aircraft.destroy();
   Scene::settle();
