@@ -13,8 +13,10 @@
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/settings/global_input.h"
 #include "game/core/settings/global_network.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"
@@ -23,9 +25,6 @@
 #include "support/cockpit.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
-#include "game/core/settings/global_input.h"
-#include "engine/physics/body.h"
-#include "game/core/layers.h"
 
 namespace skyrend {
 namespace {

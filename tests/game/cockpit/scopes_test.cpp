@@ -10,6 +10,7 @@
 #include "game/cockpit/sensors/radar_warning.h"
 #include "game/cockpit/sensors/tfr_display.h"
 #include "game/combat/sights/bomb_sight_touch_control.h"
+#include "game/combat/sights/sim_bombardier_computer.h"
 #include "game/combat/stores/sim_bomb.h"
 #include "game/core/global.h"
 #include "game/core/sea_level.h"
@@ -18,7 +19,6 @@
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "support/battle.h"
 #include "support/test.h"
-#include "game/combat/sights/sim_bombardier_computer.h"
 
 namespace skyrend {
 namespace {
