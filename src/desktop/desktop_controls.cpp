@@ -7,6 +7,7 @@
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/cockpit/controls/panel_controls.h"
+#include "game/cockpit/show.h"
 
 namespace skyrend {
 namespace {
@@ -35,6 +36,8 @@ void DesktopControls::onStart() {
   map_ = KeyMap::get();
   fingers_.resize(map_.buttons.size());
   panel_ = AdvancedTouchControlController::find();
+  // Keys and sticks have no resting tilt to calibrate.
+  show(panel_->buttonCalibrate, false);
 }
 
 void DesktopControls::onDisable() {
@@ -51,7 +54,7 @@ void DesktopControls::onFrame() {
   moveThrottle();
   pushSlider(*panel_->sldRudder, map_.axes.rudder, rudderFinger_);
   pushSlider(*panel_->sldEjectL, map_.axes.eject, ejectFinger_);
-  for (std::size_t i = 0; i < fingers_.size(); ++i) work(map_.buttons[i], fingers_[i]);
+  for (std::size_t i = 0; i < fingers_.size(); ++i) fingers_[i].follow(map_.buttons[i]);
 }
 
 bool DesktopControls::driving() const {
@@ -115,21 +118,6 @@ void DesktopControls::pushSlider(Slider& slider, KeyMap::Axis& axis, VirtualFing
   if (push == 0 || !VirtualFinger::canReach(slider.object())) return finger.release();
   if (!finger.down()) finger.press(slider.object());
   slider.setValue(push * slider.max);
-}
-
-void DesktopControls::work(const KeyMap::Action& action, VirtualFinger& finger) {
-  const bool held = anyHeld(action.keys) || (action.pad && Input::padHeld(*action.pad));
-  if (!held) return finger.release();
-  const bool struck = std::ranges::any_of(action.keys, Input::pressed) ||
-                      (action.pad && Input::padPressed(*action.pad));
-  if (!struck || !listening_ || finger.down()) return;
-  for (const std::string& name : action.controls) {
-    const Ref<Object> control = Scene::find(name);
-    if (!control || !VirtualFinger::canReach(*control)) continue;
-    if (const auto notched = control->get<Slider>())
-      notched->setValue(notched->value < notched->max ? notched->value + 1 : notched->min);
-    return finger.press(*control);
-  }
 }
 
 }  // namespace skyrend

@@ -24,7 +24,6 @@ class DesktopControls final : public Component {
   void drive();
   void moveThrottle();
   void pushSlider(Slider& slider, KeyMap::Axis& axis, VirtualFinger& finger);
-  void work(const KeyMap::Action& action, VirtualFinger& finger);
 
   KeyMap map_;
   Ref<AdvancedTouchControlController> panel_;

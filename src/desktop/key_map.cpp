@@ -15,7 +15,9 @@ KeyMap readKeyMap() {
     checkKeys(axis["negative"]);
     checkKeys(axis["positive"]);
   }
-  for (const Node& button : file["buttons"].entries()) checkKeys(button["keys"]);
+  for (const char* list : {"buttons", "menuButtons"}) {
+    for (const Node& button : file[list].entries()) checkKeys(button["keys"]);
+  }
   return file.as<KeyMap>();
 }
 

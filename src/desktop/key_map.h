@@ -52,13 +52,13 @@ struct KeyMap {
   float lookRate = 1;      ///< degrees a frame
   Name mouseStick;
   float mouseReach = 1;  ///< of the screen's height
-  std::vector<Action> buttons;
+  std::vector<Action> buttons, menuButtons;
   PadButtons padButtons;
   std::vector<Line> notes;
   std::map<std::string, std::string> shortNames;
 
-  RECORD(axes, throttleRate, lookRate, mouseStick, mouseReach, buttons, padButtons, notes,
-         shortNames);
+  RECORD(axes, throttleRate, lookRate, mouseStick, mouseReach, buttons, menuButtons, padButtons,
+         notes, shortNames);
 };
 
 }  // namespace skyrend

@@ -18,6 +18,15 @@ void tell(Object& control, void (PointerListener::*event)(const Pointer&)) {
   }
 }
 
+Object* firstInReach(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    for (Object* control : Scene::objects()) {
+      if (control->name() == name && VirtualFinger::canReach(*control)) return control;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool VirtualFinger::canReach(Object& control) {
@@ -27,6 +36,20 @@ bool VirtualFinger::canReach(Object& control) {
   }
   const auto box = control.get<Box>();
   return box && Ui::receiverAt(box->screenRect().center()) == Ref<Object>(control);
+}
+
+void VirtualFinger::follow(const KeyMap::Action& action) {
+  const bool held =
+      std::ranges::any_of(action.keys, Input::held) || (action.pad && Input::padHeld(*action.pad));
+  if (!held) return release();
+  const bool struck = std::ranges::any_of(action.keys, Input::pressed) ||
+                      (action.pad && Input::padPressed(*action.pad));
+  if (!struck || Ui::typing() || down_) return;
+  Object* control = firstInReach(action.controls);
+  if (!control) return;
+  if (const auto notched = control->get<Slider>())
+    notched->setValue(notched->value < notched->max ? notched->value + 1 : notched->min);
+  press(*control);
 }
 
 void VirtualFinger::press(Object& control) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core.h"
+#include "desktop/key_map.h"
 
 namespace skyrend {
 
@@ -9,6 +9,10 @@ class VirtualFinger {
  public:
   /// Whether a real finger could press it: it is shown, and no panel covers it.
   static bool canReach(Object& control);
+
+  /// Call it in every frame: it is down from the stroke of one of the action's keys until they
+  /// lift.
+  void follow(const KeyMap::Action& action);
 
   bool down() const { return down_; }
   void press(Object& control);

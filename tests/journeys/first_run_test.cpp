@@ -43,5 +43,25 @@ TEST(Journey, FirstRun) {
   )"));
 }
 
+TEST(Journey, EscapeAndReturnWorkTheTopmostPanel) {
+  EXPECT_TRUE(play(TempFolder(), R"(
+    wait 4
+    key Return
+    expect-text "Welcome to Skyrend" within 5
+    key Escape
+    expect-text "Alright!" within 1
+    key Return
+    tap "To battle" within 1
+    tap "Open Dogfight"
+    tap "Add Axis"
+    key Escape
+    tap Fly within 1
+    key Escape
+    wait 0.1
+    key Escape
+    tap "Open Campaigns" within 1
+  )"));
+}
+
 }  // namespace
 }  // namespace skyrend

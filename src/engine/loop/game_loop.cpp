@@ -9,6 +9,7 @@
 #include "engine/core.h"
 #include "engine/device/device.h"
 #include "engine/loop/event_pump.h"
+#include "engine/render/curtain.h"
 #include "engine/render/display.h"
 
 namespace skyrend {
@@ -38,6 +39,13 @@ class FramePacer {
   WallClock::time_point due_ = WallClock::now();
 };
 
+/// Runs frames that the wall clock has not asked for, but stops in time for the next picture.
+void hurryBehindCurtain() {
+  constexpr std::chrono::milliseconds kBetweenPictures{100};
+  const auto end = std::chrono::steady_clock::now() + kBetweenPictures;
+  while (Curtain::hurries() && std::chrono::steady_clock::now() < end) Scene::runFrame();
+}
+
 }  // namespace
 
 void runGameLoop(const std::string& title, const std::string& firstScene, bool fullscreen) {
@@ -54,6 +62,7 @@ void runGameLoop(const std::string& title, const std::string& firstScene, bool f
     events.pump();
     if (events.suspended()) continue;
     for (int i = 0; i < frames; ++i) Scene::runFrame();
+    hurryBehindCurtain();
     display.draw();
     display.present();
   }

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/curtain.h"
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/gl/window.h"
@@ -65,7 +66,7 @@ Display::~Display() = default;
 
 void Display::draw() {
   parts_->fitCanvases();
-  parts_->drawCameras();
+  if (!Curtain::isDown()) parts_->drawCameras();
   Painter painter(Screen::size());
   Overlay::paint(painter);
   parts_->paintPass.draw(painter, *parts_->picture);

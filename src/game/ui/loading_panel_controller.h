@@ -16,7 +16,7 @@ class LoadingPanelController final : public Component {
   Ref<Text> detailText;
 
  private:
-  void onEnable() override { detailLoadingText.clear(); }
+  void onEnable() override;
   void onDisable() override { detailLoadingText.clear(); }
   void onFrame() override;
 };

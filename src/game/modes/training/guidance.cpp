@@ -10,6 +10,7 @@
 #include "game/cockpit/hud/hud_projection.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
+#include "game/core/settings/global_network.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -91,7 +92,7 @@ COMPONENT(EnemyPointer, MESSAGES(SlowUpdate));
 void EnemyPointer::SlowUpdate() {
   enemy_ = nullptr;
   const Ref<Object> player = Scene::findTagged("Player");
-  if (!player) return;
+  if (!player || GlobalNetwork::isNoHUD) return;
   float nearest = kInfinity;
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
     const Ref<SimDamagablePart> unit = aircraft->get<SimDamagablePart>();
