@@ -11,6 +11,5 @@ void benchSubmission();
 void benchSoftwareDrawing();
 void benchLoading();
 void benchMemory();
-void benchMemoryGrowth();
 
 }  // namespace skyrend

@@ -22,6 +22,7 @@ constexpr Budget kGrowth{"  its growth over ten battles", 5, "%"};
 
 constexpr int kEachSide = 12;
 constexpr int kFramesPerPicture = 2;
+constexpr int kPicturesBetweenJoins = 30;  // left alone, the player would fly out of the fight
 
 /// The graphics driver takes every call and draws nothing.
 void drawNothing() { setenv("GALLIUM_NOOP", "1", 1); }
@@ -36,6 +37,7 @@ void showPicture(Driver& driver) {
 double play(Driver& driver, int pictures) {
   double drawing = 0;
   for (int picture = 0; picture < pictures; ++picture) {
+    if (picture % kPicturesBetweenJoins == 0) AirBattle::joinFight();
     for (int frame = 0; frame < kFramesPerPicture; ++frame) Scene::runFrame();
     const Stopwatch watch;
     showPicture(driver);
@@ -51,6 +53,14 @@ void enterFight(AirBattle& battle) {
   AirBattle::joinFight();
   battle.wait(1);
   play(battle, 5);
+}
+
+void startAgainFromMenu(Battle& battle) {
+  battle.run("send #FlightEnvironment GameStop\nexpect Scene.name == MainUI within 2\nwait 3");
+  showPicture(battle);
+  Battle::choose({});
+  battle.run("scene MainGamePlay");
+  battle.awaitControls();
 }
 
 struct Times {
@@ -126,35 +136,27 @@ void benchLoading() {
               fmt::format("{}; the slowest, {}", slowest.first.remark(), slowest.second));
 }
 
+// In software, since the driver that draws nothing never frees a texture.
 void benchMemory() {
-  const double peak = apart([] {
+  struct Megabytes {
+    double peak;  ///< by the end of the first battle
+    std::array<double, 10> inBattle;
+  };
+  const auto [peak, inBattle] = apart([] {
     drawInSoftware();
+    Megabytes used{};
     AirBattle battle;
-    enterFight(battle);
-    battle.picture("default");
-    return peakResidentMegabytes();
-  });
-  kMemory.report(peak, "its peak, with the software rasteriser's, at the default quality");
-}
-
-void benchMemoryGrowth() {
-  const auto megabytes = apart([] {
-    drawNothing();
-    std::array<double, 10> inBattle{};
-    AirBattle battle;
-    for (double& figure : inBattle) {
+    for (double& figure : used.inBattle) {
+      startAgainFromMenu(battle);
       enterFight(battle);
       figure = residentMegabytes();
-      battle.run("send #FlightEnvironment GameStop\nexpect Scene.name == MainUI within 2\nwait 3");
-      showPicture(battle);
-      Battle::choose({});
-      battle.run("scene MainGamePlay");
-      battle.awaitControls();
+      if (used.peak == 0) used.peak = peakResidentMegabytes();
     }
-    return inBattle;
+    return used;
   });
-  kGrowth.report((megabytes.back() / megabytes.front() - 1) * 100,
-                 fmt::format("from {:.0f} to {:.0f} MB", megabytes.front(), megabytes.back()));
+  kMemory.report(peak, "its peak at the default quality, the software rasteriser's included");
+  kGrowth.report((inBattle.back() / inBattle.front() - 1) * 100,
+                 fmt::format("from {:.0f} to {:.0f} MB", inBattle.front(), inBattle.back()));
 }
 
 }  // namespace skyrend

@@ -1,5 +1,6 @@
 #include "measuring.h"
 
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@
 namespace skyrend {
 namespace {
 
-double read(clockid_t clock) {
+double secondsOn(clockid_t clock) {
   timespec time{};
   clock_gettime(clock, &time);
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
@@ -42,18 +43,19 @@ bool succeeds(const std::function<void()>& work) {
 }  // namespace
 
 Stopwatch::Stopwatch()
-    : cpuStart_(read(CLOCK_PROCESS_CPUTIME_ID)), wallStart_(read(CLOCK_MONOTONIC)) {}
+    : cpuStart_(secondsOn(CLOCK_PROCESS_CPUTIME_ID)), wallStart_(secondsOn(CLOCK_MONOTONIC)) {}
 
-double Stopwatch::cpu() const { return read(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_; }
-double Stopwatch::wall() const { return read(CLOCK_MONOTONIC) - wallStart_; }
+double Stopwatch::cpu() const { return secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_; }
+double Stopwatch::wall() const { return secondsOn(CLOCK_MONOTONIC) - wallStart_; }
 
-double mean(const std::vector<double>& samples) {
+double mean(std::span<const double> samples) {
   return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
 }
 
-double percentile(std::vector<double> samples, int percent) {
-  std::ranges::sort(samples);
-  return samples.at((samples.size() - 1) * percent / 100);
+double percentile(std::span<const double> samples, int percent) {
+  std::vector<double> sorted(samples.begin(), samples.end());
+  std::ranges::sort(sorted);
+  return sorted.at((sorted.size() - 1) * percent / 100);
 }
 
 double residentMegabytes() { return statusMegabytes("VmRSS:"); }
@@ -61,13 +63,13 @@ double peakResidentMegabytes() { return statusMegabytes("VmHWM:"); }
 
 void runApart(const std::function<void()>& work, void* result, std::size_t size) {
   int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error("no pipe can be opened");
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("no socket is left");
   const auto whole = static_cast<ssize_t>(size);
   const pid_t child = fork();
   if (child == 0) _exit(succeeds(work) && write(ends[1], result, size) == whole ? 0 : 1);
 
   close(ends[1]);
-  const bool received = ::read(ends[0], result, size) == whole;
+  const bool received = recv(ends[0], result, size, MSG_WAITALL) == whole;
   close(ends[0]);
   if (child > 0) waitpid(child, nullptr, 0);
   if (!received) throw std::runtime_error("the measurement failed");

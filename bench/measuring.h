@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <type_traits>
-#include <vector>
 
 namespace skyrend {
 
@@ -20,8 +20,8 @@ class Stopwatch {
   double wallStart_;
 };
 
-double mean(const std::vector<double>& samples);
-double percentile(std::vector<double> samples, int percent);
+double mean(std::span<const double> samples);
+double percentile(std::span<const double> samples, int percent);
 
 double residentMegabytes();
 double peakResidentMegabytes();

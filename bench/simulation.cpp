@@ -14,64 +14,61 @@ constexpr Budget kTwiceAsMany{"  96 aircraft against 48", 2.3, "x"};
 constexpr Budget kOneMore{"one more AI aircraft in level flight", 15, "us"};
 
 constexpr int kFighters = 48;
+constexpr int kSeconds = 30;
+constexpr int kRuns = 3;
 
 struct Frames {
-  double mean = 0;   ///< s of CPU
-  double slow = 0;   ///< the 99th percentile
-  int fighters = 0;  ///< on average
-  int rounds = 0;
+  std::array<double, std::size_t{kSeconds} * Clock::kFramesPerSecond> costs;  ///< s of CPU
+  int fighters;  ///< summed over the seconds
+  int rounds;
 
   std::string remark() const {
-    return fmt::format("{} fighters and {} rounds in the air", fighters, rounds);
+    return fmt::format("{} fighters and {} rounds in the air", fighters / kSeconds, rounds / kSeconds);
   }
 };
 
-Frames timeFrames(int seconds) {
-  std::vector<double> costs;
-  int fighters = 0;
-  int rounds = 0;
-  for (int second = 0; second < seconds; ++second) {
-    for (int frame = 0; frame < Clock::kFramesPerSecond; ++frame) {
-      const Stopwatch watch;
-      Scene::runFrame();
-      costs.push_back(watch.cpu());
-    }
-    fighters += AirBattle::fightersFlying();
-    rounds += AirBattle::roundsFlying();
+Frames timeFrames() {
+  Frames frames{};
+  for (std::size_t i = 0; i < frames.costs.size(); ++i) {
+    const Stopwatch watch;
+    Scene::runFrame();
+    frames.costs[i] = watch.cpu();
+    if (i % Clock::kFramesPerSecond != 0) continue;
+    frames.fighters += AirBattle::fightersFlying();
+    frames.rounds += AirBattle::roundsFlying();
   }
-  return {mean(costs), percentile(costs, 99), fighters / seconds, rounds / seconds};
+  return frames;
 }
 
-Frames dogfight(int fighters) {
-  return apart([=] {
+/// One seed gives one battle, so a frame does the same work in every run. What it costs beyond its
+/// cheapest run is the doing of other programs.
+Frames timeBattle(int allies, int axis) {
+  const auto run = [=] {
     AirBattle battle;
-    battle.launch(fighters / 2, fighters / 2);
-    battle.awaitGunfire();
-    return timeFrames(30);
-  });
-}
-
-Frames levelFlight(int fighters) {
-  return apart([=] {
-    AirBattle battle;
-    battle.launch(fighters, 0);
-    return timeFrames(30);
-  });
+    battle.launch(allies, axis);
+    if (axis > 0) battle.awaitGunfire();
+    return timeFrames();
+  };
+  Frames least = apart(run);
+  for (int i = 1; i < kRuns; ++i) {
+    std::ranges::transform(least.costs, apart(run).costs, least.costs.begin(), std::ranges::min);
+  }
+  return least;
 }
 
 }  // namespace
 
 void benchDogfight() {
-  const Frames frames = dogfight(kFighters);
-  kFrame.report(frames.mean * 1e3, frames.remark());
-  kSlowFrame.report(frames.slow * 1e3);
-  const Frames crowded = dogfight(2 * kFighters);
-  kTwiceAsMany.report(crowded.mean / frames.mean, crowded.remark());
+  const Frames frames = timeBattle(kFighters / 2, kFighters / 2);
+  kFrame.report(mean(frames.costs) * 1e3, frames.remark());
+  kSlowFrame.report(percentile(frames.costs, 99) * 1e3);
+  const Frames crowded = timeBattle(kFighters, kFighters);
+  kTwiceAsMany.report(mean(crowded.costs) / mean(frames.costs), crowded.remark());
 }
 
 void benchLevelFlight() {
-  const double alone = levelFlight(0).mean;
-  kOneMore.report((levelFlight(kFighters).mean - alone) / kFighters * 1e6,
+  const double alone = mean(timeBattle(0, 0).costs);
+  kOneMore.report((mean(timeBattle(kFighters, 0).costs) - alone) / kFighters * 1e6,
                   fmt::format("the player alone takes {:.0f} us", alone * 1e6));
 }
 

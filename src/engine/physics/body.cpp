@@ -51,7 +51,7 @@ void Body::onDisable() {
 }
 
 void Body::onMoved(Object& source) {
-  if (!PhysicsWorld::isWriting()) theSystem<PhysicsWorld>().noteMoved(*motion_, source);
+  if (!PhysicsWorld::isShifting()) theSystem<PhysicsWorld>().noteMoved(*motion_, source);
 }
 
 }  // namespace skyrend

@@ -25,6 +25,8 @@ void Collider::setTrigger(bool on) {
 }
 
 Ref<Body> Collider::body() const {
+  const bool settled = fixture_ && fixture_->cluster && fixture_->change == Fixture::Change::None;
+  if (settled && fixture_->cluster->motion()) return fixture_->cluster->motion()->body;
   for (const Object* above = &object(); above; above = above->parent().get()) {
     const Ref<Body> found = above->get<Body>();
     if (found && found->motion()) return found;
@@ -61,7 +63,7 @@ void Collider::onDisable() {
 }
 
 void Collider::onMoved(Object& source) {
-  if (PhysicsWorld::isWriting() || !fixture_->cluster) return;
+  if (PhysicsWorld::isShifting() || !fixture_->cluster) return;
   const Motion* motion = fixture_->cluster->motion();
   const bool withItsBody = motion && motion->body.object().isAtOrBelow(source);
   if (withItsBody && fixture_->scale == object().scale()) return;

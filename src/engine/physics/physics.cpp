@@ -32,7 +32,7 @@ std::optional<RayHit> Physics::raycast(Vec3 origin, Vec3 direction, float range,
   if (ray.direction == Vec3() || !isFinite(origin + ray.direction) || !(range > 0))
     return std::nullopt;
   return theSystem<PhysicsWorld>().raycast(ray, range, [&](const Fixture& fixture) {
-    return (layers & layerBit(fixture.collider.layer())) &&
+    return (layers & layerBit(fixture.layer)) &&
            (triggers == Triggers::Include || fixture.isSolid());
   });
 }
@@ -41,9 +41,9 @@ std::vector<Ref<Collider>> Physics::overlapSphere(Vec3 center, float radius, Lay
   return theSystem<PhysicsWorld>().overlapSphere(center, radius, layers);
 }
 
-bool Physics::layersMeet(int a, int b) {
+LayerMask Physics::layersMeeting(int layer) {
   static const LayerTable apart = readLayersApart();
-  return !(apart[a & 31] & layerBit(b));
+  return ~apart[layer & 31];
 }
 
 }  // namespace skyrend

@@ -33,7 +33,8 @@ class Physics {
   static std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius,
                                                   LayerMask layers = kAllLayers);
   /// Whether colliders on these layers meet at all, by content/physics.yaml.
-  static bool layersMeet(int a, int b);
+  static bool layersMeet(int a, int b) { return (layersMeeting(a) & layerBit(b)) != 0; }
+  static LayerMask layersMeeting(int layer);
 };
 
 }  // namespace skyrend

@@ -36,8 +36,9 @@ std::vector<Camera*> Camera::all() {
   return sorted;
 }
 
-Rect Camera::pixelRect() const {
-  const Vec2 whole = target ? target->size() : Screen::size();
+Rect Camera::pixelRect() const { return pixelRect(target ? target->size() : Screen::size()); }
+
+Rect Camera::pixelRect(Vec2 whole) const {
   return {viewport.x * whole.x, viewport.y * whole.y, std::max(viewport.width * whole.x, 1.f),
           std::max(viewport.height * whole.y, 1.f)};
 }

@@ -38,6 +38,8 @@ class Camera final : public Component {
   static std::vector<Camera*> all();
 
   Rect pixelRect() const;
+  /// The same on a picture of that size.
+  Rect pixelRect(Vec2 whole) const;
   float aspect() const;
   Vec3 worldToViewport(Vec3 point) const;
   Vec3 viewportToWorld(Vec3 point) const;

@@ -26,18 +26,19 @@ struct Display::Parts {
   gl::PaintPass paintPass{programs};
   gl::CameraPass cameraPass{programs, paintPass};
   std::optional<gl::Canvas> picture;
-  std::optional<gl::Canvas> multisampled;  ///< where the cameras draw when edges are smoothed
+  std::optional<gl::Canvas> scene;  ///< where the cameras draw if theirs is smoothed or smaller
 };
 
 void Display::Parts::fitCanvases() {
   if (visible) Screen::setSize(window.pixels().x, window.pixels().y);
   const glm::ivec2 size = Screen::size();
   const int samples = RenderSettings::quality().samples;
+  const glm::ivec2 sceneSize = glm::round(Vec2(size) * RenderSettings::quality().resolution);
   if (!picture || picture->size() != size) picture.emplace(size, 0);
-  if (samples == 0) {
-    multisampled.reset();
-  } else if (!multisampled || multisampled->size() != size || multisampled->samples() != samples) {
-    multisampled.emplace(size, samples);
+  if (samples == 0 && sceneSize == size) {
+    scene.reset();
+  } else if (!scene || scene->size() != sceneSize || scene->samples() != samples) {
+    scene.emplace(sceneSize, samples);
   }
 }
 
@@ -48,13 +49,13 @@ void Display::Parts::drawCameras() {
     if (!camera->target) continue;
     camera->guarded([&] { cameraPass.draw(*camera, gl::canvasOf(*camera->target)); });
   }
-  const gl::Canvas& screen = multisampled ? *multisampled : *picture;
+  const gl::Canvas& screen = scene ? *scene : *picture;
   screen.use();
   screen.clear(colors::kBlack);
   for (Camera* camera : cameras) {
     if (!camera->target) camera->guarded([&] { cameraPass.draw(*camera, screen); });
   }
-  if (multisampled) multisampled->copyTo(picture->framebuffer());
+  if (scene) scene->copyTo(picture->framebuffer(), picture->size());
 }
 
 Display::Display(Mode mode, const std::string& title)
@@ -74,7 +75,7 @@ void Display::draw() {
 
 void Display::present() {
   if (!parts_->visible) return glFinish();
-  parts_->picture->copyTo(0);
+  parts_->picture->copyTo(0, parts_->picture->size());
   parts_->window.swap();
 }
 

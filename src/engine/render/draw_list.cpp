@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 
 namespace skyrend {
@@ -12,7 +13,8 @@ void DrawList::gather(const Camera& camera, float shadowReach) {
   camera_ = &camera;
   frustum_ = camera.frustum();
   eye_ = camera.object().position();
-  pixelSize_ = 2 * camera.halfExtent(1).y / camera.pixelRect().height;
+  const float resolution = camera.target ? 1 : RenderSettings::quality().resolution;
+  pixelSize_ = 2 * camera.halfExtent(1).y / (camera.pixelRect().height * resolution);
   shadowReach_ = shadowReach;
   draws_.clear();
   scratch_.vertices.clear();

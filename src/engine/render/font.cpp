@@ -73,7 +73,6 @@ class Typecase {
 
   Typecase() {
     if (FT_Init_FreeType(&library_)) throw std::runtime_error("FreeType does not start");
-    texture->mipmaps = false;
   }
   Typecase(const Typecase&) = delete;
   Typecase& operator=(const Typecase&) = delete;
@@ -95,17 +94,11 @@ class Typecase {
     return entry->second;
   }
 
-  std::shared_ptr<Texture> texture = Texture::deferred(
-      kAtlasSide, kAtlasSide, [this] { return sheet(); }, Texture::Wrap::Clamp);
+  std::shared_ptr<Texture> texture = Texture::fromMask(kAtlasSide, kAtlasSide, sheet_.data());
 
  private:
   static std::uint32_t keyOf(Typeface typeface, char32_t code) {
     return code << 3 | static_cast<std::uint32_t>(typeface);
-  }
-
-  Image& sheet() {
-    if (sheet_.width() == 0) sheet_ = Image(kAtlasSide, kAtlasSide);
-    return sheet_;
   }
 
   FT_GlyphSlot load(Typeface typeface, char32_t code, int flags) {
@@ -139,8 +132,8 @@ class Typecase {
                        k % kOversampling];
         }
         const float inwards = sum / (kOversampling * kOversampling);
-        sheet().set(cursor_.x + x, cursor_.y + y,
-                    colors::kWhite.withAlpha(0.5f + inwards / (2 * Font::kFieldRange)));
+        sheet_[(cursor_.y + y) * kAtlasSide + cursor_.x + x] =
+            static_cast<std::uint8_t>(clamp01(0.5f + inwards / (2 * Font::kFieldRange)) * 255.99f);
       }
     }
     texture->changed();
@@ -159,7 +152,7 @@ class Typecase {
   std::array<FT_Face, kFontFiles.size()> faces_{};
   std::unordered_map<std::uint32_t, float> advances_;
   std::unordered_map<std::uint32_t, Font::Glyph> glyphs_;
-  Image sheet_;
+  static inline std::array<std::uint8_t, std::size_t{kAtlasSide} * kAtlasSide> sheet_{};
   glm::ivec2 cursor_;
   int shelfBottom_ = 0;
 };

@@ -39,6 +39,13 @@ std::shared_ptr<Texture> Texture::painted(int width, int height,
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::fromMask(int width, int height, const std::uint8_t* alpha) {
+  auto texture = blank(width, height, Wrap::Clamp);
+  texture->mipmaps = false;
+  texture->mask = alpha;
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::renderTarget(int width, int height) {
   auto texture = blank(width, height, Wrap::Clamp);
   texture->mipmaps = false;

@@ -31,6 +31,8 @@ class Texture {
   static std::shared_ptr<Texture> painted(int width, int height,
                                           std::function<void(Painter&)> paint,
                                           Wrap wrap = Wrap::Clamp);
+  /// White, with one byte of alpha for each pixel, which must outlive it. It has no mipmaps.
+  static std::shared_ptr<Texture> fromMask(int width, int height, const std::uint8_t* alpha);
   /// For a camera to draw into; black until one has.
   static std::shared_ptr<Texture> renderTarget(int width, int height);
   /// `{renderTarget: [256, 128]}`
@@ -40,8 +42,10 @@ class Texture {
   int height = 1;
   Wrap wrap = Wrap::Repeat;
   bool mipmaps = true;
-  std::function<Image()> makeImage;     ///< at most one of the two recipes is set
-  std::function<void(Painter&)> paint;  ///< and none for a render target
+  // At most one of these is set, and none for a render target.
+  std::function<Image()> makeImage;
+  std::function<void(Painter&)> paint;
+  const std::uint8_t* mask = nullptr;
 
   Vec2 size() const { return {width, height}; }
   /// Has the recipe run again before the next picture.

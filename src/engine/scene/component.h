@@ -132,12 +132,29 @@ class Component : public Entity {
   bool ended_ = false;  ///< being torn down: it hears nothing more
 };
 
+namespace detail {
+
+/// A dynamic_cast that is made once for each class, since most components are not what is sought.
+template <class T>
+T* castComponent(Component& component) {
+  enum Answer : char { kUnknown, kNo, kYes };
+  static std::vector<Answer> answers;
+  const auto number = static_cast<std::size_t>(component.type().number);
+  if (number >= answers.size()) answers.resize(number + 1);
+  if (answers[number] == kNo) return nullptr;
+  T* cast = dynamic_cast<T*>(&component);
+  answers[number] = cast ? kYes : kNo;
+  return cast;
+}
+
+}  // namespace detail
+
 template <class T>
 bool Object::matches(Component& component) {
   if constexpr (std::is_final_v<T>) {
     return component.type_ == registeredType<T>;
   } else {
-    return dynamic_cast<T*>(&component) != nullptr;
+    return detail::castComponent<T>(component) != nullptr;
   }
 }
 
@@ -145,7 +162,7 @@ template <class Listener, class Visit>
 void Object::notify(Visit&& visit) {
   for (std::size_t i = 0, count = components_.size(); i < count && active_; ++i) {
     Component& component = *components_[i];
-    auto* listener = dynamic_cast<Listener*>(&component);
+    auto* listener = detail::castComponent<Listener>(component);
     if (listener && !component.ended_) component.guarded([&] { visit(*listener); });
   }
 }

@@ -68,6 +68,7 @@ ComponentType& ComponentType::declare(Name name) {
   const auto [entry, isNew] = declaredTypes().try_emplace(name);
   if (!isNew) throw std::logic_error("two components are named " + name.str());
   entry->second.name = name;
+  entry->second.number = static_cast<int>(declaredTypes().size()) - 1;
   return entry->second;
 }
 

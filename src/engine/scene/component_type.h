@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/name.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/value.h"
 
 namespace skyrend {
@@ -78,6 +79,9 @@ struct ComponentType {
   std::uint64_t methodMask = 0;  ///< the `maskOf` of all methods: a quick "no" for most messages
   unsigned callbacks = 0;
   int order = 0;  ///< lower runs first
+  int number = 0;  ///< counts the types from 0
+  /// Of exactly this type, those in templates too, and some that are gone.
+  mutable std::vector<Ref<Component>> instances;
 
   static std::uint64_t maskOf(Name method) {
     return std::uint64_t{1} << (method.hash() >> 58) | std::uint64_t{1} << (method.hash() & 63);

@@ -18,6 +18,16 @@ void collectSubtree(Object& object, Search search, std::vector<Object*>& found) 
   }
 }
 
+/// Those that are gone make room before the list grows.
+template <class T>
+void addWeakly(std::vector<Ref<T>>& list, T& newcomer) {
+  if (list.size() == list.capacity()) {
+    std::erase(list, nullptr);
+    list.reserve(2 * list.size());  // or a nearly full list is swept for every newcomer
+  }
+  list.emplace_back(newcomer);
+}
+
 }  // namespace
 
 Object::Object(std::string name) : name_(std::move(name)) {}
@@ -36,11 +46,7 @@ std::unique_ptr<Object> Object::makeTemplateRoot(std::string name) {
 void Object::setTag(Name tag) {
   auto& tagged = LifeCycle::instance().tagged;
   if (tag_.empty() && !tag.empty()) {
-    if (tagged.size() == tagged.capacity()) {
-      std::erase(tagged, nullptr);
-      tagged.reserve(2 * tagged.size());  // or a nearly full list is swept for every new tag
-    }
-    tagged.emplace_back(this);
+    addWeakly(tagged, *this);
   } else if (!tag_.empty() && tag.empty()) {
     std::erase(tagged, Ref<Object>(this));
   }
@@ -179,7 +185,7 @@ void Object::setParent(Ref<Object> parent, Keep keep) {
       if (above.scale[axis] != 0) localScale_[axis] = before.scale[axis] / above.scale[axis];
     }
   }
-  noteMoved(*this);
+  noteMoved();
   noteRearranged();
   LifeCycle::instance().refresh(*this);
 }
@@ -254,6 +260,7 @@ Component& Object::attachComponent(const ComponentType& type) {
   component.object_ = this;
   component.type_ = &type;
   component.rank_ = static_cast<std::uint64_t>(type.order - kLowestOrder) << 48 | ++age;
+  addWeakly(type.instances, component);
   methodMask_ |= type.methodMask;
   if (type.callbacks & kOnMoved) {
     watchedHere_ = true;

@@ -97,6 +97,8 @@ class Object final : public Entity {
   void setRotation(Quat rotation);
   void setEuler(Vec3 degrees) { setRotation(fromEuler(degrees)); }
   void setPose(Vec3 position, Quat rotation);
+  /// The same without any onMoved: for the system that those components would report to.
+  void setPoseQuietly(Vec3 position, Quat rotation);
 
   Vec3 right() const { return rotation() * kRight; }
   Vec3 up() const { return rotation() * kUp; }
@@ -217,7 +219,10 @@ class Object final : public Entity {
     return world_;
   }
   void refreshWorld() const;
-  void noteMoved(Object& source);
+  std::pair<Vec3, Quat> poseInParent(Vec3 position, Quat rotation) const;
+  void markStale();
+  void noteMoved();
+  void tellWatchers(Object& source);
   void noteRearranged();
   void markWatched();
 
@@ -242,6 +247,7 @@ class Object final : public Entity {
   bool watchedHere_ = false;   ///< a component here overrides onMoved
   bool watchedBelow_ = false;  ///< the same, here or further down
   mutable bool worldStale_ = true;
+  mutable bool freshChild_ = false;  ///< a child may not be stale
   int layer_ = 0;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;

@@ -7,17 +7,28 @@ void Object::refreshWorld() const {
     const World& above = parent_->world();
     world_ = {above.position + above.rotation * (above.scale * localPosition_),
               above.rotation * localRotation_, above.scale * localScale_};
+    parent_->freshChild_ = true;
   } else {
     world_ = {localPosition_, localRotation_, localScale_};
   }
   worldStale_ = false;
 }
 
-// All below a stale object is stale too, so the walk stops there unless someone wants to be told.
-void Object::noteMoved(Object& source) {
+// All below a stale object is stale too, so this visits only what was asked for since the last move.
+void Object::markStale() {
   worldStale_ = true;
+  if (!std::exchange(freshChild_, false)) return;
+  for (const auto& child : children_) child->markStale();
+}
+
+void Object::noteMoved() {
+  markStale();
+  if (watchedBelow_) tellWatchers(*this);
+}
+
+void Object::tellWatchers(Object& source) {
   for (const auto& child : children_) {
-    if (!child->worldStale_ || child->watchedBelow_) child->noteMoved(source);
+    if (child->watchedBelow_) child->tellWatchers(source);
   }
   if (!watchedHere_) return;
   for (const auto& component : components_) {
@@ -43,11 +54,11 @@ void Object::setLocalPose(Vec3 position, Quat rotation) {
   if (position == localPosition_ && rotation == localRotation_) return;
   localPosition_ = position;
   localRotation_ = rotation;
-  noteMoved(*this);
+  noteMoved();
 }
 
 void Object::setLocalScale(Vec3 scale) {
-  if (std::exchange(localScale_, scale) != scale) noteMoved(*this);
+  if (std::exchange(localScale_, scale) != scale) noteMoved();
 }
 
 void Object::setPosition(Vec3 position) {
@@ -59,12 +70,24 @@ void Object::setRotation(Quat rotation) {
       glm::normalize(parent_ ? glm::conjugate(parent_->rotation()) * rotation : rotation));
 }
 
-void Object::setPose(Vec3 position, Quat rotation) {
+std::pair<Vec3, Quat> Object::poseInParent(Vec3 position, Quat rotation) const {
   if (parent_) {
     position = parent_->pointToLocal(position);
     rotation = glm::conjugate(parent_->rotation()) * rotation;
   }
-  setLocalPose(position, glm::normalize(rotation));
+  return {position, glm::normalize(rotation)};
+}
+
+void Object::setPose(Vec3 position, Quat rotation) {
+  const auto [place, attitude] = poseInParent(position, rotation);
+  setLocalPose(place, attitude);
+}
+
+void Object::setPoseQuietly(Vec3 position, Quat rotation) {
+  const auto local = poseInParent(position, rotation);
+  if (local == std::pair(localPosition_, localRotation_)) return;
+  std::tie(localPosition_, localRotation_) = local;
+  markStale();
 }
 
 Mat4 Object::matrix() const {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/content/library.h"
 #include "engine/content/template.h"
 #include "engine/scene/clock.h"
@@ -47,11 +48,27 @@ Ref<Object> findFrom(Object& object, std::string_view first, std::string_view re
   return nullptr;
 }
 
-/// The sibling indices from the root down, which sort as the scene does.
-std::vector<int> placeInScene(const Object& object) {
-  std::vector<int> place = object.parent() ? placeInScene(*object.parent()) : std::vector<int>();
-  place.push_back(object.siblingIndex());
-  return place;
+int depthOf(const Object* object) { return object ? depthOf(object->parent().get()) + 1 : 0; }
+
+/// Whether `a` comes before `b` in the scene.
+bool precedes(const Object* a, const Object* b) {
+  const int deeper = depthOf(a) - depthOf(b);
+  for (int i = 0; i < deeper; ++i) a = a->parent().get();
+  for (int i = 0; i > deeper; --i) b = b->parent().get();
+  if (a == b) return deeper < 0;
+  while (a->parent() != b->parent()) {
+    a = a->parent().get();
+    b = b->parent().get();
+  }
+  return a->siblingIndex() < b->siblingIndex();
+}
+
+/// The lists are by age, which is mostly the order of the scene already.
+template <class T, class ObjectOf>
+void sortAsInScene(std::vector<T>& list, ObjectOf objectOf) {
+  if (!std::ranges::is_sorted(list, precedes, objectOf)) {
+    std::ranges::stable_sort(list, precedes, objectOf);
+  }
 }
 
 }  // namespace
@@ -98,29 +115,35 @@ Ref<Object> Scene::findTagged(Name tag, Search search) {
   return found.empty() ? nullptr : found.front();
 }
 
+bool Scene::holds(Object& object, Search search) {
+  return object.active_ || (search == Search::All && !object.root().templateRoot_);
+}
+
 std::vector<Ref<Object>> Scene::allTagged(Name tag, Search search) {
   std::vector<Ref<Object>> found;
-  for (const Ref<Object> candidate : LifeCycle::instance().tagged) {
-    Object* object = candidate.get();
-    if (!object || object->tag_ != tag || !visible(*object, search)) continue;
-    if (object->active_ || !object->root().templateRoot_) found.push_back(candidate);
+  for (const Ref<Object> object : LifeCycle::instance().tagged) {
+    if (object && object->tag_ == tag && holds(*object, search)) found.push_back(object);
   }
-  if (found.size() < 2) return found;
-
-  std::vector<std::pair<std::vector<int>, Object*>> places;
-  for (const Ref<Object> object : found) places.emplace_back(placeInScene(*object), object.get());
-  std::ranges::sort(places);
-  std::ranges::transform(places, found.begin(), [](const auto& place) { return place.second; });
+  sortAsInScene(found, &Ref<Object>::get);
   return found;
 }
 
-Component* Scene::findComponents(Object::Matcher matcher, Search search,
-                                 std::vector<Component*>* all) {
-  for (const auto& root : LifeCycle::instance().roots) {
-    if (!visible(*root, search)) continue;
-    if (Component* found = root->findBelow(matcher, search, all)) return found;
+std::vector<Component*> Scene::instancesOf(const ComponentType* type, Search search) {
+  std::vector<Component*> found;
+  if (!type) return found;
+  for (const Ref<Component> component : type->instances) {
+    if (component && holds(*component->object_, search)) found.push_back(component.get());
   }
-  return nullptr;
+  sortAsInScene(found, &Component::object_);
+  return found;
+}
+
+std::vector<Component*> Scene::findMatching(Object::Matcher matcher, Search search) {
+  std::vector<Component*> found;
+  for (const auto& root : LifeCycle::instance().roots) {
+    if (visible(*root, search)) root->findBelow(matcher, search, &found);
+  }
+  return found;
 }
 
 void Scene::load(std::string name) { requestedScene = std::move(name); }
@@ -203,6 +226,7 @@ void Scene::loadNow(const std::string& name) {
     return;
   }
   unload(false);
+  returnFreeMemory();
   logInfo("scene {}", name);
   sceneName = name;
   Clock::sceneStart_ = Clock::precise();

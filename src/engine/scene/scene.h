@@ -24,13 +24,12 @@ class Scene {
   static std::vector<Ref<Object>> allTagged(Name tag, Search search = Search::Active);
   template <class T>
   static Ref<T> first(Search search = Search::Active) {
-    return static_cast<T*>(findComponents(&Object::matches<T>, search, nullptr));
+    const std::vector<Component*> found = findComponents<T>(search);
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
   }
   template <class T>
   static std::vector<Ref<T>> all(Search search = Search::Active) {
-    std::vector<Component*> found;
-    findComponents(&Object::matches<T>, search, &found);
-    return Object::refsTo<T>(found);
+    return Object::refsTo<T>(findComponents<T>(search));
   }
 
   /// Replaces the scene, at the frame's end, by content/scenes/<name>.yaml. "empty" has no objects.
@@ -51,8 +50,15 @@ class Scene {
   static void shutDown();
 
  private:
-  static Component* findComponents(Object::Matcher matcher, Search search,
-                                   std::vector<Component*>* all);
+  /// A final class has its list; a base is sought on every object.
+  template <class T>
+  static std::vector<Component*> findComponents(Search search) {
+    return std::is_final_v<T> ? instancesOf(registeredType<T>, search)
+                              : findMatching(&Object::matches<T>, search);
+  }
+  static std::vector<Component*> instancesOf(const ComponentType* type, Search search);
+  static std::vector<Component*> findMatching(Object::Matcher matcher, Search search);
+  static bool holds(Object& object, Search search);
   static void runDueSteps();
   static void unload(bool everything);
   static void loadNow(const std::string& name);

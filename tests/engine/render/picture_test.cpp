@@ -89,10 +89,15 @@ TEST_F(Picture, CamerasStackByDepthWithinTheirViewports) {
   spawnYaml("Camera: {depth: 1, clear: Depth, layers: [3], orthographic: true}");
   card({0, 0, 1}, 4, kRed);
   card({0, 0, 50}, 2, kGreen).object().setLayer(3);
-  const Image image = display.capture();
-  EXPECT_TRUE(looks(image.at(50, 50), kGreen));
-  EXPECT_TRUE(looks(image.at(10, 90), kBlue));
-  EXPECT_TRUE(looks(image.at(10, 10), kRed));
+  // The lowest quality draws them smaller, and stretches the picture.
+  for (const int level : {2, 0}) {
+    RenderSettings::qualityLevel = level;
+    const Image image = display.capture();
+    EXPECT_TRUE(looks(image.at(50, 50), kGreen)) << level;
+    EXPECT_TRUE(looks(image.at(10, 90), kBlue)) << level;
+    EXPECT_TRUE(looks(image.at(35, 90), kRed)) << level;
+    EXPECT_TRUE(looks(image.at(90, 10), kRed)) << level;
+  }
 }
 
 TEST_F(Picture, ARenderTargetShowsUprightOnMeshesAndInTheOverlay) {

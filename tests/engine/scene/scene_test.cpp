@@ -144,6 +144,25 @@ TEST_F(Family, SearchesSeeActiveObjectsInSceneOrder) {
   EXPECT_EQ(Scene::all<Tracer>(Search::All).size(), 4u);
 }
 
+TEST_F(Family, SearchesByTypeFollowTheTreeAsItChangesAndSkipTemplates) {
+  const auto outside = Object::makeTemplateRoot("Template");
+  outside->add<Tracer>();
+  const auto found = [] {
+    std::string names;
+    for (const auto each : Scene::all<Tracer>(Search::All)) names += each->object().name();
+    return names;
+  };
+  EXPECT_EQ(found(), "abcd");
+  d.setSiblingIndex(0);
+  EXPECT_EQ(found(), "adbc");
+  c.setParent(nullptr);
+  a.setParent(c);
+  b.destroy();
+  Scene::runFrame();
+  EXPECT_EQ(found(), "cad");
+  EXPECT_EQ(Scene::first<Tracer>(), c.get<Tracer>());
+}
+
 TEST_F(Family, ASceneLoadWaitsAndSparesMarkedRoots) {
   d.setParent(nullptr);
   d.keepAcrossScenes();

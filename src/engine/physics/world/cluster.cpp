@@ -74,11 +74,13 @@ void Cluster::refresh() {
 }
 
 void Cluster::weigh() {
+  layers_ = 0;
   wheelCount_ = 0;
   core_ = nullptr;
   float volume = 0;
   Vec3 moment, inertia;
   for (const Fixture* member : members_) {
+    layers_ |= layerBit(member->layer);
     wheelCount_ += member->role == Collider::Role::Wheel;
     if (!member->isSolid()) continue;
     if (!core_ || volumeOf(*member) > volumeOf(*core_)) core_ = member;

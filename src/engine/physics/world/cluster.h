@@ -47,6 +47,10 @@ class Cluster {
 
   Vec3 velocity() const;
   Vec3 velocityAt(Vec3 point) const;
+  LayerMask layers() const { return layers_; }  ///< of its members
+  /// A ball that holds all its members.
+  Vec3 center() const { return Pose::of(anchor_).toWorld(bounds_.center()); }
+  float radius() const { return length(bounds_.halfSize()); }
   int wheelCount() const { return wheelCount_; }
   /// Its largest solid collider, if any.
   const Fixture* core() const { return core_; }
@@ -98,6 +102,7 @@ class Cluster {
   std::vector<Fixture*> members_;
   std::vector<const Cluster*> tied_;
   Bounds bounds_;  ///< in its object's axes
+  LayerMask layers_ = 0;
   int wheelCount_ = 0;
   const Fixture* core_ = nullptr;
   Vec3 solidCenter_;

@@ -5,8 +5,7 @@
 namespace skyrend {
 
 bool Fixture::meets(const Fixture& other) const {
-  return Physics::layersMeet(collider.layer(), other.collider.layer()) &&
-         !collider.ignores(other.collider);
+  return Physics::layersMeet(layer, other.layer) && !collider.ignores(other.collider);
 }
 
 std::optional<SurfaceHit> Fixture::cast(const Ray& ray, float range, float rayGirth) const {

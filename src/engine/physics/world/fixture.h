@@ -32,6 +32,7 @@ class Fixture {
   const std::uint64_t id;  ///< grows with age; orders events and results
   Change change = Change::None;
   std::optional<Collider::Role> role;  ///< none until the world has taken it in
+  int layer = 0;
   int rosterSlot = 0;
 
   // Of all but projectiles.

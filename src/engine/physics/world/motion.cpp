@@ -79,7 +79,7 @@ void Motion::show(float fraction) {
     }
   }
   place = host_ ? Pose::of(host_->body.object()).toWorld(onHost_) : place.at(-offset_);
-  body.object().setPose(place.position, place.rotation);
+  body.object().setPoseQuietly(place.position, place.rotation);
   shown_ = Pose::of(body.object());
 }
 

@@ -79,6 +79,7 @@ void PhysicsWorld::enrol(Fixture& fixture) {
   fixture.scale = collider.object().scale();
   Geometry geometry = collider.geometry();
   fixture.role = collider.role();
+  fixture.layer = collider.layer();
   if (Roster<Fixture>* roster = rosterOf(fixture)) roster->add(fixture);
 
   if (fixture.role == Role::Projectile) {
@@ -158,7 +159,7 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius
   std::vector<const Fixture*> found;
   tree_.within(Bounds::around(center, Vec3(radius)), [&](const Cluster& cluster) {
     cluster.nearPoint(center, radius, [&](const Fixture& fixture) {
-      if ((layers & layerBit(fixture.collider.layer())) && fixture.overlaps(ball, {center})) {
+      if ((layers & layerBit(fixture.layer)) && fixture.overlaps(ball, {center})) {
         found.push_back(&fixture);
       }
     });
@@ -179,7 +180,6 @@ void PhysicsWorld::takeInTransforms() {
 // Writing a transform drags along all that is below it, so the outer bodies go first.
 void PhysicsWorld::showBodies(float fraction) {
   constexpr int kAfterAnyHost = 1000;
-  writing_ = true;
   nested_.clear();
   for (Motion* motion : motions_.all()) {
     const int depth = depthOf(motion->body.object());
@@ -193,7 +193,6 @@ void PhysicsWorld::showBodies(float fraction) {
     return std::pair(entry.first, entry.second->rosterSlot);
   });
   for (const auto& [depth, motion] : nested_) motion->show(fraction);
-  writing_ = false;
   lag_ = lagAt(fraction);
 }
 
@@ -221,11 +220,11 @@ void PhysicsWorld::onStepsDone() {
 void PhysicsWorld::onOriginShiftBegin(Vec3 /*offset*/) {
   catchUp();
   for (Motion* motion : motions_.all()) motion->inspectTransform();
-  writing_ = true;
+  shifting_ = true;
 }
 
 void PhysicsWorld::onOriginShiftEnd(Vec3 offset) {
-  writing_ = false;
+  shifting_ = false;
   for (Motion* motion : motions_.all()) motion->shiftOrigin(offset);
   for (Fixture* projectile : projectiles_.all()) projectile->sweptTo += offset;
   for (Fixture* wheel : wheels_.all())

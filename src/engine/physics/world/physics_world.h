@@ -27,8 +27,8 @@ class PhysicsWorld final : public System {
   void remove(Fixture& fixture);
   void note(Fixture& fixture, Fixture::Change change);
   Ties& ties() { return ties_; }
-  /// The transform writes of the world itself are no news to it.
-  static bool isWriting() { return writing_; }
+  /// While the origin shifts, moved transforms are no news to it.
+  static bool isShifting() { return shifting_; }
 
   void catchUp() {
     if (!changed_.empty() || !stale_.empty()) takeInChanges();
@@ -64,7 +64,7 @@ class PhysicsWorld final : public System {
   std::vector<Ref<Joint>> moveBodies();
   void stopTunnelling();
 
-  static inline bool writing_ = false;
+  static inline bool shifting_ = false;
 
   Solver solver_;
   ClusterTree tree_;

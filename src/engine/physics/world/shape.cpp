@@ -240,6 +240,15 @@ bool Shape::holds(Vec3 point, float girth) const {
   return isPrimitive() && distanceFromPrimitive(point) <= girth;
 }
 
+bool Shape::isClearOf(Vec3 point, float radius) const {
+  return isPrimitive() && distanceFromPrimitive(point) > radius;
+}
+
+/// That belongs to a convex shape.
+Vec3 Shape::somePoint() const {
+  return geometry_.mesh ? geometry_.mesh->vertices.front() * geometry_.scale : origin();
+}
+
 bool Shape::overlaps(const Shape& other, const Pose& pose) const {
   const bool otherIsSphere = other.geometry_.kind == Kind::Sphere;
   if (otherIsSphere && isPrimitive()) {
@@ -260,6 +269,9 @@ bool Shape::overlapsConvex(const Shape& convex, const Pose& pose) const {
     case Kind::Heights: return landOverlaps(convex, pose);
     case Kind::Triangles: return triangleTouches(convex, pose);
     default: {
+      // Most of what a large trigger is asked about lies wholly within it.
+      if (holds(pose.toWorld(convex.somePoint()), 0) || convex.holds(pose.toLocal(somePoint()), 0))
+        return true;
       const Pose place = Pose{origin()}.toLocal(pose.at(convex.origin()));
       return convexesTouch(convexOf(*this), convexOf(convex), toBullet(place));
     }

@@ -37,6 +37,8 @@ class Shape {
   std::optional<SurfaceHit> cast(const Ray& ray, float range, float girth = 0) const;
   /// Meshes hold no points.
   bool holds(Vec3 point, float girth) const;
+  /// A quick and cautious test: true only if that ball surely does not touch it.
+  bool isClearOf(Vec3 point, float radius) const;
   /// With another shape that stands at `pose` in this one's axes.
   bool overlaps(const Shape& other, const Pose& pose) const;
 
@@ -49,6 +51,7 @@ class Shape {
 
   bool isConvex() const { return geometry_.kind <= Kind::Hull; }
   bool isPrimitive() const;
+  Vec3 somePoint() const;
   float distanceFromPrimitive(Vec3 point) const;
   std::optional<SurfaceHit> rollAtConvex(const Ray& ray, float range, float girth) const;
   std::optional<SurfaceHit> castThroughBullet(const Ray& ray, float range) const;

@@ -74,10 +74,17 @@ void collidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   }
 }
 
+/// Little touches anything in the air, and beyond its pools Bullet turns to the heap.
+btDefaultCollisionConstructionInfo withSmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
 }  // namespace
 
 struct Solver::Parts {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{withSmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraints;

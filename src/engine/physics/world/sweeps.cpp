@@ -1,5 +1,6 @@
 #include "engine/physics/world/sweeps.h"
 
+#include "engine/physics/physics.h"
 #include "engine/physics/world/motion.h"
 #include "engine/physics/world/touches.h"
 #include "engine/scene/clock.h"
@@ -55,13 +56,16 @@ void findOverlaps(const Fixture& trigger, const ClusterTree& tree, Touches& touc
   const Pose pose = trigger.pose();
   const Vec3 center = trigger.center();
   const float radius = length(trigger.shape->bounds().halfSize());
-  const Bounds region =
-      Bounds::between(center, center - own.velocity() * Clock::kStep).grown(radius);
+  const Vec3 travel = own.velocity() * Clock::kStep;
+  Bounds region = trigger.shape->bounds().placed(pose.position, pose.rotation);
+  region.include({region.low - travel, region.high - travel});
+  const LayerMask layers = Physics::layersMeeting(trigger.layer);
 
   tree.within(region, [&](const Cluster& cluster) {
-    if (own.isWith(&cluster)) return;
-    const float reach = radius + distance(own.velocity(), cluster.velocity()) * Clock::kStep;
-    cluster.nearPoint(center, reach, [&](const Fixture& other) {
+    if (!(cluster.layers() & layers) || own.isWith(&cluster)) return;
+    const float closing = distance(own.velocity(), cluster.velocity()) * Clock::kStep;
+    if (trigger.shape->isClearOf(pose.toLocal(cluster.center()), cluster.radius() + closing)) return;
+    cluster.nearPoint(center, radius + closing, [&](const Fixture& other) {
       const bool otherFindsIt = other.role == Role::Trigger && other.id < trigger.id;
       if (otherFindsIt || other.role == Role::Wheel) return;
       if (!(isMobile(trigger) || isMobile(other)) || !trigger.meets(other)) return;

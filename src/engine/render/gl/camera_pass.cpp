@@ -31,7 +31,7 @@ void CameraPass::draw(const Camera& camera, const Canvas& canvas) {
   glBufferData(GL_UNIFORM_BUFFER, sizeof(block), &block, GL_STREAM_DRAW);
   if (shadowReach_ > 0) shadowPass_.draw(list_, block);
 
-  canvas.use(camera.pixelRect());
+  canvas.use(camera.pixelRect(canvas.size()));
   clear(canvas);
   for (const Slice& slice : slices_) {
     drawMeshes(slice, false);

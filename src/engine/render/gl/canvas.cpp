@@ -49,11 +49,11 @@ void Canvas::clear(std::optional<Color> color) const {
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Canvas::copyTo(GLuint framebuffer) const {
+void Canvas::copyTo(GLuint framebuffer, glm::ivec2 size) const {
   use();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
 Image Canvas::read() const {

@@ -24,7 +24,8 @@ class Canvas {
   void use() const { use({0, 0, Vec2(size_).x, Vec2(size_).y}); }
   void confine(Rect area) const;
   void clear(std::optional<Color> color) const;
-  void copyTo(GLuint framebuffer) const;
+  /// Stretched to that size.
+  void copyTo(GLuint framebuffer, glm::ivec2 size) const;
   GLuint framebuffer() const { return framebuffer_; }
   Image read() const;
 

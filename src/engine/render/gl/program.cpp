@@ -37,6 +37,13 @@ std::string complaintOf(GLuint name, decltype(glGetShaderInfoLog) read) {
   return std::string(trimmed(text.data()));
 }
 
+/// Once it is linked they only take memory.
+void dropStages(GLuint program) {
+  std::array<GLuint, 2> stages{};
+  glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+  for (const GLuint stage : stages) glDetachShader(program, stage);
+}
+
 std::string macrosFor(const Material& material, unsigned features) {
   std::string macros = fmt::format("#define BLEND_{}\n", enumName(material.blend));
   for (std::size_t i = 0; i < kFeatureMacros.size(); ++i) {
@@ -57,6 +64,7 @@ Program::Program(const std::string& vertexFile, const std::string& fragmentFile,
   attach(GL_VERTEX_SHADER, vertexFile, macros, fallbacks);
   attach(GL_FRAGMENT_SHADER, fragmentFile, macros, fallbacks);
   glLinkProgram(name_);
+  dropStages(name_);
   GLint linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
   if (!linked) throw ContentError(fragmentFile + ": " + complaintOf(name_, glGetProgramInfoLog));

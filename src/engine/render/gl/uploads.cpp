@@ -83,6 +83,25 @@ void filterMipmaps(const RenderSettings::Quality& quality) {
                   quality.plain ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
 }
 
+void beginUpload(const Texture& texture) {
+  const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glBindTexture(GL_TEXTURE_2D, renew<TextureCopy>(texture.gpu).handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+void uploadMask(const Texture& texture) {
+  beginUpload(texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               texture.mask);
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
 }  // namespace
 
 void declareAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
@@ -105,18 +124,16 @@ void drawTriangles(const Draw& draw) {
 bool isUploaded(const Texture& texture) { return current<TextureCopy>(texture.gpu) != nullptr; }
 
 void upload(const Texture& texture, const Image& image) {
-  const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glBindTexture(GL_TEXTURE_2D, renew<TextureCopy>(texture.gpu).handle);
+  beginUpload(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.bytes().data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void bindTexture(const Texture& texture) {
-  if (!isUploaded(texture)) {
+  if (!isUploaded(texture) && texture.mask) {
+    uploadMask(texture);
+  } else if (!isUploaded(texture)) {
     upload(texture, texture.makeImage ? texture.makeImage()
                                       : Image(texture.width, texture.height, colors::kBlack));
   }
