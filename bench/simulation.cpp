@@ -23,7 +23,8 @@ struct Frames {
   int rounds;
 
   std::string remark() const {
-    return fmt::format("{} fighters and {} rounds in the air", fighters / kSeconds, rounds / kSeconds);
+    return fmt::format("{} fighters and {} rounds in the air", fighters / kSeconds,
+                       rounds / kSeconds);
   }
 };
 

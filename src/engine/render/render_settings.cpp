@@ -15,7 +15,12 @@ Vec3 RenderSettings::worldZero() { return theSystem<RenderSystem>().worldZero; }
 
 const RenderSettings::Quality& RenderSettings::quality() {
   static constexpr std::array<Quality, kQualityLevels> kLevels{{
-      {.samples = 0, .shadowMapSize = 0, .anisotropy = 1, .detail = 0.5f, .plain = true, .resolution = 0.667f},
+      {.samples = 0,
+       .shadowMapSize = 0,
+       .anisotropy = 1,
+       .detail = 0.5f,
+       .plain = true,
+       .resolution = 0.667f},
       {.samples = 0, .shadowMapSize = 0, .anisotropy = 1, .detail = 0.75f},
       {.samples = 4, .shadowMapSize = 1024, .anisotropy = 4, .detail = 1},
       {.samples = 4, .shadowMapSize = 2048, .anisotropy = 8, .detail = 1.2f},

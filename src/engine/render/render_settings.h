@@ -30,7 +30,8 @@ class RenderSettings {
     int anisotropy;
     float detail;        ///< scales the distances at which scenery is simplified
     bool plain = false;  ///< shaders leave out their finest work, and mipmaps are not blended
-    float resolution = 1;  ///< of the cameras' picture, against the screen's; the overlay stays sharp
+    float resolution =
+        1;  ///< of the cameras' picture, against the screen's; the overlay stays sharp
   };
   static constexpr int kQualityLevels = 6;
 

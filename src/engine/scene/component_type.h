@@ -78,7 +78,7 @@ struct ComponentType {
   std::vector<Method> methods;
   std::uint64_t methodMask = 0;  ///< the `maskOf` of all methods: a quick "no" for most messages
   unsigned callbacks = 0;
-  int order = 0;  ///< lower runs first
+  int order = 0;   ///< lower runs first
   int number = 0;  ///< counts the types from 0
   /// Of exactly this type, those in templates too, and some that are gone.
   mutable std::vector<Ref<Component>> instances;

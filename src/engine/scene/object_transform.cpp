@@ -14,7 +14,8 @@ void Object::refreshWorld() const {
   worldStale_ = false;
 }
 
-// All below a stale object is stale too, so this visits only what was asked for since the last move.
+// All below a stale object is stale too, so this visits only what was asked for since the last
+// move.
 void Object::markStale() {
   worldStale_ = true;
   if (!std::exchange(freshChild_, false)) return;

@@ -64,7 +64,8 @@ void findOverlaps(const Fixture& trigger, const ClusterTree& tree, Touches& touc
   tree.within(region, [&](const Cluster& cluster) {
     if (!(cluster.layers() & layers) || own.isWith(&cluster)) return;
     const float closing = distance(own.velocity(), cluster.velocity()) * Clock::kStep;
-    if (trigger.shape->isClearOf(pose.toLocal(cluster.center()), cluster.radius() + closing)) return;
+    if (trigger.shape->isClearOf(pose.toLocal(cluster.center()), cluster.radius() + closing))
+      return;
     cluster.nearPoint(center, radius + closing, [&](const Fixture& other) {
       const bool otherFindsIt = other.role == Role::Trigger && other.id < trigger.id;
       if (otherFindsIt || other.role == Role::Wheel) return;
