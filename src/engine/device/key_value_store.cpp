@@ -51,6 +51,12 @@ struct Binder {
   }
 };
 
+/// The file itself is known to be writable, so "read-only" comes from its header.
+bool meansDamage(int status) {
+  return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR ||
+         status == SQLITE_READONLY;
+}
+
 void setAside(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int n = 2; std::filesystem::exists(aside); ++n) aside = fmt::format("{}.damaged{}", path, n);
@@ -67,10 +73,13 @@ void KeyValueStore::CloseDatabase::operator()(sqlite3* database) const { sqlite3
 void KeyValueStore::open(const std::string& path) {
   close();
   int status = load(path);
-  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+  if (meansDamage(status)) {
+    const auto legible = std::move(table_);
     close();
     setAside(path);
     status = load(path);
+    for (const auto& [key, entry] : legible) set(key, entry);
+    endBatch();
   }
   if (status != SQLITE_OK) {
     close();
@@ -96,17 +105,19 @@ int KeyValueStore::load(const std::string& path) {
     return status;
   }
 
-  const Statement check = prepare(database, "PRAGMA quick_check");
-  if (sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
-  if (textIn(check.get(), 0) != "ok") return SQLITE_CORRUPT;
-
   const Statement rows = prepare(database, "SELECT key, value FROM entries");
   if (!rows) return sqlite3_errcode(database);
   int status = 0;
   while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
     table_[textIn(rows.get(), 0)] = entryIn(rows.get(), 1);
   }
-  return status == SQLITE_DONE ? SQLITE_OK : status;
+  if (status != SQLITE_DONE) return status;
+  // Changes nothing, but shows whether a change would be taken.
+  if (const int refusal = execute(database, "DELETE FROM entries WHERE 0")) return refusal;
+
+  const Statement check = prepare(database, "PRAGMA quick_check");
+  if (sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+  return textIn(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 void KeyValueStore::close() {

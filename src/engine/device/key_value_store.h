@@ -21,7 +21,8 @@ class KeyValueStore {
 
   ~KeyValueStore() { close(); }
 
-  /// A damaged file is renamed and a new one begun. Throws if the file cannot be written.
+  /// A damaged file is renamed, and a new one begun with what could be read of it. Throws if the
+  /// file cannot be written.
   void open(const std::string& path);
   /// Commits, and forgets the table.
   void close();

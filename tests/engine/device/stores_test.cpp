@@ -60,6 +60,18 @@ TEST_F(Stores, ADamagedOneIsSetAside) {
   EXPECT_EQ(fs::file_size(folder.path() + "/preferences.db.damaged"), rubbish.size());
 }
 
+TEST_F(Stores, WhatCanBeReadOfADamagedOneIsKept) {
+  reopen();
+  Preferences::setInt("old", 1);
+  Device::closeDataFolder();
+  constexpr int kWriteVersion = 18;  // the header's byte; an unknown version forbids writing
+  std::fstream(folder.path() + "/preferences.db").seekp(kWriteVersion).put('x');
+  reopen();
+  Preferences::setInt("fresh", 1);
+  reopen();
+  EXPECT_TRUE(Preferences::has("old") && Preferences::has("fresh"));
+}
+
 TEST_F(Stores, OutliveAKillWithAllThatIsASecondOldAndNoHalfOfAFrame) {
   std::array<int, 2> signal{};
   ASSERT_EQ(pipe(signal.data()), 0);
