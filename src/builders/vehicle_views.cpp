@@ -7,8 +7,8 @@
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/core/behaviours/observer_side_switcher.h"
+#include "game/core/behaviours/owner_info.h"
 #include "game/core/layers.h"
-#include "game/ui/owner_info.h"
 
 namespace skyrend {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/cockpit/controls/panel_controls.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 namespace {

@@ -14,10 +14,8 @@ struct AircraftParts {
     Ref<Object> outerWing;
     Ref<Object> aileron;
     Ref<Object> flap;
-    Ref<Object> airbrake;
     Ref<Object> tailplane;
     Ref<Object> elevator;
-    Ref<Object> bombDoor;
   };
   struct Engine {
     Ref<Object> nacelle;     ///< or the cowling of a single engine

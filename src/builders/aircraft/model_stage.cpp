@@ -8,8 +8,7 @@ namespace {
 
 AircraftParts::Side findSide(const Object& model, const std::string& side) {
   const auto find = [&](const char* part) { return model.findDescendant(side + part); };
-  return {find("Wing"),     find("OuterWing"), find("Aileron"),  find("Flap"),
-          find("Airbrake"), find("Tailplane"), find("Elevator"), find("BombDoor")};
+  return {find("Wing"),     find("OuterWing"), find("Aileron"),  find("Flap"), find("Tailplane"), find("Elevator")};
 }
 
 AircraftParts::Engine findEngine(const Object& model, const std::string& nacelle,

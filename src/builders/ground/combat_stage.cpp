@@ -9,8 +9,8 @@
 #include "game/combat/damage/sim_engine_damage_manager.h"
 #include "game/combat/service/reload.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
+#include "game/combat/turrets/tank_tail_cam_control.h"
 #include "game/combat/weapons_manager.h"
-#include "game/flight/ground/tank_tail_cam_control.h"
 
 namespace skyrend {
 namespace {

@@ -4,7 +4,7 @@
 #include "builders/vehicle_views.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
-#include "game/flight/ground/tank_tail_cam_control.h"
+#include "game/combat/turrets/tank_tail_cam_control.h"
 
 namespace skyrend {
 namespace {

@@ -5,7 +5,7 @@
 #include "builders/weapons/unit_damage.h"
 #include "builders/weapons/weapon_mounts.h"
 #include "engine/physics/physics.h"
-#include "game/ai/ai_gunner.h"
+#include "game/combat/turrets/ai_gunner.h"
 #include "game/combat/turrets/sim_sam_pod_controller.h"
 
 namespace skyrend {

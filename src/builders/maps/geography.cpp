@@ -166,9 +166,4 @@ const AirfieldSite& Geography::airfield(std::string_view name) const {
   return *found;
 }
 
-const AirfieldSite* Geography::homeOf(int side) const {
-  const auto found = std::ranges::find(airfields_, side, &AirfieldSite::side);
-  return found == airfields_.end() ? nullptr : &*found;
-}
-
 }  // namespace skyrend

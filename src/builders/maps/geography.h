@@ -66,8 +66,6 @@ class Geography {
   const std::vector<AirfieldSite>& airfields() const { return airfields_; }
   /// Throws if there is none.
   const AirfieldSite& airfield(std::string_view name) const;
-  /// The side's first; null if it has none.
-  const AirfieldSite* homeOf(int side) const;
   /// From the edge of the nearest airfield; negative inside.
   float distanceToAirfield(Vec2 point) const;
 

@@ -47,8 +47,7 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
                       {0, 0, -300}});
   }
   if (sheet.ground) {
-    const Vec2 enemy =
-        geography.sheet().of(side == kAllies ? kAxis : kAllies).ground.value_or(MapPoint());
+    const Vec2 enemy = geography.sheet().of(opposingSide(side)).ground.value_or(MapPoint());
     starts.push_back({"Front line",
                       "front_",
                       {tank, infantry},

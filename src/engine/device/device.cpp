@@ -122,11 +122,6 @@ std::string Device::id() {
 
 std::string Device::model() { return std::string("PC ") + systemNames().machine; }
 
-std::string Device::operatingSystem() {
-  const utsname names = systemNames();
-  return fmt::format("{} {}", names.sysname, names.release);
-}
-
 int Device::memoryMegabytes() {
   return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }

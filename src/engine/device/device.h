@@ -30,7 +30,6 @@ class Device {
   /// Random; it survives wiping the preferences and the credentials.
   static std::string id();
   static std::string model();
-  static std::string operatingSystem();
   static int memoryMegabytes();
 
   /// Seconds since 1970 (UTC).

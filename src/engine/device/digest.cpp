@@ -55,13 +55,4 @@ std::optional<std::vector<std::uint8_t>> fromBase64(std::string_view text) {
   return bytes;
 }
 
-std::string escapeUrl(std::string_view text) {
-  std::string escaped;
-  for (const unsigned char c : text) {
-    const bool plain = (c < 128 && std::isalnum(c)) || c == '-' || c == '_' || c == '.' || c == '~';
-    escaped += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-  }
-  return escaped;
-}
-
 }  // namespace skyrend

@@ -19,7 +19,4 @@ std::string toBase64(std::span<const std::uint8_t> bytes);
 /// Empty if the text is not Base64.
 std::optional<std::vector<std::uint8_t>> fromBase64(std::string_view text);
 
-/// Percent-encodes all but letters, digits and "-_.~".
-std::string escapeUrl(std::string_view text);
-
 }  // namespace skyrend

@@ -9,12 +9,6 @@ namespace skyrend {
 class Body;
 class SimPlaneAutoPilot;
 
-/// A behaviour runs while its object is active. An empty reference is left alone.
-template <class Behaviour>
-void setRunning(Ref<Behaviour> behaviour, bool running) {
-  if (behaviour) behaviour->object().setActive(running);
-}
-
 /// The target's own body, or that of the aircraft whose aim spot it is.
 Ref<Body> bodyOfTarget(const Object& target);
 /// It, or the aircraft whose aim spot it is, is a wreck or abandoned.

@@ -18,10 +18,4 @@ Ref<Object> smokeWhereLost(const Template& smoke, const Object& surface, Object&
 /// The wait, in seconds, for which a lost surface still hangs on.
 float surfaceHangTime();
 
-/// None of an empty list.
-template <class T>
-T pickAtRandom(const std::vector<T>& list) {
-  return list.empty() ? T() : list[randomInt(0, static_cast<int>(list.size()))];
-}
-
 }  // namespace skyrend

@@ -1,12 +1,12 @@
 #include "game/combat/weapons_manager.h"
 
 #include "engine/ui/text.h"
-#include "game/ai/ai_gunner.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
-#include "game/cockpit/show.h"
+#include "game/combat/turrets/ai_gunner.h"
 #include "game/combat/turrets/gunner_select.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/show.h"
 #include "game/core/utils.h"
 #include "services/realtime/realtime.h"
 
@@ -38,7 +38,7 @@ void WeaponsManager::onEnable() {
   claimButtons();
   if (Weapons.empty()) {
     show(tapFires, false);
-    if (uiDisplayWeapon) uiDisplayWeapon->setActive(false);
+    show(uiDisplayWeapon, false);
   }
   SetWeapon(currentWeaponIndex);
 }
@@ -106,7 +106,7 @@ void WeaponsManager::SetWeapon(int index) {
 }
 
 void WeaponsManager::SetGunSight(int index) {
-  const bool realistic = GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic;
+  const bool realistic = playingRealistic();
   if (realistic && !contains(toLower(Global::PlayerAircraftType), "bomber")) return;
   show(Gunsights, false);
   if (index < std::ssize(Gunsights) && Gunsights[index]) Gunsights[index]->setActive(true);

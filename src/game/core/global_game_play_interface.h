@@ -28,4 +28,9 @@ class GlobalGamePlayInterface final : public Component {
   void SetMissionPrefabName(const std::string& missionName);
 };
 
+inline bool playingEasy() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy; }
+inline bool playingRealistic() {
+  return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic;
+}
+
 }  // namespace skyrend

@@ -4,6 +4,7 @@
 #include "engine/core.h"
 #include "engine/physics/body.h"
 #include "engine/render/renderer.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -24,7 +25,7 @@ void AnimationControl::setDamaged(bool damaged) {
   if (damagePropRenderer) damagePropRenderer->setEnabled(damaged);
   if (spinPropRenderer) spinPropRenderer->setEnabled(!damaged);
   for (const Ref<Object> part : gameObjectsToDisableAfterDamage) {
-    if (part) part->setActive(!damaged);
+    show(part, !damaged);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/cockpit/hud/stat_text_manager.h"
 #include "game/combat/damage/airfoil_damage_controller.h"
+#include "game/core/chance.h"
 #include "game/core/settings/global_input.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
@@ -17,8 +18,6 @@ constexpr float kBreakUp = 1.01f;
 
 constexpr int kFramesToBreakUp = 74;       // on average
 constexpr int kOverloadsToBreakAway = 50;  // on average
-
-bool oneChanceIn(int odds) { return randomInt(0, odds) == 0; }
 
 float authority(float airspeed, float halfAt_kmh, float steepness) {
   return 1 / (std::pow(airspeed / (halfAt_kmh * kKmhToMps), steepness) + 1);
@@ -115,7 +114,7 @@ void SimAircraftOverSpeeding::shedPart() {
 }
 
 Ref<AirfoilDamageController> SimAircraftOverSpeeding::anyPart() const {
-  return airfoilDamages[randomInt(0, static_cast<int>(airfoilDamages.size()))];
+  return pickAtRandom(airfoilDamages);
 }
 
 }  // namespace skyrend

@@ -4,8 +4,8 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/startup/loading_panel_controller.h"
 #include "game/ui/hangar/hangar_manager.h"
-#include "game/ui/loading_panel_controller.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -17,7 +17,7 @@ COMPONENT(MissionLoader,
 
 void MissionLoader::onStart() {
   HangarManager::restrictAirpower = restrictAirpower;
-  if (GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy || Realtime::offline()) return;
+  if (playingEasy() || Realtime::offline()) return;
   if (Global::playerSide != kAllies && Global::playerSide != kAxis) return;
 
   // The chosen flag must be one that fights on the player's side here.

@@ -1,5 +1,4 @@
 #include "engine/physics/physics.h"
-#include "game/ai/ai_gunner.h"
 #include "game/ai/manoeuvre/aerobatics.h"
 #include "game/ai/manoeuvre/ai_plane.h"
 #include "game/ai/simple/ai_bombardier.h"
@@ -11,6 +10,7 @@
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/stores/sim_bomb.h"
 #include "game/combat/stores/weapon_drop.h"
+#include "game/combat/turrets/ai_gunner.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"

@@ -8,9 +8,9 @@
 #include "game/cockpit/controls/gamepad.h"
 #include "game/cockpit/controls/gyro_head_tracker.h"
 #include "game/combat/service/repair_delay_script.h"
+#include "game/core/behaviours/owner_info.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_input.h"
-#include "game/ui/owner_info.h"
 #include "support/battle.h"
 #include "support/cockpit.h"
 

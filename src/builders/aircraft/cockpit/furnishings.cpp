@@ -19,7 +19,7 @@ constexpr Color kPlate = Color::hex(0x34363a);
 constexpr Color kLeather = Color::hex(0x232020);
 constexpr Color kCasing = Color::hex(0x2b2d2f);
 
-void show(Object& object, Mesh mesh, const char* material = "materials/Furnishing") {
+void addMesh(Object& object, Mesh mesh, const char* material = "materials/Furnishing") {
   MeshRenderer::addTo(object, std::make_shared<Mesh>(std::move(mesh)),
                       Library<Material>::get(material));
 }
@@ -84,12 +84,12 @@ void addGunsight(Object& interior) {
   };
   for (const float side : {-1.f, 1.f})
     body.append(rod(onGlass(side, -0.15f), onGlass(side, 0.55f), 0.0022f, 6));
-  show(interior.addChild("Gunsight"), tinted(body, kCasing));
-  show(interior.addChild("Gunsight Glass"),
-       flatFace({onGlass(-1, 0), onGlass(-1, 0.8f), onGlass(-0.6f, 1), onGlass(0.6f, 1),
-                 onGlass(1, 0.8f), onGlass(1, 0)},
-                -kForward),
-       "materials/SightGlass");
+  addMesh(interior.addChild("Gunsight"), tinted(body, kCasing));
+  addMesh(interior.addChild("Gunsight Glass"),
+          flatFace({onGlass(-1, 0), onGlass(-1, 0.8f), onGlass(-0.6f, 1), onGlass(0.6f, 1),
+                    onGlass(1, 0.8f), onGlass(1, 0)},
+                   -kForward),
+          "materials/SightGlass");
 }
 
 /// Shelves along both walls, with rows of switches.
@@ -129,13 +129,13 @@ Mesh lever(float reach, float radius, Color grip) {
 void addLevers(AircraftBuild& build, Object& interior) {
   Object& gimbal = interior.addChild("Stick Gimbal", {0, -0.92f, 0.36f});
   Object& stick = gimbal.addChild("Stick");
-  show(stick, lever(0.45f, 0.013f, kLeather));
+  addMesh(stick, lever(0.45f, 0.013f, kLeather));
   swingWith(build, "elevator", gimbal, kRight, kStickThrow, -kStickThrow);
   swingWith(build, "aileron", stick, kForward, -kStickThrow, kStickThrow);
 
   const float hand = build.airframe.eye.x == 0 ? -1 : 1;  // crews share a pedestal
   Object& throttle = interior.addChild("Throttle Lever", {0.27f * hand, -0.67f, 0.3f});
-  show(throttle, lever(0.13f, 0.007f, Color::hex(0x9c2a22)));
+  addMesh(throttle, lever(0.13f, 0.007f, Color::hex(0x9c2a22)));
   swingWith(build, "throttle", throttle, kRight, -30, 30);
 }
 
@@ -144,7 +144,7 @@ void addLevers(AircraftBuild& build, Object& interior) {
 void addFurnishings(AircraftBuild& build, Object& interior) {
   Mesh fixed = plateAndCoaming(build.airframe);
   fixed.append(consoles(build.airframe));
-  show(interior.addChild("Furnishings"), std::move(fixed));
+  addMesh(interior.addChild("Furnishings"), std::move(fixed));
   if (build.sheet.kind == AircraftKind::Fighter || build.sheet.kind == AircraftKind::DiveBomber)
     addGunsight(interior);
   addLevers(build, interior);

@@ -3,10 +3,10 @@
 
 #include "builders/aircraft/combat/combat_build.h"
 #include "builders/weapons/weapon_mounts.h"
-#include "game/ai/ai_gunner.h"
 #include "game/cockpit/cameras/camera_mount_zoom_pan.h"
 #include "game/cockpit/cameras/head_mounts.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
+#include "game/combat/turrets/ai_gunner.h"
 #include "game/combat/turrets/gun_turret_controller.h"
 #include "game/combat/weapons_manager.h"
 #include "game/flight/helicopter/sim_heli_auto_pilot.h"

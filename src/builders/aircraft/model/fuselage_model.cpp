@@ -84,6 +84,30 @@ void addGlazedEnd(ModelDraft& draft, ModelPiece& piece, float joint, float tip) 
   }
 }
 
+/// From `front` to the firewall.
+void addCowling(ModelDraft& draft, ModelPiece& middle, float front) {
+  const float firewall = draft.frame.firewall();
+  ModelPiece& cowling = draft.add("Nacelle1", "Fuselage", {0, 0, (front + firewall) / 2});
+  draft.skinBothSides(cowling, stretch(draft, front, firewall));
+  fitCollider(draft.frame.fuselage, cowling, front, firewall);
+  addBulkhead(draft, cowling, firewall, -1, finishes::kBurntSteel);
+  addBulkhead(draft, middle, firewall, 1, finishes::kBurntSteel);
+}
+
+ModelPiece& addRearFuselage(ModelDraft& draft, float joint) {
+  const Hull& hull = draft.frame.fuselage;
+  const float tailGlass = hull.back() + draft.sheet.fuselage.glazedTail;
+  const float centre = (joint + hull.back()) / 2;
+  ModelPiece& rear =
+      draft.add("RearFuselage", {}, {0, hull.at(centre).middle(), centre}, Kind::Section);
+  draft.skinBothSides(rear, stretch(draft, joint, tailGlass));
+  addGlazedEnd(draft, rear, tailGlass, hull.back());
+  addBulkhead(draft, rear, joint, 1, finishes::kStructure);
+  addBulkhead(draft, rear, hull.back(), -1, finishes::kStructure);
+  fitCollider(hull, rear, joint, hull.back());
+  return rear;
+}
+
 void addBombDoors(ModelDraft& draft) {
   const Hull& hull = draft.frame.fuselage;
   const float reach = 0.09f * draft.sheet.length;
@@ -120,18 +144,13 @@ void draftFuselage(ModelDraft& draft) {
   const Hull& hull = frame.fuselage;
   const CanopyShape canopy(frame);
   const float joint = frame.tailJoint();
-  const float tailGlass = hull.back() + draft.sheet.fuselage.glazedTail;
   float front = hull.front() - draft.sheet.fuselage.glazedNose;
 
   ModelPiece& middle = draft.add("Fuselage", {}, {}, Kind::Section);
   addGlazedEnd(draft, middle, front, hull.front());
   if (frame.engineInNose()) {
-    ModelPiece& cowling = draft.add("Nacelle1", "Fuselage", {0, 0, (front + frame.firewall()) / 2});
-    draft.skinBothSides(cowling, stretch(draft, front, frame.firewall()));
-    fitCollider(hull, cowling, front, frame.firewall());
+    addCowling(draft, middle, front);
     front = frame.firewall();
-    addBulkhead(draft, cowling, front, -1, finishes::kBurntSteel);
-    addBulkhead(draft, middle, front, 1, finishes::kBurntSteel);
   }
   if (draft.coarse || draft.sheet.canopy.style == CanopyStyle::Nose) {
     draft.skinBothSides(middle, stretch(draft, front, joint));
@@ -143,15 +162,7 @@ void draftFuselage(ModelDraft& draft) {
   addBulkhead(draft, middle, joint, -1, finishes::kStructure);
   fitCollider(hull, middle, frame.engineInNose() ? front : hull.front() - 0.4f, joint);
 
-  const float centre = (joint + hull.back()) / 2;
-  ModelPiece& rear =
-      draft.add("RearFuselage", {}, {0, hull.at(centre).middle(), centre}, Kind::Section);
-  draft.skinBothSides(rear, stretch(draft, joint, tailGlass));
-  addGlazedEnd(draft, rear, tailGlass, hull.back());
-  addBulkhead(draft, rear, joint, 1, finishes::kStructure);
-  addBulkhead(draft, rear, hull.back(), -1, finishes::kStructure);
-  fitCollider(hull, rear, joint, hull.back());
-
+  ModelPiece& rear = addRearFuselage(draft, joint);
   if (canopy.spineEnd < canopy.back) {
     const float split = std::max(joint, canopy.spineEnd);
     draft.skinBothSides(middle, canopy.skin(canopy.back, split, evenly(0, 90, draft.steps(6))));

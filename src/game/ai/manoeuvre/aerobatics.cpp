@@ -1,7 +1,8 @@
 #include "game/ai/manoeuvre/aerobatics.h"
 
-#include "game/cockpit/show.h"
 #include "game/combat/effects.h"
+#include "game/core/chance.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
 #include "game/flight/sim_plane_auto_pilot.h"

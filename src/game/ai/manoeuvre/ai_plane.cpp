@@ -4,6 +4,7 @@
 #include "game/ai/manoeuvre/flight_phases.h"
 #include "game/ai/piloting.h"
 #include "game/cockpit/sensors/sim_radar.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
 #include "game/flight/sim_plane_auto_pilot.h"
@@ -59,15 +60,15 @@ bool AIPlane::nearsGround() const {
 
 void AIPlane::enter(AIMode mode) {
   cancelAll();
-  setRunning(actionEnrouteWaypoint, false);
-  setRunning(actionClimb, false);
-  setRunning(actionAttack, false);
+  show(actionEnrouteWaypoint, false);
+  show(actionClimb, false);
+  show(actionAttack, false);
   prev_aiMode = aiMode = mode;  // whatever those have just reported
 
   if (mode == AIMode::Attacking) callAfter("EngageAttackMode", randomRange(0, 5));
-  if (mode == AIMode::Climb) setRunning(actionClimb, true);
+  if (mode == AIMode::Climb) show(actionClimb, true);
   if (mode == AIMode::Enrouting) {
-    setRunning(actionEnrouteWaypoint, true);
+    show(actionEnrouteWaypoint, true);
     watchRadar();
   }
 }
@@ -76,7 +77,7 @@ void AIPlane::watchRadar() {
   if (radar) repeat("CheckDefense", checkDefenseBrainSpeed, checkDefenseBrainSpeed);
 }
 
-void AIPlane::EngageAttackMode() { setRunning(actionAttack, true); }
+void AIPlane::EngageAttackMode() { show(actionAttack, true); }
 
 void AIPlane::CheckDefense() {
   tallyTarget = radar->targetListCount > 0;

@@ -3,6 +3,7 @@
 #include "game/ai/piloting.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/combat/effects.h"
+#include "game/core/chance.h"
 #include "game/core/global.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"

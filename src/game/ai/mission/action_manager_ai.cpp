@@ -9,6 +9,7 @@
 #include "game/ai/piloting.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/behaviours/lifetimes.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 #include "services/realtime/realtime.h"
@@ -35,8 +36,8 @@ COMPONENT(ActionManager_AI,
 void ActionManager_AI::onCreate() {
   aircraft = aircraftRoot().getBelow<SimAircraft>();
   simDamage = aircraftRoot().get<SimDamagablePart>();
-  setRunning(myFormation, false);
-  setRunning(followFlightAI, false);
+  show(myFormation, false);
+  show(followFlightAI, false);
 }
 
 void ActionManager_AI::onStart() {
@@ -50,7 +51,7 @@ void ActionManager_AI::SlowStart() {
   myFormation->teamID = teamID;
   if (currentMode == AIMODE::IDLE && joinFormation()) return SetAIMode(AIMODE::FORMATION);
   SetAIMode(AIMODE::WAYPOINT);
-  setRunning(myFormation, true);
+  show(myFormation, true);
 }
 
 bool ActionManager_AI::joinFormation() {
@@ -65,15 +66,15 @@ bool ActionManager_AI::joinFormation() {
 void ActionManager_AI::SetAIMode(AIMODE mode) {
   prevMode = std::exchange(currentMode, mode);
   SetWayPoint(waypointAt(wayPointIndex));
-  setRunning(followFlightAI, false);
-  setRunning(followWPAI, false);
-  setRunning(carpetBombingAI, false);
+  show(followFlightAI, false);
+  show(followWPAI, false);
+  show(carpetBombingAI, false);
   if (mode == AIMODE::IDLE || mode == AIMODE::ATTACK) return;
 
   if (mode == AIMODE::FORMATION) {
-    setRunning(followFlightAI, true);
+    show(followFlightAI, true);
   } else {
-    setRunning(followWPAI, true);
+    show(followWPAI, true);
   }
   const int home = static_cast<int>(waypoints.size()) - 1;
   SetWayPoint(waypointAt(mode == AIMODE::RTB ? home : wayPointIndex));
@@ -85,20 +86,20 @@ Ref<WayPoint_AI> ActionManager_AI::waypointAt(int index) const {
 
 void ActionManager_AI::SetWayPoint(Ref<WayPoint_AI> waypoint) {
   if (!waypoint) return;
-  setRunning(carpetBombingAI, false);
+  show(carpetBombingAI, false);
   wayPointIndex = waypoint->index;
   followWPAI->wayPoint = waypoint;
   if (waypoint->waypointAction == WP_ACTION::PATROL && targetSearchAI) {
     callAfter("LateActiveSearch", kSearchDelay);
   }
   if (waypoint->waypointAction == WP_ACTION::BOMB && carpetBombingAI) {
-    setRunning(carpetBombingAI, true);
+    show(carpetBombingAI, true);
     carpetBombingAI->tTarget = waypoint->object();
   }
 }
 
 void ActionManager_AI::LateActiveSearch() {
-  if (!isPending("LateDestroy")) setRunning(targetSearchAI, true);
+  if (!isPending("LateDestroy")) show(targetSearchAI, true);
 }
 
 void ActionManager_AI::NextWayPoint() {

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "game/ai/mission/follow_waypoint_ai.h"
 #include "game/ai/piloting.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -36,7 +37,7 @@ COMPONENT(FollowFlight2_AI,
 
 void FollowFlight2_AI::onEnable() {
   pushForce = 0;
-  setRunning(followWaypoint, true);
+  show(followWaypoint, true);
   myRigid = getAbove<Body>();
   if (tTarget) targetRigid = tTarget->getAbove<FormationManager>()->myRigid;
 }

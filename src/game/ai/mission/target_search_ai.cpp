@@ -7,6 +7,8 @@
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/stores/loadout_manager.h"
 #include "game/combat/weapons_manager.h"
+#include "game/core/chance.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 namespace {
@@ -39,7 +41,7 @@ Routine TargetSearch_AI::RadarUpdate() {
   co_await seconds(randomRange(1, 5));
   const std::vector<Ref<Object>>& seen = simRadar->targetList;
   if (seen.empty()) co_return;
-  const Ref<Object> chosen = seen[randomInt(0, static_cast<int>(seen.size()))];
+  const Ref<Object> chosen = pickAtRandom(seen);
   if (chosen && chosen->position().y > object().position().y + kOutOfReach) co_return;
   dogfightAI->myTarget = target = chosen;
   callAfter("SlowEngageAttack", randomRange(1, 10));
@@ -49,20 +51,20 @@ void TargetSearch_AI::SlowEngageAttack() {
   // An attack that was called off meanwhile would leave nobody at the stick until the next scan.
   if (!running() || !dogfightAI->myTarget) return;
   actionManager->SetAIMode(Mode::ATTACK);
-  setRunning(dogfightAI, true);
+  show(dogfightAI, true);
 }
 
 void TargetSearch_AI::RealDamage() {
   if (!simRadar->closestTarget) return;
   isDefensingMode = true;
   dogfightAI->myTarget = simRadar->closestTarget;
-  setRunning(dogfightAI, true);
+  show(dogfightAI, true);
   callAfter("StopDefensiveMode", randomRange(5, 15));
 }
 
 void TargetSearch_AI::dropTarget() {
   dogfightAI->myTarget = target = nullptr;
-  setRunning(dogfightAI, false);
+  show(dogfightAI, false);
 }
 
 void TargetSearch_AI::RetunToBase() {

@@ -1,7 +1,7 @@
 #include "game/ai/simple/ai_pilot_dog_fight.h"
 
-#include "game/ai/ai_gunner.h"
 #include "game/ai/piloting.h"
+#include "game/combat/turrets/ai_gunner.h"
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_plane_auto_pilot.h"

@@ -3,7 +3,7 @@
 #include "game/ai/piloting.h"
 #include "game/ai/simple/ai_fixed_wing_aircraft.h"
 #include "game/ai/simple/triggers.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

@@ -1,5 +1,7 @@
 #include "game/ai/simple/triggers.h"
 
+#include "game/core/show.h"
+
 namespace skyrend {
 
 COMPONENT(AI_Waypoint, FIELDS(userTag, userLayer, nextWP, notifyThisGO, UseForThisObjectOnly));
@@ -9,7 +11,7 @@ void AI_Waypoint::onTriggerEnter(Collider& other) {
   const bool counts =
       reserved_ ? UseForThisObjectOnly == unit : unit.tag() == userTag && unit.layer() == userLayer;
   if (!counts) return;
-  if (nextWP) nextWP->setActive(true);
+  show(nextWP, true);
   unit.broadcast("SetTarget", nextWP);
   unit.broadcast("SetWaypoint", nextWP);
   if (notifyThisGO) notifyThisGO->broadcastRequired("AI_WaypointReached", object());

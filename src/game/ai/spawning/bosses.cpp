@@ -1,8 +1,10 @@
 #include "game/ai/spawning/bosses.h"
 
-#include "game/cockpit/show.h"
 #include "game/combat/effects.h"
+#include "game/core/chance.h"
 #include "game/core/global.h"
+#include "game/core/show.h"
+#include "game/core/tagged.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -30,7 +32,7 @@ void AI_Boss::onStart() {
 
 void AI_Boss::SlowUpdate_2s() {
   if (!player) {
-    player = Scene::findTagged("Player");
+    player = findPlayer();
   } else if (!detachAIs) {
     show(AI_instances, distance(object().position(), player->position()) <= maxPlayerDistance);
   }

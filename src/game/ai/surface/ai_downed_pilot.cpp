@@ -2,9 +2,9 @@
 
 #include "engine/physics/physics.h"
 #include "game/cockpit/cameras/followers.h"
-#include "game/cockpit/show.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
 #include "services/realtime/player.h"
 

@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "game/cockpit/show.h"
 #include "game/core/settings/global_graphics.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

@@ -5,8 +5,9 @@
 #include "engine/ui/picture.h"
 #include "game/cockpit/cameras/camera_rig.h"
 #include "game/cockpit/cameras/view_mode_controller.h"
-#include "game/cockpit/show.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 
@@ -35,7 +36,7 @@ void CameraManager::ActiveCamera(int slot) {
   if (slot == kCockpit && GlobalNetwork::isNoOutsideView) show(HUD_DisableOutSideRealistic, true);
   if (slot >= std::ssize(cameraControllers)) return;
   ActiveShadow(slot);
-  if (const auto player = Scene::findTagged("Player")) player->broadcast("ResetZoomPan");
+  tellPlayer("ResetZoomPan");
   ResetViewAllCamera();
   DisableAllCamera(slot);
   if (const auto rig = cameraControllers[slot]) rig->broadcast("EnableCamera");

@@ -7,6 +7,7 @@
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_input.h"
+#include "game/core/tagged.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -49,7 +50,7 @@ void CameraMountZoomPan::offerReset(CameraZoomPanTouchController& area) const {
   }
   const auto mode = BasicTouchControlManager::currentControlMode;
   if (mode != STATIC_GUN && mode != VEHICLE) return;
-  if (const auto player = Scene::findTagged("Player")) area.cameraMountController = player;
+  if (const auto player = findPlayer()) area.cameraMountController = player;
 }
 
 void CameraMountZoomPan::onFrame() {

@@ -3,9 +3,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/cockpit/controls/headset.h"
-#include "game/cockpit/show.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_graphics.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 namespace {

@@ -3,12 +3,12 @@
 #include "engine/audio/audio.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/cameras/camera_mount_zoom_pan.h"
+#include "game/cockpit/cameras/floating_origin.h"
 #include "game/cockpit/cameras/followers.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/behaviours/owner_info.h"
 #include "game/core/layers.h"
 #include "game/core/utils.h"
-#include "game/ui/owner_info.h"
-#include "game/world/floating_origin.h"
 
 namespace skyrend {
 

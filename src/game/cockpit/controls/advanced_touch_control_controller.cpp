@@ -7,11 +7,11 @@
 #include "game/cockpit/controls/panel_controls.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/hud/stat_text_manager.h"
-#include "game/cockpit/show.h"
 #include "game/combat/service/repair_delay_script.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_input.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 namespace {
@@ -108,7 +108,7 @@ void Panel::initCommon(bool onGround) {
   show(btnViewScope, false);
   show(panel_Vehicle, onGround);
   show(panel_Airplane, !onGround);
-  show(infoPanelHealth, GlobalGamePlayInterface::gameDiffMode != GameDiffMode::Realistic);
+  show(infoPanelHealth, !playingRealistic());
   AccelerometerCalibrate();
 }
 

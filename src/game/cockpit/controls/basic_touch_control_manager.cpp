@@ -4,8 +4,8 @@
 #include "game/cockpit/cameras/camera_free_mode.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
-#include "game/cockpit/show.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/show.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {

@@ -7,9 +7,9 @@
 #include "engine/ui/ui.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/touch_receiver.h"
-#include "game/cockpit/show.h"
-#include "game/cockpit/tagged.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/show.h"
+#include "game/core/tagged.h"
 #include "game/flight/systems/sim_flaps.h"
 
 namespace skyrend {

@@ -4,8 +4,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/scroll_list.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/controls/gamepad.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
 
 namespace skyrend {

@@ -5,8 +5,8 @@
 #include "game/cockpit/controls/control_law.h"
 #include "game/cockpit/controls/gamepad.h"
 #include "game/cockpit/controls/touch_receiver.h"
-#include "game/cockpit/tagged.h"
 #include "game/core/settings/global_input.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 

@@ -4,8 +4,8 @@
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/gauges/needle.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
-#include "game/cockpit/show.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -14,8 +14,6 @@ namespace {
 constexpr float kStartDelay = 3;           // s
 constexpr float kStallMargin = 0.5f;       // degrees of angle of attack
 constexpr float kLowestStallWarning = 25;  // m above the ground; a landing is no stall
-
-bool realistic() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic; }
 
 }  // namespace
 
@@ -30,7 +28,7 @@ void ALT::SlowStart() {
   if (const auto panel = AdvancedTouchControlController::find()) {
     txtAlt = panel->textALT;
     if (panel->textALTUnit) panel->textALTUnit->setText(unit);
-    if (realistic()) show(txtAlt, false);
+    if (playingRealistic()) show(txtAlt, false);
   }
   org00 = restAngles(indicator00);
   org000 = restAngles(indicator000);
@@ -44,7 +42,8 @@ void ALT::onFrame() {
   turnPart(indicator00, org00, RotateAxis, angle(1000));
   turnPart(indicator000, org000, RotateAxis, angle(10000));
   turnPart(indicator0000, org0000, RotateAxis, angle(100000));
-  if (txtAlt && !realistic()) txtAlt->setText(toText(roundToInt(alt * displayConvertFactor)));
+  if (txtAlt && !playingRealistic())
+    txtAlt->setText(toText(roundToInt(alt * displayConvertFactor)));
 }
 
 COMPONENT(ASI, BASE(TableGauge),
@@ -64,7 +63,7 @@ void ASI::SlowStart() {
   show(panel.rawASIDisplay, showExtraASIDisplay);
   txtSpd = panel.textSPEED;
   if (panel.textSPEEDUnit) panel.textSPEEDUnit->setText(unit);
-  if (realistic()) show(panel.infoPanelSPEED, false);
+  if (playingRealistic()) show(panel.infoPanelSPEED, false);
 }
 
 void ASI::onFrame() {
@@ -72,7 +71,7 @@ void ASI::onFrame() {
   const SimAircraft& state = *aircraft;
   speed = state.fwdIndicatedAirspeed * convertionFactor;
   point(speed);
-  if (realistic()) return;
+  if (playingRealistic()) return;
 
   const bool stalling =
       state.maxAOA - state.alpha < kStallMargin || state.fwdAirspeed < state.stallSpeed;

@@ -3,10 +3,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "game/cockpit/show.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 namespace {
@@ -39,7 +40,7 @@ void BlackOutRedOutController::onStart() {
 
 void BlackOutRedOutController::onFrame() {
   if (!player) {
-    player = Scene::findTagged("Player");
+    player = findPlayer();
     GlobalGameSession::gLoad = redOut = alfa = 0;
   }
   setVolume(alfa);

@@ -5,8 +5,8 @@
 #include "engine/render/light.h"
 #include "engine/render/text_mesh.h"
 #include "game/cockpit/gauges/needle.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
+#include "game/core/show.h"
 #include "game/flight/systems/sim_landing_gear.h"
 #include "game/net/proxy/state_observer_controller.h"
 

@@ -3,10 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/cockpit/gauges/needle.h"
-#include "game/cockpit/show.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
 
@@ -23,7 +23,7 @@ COMPONENT(AOA, FIELDS(airfoil, tNeedle, pivot, isReverse, maxAngle, maxAOA, minA
 
 void AOA::onFrame() {
   if (!airfoil) return;
-  aoa = airfoil->drag < kLeastVaneDrag ? 0 : limited(airfoil->alpha, minAOA, maxAOA);
+  aoa = airfoil->drag < kLeastVaneDrag ? 0 : clamp(airfoil->alpha, minAOA, maxAOA);
   if (const auto horn = get<AudioSource>(); horn && aoa < maxStallAoa) {
     horn->stop();
   } else if (horn && !horn->isPlaying()) {
@@ -40,7 +40,7 @@ void VSI::onFrame() {
   if (!aircraft) return;
   vs_fpm = aircraft->verticalSpeed * kMpsToFeetPerMinute;
   turnPart(indicator, rotateAxis,
-           negatedIf(isReverse, limited(maxAngle * vs_fpm / maxSpeed_fpm, minAngle, maxAngle)));
+           negatedIf(isReverse, clamp(maxAngle * vs_fpm / maxSpeed_fpm, minAngle, maxAngle)));
 }
 
 COMPONENT(TurnCoordinator, FIELDS(aircraft, tball, tTurnIndicator, RotateAxis, isBallReverse,
@@ -72,7 +72,7 @@ COMPONENT(InstrumentManager, FIELDS(enableInCockpitOnly, GMeter, ASI, ALT, isNoG
 
 void InstrumentManager::onCreate() {
   if (GlobalNetwork::isNoBlackOut && isNoGMeterGauge) show(GMeter, false);
-  if (GlobalGamePlayInterface::gameDiffMode != GameDiffMode::Realistic) return;
+  if (!playingRealistic()) return;
   for (const Ref<Object> instrument : {ASI, ALT}) {
     if (instrument && enableInCockpitOnly) instrument->setParent(enableInCockpitOnly);
   }

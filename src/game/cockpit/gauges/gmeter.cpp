@@ -3,8 +3,8 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "game/cockpit/gauges/needle.h"
-#include "game/cockpit/show.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 namespace {
@@ -33,7 +33,7 @@ void Gmeter::onFrame() {
     return;
   }
   GLoad = -tweight->localPosition().y;
-  g = limited(blend(g, GLoad, Clock::delta()), minG, maxG);
+  g = clamp(blend(g, GLoad, Clock::delta()), minG, maxG);
   GlobalGameSession::gLoad = g;
   angle = blend(angle, negatedIf(isReverse, g / maxG * maxAngle), Clock::delta());
   turnPart(tNeedle, {}, pivot, angle);

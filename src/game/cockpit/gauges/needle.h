@@ -18,8 +18,6 @@ void easePart(Ref<Object> part, std::string_view axis, float angle, float rate);
 
 inline Vec3 restAngles(Ref<Object> part) { return part ? part->localEuler() : Vec3(); }
 constexpr float negatedIf(bool negate, float angle) { return negate ? -angle : angle; }
-/// The upper limit first, so the lower wins where they cross.
-constexpr float limited(float x, float low, float high) { return std::max(std::min(x, high), low); }
 
 /// Entry i of the table stands for the reading i · `step`. Beyond either end it gives that end.
 float tableAngle(float reading, float step, std::span<const float> table);

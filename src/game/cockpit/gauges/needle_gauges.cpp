@@ -1,9 +1,9 @@
 #include "game/cockpit/gauges/needle_gauges.h"
 
 #include "game/cockpit/gauges/needle.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 #include "game/flight/engines/sim_engine_exhaust_temp.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"

@@ -37,7 +37,7 @@ COMPONENT(VSI_TAPE, BASE(Tape), FIELDS(aircraft, renTape, convFactor, min, max, 
 void VSI_TAPE::onFrame() {
   if (!aircraft) return;
   if (renTape) objTape = renTape;
-  vs = limited(aircraft->verticalSpeed * convFactor, min, max);
+  vs = clamp(aircraft->verticalSpeed * convFactor, min, max);
   scrollTo(vs);
 }
 
@@ -45,7 +45,7 @@ COMPONENT(Gmeter_TAPE, BASE(Tape), FIELDS(gMeter, min, max, gLoad));
 
 void Gmeter_TAPE::onFrame() {
   if (!gMeter) return;
-  gLoad = limited(blend(gLoad, gMeter->GLoad, Clock::delta()), min, max);
+  gLoad = clamp(blend(gLoad, gMeter->GLoad, Clock::delta()), min, max);
   scrollTo(gLoad);
 }
 

@@ -8,7 +8,7 @@ COMPONENT(TextStallController, FIELDS(GO_textStall));
 STATICS(TextStallController, show);
 
 void TextStallController::onStart() {
-  if (GlobalGamePlayInterface::gameDiffMode != GameDiffMode::Realistic) return;
+  if (!playingRealistic()) return;
   GO_textStall->setActive(false);
   setEnabled(false);
   destroy();

@@ -8,7 +8,7 @@ namespace skyrend {
 COMPONENT(GunsightController, FIELDS(tGunAim), MESSAGES(ActiveGunsight));
 
 void GunsightController::ActiveGunsight() {
-  if (GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic) return;
+  if (playingRealistic()) return;
   if (const auto hud = Scene::first<HUDPanel_controller>()) {
     hud->white_Rectile_driver_transform = tGunAim;
   }

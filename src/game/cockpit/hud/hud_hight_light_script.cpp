@@ -7,13 +7,13 @@
 #include "engine/render/overlay.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "game/cockpit/cameras/floating_origin.h"
 #include "game/cockpit/gauges/black_out_red_out_controller.h"
 #include "game/cockpit/hud/hud_projection.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/behaviours/owner_info.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_network.h"
-#include "game/ui/owner_info.h"
-#include "game/world/floating_origin.h"
 
 namespace skyrend {
 
@@ -29,7 +29,7 @@ STATICS(HUDHightLightScript, isActive, radarRadiusFactor);
 
 void HUDHightLightScript::onStart() {
   isActive = true;
-  const bool realistic = GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic;
+  const bool realistic = playingRealistic();
   if ((isDot && !GlobalNetwork::isNoHUD) || (!texture && realistic)) object().destroy();
   loadingPanel_ = Scene::find("ui Loading Panel", Search::All);
   repeat("SlowUpdate", 5, updateTime);

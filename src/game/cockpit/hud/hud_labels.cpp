@@ -6,9 +6,9 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/hud_projection.h"
-#include "game/cockpit/show.h"
 #include "game/combat/damage/sim_damagable_part.h"
-#include "game/ui/owner_info.h"
+#include "game/core/behaviours/owner_info.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/cockpit/hud/hud_panel_controller.h"
 
 #include "game/cockpit/hud/hud_projection.h"
-#include "game/cockpit/show.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "game/cockpit/tagged.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 

@@ -1,10 +1,10 @@
 #include "game/cockpit/hud/sight_parts.h"
 
 #include "game/cockpit/sensors/sim_range_display.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/core/settings/global_input.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
 #include "game/flight/sim_plane_auto_pilot.h"

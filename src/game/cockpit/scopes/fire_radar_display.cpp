@@ -4,7 +4,7 @@
 #include "engine/render/renderer.h"
 #include "game/cockpit/scopes/radar_selectors.h"
 #include "game/cockpit/sensors/sim_radar.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
 
 namespace skyrend {

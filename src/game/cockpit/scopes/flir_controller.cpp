@@ -2,12 +2,12 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/picture.h"
-#include "game/ai/ai_gunner.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
-#include "game/cockpit/show.h"
+#include "game/combat/turrets/ai_gunner.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

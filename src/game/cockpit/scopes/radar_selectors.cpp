@@ -6,8 +6,8 @@
 #include "game/cockpit/scopes/fire_radar_display.h"
 #include "game/cockpit/sensors/radar_gyros_stablizer.h"
 #include "game/cockpit/sensors/sim_radar.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
+#include "game/core/show.h"
 #include "game/core/utils.h"
 #include "game/flight/sim_aircraft.h"
 

@@ -11,13 +11,13 @@
 #include "game/cockpit/cameras/camera_zoom_pan_touch_controller.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
-#include "game/cockpit/show.h"
 #include "game/combat/sights/bomb_sight_touch_control.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_game_play.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -80,8 +80,7 @@ int TeleScopeManager::viewIndex() const { return camMan ? camMan->index : 0; }
 
 void TeleScopeManager::offer(bool offered) {
   show(cameraPanelDisplay, offered);
-  if (GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic)
-    show(bombardierComp, offered);
+  if (playingRealistic()) show(bombardierComp, offered);
   if (advTouch) show(advTouch->btnViewScope, offered);
 }
 

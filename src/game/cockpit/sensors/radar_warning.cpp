@@ -2,11 +2,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/cockpit/sensors/sim_radar.h"
-#include "game/cockpit/show.h"
-#include "game/cockpit/tagged.h"
 #include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/core/layers.h"
 #include "game/core/sea_level.h"
+#include "game/core/show.h"
+#include "game/core/tagged.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {

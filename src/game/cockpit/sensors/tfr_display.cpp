@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/cockpit/gauges/needle.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

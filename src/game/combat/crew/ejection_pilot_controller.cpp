@@ -6,6 +6,7 @@
 #include "game/combat/crew/ejection_seat_manager.h"
 #include "game/core/layers.h"
 #include "game/core/sea_level.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
 
 namespace skyrend {
@@ -37,7 +38,7 @@ void EjectionPilotController::onCreate() {
   swingAmplitude_ = randomRange(90, 120);
   swingPhase_ = randomRange(0, kPi);
   if (const Ref<AudioSource> sound = get<AudioSource>()) sound->play();
-  if (goFlames) goFlames->setActive(false);
+  show(goFlames, false);
   get<Collider>()->setEnabled(false);  // until he leaves, it would be part of the aircraft's shape
   object().destroyAfter(kLifetime);
   callAfter("SlowStart1", kCameraTime);
@@ -75,7 +76,7 @@ void EjectionPilotController::SlowStart3() {
   body_->addLocalForce(kUp * initialForce);
   body_->addTorque({randomRange(50, 200), randomRange(50, 200), randomRange(50, 200)});
   burning_ = true;
-  if (goFlames) goFlames->setActive(true);
+  show(goFlames, true);
   Clock::setScale(1);
 }
 
@@ -131,8 +132,8 @@ Routine EjectionPilotController::DeployChute() {
 }
 
 void EjectionPilotController::showChute(bool open) {
-  if (go_1_PilotSeated) go_1_PilotSeated->setActive(!open);
-  if (go_2_ChuteOpen) go_2_ChuteOpen->setActive(open);
+  show(go_1_PilotSeated, !open);
+  show(go_2_ChuteOpen, open);
 }
 
 void EjectionPilotController::onCollisionStay(const Collision& collision) {

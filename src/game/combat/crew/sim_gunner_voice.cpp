@@ -1,10 +1,11 @@
 #include "game/combat/crew/sim_gunner_voice.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/ai/ai_gunner.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/combat/aiming.h"
 #include "game/combat/effects.h"
+#include "game/combat/turrets/ai_gunner.h"
+#include "game/core/chance.h"
 #include "game/core/surroundings.h"
 
 namespace skyrend {

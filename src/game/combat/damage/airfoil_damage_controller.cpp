@@ -5,6 +5,7 @@
 #include "game/combat/damage/partial_damage_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/effects.h"
+#include "game/core/show.h"
 #include "game/flight/aero/sim_airfoil.h"
 
 namespace skyrend {
@@ -74,7 +75,7 @@ void AirfoilDamageController::RePair() {
     targetAirfoil->flaps_damage = targetAirfoil->control_damage = 1;
     targetAirfoil->wingArea = originalWingArea;
   }
-  if (controlSurfacePivot) controlSurfacePivot->setActive(true);
+  show(controlSurfacePivot, true);
   if (placedSmoke_) placedSmoke_->destroy();
 }
 

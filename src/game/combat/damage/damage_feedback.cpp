@@ -5,6 +5,7 @@
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/effects.h"
+#include "game/core/chance.h"
 #include "game/core/settings/global_network.h"
 
 namespace skyrend {

@@ -1,10 +1,10 @@
 #include "game/combat/damage/part_breakable_controller.h"
 
 #include "engine/physics/physics.h"
-#include "game/cockpit/show.h"
 #include "game/combat/damage/partial_damage_controller.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/layers.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
 #include "game/flight/aero/sim_airfoil.h"
 

@@ -1,9 +1,9 @@
 #include "game/combat/damage/sim_damage_part_blow_up.h"
 
 #include "engine/physics/body.h"
-#include "game/cockpit/show.h"
 #include "game/combat/effects.h"
 #include "game/core/layers.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

@@ -3,9 +3,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/cockpit/show.h"
 #include "game/combat/damage/sim_engine_damage_manager.h"
 #include "game/core/layers.h"
+#include "game/core/show.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 
 namespace skyrend {

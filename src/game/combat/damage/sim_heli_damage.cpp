@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/effects.h"
+#include "game/core/chance.h"
 #include "game/core/layers.h"
 
 namespace skyrend {
@@ -21,7 +22,7 @@ void SimHeliDamage::Damage(Vec2 hit) {
   repeat("BurnUpdate", 0, randomRange(2, 5));
   attachEffects(smokeFlames, object());
   broadcast("Explode");
-  if (randomInt(0, 2) == 0) {
+  if (oneChanceIn(2)) {
     EngineFailNow();
   } else if (const Ref<Object> rotor = pickAtRandom(rotors)) {
     rotor->send("RotorFailed");

@@ -2,11 +2,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
-#include "game/cockpit/show.h"
 #include "game/combat/damage/airfoil_damage_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/effects.h"
+#include "game/core/chance.h"
 #include "game/core/layers.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
 #include "game/core/utils.h"
 #include "game/flight/aero/sim_airfoil.h"

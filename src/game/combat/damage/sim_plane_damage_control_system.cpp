@@ -2,10 +2,11 @@
 
 #include "engine/physics/body.h"
 #include "game/cockpit/hud/stat_text_manager.h"
-#include "game/cockpit/show.h"
 #include "game/combat/damage/airfoil_damage_controller.h"
 #include "game/combat/effects.h"
+#include "game/core/chance.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft_control.h"
 

@@ -5,6 +5,7 @@
 #include "game/combat/guns/rounds.h"
 #include "game/combat/guns/sim_bullet_flak.h"
 #include "game/core/settings/global_graphics.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft.h"
 #include "services/realtime/player.h"
 
@@ -64,9 +65,7 @@ void SimMachineGun::Fire() {
   brief(round);
 }
 
-void SimMachineGun::HideFlash() {
-  if (muzzleFlash) muzzleFlash->setActive(false);
-}
+void SimMachineGun::HideFlash() { show(muzzleFlash, false); }
 
 void SimMachineGun::launch(Object& round) {
   if (const Ref<Collider> collider = round.get<Collider>()) collider->ignore(collidersToIgnore);

@@ -6,6 +6,7 @@
 #include "game/combat/stores/weapon_hanger.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -30,7 +31,7 @@ SimHeatSeekMissile::SimHeatSeekMissile() {
 }
 
 void SimHeatSeekMissile::onCreate() {
-  if (trailRender) trailRender->setActive(false);
+  show(trailRender, false);
   Collider& collider = *get<Collider>();
   collider.ignore(collidersToIgnore);
   collider.setEnabled(false);  // spares sweeping it along on the rail
@@ -49,7 +50,7 @@ Routine SimHeatSeekMissile::Fire() {
   co_await seconds(engineStartDelay);
   notLock = randomRange(0, 100) <= Global::SemiActiveRadarMissileMalRatio;
   if (const Ref<AudioSource> sound = get<AudioSource>()) sound->play();
-  if (trailRender) trailRender->setActive(true);
+  show(trailRender, true);
   get<Collider>()->setEnabled(true);
   ignitionTime_ = Clock::precise();
   rockEngineOn = true;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -13,7 +13,7 @@ COMPONENT(SimRocketEngine,
 
 void SimRocketEngine::Fire() {
   act = true;
-  if (flameRender) flameRender->setActive(true);
+  show(flameRender, true);
   if (engineSoundFX) engineSoundFX->play();
   show(GOsToEnableWhenLaunch, true);
   callAfter("StopEngine", duration);
@@ -27,7 +27,7 @@ void SimRocketEngine::onStep() {
 
 void SimRocketEngine::StopEngine() {
   act = false;
-  if (flameRender) flameRender->setActive(false);
+  show(flameRender, false);
   object().destroy();
 }
 

@@ -1,6 +1,7 @@
 #include "game/combat/service/repair_delay_script.h"
 
 #include "engine/ui/text.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 
@@ -27,7 +28,7 @@ void RepairDelayScript::DelayUpdate() {
     return;
   }
   cancel("DelayUpdate");
-  if (const Ref<Object> player = Scene::findTagged("Player")) player->broadcast("RePair");
+  tellPlayer("RePair");
   repairDelayPanel->setActive(false);
   repairing = false;
 }

@@ -5,6 +5,7 @@
 #include "game/combat/aiming.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -28,7 +29,7 @@ void PlayerBombardierComputer::onCreate() {
 }
 
 void PlayerBombardierComputer::onEnable() {
-  if (tAimSpot) tAimSpot->setActive(true);
+  show(tAimSpot, true);
   sendUp("ActiveGunsight");
 }
 
@@ -43,7 +44,7 @@ void PlayerBombardierComputer::onFrame() {
 }
 
 void PlayerBombardierComputer::onDisable() {
-  if (tAimSpot) tAimSpot->setActive(false);
+  show(tAimSpot, false);
   if (hud_) hud_->red_Rectile_driver_transform = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/combat/weapons_manager.h"
 #include "game/core/global.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -45,7 +46,7 @@ void LoadoutManager::fit(std::optional<int> id) {
   for (const Ref<WeaponsManager> loadout : loadouts) {
     if (loadout != chosen) loadout->object().setActive(false);
   }
-  if (chosen) chosen->object().setActive(true);
+  show(chosen, true);
 }
 
 }  // namespace skyrend

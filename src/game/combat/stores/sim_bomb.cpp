@@ -19,8 +19,6 @@ constexpr float kFinAuthority = 0.1f;   // a second
 constexpr float kStepBack = 0.0275f;    // s of travel
 constexpr float kReachFactor = 2;
 
-bool isEasy() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy; }
-
 }  // namespace
 
 COMPONENT(SimBomb, BASE(Munition),
@@ -36,7 +34,7 @@ SimBomb::SimBomb() {
 }
 
 void SimBomb::onCreate() {
-  if (isEasy()) trueMass_ = std::exchange(get<Body>()->mass, kEasyCarriedMass);
+  if (playingEasy()) trueMass_ = std::exchange(get<Body>()->mass, kEasyCarriedMass);
   Collider& collider = *get<Collider>();
   collider.ignore(collidersToIgnore);
   collider.setEnabled(false);
@@ -125,7 +123,7 @@ void SimBomb::leaveCrater() const {
 COMPONENT(SimBombReduceDamageArcadeMode, FIELDS(simBomb));
 
 void SimBombReduceDamageArcadeMode::onStart() {
-  if (isEasy()) simBomb->damage *= kEasyDamageFactor;
+  if (playingEasy()) simBomb->damage *= kEasyDamageFactor;
 }
 
 }  // namespace skyrend

@@ -5,6 +5,7 @@
 #include "game/combat/stores/sim_bomb.h"
 #include "game/core/layers.h"
 #include "game/core/sea_level.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -19,9 +20,7 @@ COMPONENT(SimTorpedo,
                  torpedoRender, engineDuration_s, act, submergeMode),
           MESSAGES(Fire, TurnOnWaterTrail, DestroyTorpedo));
 
-void SimTorpedo::onStart() {
-  if (waterTrail) waterTrail->setActive(false);
-}
+void SimTorpedo::onStart() { show(waterTrail, false); }
 
 void SimTorpedo::onStep() {
   const Ref<Body> body = get<Body>();
@@ -50,7 +49,7 @@ void SimTorpedo::onTriggerEnter(Collider& other) {
 
 void SimTorpedo::TurnOnWaterTrail() {
   simBomb->isArmed = true;
-  if (waterTrail) waterTrail->setActive(true);
+  show(waterTrail, true);
 }
 
 }  // namespace skyrend

@@ -1,6 +1,6 @@
 #include "game/combat/stores/weapon_off.h"
 
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

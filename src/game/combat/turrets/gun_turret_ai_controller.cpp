@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "game/combat/aiming.h"
 #include "game/combat/effects.h"
+#include "game/core/chance.h"
 #include "game/core/global.h"
 #include "game/core/sea_level.h"
 #include "game/flight/systems/sim_landing_gear.h"

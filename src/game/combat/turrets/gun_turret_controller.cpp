@@ -2,9 +2,9 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/ai/ai_gunner.h"
 #include "game/cockpit/cameras/camera_mount_zoom_pan.h"
 #include "game/cockpit/cameras/head_mounts.h"
+#include "game/combat/turrets/ai_gunner.h"
 #include "game/combat/weapons_manager.h"
 #include "game/flight/helicopter/sim_heli_auto_pilot.h"
 

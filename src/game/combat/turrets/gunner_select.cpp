@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/combat/weapons_manager.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -60,7 +61,7 @@ void GunnerSelectPanelManager::ButtonClick(Ref<Object> button) {
 
 void GunnerSelectPanelManager::TurnOff() {
   onDestroy();
-  if (selectController) selectController->object().setActive(false);
+  show(selectController, false);
   gunnerSelectPanel->setActive(false);
 }
 

@@ -6,10 +6,10 @@
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
-#include "game/cockpit/show.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft_control.h"
 #include "game/flight/systems/sim_landing_gear.h"
 
@@ -20,8 +20,6 @@ namespace {
 constexpr float kReportInterval = 0.5f;  // s
 constexpr float kCopySlewRate = 2;       // of the remaining angle, a second
 constexpr int kFarCameraSet = 2;
-
-bool isRealistic() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic; }
 
 }  // namespace
 
@@ -35,7 +33,7 @@ COMPONENT(PlayableGunnerManager,
                    ReceiveGunTurretRotation, PilotEjected, PlayerDestroyed, SlowUpdate));
 
 void PlayableGunnerManager::onStart() {
-  if (isRealistic() && !isGunsightAlwaysOn) disableGunRectile = true;
+  if (playingRealistic() && !isGunsightAlwaysOn) disableGunRectile = true;
   if (isSelected) showReticle(!disableGunRectile);
   if (tCockpitCamMount) repeat("SlowUpdate", kReportInterval, kReportInterval);
   if (No_AI_control && gunnerTurretController) gunnerTurretController->act = false;
@@ -112,8 +110,8 @@ void PlayableGunnerManager::moveCameraToSeat() {
   mountCamera(tGunnerCamMount, true);
   if (const Ref<CameraManager> cameras = Scene::first<CameraManager>()) {
     prevCameraSet_ = cameras->index;
-    cameras->ActiveCamera(isMainGun && !isRealistic() ? CameraManager::kOutside
-                                                      : CameraManager::kCockpit);
+    cameras->ActiveCamera(isMainGun && !playingRealistic() ? CameraManager::kOutside
+                                                           : CameraManager::kCockpit);
   }
   if (const auto look = tCockpitCamMount->getBelow<CameraMountZoomPan>()) {
     look->ignoreResetZoomPan = ignoreResetZoomPan;

@@ -1,8 +1,8 @@
 #include "game/combat/turrets/sim_sam_pod_controller.h"
 
 #include "engine/physics/body.h"
-#include "game/ai/ai_gunner.h"
 #include "game/combat/aiming.h"
+#include "game/combat/turrets/ai_gunner.h"
 
 namespace skyrend {
 

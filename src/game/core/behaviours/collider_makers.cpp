@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 namespace {
@@ -56,7 +57,7 @@ void AutoAddMeshCollider::AddMesh() {
 }
 
 void AutoAddMeshCollider::finish() {
-  if (counterText_) counterText_->object().setActive(false);
+  show(counterText_, false);
   cancel("AddMesh");
   sendUp("LoadMission");
 }

@@ -1,19 +1,18 @@
 #include "game/core/behaviours/resource_loaders.h"
 
 #include "engine/core.h"
+#include "game/core/behaviours/load_on_click.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_graphics.h"
-#include "game/ui/load_on_click.h"
-#include "game/ui/loading_panel_controller.h"
+#include "game/core/show.h"
+#include "game/core/startup/loading_panel_controller.h"
 
 namespace skyrend {
 namespace {
 
 constexpr float kReadingTime = 0.25f;  // s in which the loading panel is drawn before the work
 
-bool fullContentWanted() {
-  return GlobalGamePlayInterface::gameDiffMode != GameDiffMode::Easy && !GlobalGraphics::isFrugal();
-}
+bool fullContentWanted() { return !playingEasy() && !GlobalGraphics::isFrugal(); }
 
 Ref<Object> loadUnder(Object& parent, const std::string& path) {
   const Template content = Template::find(path);
@@ -57,7 +56,7 @@ void ResourceLoaderSlow::onEnable() {
 }
 
 Routine ResourceLoaderSlow::LoadPrefab() {
-  if (loadingPanel) loadingPanel->setActive(true);
+  show(loadingPanel, true);
   co_await seconds(delay);
   LoadingPanelController::detailLoadingText =
       fmt::format("{} {}", displayText, roundToInt(Clock::now()));

@@ -2,20 +2,11 @@
 
 #include "engine/core.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/show.h"
+#include "game/core/tagged.h"
 #include "game/ui/catalogue/aircraft_info.h"
 
 namespace skyrend {
-namespace {
-
-void show(Ref<Object> target, bool shown) {
-  if (target) target->setActive(shown);
-}
-
-void show(const std::vector<Ref<Object>>& targets, bool shown) {
-  for (const Ref<Object> target : targets) show(target, shown);
-}
-
-}  // namespace
 
 COMPONENT(EnableOnEnable, FIELDS(targets));
 
@@ -107,7 +98,7 @@ void PlayerDistanceGroupManager::onStart() {
 }
 
 void PlayerDistanceGroupManager::SlowUpdate() {
-  if (!player_) player_ = Scene::findTagged("Player");
+  if (!player_) player_ = findPlayer();
   if (!player_) return;
   playerDistance = distance(player_->position(), object().position());
   const bool near = playerDistance <= minDistance;

@@ -21,7 +21,6 @@ class AirplaneCreatorData {
  public:
   struct Piece {
     Ref<Object> target;
-    Ref<Object> farDetail;
     std::vector<Ref<Object>> childParts;
   };
   using GasTank = Piece;
@@ -32,7 +31,6 @@ class AirplaneCreatorData {
     std::string NACA = "plate";
     float wingArea = 0;  ///< m²
     Ref<Object> controlSurfacePivot;
-    Template damageSmoke;
   };
   struct PropAnimationControl {
     Ref<Renderer> propDamaged, propSpin, propStatic;

@@ -2,8 +2,10 @@
 
 #include "engine/animation/animation_player.h"
 #include "engine/physics/physics.h"
+#include "game/core/chance.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/sea_level.h"
+#include "game/core/show.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -14,7 +16,7 @@ COMPONENT(SimCarrierMovement);
 COMPONENT(SimCarrierAniMixer, FIELDS(hasBlastDoors), MESSAGES(remoteSyncWaveNow));
 
 void SimCarrierRandomPosition::onStart() {
-  if (disbleOnEasyMode && GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy) return;
+  if (disbleOnEasyMode && playingEasy()) return;
   if (Realtime::isMaster()) {
     const Vec3 location = drawPosition() - seaLevelOrigin();
     Realtime::setRoomProperties({{locationKey(), location}, {headingKey(), randomRange(0, 360)}});
@@ -25,7 +27,7 @@ void SimCarrierRandomPosition::onStart() {
 Vec3 SimCarrierRandomPosition::drawPosition() const {
   constexpr float kSeaRoom = 1000;  // m
   if (spawnAreas.empty()) return object().position();
-  const Object& area = *spawnAreas[randomInt(0, static_cast<int>(spawnAreas.size()))];
+  const Object& area = *pickAtRandom(spawnAreas);
   const float reach = area.get<SphereCollider>()->radius - kSeaRoom;
   const float x = area.position().x + randomRange(-reach, reach);
   const float z = area.position().z + randomRange(-reach, reach);
@@ -38,7 +40,7 @@ void SimCarrierRandomPosition::SlowUpdate() {
   if (!location || !heading || !isFinite(*location + *heading)) return;
   const Vec3 attitude = object().euler();
   object().setPose(*location + seaLevelOrigin(), fromEuler(attitude.x, *heading, attitude.z));
-  if (secondRandomPosition) secondRandomPosition->object().setActive(true);
+  show(secondRandomPosition, true);
 }
 
 void SimCarrierMovement::onStep() {

@@ -2,9 +2,9 @@
 
 #include "engine/core.h"
 #include "game/core/settings/global_graphics.h"
+#include "game/flight/engines/contrail_control.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"
-#include "game/world/effects/contrail_control.h"
 
 namespace skyrend {
 

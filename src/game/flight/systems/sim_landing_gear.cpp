@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 #include "game/flight/animation_mixer.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/systems/sim_aircraft_hook_control.h"
@@ -42,7 +43,7 @@ void SimLandingGear::InitialStateSync() { sendUp(positionMessage()); }
 void SimLandingGear::LandingGearFailed() {
   logInfo("Landing Gear Failed");
   for (const Ref<Object> wheel : gearGOs) {
-    if (wheel) wheel->setActive(false);
+    show(wheel, false);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "game/modes/campaign/campaign_gameplay_manager.h"
 
 #include "engine/ui/slider.h"
-#include "game/cockpit/show.h"
 #include "game/core/layers.h"
+#include "game/core/show.h"
 #include "game/modes/campaign/campaign_panel_manager.h"
 #include "game/modes/campaign/campaign_select_item_control.h"
 #include "game/modes/offline_launch.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 #include "game/modes/campaign/campaign_records.h"
 #include "game/modes/campaign/campaign_setting_panel_controller.h"
 #include "game/modes/offline_launch.h"

@@ -1,8 +1,8 @@
 #include "game/modes/campaign/campaign_setting_panel_controller.h"
 
 #include "engine/ui/text.h"
-#include "game/cockpit/show.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/show.h"
 #include "game/modes/campaign/campaign_records.h"
 #include "game/modes/campaign/campaign_select_item_control.h"
 

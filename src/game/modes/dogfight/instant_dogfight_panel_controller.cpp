@@ -1,14 +1,14 @@
 #include "game/modes/dogfight/instant_dogfight_panel_controller.h"
 
 #include "engine/ui/dropdown.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/rows.h"
+#include "game/core/show.h"
 #include "game/modes/dogfight/unit_lists.h"
 #include "game/modes/offline_launch.h"
 #include "game/ui/hangar/loadout_panel_manager.h"
-#include "game/ui/rows.h"
 
 namespace skyrend {
 namespace {
@@ -27,7 +27,7 @@ int total(const std::vector<AISpawn>& list) {
 }
 
 /// Without what the panel could not have put there.
-std::vector<AISpawn> sound(std::vector<AISpawn> list) {
+std::vector<AISpawn> onlyValid(std::vector<AISpawn> list) {
   std::erase_if(list, [](const AISpawn& entry) {
     return !AIUnitLib::isAvailable(entry.aiUnit) || entry.count < 1 ||
            entry.count > Panel::max_num_spawn_allow;
@@ -66,8 +66,8 @@ void InstantDogfightPanelController::onEnable() {
 
 void InstantDogfightPanelController::LoadData() {
   if (const auto saved = InstantDogfightData::load()) {
-    alliesList = sound(saved->alliesList);
-    axisList = sound(saved->axisList);
+    alliesList = onlyValid(saved->alliesList);
+    axisList = onlyValid(saved->axisList);
     dropdownAI_skill_level->setValue(saved->AI_skill_levelDropdownValue);
     dropdownTerrain->setValue(saved->terrainDropdownValue);
     dropdownGameMode->setValue(saved->gameModeDropdownValue);

@@ -1,11 +1,11 @@
 #include "game/modes/dogfight/unit_lists.h"
 
 #include "engine/ui/button.h"
-#include "game/cockpit/show.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
+#include "game/core/rows.h"
+#include "game/core/show.h"
 #include "game/modes/dogfight/instant_dogfight_panel_controller.h"
-#include "game/ui/catalogue/aircraft_lock_unlock.h"
-#include "game/ui/rows.h"
 
 namespace skyrend {
 namespace {

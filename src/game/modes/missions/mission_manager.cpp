@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "game/cockpit/cameras/menu_cameras.h"
+#include "game/core/show.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 namespace {
@@ -16,7 +18,7 @@ COMPONENT(WayPoint, FIELDS(nextWP));
 void WayPoint::onTriggerEnter(Collider& other) {
   if (other.tag() != "Player") return;
   sendUp("OnWaypointCompleted", object().name());
-  if (nextWP) nextWP->setActive(true);
+  show(nextWP, true);
   object().setActive(false);
 }
 
@@ -25,13 +27,13 @@ COMPONENT(MissionManager, FIELDS(wayPoints, currentWP),
 
 void MissionManager::onStart() {
   uiControlInflightEndGame = Scene::findTagged("uiControlInflightEndGame");
-  if (uiControlInflightEndGame) uiControlInflightEndGame->setActive(false);
+  show(uiControlInflightEndGame, false);
   showCurrentWaypoint();
 }
 
 void MissionManager::showCurrentWaypoint() {
   for (int i = 0; const auto waypoint : wayPoints) {
-    if (waypoint) waypoint->object().setActive(i == currentWP);
+    show(waypoint, i == currentWP);
     ++i;
   }
 }
@@ -44,7 +46,7 @@ void MissionManager::WaypointCompleted() {
     broadcast("WaypointFinish", currentWP);
     return;
   }
-  if (uiControlInflightEndGame) uiControlInflightEndGame->setActive(true);
+  show(uiControlInflightEndGame, true);
   broadcast("MissionCompleted");
 }
 
@@ -58,7 +60,7 @@ void MissionManager::PlayerDestroyed() {
 Routine MissionManager::MissionEnded() {
   co_await seconds(kFailureDelay);
   PlayerDestroyed();
-  if (const auto player = Scene::findTagged("Player")) player->broadcast("StartAutoPilot");
+  tellPlayer("StartAutoPilot");
 }
 
 }  // namespace skyrend

@@ -5,7 +5,9 @@
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 namespace {
@@ -32,7 +34,7 @@ void PlayerWaypointController::showOnly(Ref<Object> marker) {
 
 void PlayerWaypointController::SlowUpdate() {
   if (!player) {
-    player = Scene::findTagged("Player");
+    player = findPlayer();
     return;
   }
   wpDistance = distance(waypoints.at(iWP)->position(), player->position());
@@ -50,9 +52,7 @@ void TextOnEnable::Trigger() { tellEnvironment("showTexts", texts); }
 
 COMPONENT(EnableWhenAI_WP_reached, FIELDS(goToEnable), MESSAGES(AI_WaypointReached));
 
-void EnableWhenAI_WP_reached::AI_WaypointReached() {
-  if (goToEnable) goToEnable->setActive(true);
-}
+void EnableWhenAI_WP_reached::AI_WaypointReached() { show(goToEnable, true); }
 
 COMPONENT(PlayerBlockerController, MESSAGES(SlowUpdate));
 
@@ -73,9 +73,7 @@ void PlayerBlockerController::SlowUpdate() {
 
 COMPONENT(GameTimeScaleManager, FIELDS(control), MESSAGES(TouchTap));
 
-void GameTimeScaleManager::onStart() {
-  if (control) control->setActive(!Global::playOnlineMode);
-}
+void GameTimeScaleManager::onStart() { show(control, !Global::playOnlineMode); }
 
 // The time scale outlives the scene.
 void GameTimeScaleManager::onDestroy() { Clock::setScale(1); }

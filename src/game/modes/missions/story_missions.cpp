@@ -1,5 +1,7 @@
 #include "game/modes/missions/story_missions.h"
 
+#include "game/core/chance.h"
+
 namespace skyrend {
 
 struct StoryMission::Script {
@@ -63,7 +65,7 @@ void StoryMission::MissionFailed() { say(script().failure); }
 
 void StoryMission::SimDamageDestroyed(Ref<Object> /*unit*/) {
   const auto quips = script().quips;
-  if (!quips.empty()) sendUp("showText", quips[randomInt(0, static_cast<int>(quips.size()))]);
+  if (!quips.empty()) sendUp("showText", pickAtRandom(quips));
 }
 
 void Mission1::onCreate() {

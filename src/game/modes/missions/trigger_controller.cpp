@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/surroundings.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 namespace {
@@ -43,7 +44,7 @@ void TriggerController::CheckObjectCount() {
 
 void TriggerController::fire() {
   if (missionResult == MissionResult::Success) {
-    if (!Scene::findTagged("Player")) return;
+    if (!findPlayer()) return;
     GlobalGameSession::my_victories = 1;
   }
   show(enableTarget, enableTargetName, true);

@@ -11,6 +11,7 @@
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/tagged.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -66,9 +67,7 @@ void pointTowards(const Object& target, const std::string& caption, Color color)
   label(tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), caption, target, color);
 }
 
-bool hudIsUp() {
-  return HUDHightLightScript::isActive && Camera::main() && Scene::findTagged("Player");
-}
+bool hudIsUp() { return HUDHightLightScript::isActive && Camera::main() && findPlayer(); }
 
 }  // namespace
 
@@ -91,7 +90,7 @@ COMPONENT(EnemyPointer, MESSAGES(SlowUpdate));
 
 void EnemyPointer::SlowUpdate() {
   enemy_ = nullptr;
-  const Ref<Object> player = Scene::findTagged("Player");
+  const Ref<Object> player = findPlayer();
   if (!player || GlobalNetwork::isNoHUD) return;
   float nearest = kInfinity;
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
@@ -111,7 +110,7 @@ void EnemyPointer::onOverlay() {
 COMPONENT(LandingGate, FIELDS(trigger));
 
 void LandingGate::onFrame() {
-  const Ref<Object> player = Scene::findTagged("Player");
+  const Ref<Object> player = findPlayer();
   const Ref<SimAircraft> flight = player ? player->getBelow<SimAircraft>() : nullptr;
   trigger->setEnabled(flight && flight->altitudeAGL < kLandedHeight &&
                       length(flight->vFuseGndSpeed) < kLandedSpeed &&

@@ -1,12 +1,12 @@
 #include "game/modes/training/training_manager.h"
 
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
+#include "game/core/show.h"
 #include "game/modes/offline_launch.h"
 #include "game/modes/training/training_scripts.h"
-#include "game/ui/catalogue/aircraft_lock_unlock.h"
 #include "game/ui/hangar/shop_manager.h"
 #include "game/ui/menu/flag_manager.h"
 

@@ -5,6 +5,7 @@
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/tagged.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/offline_launch.h"
 #include "game/modes/training/training_manager.h"
@@ -29,7 +30,7 @@ std::string held(std::string_view text, int blanks) {
 }
 
 bool playerHasLiftOffSpeed() {
-  const Ref<Object> player = Scene::findTagged("Player");
+  const Ref<Object> player = findPlayer();
   const Ref<SimAircraft> aircraft = player ? player->getBelow<SimAircraft>() : nullptr;
   return aircraft && aircraft->fwdAirspeed >= kLiftOffSpeed;
 }
@@ -41,7 +42,7 @@ COMPONENT(TrainingScript, FIELDS(award_XP),
                    QuitGame));
 
 void TrainingScript::SlowUpdate() {
-  const Ref<Object> player = Scene::findTagged("Player");
+  const Ref<Object> player = findPlayer();
   if (!player) return;
   cancel("SlowUpdate");
   onPlayerFound(*player);

@@ -2,9 +2,9 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "game/cockpit/show.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/show.h"
 #include "game/core/store/corva_cloud.h"
 
 namespace skyrend {

@@ -1,7 +1,7 @@
 #include "game/net/proxy/state_observer_controller.h"
 
 #include "engine/physics/wheel_collider.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 #include "game/flight/animation_mixer.h"
 
 namespace skyrend {
@@ -16,7 +16,7 @@ COMPONENT(StateObserverController,
 void StateObserverController::showGear(bool up) {
   gearUp = up;
   for (const auto wheel : wheelColliders) {
-    if (wheel) wheel->object().setActive(!up);
+    show(wheel, !up);
   }
   show(std::array{goLandingGearUp, goLandingGearUp1}, up);
   show(std::array{goLandingGearDown, goLandingGearDown1}, !up);

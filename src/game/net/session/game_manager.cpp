@@ -8,6 +8,7 @@
 #include "game/core/settings/global_graphics.h"
 #include "game/core/settings/global_input.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/tagged.h"
 #include "game/net/session/lobby.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
@@ -91,7 +92,7 @@ void GameManager::onSuspended(bool suspended) {
 }
 
 void GameManager::GameStop() {
-  if (const auto vehicle = Scene::findTagged("Player")) vehicle->broadcast("CrashReport");
+  tellPlayer("CrashReport");
   if (terrainGameObj) terrainGameObj->destroy();
   callAfter("LateGameStop", 1);
 }

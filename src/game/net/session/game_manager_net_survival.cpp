@@ -2,16 +2,17 @@
 
 #include "engine/audio/audio.h"
 #include "game/cockpit/cameras/camera_manager.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/show.h"
+#include "game/core/startup/loading_panel_controller.h"
+#include "game/core/tagged.h"
 #include "game/net/session/game_manager.h"
 #include "game/net/session/lobby.h"
 #include "game/net/spawn/spawn_panel_controller.h"
 #include "game/ui/battle/spawn_panel.h"
-#include "game/ui/loading_panel_controller.h"
 #include "game/world/terrain/terrain_button_manager.h"
 #include "services/realtime/realtime.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kCoopRoomSize = 16;
 constexpr int kUserIdInUse = 32746;  // the server's code
-
-bool isEasy() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy; }
 
 bool isHardOrRealistic() {
   return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Hard ||
@@ -80,7 +79,7 @@ bool GameManagerNETSurvival::suitsQuickMatch(const Room& room) {
 }
 
 void GameManagerNETSurvival::OnReceivedRoomListUpdate() {
-  if (isEasy() || Realtime::offline()) return joinQuickMatch();
+  if (playingEasy() || Realtime::offline()) return joinQuickMatch();
   if (Global::onlineMode == OnlineMode::Campaign) return joinCoopRoom();
   createdOwnRoom = true;
   show(uiRoomSelectPanel, true);
@@ -207,7 +206,7 @@ void GameManagerNETSurvival::offerLocations() {
   if (isHardOrRealistic()) {
     show(unClickablePanel, true);
     show(mapPanel, true);
-  } else if (isEasy()) {
+  } else if (playingEasy()) {
     show(unClickablePanel, false);
     callAfter("SlowMessage", 2);
   }
@@ -223,7 +222,7 @@ void GameManagerNETSurvival::TurnOffLoadingPanel() {
   show(uiInFlightPanel, true);
   showLoading(false);
   broadcast("AccelerometerCalibrate");
-  if (const auto vehicle = Scene::findTagged("Player")) vehicle->broadcast("StopAutoPilot");
+  tellPlayer("StopAutoPilot");
   Audio::setPaused(false);
 }
 

@@ -5,12 +5,12 @@
 #include "engine/ui/canvas.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/cameras/menu_cameras.h"
-#include "game/cockpit/show.h"
-#include "game/cockpit/tagged.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/scenes.h"
+#include "game/core/show.h"
+#include "game/core/startup/loading_panel_controller.h"
+#include "game/core/tagged.h"
 #include "game/ui/battle/spawn_panel.h"
-#include "game/ui/loading_panel_controller.h"
-#include "game/ui/scenes.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -69,7 +69,7 @@ void PausedCanvas::onFrame() {
 
 void MenuBottomButtonManager::onCreate() {
   if (inMenuScene()) return object().setActive(false);
-  if (GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy) show(AA_buttons, false);
+  if (playingEasy()) show(AA_buttons, false);
   if (Realtime::offline()) show(buttonInviteMember, false);
 }
 

@@ -4,6 +4,7 @@
 #include "game/combat/damage/sim_damage_explode.h"
 #include "game/core/global.h"
 #include "game/core/surroundings.h"
+#include "game/core/tagged.h"
 
 namespace skyrend {
 namespace {
@@ -23,7 +24,7 @@ void RespawnPrompt::onStart() {
 }
 
 void RespawnPrompt::SlowUpdate() {
-  const Ref<Object> vehicle = Scene::findTagged("Player");
+  const Ref<Object> vehicle = findPlayer();
   if (vehicle) hasSpawned_ = true;
   panel->setActive(hasSpawned_ && (!vehicle || isLost(*vehicle)) && !countdown->active());
 }

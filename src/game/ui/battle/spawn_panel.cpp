@@ -4,12 +4,13 @@
 #include "engine/core.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/show.h"
 #include "game/core/surroundings.h"
+#include "game/core/tagged.h"
 #include "game/net/spawn/spawn_location.h"
 #include "game/net/spawn/spawn_panel_controller.h"
 #include "game/online/military_unit_manager.h"
@@ -96,8 +97,7 @@ void MenuMapSpawnPanelController::spectate(const Template& rig, Object& flightEn
 }
 
 void MenuMapSpawnPanelController::onCreate() {
-  show(btnInviteMembers, !MilitaryUnitManager::myUnitID.empty() &&
-                             GlobalGamePlayInterface::gameDiffMode != GameDiffMode::Easy);
+  show(btnInviteMembers, !MilitaryUnitManager::myUnitID.empty() && !playingEasy());
 }
 
 void MenuMapSpawnPanelController::btnRespawn(int mode) {
@@ -105,7 +105,7 @@ void MenuMapSpawnPanelController::btnRespawn(int mode) {
 }
 
 void MenuMapSpawnPanelController::btnSpectator() {
-  const Ref<Object> player = Scene::findTagged("Player");
+  const Ref<Object> player = findPlayer();
   if (player && !isDowned(*player)) {
     return MessageBoxCaller::notice(object(),
                                     "Unable to spectate while playing!\n"

@@ -6,9 +6,9 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/scenes.h"
 #include "game/core/store/corva_cloud.h"
 #include "game/ui/hangar/hangar_manager.h"
-#include "game/ui/scenes.h"
 #include "game/ui/upgrades/upgrade_list.h"
 
 namespace skyrend {

@@ -2,9 +2,9 @@
 
 #include "engine/core.h"
 #include "engine/ui/text.h"
-#include "game/cockpit/show.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/show.h"
 #include "game/online/corva_cloud_api_access.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/menu/menu_manager.h"

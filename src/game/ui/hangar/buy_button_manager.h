@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/ui/catalogue/aircraft_lock_unlock.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/ui/catalogue/wallet.h"
 
 namespace skyrend {

@@ -3,11 +3,11 @@
 #include "engine/core.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
-#include "game/cockpit/show.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/scenes.h"
 #include "game/core/settings/global_language.h"
-#include "game/ui/scenes.h"
+#include "game/core/show.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -53,7 +53,7 @@ void HangarManager::applyRoomRules(const std::string& roomName) {
     return activate_LAND_PANELs();
   }
   allow(true, true, false);
-  if (GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy) {
+  if (playingEasy()) {
     if (contains(roomName, "tank") || contains(roomName, "naval")) return;
     allow(true, false, false);
     activate_AIR_PANELs();

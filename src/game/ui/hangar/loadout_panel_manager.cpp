@@ -5,17 +5,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
-#include "game/cockpit/show.h"
 #include "game/combat/guns/sim_gun_convergence.h"
 #include "game/core/behaviours/labels.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/scenes.h"
+#include "game/core/show.h"
 #include "game/ui/battle/spawn_panel.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/hangar_manager.h"
 #include "game/ui/hangar/shop_manager.h"
-#include "game/ui/scenes.h"
 #include "game/ui/upgrades/upgradable_skin.h"
 #include "game/ui/upgrades/upgrade_list.h"
 #include "game/world/terrain/terrain_button_manager.h"
@@ -29,10 +29,7 @@ constexpr float kMetresPerStep = 10;  // of the convergence slider
 std::string fuelLoadKey() { return LoadoutPanelManager::vehicleCode + "_fuelload"; }
 std::string gunConvKey() { return LoadoutPanelManager::vehicleCode + "_gunHar"; }
 
-bool inQuickMatch() {
-  return !inMenuScene() && Realtime::inRoom() &&
-         GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy;
-}
+bool inQuickMatch() { return !inMenuScene() && Realtime::inRoom() && playingEasy(); }
 
 /// A quick match is named "TIME_TIER_TYPE", and takes vehicles up to one tier above its own.
 bool tierFits(const Room& room) {

@@ -2,9 +2,9 @@
 
 #include "engine/core.h"
 #include "engine/device/preferences.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/show.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/loadout_panel_manager.h"
 #include "game/ui/hangar/vehicle_panels.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/content/binding.h"
-#include "game/ui/catalogue/aircraft_lock_unlock.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
 
 namespace skyrend {
 

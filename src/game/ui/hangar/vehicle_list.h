@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/template.h"
-#include "game/ui/catalogue/aircraft_lock_unlock.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
 
 namespace skyrend {
 

@@ -4,8 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "game/cockpit/cameras/menu_cameras.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
+#include "game/core/show.h"
+#include "game/core/tagged.h"
 #include "game/ui/map/map_ui_controller.h"
 #include "game/ui/menu/hide_ui_control.h"
 #include "services/realtime/realtime.h"
@@ -49,7 +50,7 @@ void MapCameraController::onCreate() {
 
 void MapCameraController::EnableMap() {
   myLight->intensity = mapLightIntensity;
-  if (const Ref<Object> player = Scene::findTagged("Player")) player->broadcast("TurnOff_Scope");
+  tellPlayer("TurnOff_Scope");
   showMap(true);
   callAfter("JumpToPlayerLocation", 0);
 }
@@ -75,7 +76,7 @@ void MapCameraController::JumpToLocation(float x, float z) {
 void MapCameraController::setCameraOrthoZoomSize(float size) { pinchZoom->ZoomToOrthoSize(size); }
 
 void MapCameraController::JumpToPlayerLocation() {
-  const Ref<Object> player = Scene::findTagged("Player");
+  const Ref<Object> player = findPlayer();
   const auto zoom =
       player ? zoomForVehicle(Global::PlayerAircraftType) : zoomForRoom(Realtime::room());
   if (zoom) setCameraOrthoZoomSize(*zoom * autoZoomFactor);

@@ -7,13 +7,14 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/theme.h"
 #include "game/cockpit/cameras/menu_cameras.h"
+#include "game/core/behaviours/owner_info.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
+#include "game/core/rows.h"
+#include "game/core/tagged.h"
 #include "game/modes/base_management.h"
 #include "game/net/spawn/spawn_location.h"
-#include "game/ui/owner_info.h"
-#include "game/ui/rows.h"
 
 namespace skyrend {
 namespace {
@@ -81,7 +82,7 @@ void MapUIController::onFrame() {
   translateCamera->translateSpeed = size * translateSpeed;
   mapCameraOrthoSize = size;
 
-  if (!player_) player_ = Scene::findTagged("Player");
+  if (!player_) player_ = findPlayer();
   track(*playerIcon, player_, size / 5);
   if (player_) playerIcon->setEuler({0, player_->euler().y, 0});
   track(*mainTargetIcon, mainTarget_, size / 10);
@@ -107,7 +108,7 @@ void MapUIController::UpdateTextOnMap() {
 }
 
 void MapUIController::markUnits() {
-  const bool hideEnemies = GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Realistic;
+  const bool hideEnemies = playingRealistic();
   for (const Ref<OwnerInfo> owner : Scene::all<OwnerInfo>()) {
     const Object& unit = owner->object();
     if (unit.tag() != "Aircraft" && unit.tag() != "GroundVehicle") continue;

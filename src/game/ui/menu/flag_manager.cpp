@@ -5,9 +5,9 @@
 #include "engine/device/preferences.h"
 #include "engine/render/texture.h"
 #include "engine/ui/widgets.h"
-#include "game/cockpit/show.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/show.h"
 #include "game/ui/hangar/shop_manager.h"
 
 namespace skyrend {

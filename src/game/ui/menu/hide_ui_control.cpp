@@ -3,7 +3,7 @@
 #include "engine/core.h"
 #include "engine/ui/box.h"
 #include "game/cockpit/hud/navi_text.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

@@ -4,7 +4,7 @@
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/controls/touch_input.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
-#include "game/cockpit/show.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/ui/button.h"
-#include "game/ui/rows.h"
+#include "game/core/rows.h"
 
 namespace skyrend {
 

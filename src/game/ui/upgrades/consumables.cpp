@@ -4,16 +4,16 @@
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
-#include "game/cockpit/show.h"
 #include "game/combat/service/repair_delay_script.h"
 #include "game/core/global.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/rows.h"
+#include "game/core/scenes.h"
+#include "game/core/show.h"
 #include "game/ui/catalogue/wallet.h"
 #include "game/ui/hangar/hangar_manager.h"
 #include "game/ui/hangar/loadout_panel_manager.h"
-#include "game/ui/rows.h"
-#include "game/ui/scenes.h"
 
 namespace skyrend {
 namespace {

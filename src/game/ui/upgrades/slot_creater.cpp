@@ -2,12 +2,12 @@
 
 #include "engine/core.h"
 #include "engine/ui/button.h"
-#include "game/cockpit/show.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/rows.h"
+#include "game/core/show.h"
 #include "game/online/corva_cloud_api_access.h"
 #include "game/ui/catalogue/wallet.h"
 #include "game/ui/menu/menu_manager.h"
-#include "game/ui/rows.h"
 #include "services/backend/backend.h"
 
 namespace skyrend {

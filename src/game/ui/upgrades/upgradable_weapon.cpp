@@ -2,8 +2,8 @@
 
 #include "engine/core.h"
 #include "engine/ui/button.h"
-#include "game/cockpit/show.h"
 #include "game/core/global.h"
+#include "game/core/show.h"
 #include "game/core/store/corva_cloud.h"
 #include "game/ui/hangar/loadout_panel_manager.h"
 #include "game/ui/upgrades/upgrade_list.h"

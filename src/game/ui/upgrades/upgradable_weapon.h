@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/catalogue/aircraft_lock_unlock.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
 
 namespace skyrend {
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "game/cockpit/controls/touch_receiver.h"
+#include "game/core/chance.h"
 #include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 
@@ -99,7 +100,7 @@ void SimThermal::onStart() {
   if (object().childCount() > 0 || clouds.empty()) return;
   const Vec3 top = object().position() + kUp * (object().localScale().y / 2);
   for (int i = 0; i < cloudRenderMax; ++i) {
-    clouds[randomInt(0, static_cast<int>(clouds.size()))].instantiate(top).setParent(object());
+    pickAtRandom(clouds).instantiate(top).setParent(object());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/air/sim_wind.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/tagged.h"
 #include "services/realtime/network_view.h"
 
 namespace skyrend {
@@ -28,7 +29,7 @@ void SimWind::onStep() {
   if (player) {
     player->broadcast("SetWind", vWind);
   } else {
-    player = Scene::findTagged("Player");
+    player = findPlayer();
   }
 }
 

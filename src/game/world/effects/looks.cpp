@@ -3,7 +3,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/core/chance.h"
 #include "game/core/settings/global_graphics.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -18,16 +20,15 @@ COMPONENT(RandomTexture, FIELDS(textures));
 
 void RandomTexture::onStart() {
   if (textures.empty()) return;
-  const int pick = randomInt(0, static_cast<int>(textures.size()));
-  get<Renderer>()->ownMaterial().setTexture("_MainTex", textures[pick]);
+  get<Renderer>()->ownMaterial().setTexture("_MainTex", pickAtRandom(textures));
 }
 
 COMPONENT(FastAnimation, FIELDS(aniMode, stand, sit, runnings), MESSAGES(SlowUpdate));
 
 void FastAnimation::SlowUpdate() {
   const bool runs = aniMode == AniMode::Run;
-  if (sit) sit->setActive(aniMode == AniMode::Sit);
-  if (stand) stand->setActive(aniMode == AniMode::Stand);
+  show(sit, aniMode == AniMode::Sit);
+  show(stand, aniMode == AniMode::Stand);
   for (std::size_t i = 0; i < runnings.size(); ++i) runnings[i]->setActive(runs && i == counter);
   if (runs && ++counter >= runnings.size()) counter = 0;
 }

@@ -23,8 +23,7 @@ void GenericDayNightColorController::onCreate() { color = targetColor = colorNoo
 void GenericDayNightColorController::onStart() {
   repeat("SlowUpdate", 1, 1);
   callAfter("LateStart", 1);
-  if (autoDestroyAfter30SecondsInHistoricMode &&
-      GlobalGamePlayInterface::gameDiffMode != GameDiffMode::Realistic) {
+  if (autoDestroyAfter30SecondsInHistoricMode && !playingRealistic()) {
     object().destroyAfter(30);
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/render/render_settings.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/tagged.h"
 #include "game/world/sky/env_color_controller.h"
 
 namespace skyrend {
@@ -102,7 +103,7 @@ void SunMoonController::OneSecond() {
 float SunMoonController::targetRoll() const { return degreesPastNoon(hour, minute) - 90; }
 
 void SunMoonController::onFrame() {
-  if (!player) player = Scene::findTagged("Player");
+  if (!player) player = findPlayer();
   if (player) object().setPosition(horizontal(object().position()) + kUp * player->position().y);
   z = blendAngle(z, targetRoll(), Clock::delta());
   object().setLocalEuler({90 - SunAltitudeAngle, object().localEuler().y, z});

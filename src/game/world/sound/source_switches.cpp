@@ -1,6 +1,7 @@
 #include "game/world/sound/source_switches.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/chance.h"
 #include "game/core/layers.h"
 
 namespace skyrend {
@@ -45,8 +46,7 @@ void PlayOnTap::TouchTap() {
 }
 
 void PlayRandomSFXOnStart::onStart() {
-  if (!clips.empty())
-    get<AudioSource>()->playOneShot(clips[randomInt(0, static_cast<int>(clips.size()))]);
+  if (!clips.empty()) get<AudioSource>()->playOneShot(pickAtRandom(clips));
   if (objToEnable && randomInt(1, 10) == 5) objToEnable->setActive(true);
 }
 

@@ -5,11 +5,11 @@
 #include "engine/physics/body.h"
 #include "game/core/settings/global_graphics.h"
 #include "game/flight/animation_control.h"
+#include "game/flight/engines/contrail_control.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/helicopter/sim_heli_rotor.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/systems/sim_auto_canopy.h"
-#include "game/world/effects/contrail_control.h"
 #include "game/world/sound/sim_sound_effect_planes.h"
 
 namespace skyrend {

@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "game/core/behaviours/collider_makers.h"
 #include "game/core/settings/global_graphics.h"
+#include "game/core/show.h"
 
 namespace skyrend {
 
@@ -58,7 +59,7 @@ COMPONENT(FarViewLODController, FIELDS(farViews));
 
 void FarViewLODController::showFarViews(bool shown) {
   for (const auto view : farViews) {
-    if (view) view->setActive(shown);
+    show(view, shown);
   }
 }
 

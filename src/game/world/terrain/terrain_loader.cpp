@@ -2,7 +2,7 @@
 
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
-#include "game/ui/loading_panel_controller.h"
+#include "game/core/startup/loading_panel_controller.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {

@@ -11,6 +11,15 @@ Ref<T> componentTagged(Name tag) {
   return object ? object->get<T>() : nullptr;
 }
 
+/// The vehicle of this device's player, while there is one.
+inline Ref<Object> findPlayer() { return Scene::findTagged("Player"); }
+
+template <class... Args>
+void tellPlayer(Name message, Args&&... args) {
+  if (const Ref<Object> player = findPlayer())
+    player->broadcast(message, std::forward<Args>(args)...);
+}
+
 /// The player's vehicle if the object is a direct part of it, and otherwise the object.
 inline Object& playerOrSelf(Object& object) {
   const Ref<Object> parent = object.parent();

@@ -1,4 +1,4 @@
-#include "game/world/effects/contrail_control.h"
+#include "game/flight/engines/contrail_control.h"
 
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"

@@ -1,4 +1,4 @@
-#include "game/ui/load_on_click.h"
+#include "game/core/behaviours/load_on_click.h"
 
 #include "engine/core.h"
 

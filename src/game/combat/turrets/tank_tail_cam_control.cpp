@@ -1,4 +1,4 @@
-#include "game/flight/ground/tank_tail_cam_control.h"
+#include "game/combat/turrets/tank_tail_cam_control.h"
 
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/combat/turrets/playable_gunner_manager.h"

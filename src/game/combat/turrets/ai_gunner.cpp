@@ -1,4 +1,4 @@
-#include "game/ai/ai_gunner.h"
+#include "game/combat/turrets/ai_gunner.h"
 
 #include "engine/physics/physics.h"
 #include "game/combat/aiming.h"

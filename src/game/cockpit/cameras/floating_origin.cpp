@@ -1,4 +1,4 @@
-#include "game/world/floating_origin.h"
+#include "game/cockpit/cameras/floating_origin.h"
 
 #include "engine/render/camera.h"
 #include "game/cockpit/cameras/camera_manager.h"

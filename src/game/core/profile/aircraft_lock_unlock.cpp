@@ -1,9 +1,9 @@
-#include "game/ui/catalogue/aircraft_lock_unlock.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
 
 #include "engine/core.h"
+#include "game/core/scenes.h"
 #include "game/core/store/corva_cloud.h"
 #include "game/core/vehicle_sheets.h"
-#include "game/ui/scenes.h"
 
 namespace skyrend {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/owner_info.h"
+#include "game/core/behaviours/owner_info.h"
 
 namespace skyrend {
 

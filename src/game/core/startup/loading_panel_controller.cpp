@@ -1,4 +1,4 @@
-#include "game/ui/loading_panel_controller.h"
+#include "game/core/startup/loading_panel_controller.h"
 
 #include "engine/core.h"
 #include "engine/render/curtain.h"

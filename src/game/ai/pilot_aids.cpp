@@ -1,7 +1,8 @@
-#include "game/ai/fittings.h"
+#include "game/ai/pilot_aids.h"
 
 #include "game/ai/piloting.h"
 #include "game/combat/weapons_manager.h"
+#include "game/core/show.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -9,7 +10,7 @@ namespace skyrend {
 COMPONENT(WeaponManager_AI, FIELDS(weaponManagers), MESSAGES(SetAIWeapon));
 
 void WeaponManager_AI::SetAIWeapon(int index) {
-  if (index >= 0 && index < std::ssize(weaponManagers)) setRunning(weaponManagers[index], true);
+  if (index >= 0 && index < std::ssize(weaponManagers)) show(weaponManagers[index], true);
 }
 
 COMPONENT(AimSpotScript, FIELDS(simAircraft, fwdFactor, rightFactor, upFactor));
