@@ -8,7 +8,8 @@ namespace {
 
 AircraftParts::Side findSide(const Object& model, const std::string& side) {
   const auto find = [&](const char* part) { return model.findDescendant(side + part); };
-  return {find("Wing"),     find("OuterWing"), find("Aileron"),  find("Flap"), find("Tailplane"), find("Elevator")};
+  return {find("Wing"), find("OuterWing"), find("Aileron"),
+          find("Flap"), find("Tailplane"), find("Elevator")};
 }
 
 AircraftParts::Engine findEngine(const Object& model, const std::string& nacelle,
