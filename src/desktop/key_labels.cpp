@@ -3,6 +3,7 @@
 #include "desktop/key_map.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/slider.h"
+#include "game/core/global_game_play_interface.h"
 
 namespace skyrend {
 namespace {
@@ -21,7 +22,7 @@ std::map<std::string, std::string> keysByControl(const KeyMap& map) {
 }  // namespace
 
 COMPONENT(KeyLabels, FIELDS(keyCap));
-COMPONENT(KeyHint);
+COMPONENT(KeyHint, FIELDS(onLand));
 COMPONENT(KeyList, FIELDS(line, columns));
 
 void KeyLabels::onStart() {
@@ -43,10 +44,14 @@ void KeyHint::onCreate() {
   auto keys = keysByControl(map);
   keys["pitch"] = map.caption(map.axes.pitch, true);
   keys["roll"] = map.caption(map.axes.roll, false);
+  keys["drive"] = map.caption(map.axes.drive, true);
+  keys["steer"] = map.caption(map.axes.steer, false);
   keys["pull"] = map.caption(map.axes.pitch.negative);
   keys["throttle up"] = map.caption(map.axes.throttle.positive);
   keys["throttle down"] = map.caption(map.axes.throttle.negative);
   std::string& text = get<Text>()->text;
+  const AircraftType type = GlobalGamePlayInterface::playerAircraftType;
+  if (!onLand.empty() && (type == AircraftType::tank || type == AircraftType::aa)) text = onLand;
   for (const auto& [control, key] : keys) {
     text = replaced(text, "{" + control + "}", "<b><color=#ffc45e>" + key + "</color></b>");
   }

@@ -16,6 +16,9 @@ class KeyLabels final : public Component {
 /// A line of advice in the Text beside it, in which a name such as "{Gear Button}" or "{roll}"
 /// becomes the key for it. One is shown at a time: the latest takes the earlier away.
 class KeyHint final : public Component {
+ public:
+  std::string onLand;  ///< optional: is said instead to a player who comes with a tank or a gun
+
  private:
   void onCreate() override;
 };

@@ -43,6 +43,9 @@ GearStowage::GearStowage(const Airframe& frame, const Airframe::Wheel& wheel) {
                         !hasPodAt(frame.sheet, centre.x, 1.5f * wheel.radius));
     const float out = std::max(hinge.x + (gear.fold == Inward ? -reach : reach), 0.f);
     towards = gear.fold == Forward ? kForward : -kForward;
+    // Upright in a fairing, the wheel must stay below the wing's upper skin.
+    if (!flat && frame.sheet.engines.nacelles.empty())
+      towards = normalized(towards - kUp * (0.7f * wheel.radius / reach));
     if (sideways) towards = normalized(frame.wing.point(out, kWellChord, -0.35f) - hinge);
   }
   stowed = hinge + towards * reach;

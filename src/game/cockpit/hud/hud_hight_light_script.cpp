@@ -90,6 +90,8 @@ void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) {
 
 void HUDHightLightScript::write(Vec2 point, const std::string& text) {
   const float scale = Canvas::pixelsPerUnit();
+  const Vec2 room = Vec2(kLabelSize.x / 2, 2 * kLabelSize.y) * scale;
+  point = glm::clamp(point, Vec2(room.x, 0), Screen::size() - room);
   const auto overlaps = [&](Vec2 other) {
     return glm::all(glm::lessThan(glm::abs(other - point), kLabelSize * scale));
   };

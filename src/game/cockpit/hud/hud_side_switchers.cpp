@@ -18,8 +18,8 @@ void SideSwitcher::SlowUpdate() {
 
 void HUDSideSwitcher::onStart() {
   if (!GlobalNetwork::isNoHUD) return SideSwitcher::onStart();
-  friendlyHiLight->destroy();
-  enemyHiLight->destroy();
+  if (friendlyHiLight) friendlyHiLight->destroy();
+  if (enemyHiLight) enemyHiLight->destroy();
 }
 
 void HUDSideSwitcher::assign(LayerMask friends, LayerMask enemies) {

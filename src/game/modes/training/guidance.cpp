@@ -22,8 +22,10 @@ constexpr Color kEnemyColor = Color::hex(0xff4a3a);
 constexpr Color kShade = colors::kBlack.withAlpha(0.6f);
 constexpr float kInView = 0.45f;      // of the screen's size, from its centre
 constexpr float kArrowOrbit = 0.24f;  // of the screen's height
-constexpr float kLandedHeight = 5;    // m
-constexpr float kLandedSpeed = 22;    // m/s, below any stall
+// An enemy in view counts as this much nearer, so that no arrow pulls a pilot off his target.
+constexpr float kInViewPreference = 0.1f;
+constexpr float kLandedHeight = 5;  // m
+constexpr float kLandedSpeed = 22;  // m/s, below any stall
 
 /// In pixels from the top left; empty if it is out of view.
 std::optional<Vec2> placeInView(Object& target) {
@@ -96,7 +98,8 @@ void EnemyPointer::SlowUpdate() {
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
     const Ref<SimDamagablePart> unit = aircraft->get<SimDamagablePart>();
     if (!unit || unit->mySide == Global::playerSide || unit->health <= 0) continue;
-    const float range = distance(aircraft->position(), player->position());
+    const float range = distance(aircraft->position(), player->position()) *
+                        (placeInView(*aircraft) ? kInViewPreference : 1);
     if (range >= nearest) continue;
     nearest = range;
     enemy_ = aircraft;
