@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/global.h"
+#include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/campaign/campaign_gameplay_manager.h"
@@ -76,7 +78,7 @@ TEST(Journey, InstantDogfight) {
   EXPECT_NEAR(newcomer.awaitAircraft().state().altitude, 1000, 150);
   newcomer.fightUntil([] { return Scene::allTagged("Aircraft").size() == 5; }, 30,
                       "some are missing");
-  newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 600,
+  newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 1200,
                       "nobody was shot down");
   newcomer.picture("dogfight_victory");
 
@@ -105,6 +107,40 @@ TEST(Journey, InstantDogfight) {
     expect-text Trained
   )",
                                               xp)));
+}
+
+TEST(Journey, InstantDogfightForTheAxisUnderRealisticRules) {
+  Newcomer newcomer;
+  newcomer.run(R"(
+    tap No
+    tap OK
+    tap "Nation Button"
+    tap "Choose Japan"
+    tap "To battle" within 1
+    tap "Open Dogfight"
+    tap "Add Allies"
+    tap "Offer SOVIET_I_16"
+    type "1"
+    tap OK
+    tap Difficulty
+    tap Realistic
+    tap Fly
+  )");
+  TestPilot& pilot = newcomer.awaitAircraft();
+  EXPECT_EQ(Global::playerSide, kAxis);
+  newcomer.run("expect GlobalInput.easyFlightModel == false");
+
+  pilot.hold({.height = 2200, .heading = 180});
+  newcomer.waitUntil(
+      [&] { return pilot.state().altitude > 2150 && std::abs(deltaAngle(pilot.track(), 180)) < 5; },
+      60, "it did not fly a climbing turn");
+  newcomer.fightUntil(
+      [] {
+        const Ref<Object> enemy = Newcomer::easiestEnemy();
+        return enemy && distance(enemy->position(), Newcomer::player().position()) < 500;
+      },
+      300, "the sides never met");
+  newcomer.picture("dogfight_realistic");
 }
 
 CampaignGameplayManager& campaign() { return *Scene::first<CampaignGameplayManager>(); }

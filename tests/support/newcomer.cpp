@@ -9,6 +9,7 @@
 #include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/net/session/game_manager_net_survival.h"
+#include "soak/soak.h"
 #include "support/program.h"
 
 namespace skyrend {
@@ -23,7 +24,8 @@ bool hasAmmunition(const Object& aircraft) {
 
 }  // namespace
 
-Newcomer::Newcomer() : Driver({.dataFolder = path()}) {
+Newcomer::Newcomer()
+    : Driver({.seed = static_cast<std::uint64_t>(soakSeed()), .dataFolder = path()}) {
   run(std::string(kToTheMenu) + "expect-text \"Welcome to Skyrend\" within 3");
 }
 

@@ -8,6 +8,7 @@
 namespace skyrend {
 
 /// Somebody who starts the game for the first time, and does nothing that a player could not.
+/// SKYREND_SOAK_SEED changes his luck.
 class Newcomer : private TempFolder, public Driver {
  public:
   /// Returns in the main menu, where the tour is on offer.

@@ -132,7 +132,7 @@ void playToTheEnd(const CampaignGameplayData& state, const std::string& news,
 TEST(Journey, CampaignVictory) { playToTheEnd(war(40, 60, 7), "Victory belongs to us!", "won"); }
 
 TEST(Journey, CampaignDefeat) {
-  playToTheEnd(war(6, 100, 7), "Too many allied bombers have been destroyed.", "lost");
+  playToTheEnd(war(4, 100, 7), "Too many allied bombers have been destroyed.", "lost");
 }
 
 TEST(Campaign, ABomberThatGetsHomeIsNoLoss) {

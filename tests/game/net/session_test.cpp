@@ -106,9 +106,10 @@ TEST_F(OnlineBattle, AJoinerTakesTheRoomsMapAndMendsItsSpawnIndex) {
 
 TEST_F(OnlineBattle, AMissionThatDoesNotExistEndsTheBattle) {
   Global::SelectedMissionPrefabName = "MasterMission";
-  server.rooms = {{.name = "1_0_x",
-                   .maxPlayers = 12,
-                   .properties = {{"Terrain", "Terrain_Oahu2"}, {"MissionName", "../x"}}}};
+  server.rooms = {
+      {.name = "1_0_x",
+       .maxPlayers = 12,
+       .properties = {{"Terrain", "Terrain_Oahu2"}, {"MissionName", "../../panels/MessageBox"}}}};
   enter();
   driver.run("expect-text \"could not be loaded\" within 3\nexpect Scene.name == MainUI within 2");
 }
