@@ -5,7 +5,7 @@
 
 namespace skyrend {
 
-/// A row of the table of budgets in docs/architecture.md.
+/// What a figure must stay within.
 struct Budget {
   enum class Bound { AtMost, AtLeast };
 

@@ -70,25 +70,26 @@ struct Times {
   std::string remark() const { return fmt::format("{:.2f} s of CPU", cpu); }
 };
 
-/// From the request to the first picture, since much is built only when it is first seen.
-Times timeLoading(const std::function<void(Driver&)>& load) {
+/// From the program's start to the first picture, since much is built only when it is first seen.
+template <class Game, class Setup>
+Times timeLoading(const Setup& setup) {
   return apart([&] {
     drawNothing();
-    Driver driver({.firstScene = "empty"});
-    showPicture(driver);
     const Stopwatch watch;
-    load(driver);
-    showPicture(driver);
+    Game game(setup);
+    game.wait(2);
+    showPicture(game);
     return Times{watch.wall(), watch.cpu()};
   });
 }
 
-Times timeMap(const std::string& map) {
-  return timeLoading([&](Driver& driver) {
-    Battle::choose({.map = map});
-    driver.run("scene MainGamePlay");
-    driver.waitUntil([] { return bool(Scene::findTagged("Player")); }, 30, "nobody was spawned");
-  });
+/// The campaign, and a dogfight over each map.
+std::vector<Battle::Setup> battles() {
+  std::vector<Battle::Setup> setups{{.map = "Terrain_Hamburg", .mission = "Campaign_Hamburg"}};
+  for (const std::string& sheet : ContentFiles::below("maps")) {
+    setups.push_back({.map = ContentFiles::stem(sheet), .mission = "Instant_Dogfight"});
+  }
+  return setups;
 }
 
 }  // namespace
@@ -123,17 +124,18 @@ void benchSoftwareDrawing() {
 }
 
 void benchLoading() {
-  const Times menu = timeLoading([](Driver& driver) { driver.run("scene MainUI\nwait 2"); });
+  const Times menu = timeLoading<Driver>(Driver::Options{.firstScene = "MainUI"});
   kMenu.report(menu.wall, menu.remark());
 
-  std::pair<Times, std::string> slowest;
-  for (const std::string& sheet : ContentFiles::below("maps")) {
-    const std::string map = ContentFiles::stem(sheet);
-    const Times times = timeMap(map);
-    if (times.wall > slowest.first.wall) slowest = {times, map};
+  Times slowest;
+  std::string which;
+  for (const Battle::Setup& setup : battles()) {
+    const Times times = timeLoading<Battle>(setup);
+    if (times.wall < slowest.wall) continue;
+    slowest = times;
+    which = setup.mission + " on " + setup.map;
   }
-  kMap.report(slowest.first.wall,
-              fmt::format("{}; the slowest, {}", slowest.first.remark(), slowest.second));
+  kMap.report(slowest.wall, fmt::format("{}; the slowest, {}", slowest.remark(), which));
 }
 
 // In software, since the driver that draws nothing never frees a texture.

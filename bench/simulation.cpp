@@ -41,18 +41,31 @@ Frames timeFrames() {
   return frames;
 }
 
-/// One seed gives one battle, so a frame does the same work in every run. What it costs beyond its
-/// cheapest run is the doing of other programs.
-Frames timeBattle(int allies, int axis) {
-  const auto run = [=] {
+struct Sides {
+  int allies;
+  int axis;
+};
+
+Frames timeBattle(Sides sides) {
+  return apart([=] {
     AirBattle battle;
-    battle.launch(allies, axis);
-    if (axis > 0) battle.awaitGunfire();
+    battle.launch(sides.allies, sides.axis);
+    if (sides.axis > 0) battle.awaitGunfire();
     return timeFrames();
+  });
+}
+
+/// One seed gives one battle, so a frame does the same work in every run. What it costs beyond its
+/// cheapest run is the doing of other programs, and taking turns spreads that over both battles.
+std::pair<Frames, Frames> compare(Sides first, Sides second) {
+  std::pair least{timeBattle(first), timeBattle(second)};
+  const auto runAgain = [](Sides sides, Frames& frames) {
+    std::ranges::transform(frames.costs, timeBattle(sides).costs, frames.costs.begin(),
+                           std::ranges::min);
   };
-  Frames least = apart(run);
   for (int i = 1; i < kRuns; ++i) {
-    std::ranges::transform(least.costs, apart(run).costs, least.costs.begin(), std::ranges::min);
+    runAgain(first, least.first);
+    runAgain(second, least.second);
   }
   return least;
 }
@@ -60,17 +73,16 @@ Frames timeBattle(int allies, int axis) {
 }  // namespace
 
 void benchDogfight() {
-  const Frames frames = timeBattle(kFighters / 2, kFighters / 2);
+  const auto [frames, crowded] = compare({kFighters / 2, kFighters / 2}, {kFighters, kFighters});
   kFrame.report(mean(frames.costs) * 1e3, frames.remark());
   kSlowFrame.report(percentile(frames.costs, 99) * 1e3);
-  const Frames crowded = timeBattle(kFighters, kFighters);
   kTwiceAsMany.report(mean(crowded.costs) / mean(frames.costs), crowded.remark());
 }
 
 void benchLevelFlight() {
-  const double alone = mean(timeBattle(0, 0).costs);
-  kOneMore.report((mean(timeBattle(kFighters, 0).costs) - alone) / kFighters * 1e6,
-                  fmt::format("the player alone takes {:.0f} us", alone * 1e6));
+  const auto [alone, escorted] = compare({0, 0}, {kFighters, 0});
+  kOneMore.report((mean(escorted.costs) - mean(alone.costs)) / kFighters * 1e6,
+                  fmt::format("the player alone takes {:.0f} us", mean(alone.costs) * 1e6));
 }
 
 }  // namespace skyrend

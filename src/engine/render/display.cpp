@@ -34,8 +34,11 @@ void Display::Parts::fitCanvases() {
   const glm::ivec2 size = Screen::size();
   const int samples = RenderSettings::quality().samples;
   const glm::ivec2 sceneSize = glm::round(Vec2(size) * RenderSettings::quality().resolution);
-  if (!picture || picture->size() != size) picture.emplace(size, 0);
-  if (samples == 0 && sceneSize == size) {
+  const bool direct = samples == 0 && sceneSize == size;
+  if (!picture || picture->size() != size || picture->hasDepth() != direct) {
+    picture.emplace(size, 0, direct ? gl::Canvas::Depth::With : gl::Canvas::Depth::Without);
+  }
+  if (direct) {
     scene.reset();
   } else if (!scene || scene->size() != sceneSize || scene->samples() != samples) {
     scene.emplace(sceneSize, samples);

@@ -15,6 +15,7 @@ void RenderSystem::onOriginShiftEnd(Vec3 offset) {
 void RenderSystem::onSceneUnloaded() {
   ambience = {};
   worldZero = {};
+  ++scenesUnloaded;
 }
 
 }  // namespace skyrend

@@ -12,6 +12,7 @@ class RenderSystem final : public System {
 
   Ambience ambience;
   Vec3 worldZero;
+  int scenesUnloaded = 0;
 
   void onFrameEnd() override;
   void onOriginShiftEnd(Vec3 offset) override;

@@ -1,8 +1,20 @@
 #include "engine/scene/life_cycle.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace skyrend {
+namespace {
+
+void prefetch(const Component* component) {
+  constexpr std::uintptr_t kCacheLine = 64;
+  for (std::uintptr_t line = 0; line < 3; ++line) {
+    const std::uintptr_t address = std::bit_cast<std::uintptr_t>(component) + line * kCacheLine;
+    __builtin_prefetch(std::bit_cast<const void*>(address));
+  }
+}
+
+}  // namespace
 
 void CallbackList::enlist(Component& component) {
   if (!(component.type_->callbacks & kind_) || (component.listedIn_ & kind_)) return;
@@ -22,6 +34,9 @@ void CallbackList::run() {
   admitNewcomers();
   auto kept = entries_.begin();
   for (const Entry& entry : entries_) {
+    // In a large battle most components have left the cache since their last turn.
+    constexpr int kAhead = 6;
+    if (&entries_.back() - &entry >= kAhead) prefetch((&entry + kAhead)->component.get());
     Component* component = entry.component.get();
     if (!component) continue;
     if (!component->running_) {

@@ -115,6 +115,29 @@ TEST_F(Picture, ARenderTargetShowsUprightOnMeshesAndInTheOverlay) {
   EXPECT_TRUE(looks(image.at(70, 90), kBlack));
 }
 
+TEST_F(Picture, PaintedTexturesOfAnEarlierSceneMakeRoomAndComeBack) {
+  int paintings = 0;
+  const auto old = Texture::painted(8, 8, [&](Painter& painter) {
+    painter.fill({0, 0, 8, 8}, kGreen);
+    ++paintings;
+  });
+  const auto show = [&](const std::shared_ptr<Texture>& texture) {
+    Overlay::setTopLayer([=](Painter& painter) { painter.image({0, 0, kSide, kSide}, texture); });
+    return display.capture().at(50, 50);
+  };
+  const auto showAnother = [&] { show(Texture::painted(8, 8, [](Painter&) {})); };
+  show(old);
+  showAnother();
+  show(old);
+  EXPECT_EQ(paintings, 1);
+
+  Scene::load("empty");
+  Scene::runFrame();
+  showAnother();
+  EXPECT_TRUE(looks(show(old), kGreen));
+  EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(Picture, PaintedTexturesScrollAndInstancesRepeatThem) {
   MeshRenderer& cards = card({0, 0, 4}, 1, kWhite);
   cards.instances = std::make_shared<Instances>();

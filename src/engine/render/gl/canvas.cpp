@@ -4,13 +4,13 @@
 
 namespace skyrend::gl {
 
-Canvas::Canvas(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
+Canvas::Canvas(glm::ivec2 size, int samples, Depth depth) : size_(size), samples_(samples) {
   attach(color_.emplace(), GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (depth == Depth::With) attach(depth_.emplace(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 Canvas::Canvas(glm::ivec2 size, const TextureHandle& texture) : size_(size) {
-  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  attach(depth_.emplace(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 

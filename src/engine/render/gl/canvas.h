@@ -10,13 +10,16 @@ namespace skyrend::gl {
 /// Colour and depth to draw into.
 class Canvas {
  public:
+  enum class Depth { With, Without };
+
   /// As the window wants it: the bottom row first.
-  Canvas(glm::ivec2 size, int samples);
+  Canvas(glm::ivec2 size, int samples, Depth depth = Depth::With);
   /// As textures are: the top row first.
   Canvas(glm::ivec2 size, const TextureHandle& texture);
 
   glm::ivec2 size() const { return size_; }
   int samples() const { return samples_; }
+  bool hasDepth() const { return depth_.has_value(); }
   bool topRowFirst() const { return !color_; }
 
   /// Binds it, and confines drawing to a rectangle measured from the picture's bottom left.
@@ -37,7 +40,7 @@ class Canvas {
   int samples_ = 0;
   FramebufferHandle framebuffer_;
   std::optional<RenderbufferHandle> color_;
-  RenderbufferHandle depth_;
+  std::optional<RenderbufferHandle> depth_;
 };
 
 }  // namespace skyrend::gl

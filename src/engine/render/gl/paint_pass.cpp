@@ -4,6 +4,8 @@
 
 #include "engine/render/color.h"
 #include "engine/render/gl/uploads.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/clock.h"
 
 namespace skyrend::gl {
 namespace {
@@ -45,16 +47,41 @@ PaintPass::PaintPass(Programs& programs) : programs_(programs) {
 }
 
 void PaintPass::prepare(const std::shared_ptr<Texture>& texture) {
-  if (!texture || !texture->paint || isUploaded(*texture)) return;
+  if (!texture || !texture->paint) return;
+  painted_[texture.get()] = {texture, Clock::frameCount(),
+                             theSystem<RenderSystem>().scenesUnloaded};
+  if (isUploaded(*texture)) return;
+  makeRoom();
   Painter painter(texture->size());
   texture->paint(painter);
-  const Canvas canvas(texture->size(), 0);
+  const Canvas canvas(texture->size(), 0, Canvas::Depth::Without);
   canvas.use();
   canvas.clear(colors::kClear);
   draw(painter, canvas);
   Image image = canvas.read();
   straightenAlpha(image);
   upload(*texture, image);
+}
+
+// Templates keep their textures for good, and a visit to the hangar paints one aircraft after the
+// other. What is dropped is painted again if it is ever seen.
+void PaintPass::makeRoom() {
+  constexpr float kMostPixels = 16e6f;
+  constexpr int kIdleFrames = Clock::kFramesPerSecond;
+  std::vector<Painted> newestFirst;
+  std::erase_if(painted_, [](const auto& entry) { return entry.second.texture.expired(); });
+  for (const auto& [address, each] : painted_) newestFirst.push_back(each);
+  std::ranges::sort(newestFirst, std::greater(), &Painted::lastDrawn);
+
+  float pixels = 0;
+  for (const Painted& each : newestFirst) {
+    const std::shared_ptr<Texture> texture = each.texture.lock();
+    pixels += texture->size().x * texture->size().y;
+    const bool surplus = pixels > kMostPixels && Clock::frameCount() - each.lastDrawn > kIdleFrames;
+    if (!surplus && each.scene == theSystem<RenderSystem>().scenesUnloaded) continue;
+    texture->changed();
+    painted_.erase(texture.get());
+  }
 }
 
 void PaintPass::prepare(const Material& material) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/render/gl/canvas.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/painter.h"
@@ -18,7 +20,16 @@ class PaintPass {
   void prepare(const Material& material);
 
  private:
+  struct Painted {
+    std::weak_ptr<Texture> texture;
+    std::int64_t lastDrawn = 0;  ///< frame
+    int scene = 0;               ///< in which that was
+  };
+
+  void makeRoom();
+
   Programs& programs_;
+  std::unordered_map<const Texture*, Painted> painted_;
   VertexArrayHandle layout_;
   BufferHandle corners_;
 };
