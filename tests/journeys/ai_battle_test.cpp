@@ -33,7 +33,7 @@ class FlightLog {
     int side = kNoSide;
     Fate fate = Fate::Flying;
     float health = 100;
-    bool low = false, heldSlot = false, attacked = false;
+    bool low = false, hitByEnemy = false, heldSlot = false, attacked = false;
   };
 
   void watch(float seconds) {
@@ -68,14 +68,18 @@ class FlightLog {
   static void follow(Flight& flight) {
     const Ref<ActionManager_AI> brain = flight.brain;
     if (!brain || isDowned(brain->aircraftRoot())) {
-      const bool shot = brain && brain->simDamage->lastDamageBySide == opposingSide(flight.side);
-      const bool flewIn = flight.low && flight.health == 100;
-      flight.fate = shot ? Fate::ShotDown : flewIn ? Fate::IntoTheGroundUndamaged : Fate::OtherLoss;
+      // A few holes neither excuse a crash nor make a kill.
+      if (flight.health > 90) {
+        flight.fate = flight.low ? Fate::IntoTheGroundUndamaged : Fate::OtherLoss;
+      } else {
+        flight.fate = flight.hitByEnemy ? Fate::ShotDown : Fate::OtherLoss;
+      }
       return;
     }
     // What the ground itself does to it does not count as damage.
     flight.low = brain->aircraft->altitudeAGL < 60;
     if (!flight.low) flight.health = brain->simDamage->health_percent;
+    flight.hitByEnemy |= brain->simDamage->lastDamageBySide == opposingSide(flight.side);
     flight.attacked |= brain->currentMode == Mode::ATTACK;
     const Ref<Object> slot = brain->tFormationPosition;
     flight.heldSlot |= slot && distance(slot->position(), brain->object().position()) < 15;
@@ -95,7 +99,10 @@ TEST_P(JourneyAiDogfight, FourAgainstFourFormUpFightAndShootEachOtherDown) {
   ASSERT_GE(log.flights.size(), 8u);
   EXPECT_GE(log.count([](const auto& flight) { return flight.heldSlot; }), 6);
   EXPECT_GE(log.count([](const auto& flight) { return flight.attacked; }), 8);
-  EXPECT_GE(log.count(FlightLog::Fate::ShotDown), 2);
+  for (const int side : {kAllies, kAxis}) {
+    EXPECT_GE(log.count([side](const auto& flight) { return flight.side == side && flight.hitByEnemy; }), 2);
+  }
+  EXPECT_GE(log.count(FlightLog::Fate::ShotDown), 3);
   EXPECT_LT(10 * log.count(FlightLog::Fate::IntoTheGroundUndamaged), std::ssize(log.flights));
 }
 

@@ -2,6 +2,7 @@
 
 #include "builders/aircraft/aircraft_build.h"
 #include "engine/physics/body.h"
+#include "game/ai/pilot_aids.h"
 #include "game/ai/mission/action_manager_ai.h"
 #include "game/ai/mission/carpet_bombing_ai.h"
 #include "game/ai/mission/dog_fight_ai.h"
@@ -80,6 +81,7 @@ void sharpenControls(const AircraftBuild& build) {
   autopilot.gainPitchAI *= 3;
   autopilot.gainRoll *= 2;
   autopilot.simAircraftControl->EleInputGain *= 0.8f;  // so that this pull does not stall it
+  build.root.add<StallNoseDrop>().aircraft = autopilot.simAircraft;
 }
 
 TargetSearch_AI& addFighterPilot(const AircraftBuild& build, ActionManager_AI& brain) {

@@ -27,4 +27,14 @@ class AimSpotScript final : public Component {
   void onFrame() override;
 };
 
+/// Lets a stalled fighter's nose fall. The inertia that steadies the flight model would leave it
+/// pointing at the sky for twenty seconds, and the computer's pilots do not mind their speed.
+class StallNoseDrop final : public Component {
+ public:
+  Ref<SimAircraft> aircraft;
+
+ private:
+  void onStep() override;
+};
+
 }  // namespace skyrend

@@ -1,5 +1,10 @@
 #include "engine/physics/physics.h"
+#include "game/ai/pilot_aids.h"
 #include "game/ai/manoeuvre/aerobatics.h"
+#include "game/ai/manoeuvre/attack.h"
+#include "game/ai/mission/follow_waypoint_ai.h"
+#include "game/combat/rockets/sim_heat_seek_missile.h"
+#include "game/combat/stores/weapon_hanger.h"
 #include "game/ai/manoeuvre/ai_plane.h"
 #include "game/ai/simple/ai_bombardier.h"
 #include "game/ai/simple/ai_fixed_wing_aircraft.h"
@@ -32,9 +37,20 @@ class OverTheAirfield : public testing::Test {
   static Object& spawn(const std::string& path, Vec3 place, float heading = 0) {
     return Template::get(path).instantiate(place, fromEuler(0, heading, 0));
   }
+  /// A fighter under way on its autopilot, for the test to give a pilot.
+  static Object& spawnWithoutBrain(Vec3 place) {
+    Object& fighter = spawn("GERMAN/prop_BF109E_AI_actor", place);
+    fighter.findChild("Brain")->destroy();
+    Scene::runFor(2);
+    return fighter;
+  }
 };
 
 using AiTrial = OverTheAirfield;
+
+bool isUpright(const SimAircraft& aircraft) {
+  return std::abs(aircraft.bankAngle) < 5 && std::abs(aircraft.pitchAngle) < 12 && aircraft.fwdAirspeed > aircraft.stallSpeed;
+}
 
 TEST_F(AiTrial, TheLoneFighterTakesOffPatrolsAndShootsDownAnIntruder) {
   spawnYaml(R"(
@@ -72,9 +88,7 @@ TEST_F(AiTrial, TheLoneFighterLetsGoOfATargetThatLeadsItIntoTheGround) {
 }
 
 TEST_F(AiTrial, ADefenceSuitsTheHeightAndARefusedLoopChangesNothing) {
-  Object& fighter = spawn("GERMAN/prop_BF109E_AI_actor", {0, 3000, 0});
-  fighter.findChild("Brain")->destroy();
-  Scene::runFor(2);
+  Object& fighter = spawnWithoutBrain({0, 3000, 0});
   const auto autopilot = fighter.getBelow<SimPlaneAutoPilot>();
   Object& defence = spawnYaml(R"(
 ActionDefense: {lowALT_actions: [Loop], midALT_actions: [Dive], highALT_actions: [Loop]}
@@ -89,6 +103,144 @@ children:
   defence.setActive(true);
   EXPECT_FALSE(defence.activeSelf());
   EXPECT_EQ(autopilot->setASL, height);
+}
+
+TEST_F(AiTrial, ALoopEndsAtTheVerticalAndAHalfLoopWhenTheNoseIsDownAgain) {
+  for (const bool half : {false, true}) {
+    Object& fighter = spawnWithoutBrain({half ? 5000.f : 0.f, 2000, 0});
+    const auto aircraft = fighter.getBelow<SimAircraft>();
+    Object& loop = spawnYaml(fmt::format("ActionLoop: {{minSpeed: 90, halfLoop: {}}}", half), &fighter);
+    ASSERT_TRUE(runUntil([&] { return !loop.activeSelf(); }, 40)) << half << " " << aircraft->pitchAngle;
+    EXPECT_GT(aircraft->altitude, 2100) << half;
+    EXPECT_NEAR(aircraft->pitchAngle, half ? 15 : 85, 6) << half;
+    EXPECT_TRUE(runUntil([&] { return isUpright(*aircraft); }, 60)) << half;
+  }
+}
+
+TEST_F(AiTrial, ABarrelRollLeadsItsControllerThroughAPullARollAndALevelOff) {
+  Object& fighter = spawnWithoutBrain({0, 2000, 0});
+  const auto aircraft = fighter.getBelow<SimAircraft>();
+  Object& roll = spawnYaml(R"(
+ActionBarrelRoll: {minSpeed: 90, ac: .}
+ActionController: {pilotActions: [Pull, Left, Right, Level]}
+children:
+  - {name: Pull, active: false, ActionLoop: {minSpeed: 90}}
+  - {name: Left, active: false, ActionRoll: {bankAngle: 120, timeMin: 4, timeMax: 4}}
+  - {name: Right, active: false, ActionRoll: {bankAngle: -120, timeMin: 4, timeMax: 4}}
+  - {name: Level, active: false, ActionLevel: })",
+                           &fighter);
+  const auto controller = roll.get<ActionController>();
+  ASSERT_TRUE(runUntil([&] { return std::abs(aircraft->bankAngle) > 90; }, 15));
+  EXPECT_GT(aircraft->pitchAngle, 30);
+  EXPECT_EQ(controller->brainActionIndex, aircraft->bankAngle > 0 ? 1 : 2);
+  ASSERT_TRUE(runUntil([&] { return controller->brainActionIndex == 3; }, 10));
+  EXPECT_TRUE(runUntil([&] { return !roll.activeSelf(); }, 1.5f));
+  EXPECT_TRUE(runUntil([&] { return isUpright(*aircraft); }, 30));
+}
+
+TEST_F(OverTheAirfield, AFighterThatRunsOutOfSpeedDropsItsNose) {
+  Object& fighter = spawnWithoutBrain({0, 2000, 0});
+  fighter.setEuler({-70, 0, 140});
+  fighter.get<Body>()->velocity = kUp * 10.f;
+  EXPECT_TRUE(runUntil([&] { return fighter.forward().y < 0; }, 4));
+  EXPECT_TRUE(runUntil([&] { return isUpright(*fighter.getBelow<SimAircraft>()); }, 90));
+}
+
+TEST_F(AiTrial, AFollowerCatchesUpWithItsLeaderAndStaysThere) {
+  Object& leader = spawnWithoutBrain({600, 2200, 1500});
+  leader.getBelow<SimPlaneAutoPilot>()->setAirSpeed = 90;
+  Object& fighter = spawnWithoutBrain({0, 2000, 0});
+  const auto autopilot = fighter.getBelow<SimPlaneAutoPilot>();
+  Object& pilot = fighter.addChild("Pilot");
+  pilot.setActive(false);
+  auto& follower = pilot.add<FollowFlight_AI>();
+  follower.autoPilot = autopilot;
+  follower.rollGainFactor = autopilot->gainRoll;
+  follower.headingGainFactor = autopilot->gainHeading;
+  follower.tAirplane = fighter;
+  follower.tTarget = leader;
+  follower.targetRigid = leader.get<Body>();
+  pilot.setActive(true);
+  ASSERT_TRUE(runUntil([&] { return distance(fighter.position(), leader.position()) < 300; }, 120));
+  EXPECT_FALSE(runUntil([&] { return follower.targetDist > 400; }, 30));
+}
+
+TEST_F(AiTrial, TheLoneFighterLaunchesOneHeatSeekerAtATime) {
+  Object& fighter = spawn("ai/LoneFighter", {0, 1500, 0}).getBelow<Body>()->object();
+  Object& rails = spawnYaml(R"(
+ActionFireMissile: {weaponPods: [Left, Right]}
+children:
+  - {name: Left, position: [-3, -1.5, 0], WeaponHanger: {ordnance_template: weapons/stores/heat_seeker, mySide: 2}}
+  - {name: Right, position: [3, -1.5, 0], WeaponHanger: {ordnance_template: weapons/stores/heat_seeker, mySide: 2}})",
+                            &fighter);
+  for (const auto pylon : rails.allBelow<WeaponHanger>()) {
+    pylon->playerRigid = fighter.get<Body>();
+    pylon->attachGO = rails;
+  }
+  const auto attack = fighter.getBelow<ActionTrackTarget>(Search::All);
+  rails.get<ActionFireMissile>()->actionTrackTarget = attack;
+  const Ref<Object> intruder = spawn("ai/GuideAircraft", {0, 1500, 2500});
+  intruder->get<AI_FixedWing_Aircraft>()->targetASL = 1500;
+
+  const auto launched = [] {
+    return std::ranges::count_if(Scene::all<SimHeatSeekMissile>(),
+                                 [](auto missile) { return missile->rockEngineOn; });
+  };
+  ASSERT_TRUE(runUntil([&] { return launched() > 0; }, 30));
+  Scene::runFor(2.5f);
+  EXPECT_EQ(launched(), 1);
+  EXPECT_TRUE(runUntil([&] { return !intruder; }, 20));
+  EXPECT_GT(attack->targetDist, 1000) << "that was the guns";
+}
+
+TEST_F(OverTheAirfield, FittingsShowTheChosenWeaponsAndKeepASpotASecondAhead) {
+  Object& fighter = spawnWithoutBrain({0, 2000, 0});
+  Object& fittings = spawnYaml(R"(
+WeaponManager_AI: {weaponManagers: [Guns, Bombs]}
+children:
+  - {name: Guns, active: false, WeaponsManager: }
+  - {name: Bombs, active: false, WeaponsManager: })",
+                               &fighter);
+  for (const int index : {-1, 1, 2}) fittings.send("SetAIWeapon", index);
+  EXPECT_FALSE(fittings.findChild("Guns")->activeSelf());
+  EXPECT_TRUE(fittings.findChild("Bombs")->activeSelf());
+
+  Object& spot = fighter.addChild("AimSpot");
+  spot.add<AimSpotScript>().simAircraft = fighter.getBelow<SimAircraft>();
+  Scene::runFor(0.1f);
+  const Vec3 foreseen = spot.position();
+  Scene::runFor(1);
+  EXPECT_TRUE(isNear(fighter.position(), foreseen, 5));
+}
+
+TEST_F(OverTheAirfield, AGroupIsAwakeOnlyWhileThePlayerIsNear) {
+  const Ref<Object> flak = spawnYaml(R"(
+position: [0, 500, 1000]
+SphereCollider: {trigger: true, radius: 600}
+AI_Group_Manager:
+children: [{name: Flak}])")
+                               .findChild("Flak");
+  spawnWithoutBrain({0, 600, 300});
+  EXPECT_FALSE(flak->activeSelf());
+  spawnAircraft("NAZI_BF_109E", {0, 500, 0});
+  EXPECT_TRUE(runUntil([&] { return flak->activeSelf(); }, 8));
+  EXPECT_FALSE(runUntil([&] { return !flak->activeSelf(); }, 6));
+  EXPECT_TRUE(runUntil([&] { return !flak->activeSelf(); }, 15));
+}
+
+TEST_F(AiTrial, TheSpotterLeadsToTheMissionsNextGroupOfTargets) {
+  Object& mission = spawnYaml(R"(
+Mission8: {AI_BirdDog: Spotter, AI_WP_Group_1: A, AI_WP_Group_2: B, AI_WP_Group_3: C}
+children:
+  - {name: A}
+  - {name: B, position: [3000, 800, 2000]}
+  - {name: C}
+  - {include: ai/GuideAircraft, name: Spotter, position: [0, 800, 0]})");
+  Scene::runFor(1);
+  mission.send("WaypointFinish", 2);
+  const Object& spotter = mission.getBelow<AI_FixedWing_Aircraft>()->object();
+  const Vec3 goal = mission.findChild("B")->position();
+  EXPECT_TRUE(runUntil([&] { return distance(spotter.position(), goal) < 300; }, 90));
 }
 
 TEST_F(AiTrial, ABossesInterceptorChasesAnIntruderAndFiresAtIt) {

@@ -141,7 +141,7 @@ TEST(Campaign, ABomberThatGetsHomeIsNoLoss) {
   campaign.object().setParent(environment);
   const Ref<Object> bomber = Template::get("US/prop_B-24_AI_actor").instantiate(kUp * 2000.f);
   Object& home = spawnYaml(R"(
-    {include: objects/missions/AiWaypoint, position: [0, 2000, 0], WayPoint_AI: {waypointAction: END}}
+    {include: ai/Waypoint, position: [0, 2000, 0], WayPoint_AI: {waypointAction: END}}
   )");
   bomber->broadcast("SetWaypoints", std::vector{home.get<WayPoint_AI>()});
   ASSERT_TRUE(runUntil([&] { return !bomber; }, 30));

@@ -30,7 +30,7 @@ void FlightPlan::onCreate() {
   std::vector<Ref<WayPoint_AI>>& route = spawner.wayPoints;
   Vec3 previous;
   for (const Leg& leg : legs) {
-    WayPoint_AI& waypoint = *Template::get("objects/missions/AiWaypoint")
+    WayPoint_AI& waypoint = *Template::get("ai/Waypoint")
                                  .instantiate(start + leg.to, heading(previous, leg.to), &object())
                                  .get<WayPoint_AI>();
     waypoint.waypointAction = leg.action;
