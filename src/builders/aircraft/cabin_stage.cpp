@@ -1,7 +1,9 @@
 // The seats of a helicopter, in which it brings downed pilots home.
 
 #include "builders/aircraft/aircraft_build.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/body.h"
+#include "game/core/layers.h"
 #include "game/modes/transport/sim_transportable.h"
 
 namespace skyrend {
@@ -12,6 +14,7 @@ constexpr float kRowPitch = 0.6f;      // m
 constexpr float kSeatOffset = 0.27f;   // m from the centreline
 constexpr float kFloorHeight = 0.04f;  // m above the belly
 constexpr float kDeployDistance = 5;   // m from the centreline
+constexpr float kDoorReach = 3;  // m from the middle of the floor
 
 }  // namespace
 
@@ -22,6 +25,13 @@ void cabinStage(AircraftBuild& build) {
   transport.isRemote = build.isObserver();
 
   Object& cabin = build.root.addChild("Cabin");
+  // Whoever steps into it boards. On this layer it stops no bullet and meets no service area.
+  Object& doors = cabin.addChild("Doors", build.airframe.bellyAt(build.sheet.rotor.at));
+  doors.setLayer(layers::kWaypoint);
+  auto& reach = doors.add<SphereCollider>();
+  reach.radius = kDoorReach;
+  reach.setTrigger(true);
+
   for (int row = 0; row < kRows; ++row) {
     const float station = build.sheet.rotor.at + kRowPitch * static_cast<float>(row);
     const Vec3 floor = build.airframe.bellyAt(station) + kUp * kFloorHeight;

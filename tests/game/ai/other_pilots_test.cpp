@@ -334,6 +334,7 @@ children: [{name: Seat}])");
 TEST_F(OverTheAirfield, ADownedPilotWavesRunsToHisRescuerAndEarnsHimACredit) {
   using enum AI_Downed_Pilot::ActionPhase;
   const auto pilot = spawn("AI_US_downed_pilot_network", {0, 1, 0}).get<AI_Downed_Pilot>();
+  spawn("ai/AlliedFlak", {-100, 1, 0});
   Object& rescuer = parkTransport({300, 150, 0});
   Scene::runFor(6);
   EXPECT_EQ(pilot->currentActionPhase, A_WaitForRescue);

@@ -6,6 +6,7 @@
 #include "game/core/profile/global_game_session.h"
 #include "game/core/show.h"
 #include "game/core/surroundings.h"
+#include "game/modes/transport/sim_transportable.h"
 #include "services/realtime/player.h"
 
 namespace skyrend {
@@ -50,8 +51,10 @@ void AI_Downed_Pilot::actionSearchForRescue() {
   }
   for (const auto found :
        Physics::overlapSphere(object().position(), transportRadius, transportLayer)) {
-    if (!isWithinReach(found->object())) continue;
-    tRescuerer = found->object();
+    // The layer is his whole side's: he must not wait for a flak gun while a helicopter lands.
+    const Ref<SimTransportable> transport = found->getAbove<SimTransportable>();
+    if (!transport || !isWithinReach(transport->object())) continue;
+    tRescuerer = transport->object();
     return;
   }
 }
