@@ -15,7 +15,9 @@ void EjectCameraMount::onFrame() {
 }
 
 void EjectCameraMount::onDestroy() {
-  if (smoothFollow && smoothFollow->target) smoothFollow->target->destroy();
+  // As he lands, the rig is handed to the downed pilot, who must outlive it.
+  const Ref<Object> followed = smoothFollow ? smoothFollow->target : nullptr;
+  if (followed && followed->tag() == "EjectedPilot") followed->destroy();
 }
 
 }  // namespace skyrend
