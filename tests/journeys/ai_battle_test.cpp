@@ -100,7 +100,9 @@ TEST_P(JourneyAiDogfight, FourAgainstFourFormUpFightAndShootEachOtherDown) {
   EXPECT_GE(log.count([](const auto& flight) { return flight.heldSlot; }), 6);
   EXPECT_GE(log.count([](const auto& flight) { return flight.attacked; }), 8);
   for (const int side : {kAllies, kAxis}) {
-    EXPECT_GE(log.count([side](const auto& flight) { return flight.side == side && flight.hitByEnemy; }), 2);
+    EXPECT_GE(
+        log.count([side](const auto& flight) { return flight.side == side && flight.hitByEnemy; }),
+        2);
   }
   EXPECT_GE(log.count(FlightLog::Fate::ShotDown), 3);
   EXPECT_LT(10 * log.count(FlightLog::Fate::IntoTheGroundUndamaged), std::ssize(log.flights));

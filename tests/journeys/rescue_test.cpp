@@ -12,8 +12,8 @@ TEST(Journey, AHelicopterCarriesADownedPilotToTheServiceArea) {
   const SimTransportable& cabin = *helicopter.get<SimTransportable>();
   const float emptyMass = body.mass;
 
-  const Ref<Object> pilot = Template::get("AI_US_downed_pilot_network")
-                                .instantiate(helicopter.pointToWorld({15, -1, 0}));
+  const Ref<Object> pilot =
+      Template::get("AI_US_downed_pilot_network").instantiate(helicopter.pointToWorld({15, -1, 0}));
   battle.run("expect-text \"Passenger is onboard.\" within 15\nwait 3");
   EXPECT_TRUE(pilot->isAtOrBelow(helicopter));
   EXPECT_NEAR(body.mass, emptyMass + cabin.unitWeight, 5)

@@ -1,8 +1,8 @@
 // The seats of a helicopter, in which it brings downed pilots home.
 
 #include "builders/aircraft/aircraft_build.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "game/core/layers.h"
 #include "game/modes/transport/sim_transportable.h"
 
@@ -14,7 +14,7 @@ constexpr float kRowPitch = 0.6f;      // m
 constexpr float kSeatOffset = 0.27f;   // m from the centreline
 constexpr float kFloorHeight = 0.04f;  // m above the belly
 constexpr float kDeployDistance = 5;   // m from the centreline
-constexpr float kDoorReach = 3;  // m from the middle of the floor
+constexpr float kDoorReach = 3;        // m from the middle of the floor
 
 }  // namespace
 

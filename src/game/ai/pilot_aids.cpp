@@ -25,9 +25,9 @@ void AimSpotScript::onFrame() {
 COMPONENT(StallNoseDrop, FIELDS(aircraft));
 
 void StallNoseDrop::onStep() {
-  constexpr float kAirborne = 50;        // m
-  constexpr float kDiving = -20;         // degrees
-  constexpr float kFallRate = 0.6f;      // rad/s
+  constexpr float kAirborne = 50;     // m
+  constexpr float kDiving = -20;      // degrees
+  constexpr float kFallRate = 0.6f;   // rad/s
   constexpr float kAcceleration = 3;  // rad/s²
   if (!aircraft || aircraft->fwdAirspeed >= aircraft->stallSpeed) return;
   if (aircraft->pitchAngle < kDiving || aircraft->altitudeAGL < kAirborne) return;

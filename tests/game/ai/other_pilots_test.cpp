@@ -1,11 +1,9 @@
 #include "engine/physics/physics.h"
-#include "game/ai/pilot_aids.h"
 #include "game/ai/manoeuvre/aerobatics.h"
+#include "game/ai/manoeuvre/ai_plane.h"
 #include "game/ai/manoeuvre/attack.h"
 #include "game/ai/mission/follow_waypoint_ai.h"
-#include "game/combat/rockets/sim_heat_seek_missile.h"
-#include "game/combat/stores/weapon_hanger.h"
-#include "game/ai/manoeuvre/ai_plane.h"
+#include "game/ai/pilot_aids.h"
 #include "game/ai/simple/ai_bombardier.h"
 #include "game/ai/simple/ai_fixed_wing_aircraft.h"
 #include "game/ai/simple/ai_pilot_dog_fight.h"
@@ -13,8 +11,10 @@
 #include "game/ai/surface/ai_downed_pilot.h"
 #include "game/ai/surface/ai_soldier.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/combat/stores/sim_bomb.h"
 #include "game/combat/stores/weapon_drop.h"
+#include "game/combat/stores/weapon_hanger.h"
 #include "game/combat/turrets/ai_gunner.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
@@ -49,7 +49,8 @@ class OverTheAirfield : public testing::Test {
 using AiTrial = OverTheAirfield;
 
 bool isUpright(const SimAircraft& aircraft) {
-  return std::abs(aircraft.bankAngle) < 5 && std::abs(aircraft.pitchAngle) < 12 && aircraft.fwdAirspeed > aircraft.stallSpeed;
+  return std::abs(aircraft.bankAngle) < 5 && std::abs(aircraft.pitchAngle) < 12 &&
+         aircraft.fwdAirspeed > aircraft.stallSpeed;
 }
 
 TEST_F(AiTrial, TheLoneFighterTakesOffPatrolsAndShootsDownAnIntruder) {
@@ -109,8 +110,10 @@ TEST_F(AiTrial, ALoopEndsAtTheVerticalAndAHalfLoopWhenTheNoseIsDownAgain) {
   for (const bool half : {false, true}) {
     Object& fighter = spawnWithoutBrain({half ? 5000.f : 0.f, 2000, 0});
     const auto aircraft = fighter.getBelow<SimAircraft>();
-    Object& loop = spawnYaml(fmt::format("ActionLoop: {{minSpeed: 90, halfLoop: {}}}", half), &fighter);
-    ASSERT_TRUE(runUntil([&] { return !loop.activeSelf(); }, 40)) << half << " " << aircraft->pitchAngle;
+    Object& loop =
+        spawnYaml(fmt::format("ActionLoop: {{minSpeed: 90, halfLoop: {}}}", half), &fighter);
+    ASSERT_TRUE(runUntil([&] { return !loop.activeSelf(); }, 40))
+        << half << " " << aircraft->pitchAngle;
     EXPECT_GT(aircraft->altitude, 2100) << half;
     EXPECT_NEAR(aircraft->pitchAngle, half ? 15 : 85, 6) << half;
     EXPECT_TRUE(runUntil([&] { return isUpright(*aircraft); }, 60)) << half;
