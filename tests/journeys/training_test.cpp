@@ -51,6 +51,7 @@ TEST(Journey, TrainingTakeOffAndLanding) {
   ASSERT_TRUE(pilot.onGround());
   read(pupil, "Basic controls", 15);
   pupil.picture("training_controls");
+  EXPECT_FALSE(Driver::shows("Hold Shift"));  // or the sheet would open in mid-roll
   pupil.tap("Got it");
   read(pupil, "Increase throttle", 5);
   read(pupil, "Hold Shift for full throttle", 0);

@@ -72,7 +72,7 @@ void TrainingScript::QuitGame() { leaveBattle(object(), false); }
 
 // Take-off and landing
 
-COMPONENT(TutorialTakeoffLanding, BASE(TrainingScript), FIELDS(waypoints),
+COMPONENT(TutorialTakeoffLanding, BASE(TrainingScript), FIELDS(waypoints, takeOffHint),
           MESSAGES(OnWaypointCompleted));
 
 void TutorialTakeoffLanding::onStart() {
@@ -94,6 +94,7 @@ Routine TutorialTakeoffLanding::lesson() {
   tutorialManager->Start_TutorialBasicControls();
   while (tutorialManager->tutorialRunning) co_await seconds(1);
 
+  if (takeOffHint) takeOffHint->setActive(true);
   say({"Increase throttle to 100% power to start take-off.",
        "Do not pull up until your speed reachs 80 mph or become green."});
   while (tutorialManager->tutorialRunning || !playerHasLiftOffSpeed()) co_await seconds(0.25f);

@@ -42,6 +42,7 @@ class TutorialTakeoffLanding final : public TrainingScript {
   TutorialTakeoffLanding() { award_XP = 500; }
 
   std::vector<Ref<Object>> waypoints;  ///< it shows the first, and each shows the next
+  Ref<Object> takeOffHint;             ///< optional: is shown once the controls have been read
 
  private:
   void onStart() override;
