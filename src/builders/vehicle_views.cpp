@@ -57,9 +57,9 @@ Object& addOrbitView(Object& root, Vec3 pivot, Vec3 camera) {
   return orbit;
 }
 
-void makeKnown(Object& root, const std::string& name) {
+void makeKnown(Object& root, const std::string& name, float zoom) {
   root.getOrAdd<OwnerInfo>().ownerName = name;
-  root.add<ZoomInfo>();
+  root.add<ZoomInfo>().defaultZoom = zoom;
 }
 
 Object& addGunsight(Object& root, Ref<Object> gunAim) {

@@ -34,7 +34,7 @@ struct RadarSheet {
 SimRangeDisplay& addRadar(Object& parent, const RadarSheet& sheet);
 
 /// Puts a unit on the map, before the spectator and in the HUD's labels, under that name until an
-/// owner gives it his.
-void makeKnown(Object& root, const std::string& name);
+/// owner gives it his. The spectator keeps further off the greater `zoom` is.
+void makeKnown(Object& root, const std::string& name, float zoom = 5);
 
 }  // namespace skyrend

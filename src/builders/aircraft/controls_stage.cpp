@@ -128,7 +128,7 @@ void paintSightRing(Painter& painter) {
   const Vec2 centre = painter.size() / 2.f;
   // A dim edge first, without which it is lost against clouds.
   for (const auto& [width, color] :
-       {std::pair(12.f, Color{0.25f, 0.25f, 0.25f, 0.55f}), {6.f, colors::kWhite}}) {
+       {std::pair(19.f, Color{0.1f, 0.1f, 0.1f, 0.6f}), {10.f, colors::kWhite}}) {
     painter.ring(centre, 82 + width / 2, width, color);
     painter.circle(centre, 2 + width / 2, color);
     for (const Vec2 out : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {

@@ -6,6 +6,8 @@
 namespace skyrend {
 namespace {
 
+constexpr float kZoomPerMetre = 0.18f;  // keeps a spectator a ship's length away
+
 constexpr float kCamouflageTile = 45;  // m
 
 void fitRoot(ShipBuild& build) {
@@ -24,7 +26,7 @@ void buildShip(const ShipSheet& sheet, Object& root) {
   modelStage(build);
   if (sheet.flightDeck) flightDeckStage(build);
   combatStage(build);
-  makeKnown(root, sheet.name);
+  makeKnown(root, sheet.name, kZoomPerMetre * sheet.hull.length);
 }
 
 }  // namespace

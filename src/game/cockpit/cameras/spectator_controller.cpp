@@ -12,6 +12,7 @@
 
 namespace skyrend {
 
+constexpr float kPlainZoom = 5;    // at which the camera is where its rig has it
 constexpr float kFadeStep = 0.1f;  // of the volume, and seconds between steps
 
 COMPONENT(ZoomInfo, FIELDS(defaultZoom, maxZoomIn, maxZoomOut));
@@ -72,7 +73,9 @@ void SpectatorController::view(int step) {
   smoothFollow->targetTag = unit->tag();
   smoothFollow->target = unit;
   mountZoomPan->ref_for_spect_mode = unit;
-  if (unit->get<ZoomInfo>()) object().broadcastRequired("ResetZoomPan");
+  const auto zoom = unit->get<ZoomInfo>();
+  mountZoomPan->object().setLocalScale(Vec3(zoom ? zoom->defaultZoom / kPlainZoom : 1));
+  if (zoom) object().broadcastRequired("ResetZoomPan");
 
   // The leap to another unit would be heard as a crack.
   Audio::setListenerVolume(0);

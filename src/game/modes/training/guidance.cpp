@@ -11,6 +11,7 @@
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/surroundings.h"
 #include "game/core/tagged.h"
 #include "game/flight/sim_aircraft.h"
 
@@ -93,7 +94,7 @@ COMPONENT(EnemyPointer, MESSAGES(SlowUpdate));
 void EnemyPointer::SlowUpdate() {
   enemy_ = nullptr;
   const Ref<Object> player = findPlayer();
-  if (!player || GlobalNetwork::isNoHUD) return;
+  if (!player || isDowned(*player) || GlobalNetwork::isNoHUD) return;
   float nearest = kInfinity;
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
     const Ref<SimDamagablePart> unit = aircraft->get<SimDamagablePart>();
