@@ -60,9 +60,7 @@ Ref<AircraftInfo> addVehicleRecord(Object& root, VehicleRole role, const std::st
   record.aircraftSide = axis ? kAxis : kAllies;
   record.rent_in_xp = entry->gold / kGoldPerRentXp;
   record.aircraftImage = Library<Texture>::get(fmt::format("icons/{}", enumName(entry->nation)));
-  for (int id = 1; !enumName(static_cast<TerrainID>(id)).empty(); ++id) {
-    record.compatibleTerrains.emplace_back(enumName(static_cast<TerrainID>(id)));
-  }
+  record.compatibleTerrains = TerrainLib::all();
 
   addList(record, UpgradeType::Engine, itemsOf(offers.engines, "engine"));
   addList(record, UpgradeType::Weapon, offers.loadouts);

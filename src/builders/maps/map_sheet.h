@@ -109,6 +109,7 @@ struct MapSheet {
     RECORD(air, sea, ground, fleet);
   };
 
+  std::string title;  ///< in the menus, unless TerrainLib has one for it
   int seed = 1;
   /// Land is laid first (everywhere, if none is given), then lakes and rivers, then islands.
   std::vector<Outline> land;
@@ -131,8 +132,8 @@ struct MapSheet {
 
   const Side& of(int side) const { return side == kAllies ? allies : axis; }
 
-  RECORD(seed, land, lakes, rivers, islands, lagoons, ridges, endless, relief, cover, palette,
-         weather, towns, quays, airfields, places, allies, axis);
+  RECORD(title, seed, land, lakes, rivers, islands, lagoons, ridges, endless, relief, cover,
+         palette, weather, towns, quays, airfields, places, allies, axis);
 };
 
 }  // namespace skyrend

@@ -26,8 +26,8 @@ void takeHangarVehicle(LoadoutPanelManager& loadout) {
   loadout.LoadFuelSetting();
 }
 
-void chooseBattle(TerrainID terrain, const std::string& mission) {
-  Global::TerrainPrefabName = enumName(terrain);
+void chooseBattle(const std::string& map, const std::string& mission) {
+  Global::TerrainPrefabName = map;
   Global::SelectedMissionPrefabName = mission;
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core.h"
 #include "game/core/kinds.h"
-#include "game/world/terrain/terrain_lib.h"
 
 namespace skyrend {
 
@@ -16,7 +15,7 @@ void applyChosenDifficulty(int index);
 /// Makes the hangar's vehicle, with its saved fuel load, that of the battle.
 void takeHangarVehicle(LoadoutPanelManager& loadout);
 
-void chooseBattle(TerrainID terrain, const std::string& mission);
+void chooseBattle(const std::string& map, const std::string& mission);
 
 /// Loads the battle that has been chosen.
 void launchOffline(OnlineMode mode, bool withSummary);

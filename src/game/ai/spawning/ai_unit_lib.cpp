@@ -12,19 +12,34 @@ std::string lookUp(std::string_view code, Column column) {
   return row ? row.entries().at(static_cast<std::size_t>(column)).text() : "";
 }
 
+/// By number: the enumerators, and then the rows that are none of them.
+std::vector<std::string> listCodes() {
+  constexpr auto kSignatures =
+      detail::signaturesOf<AIUnit>(std::make_integer_sequence<int, kAIUnitCount>());
+  std::vector<std::string> codes;
+  for (const auto signature : kSignatures) codes.emplace_back(detail::enumeratorIn(signature));
+  for (const Node& row : rows().entries()) {
+    if (std::ranges::count(codes, row.key()) == 0) codes.emplace_back(row.key());
+  }
+  return codes;
+}
+
+const std::vector<std::string>& codes() {
+  static const std::vector<std::string> kCodes = listCodes();
+  return kCodes;
+}
+
 }  // namespace
 
 template <>
 std::string_view enumName(AIUnit value) {
-  static constexpr auto kSignatures =
-      detail::signaturesOf<AIUnit>(std::make_integer_sequence<int, kAIUnitCount>());
   const auto index = static_cast<std::size_t>(value);
-  return index < kSignatures.size() ? detail::enumeratorIn(kSignatures[index]) : std::string_view();
+  return index < codes().size() ? codes()[index] : std::string_view();
 }
 
 template <>
 std::optional<AIUnit> enumNamed<AIUnit>(std::string_view name) {
-  for (int i = 0; i < kAIUnitCount; ++i) {
+  for (int i = 0; i < std::ssize(codes()); ++i) {
     if (enumName(static_cast<AIUnit>(i)) == name) return static_cast<AIUnit>(i);
   }
   return std::nullopt;

@@ -72,7 +72,8 @@ enum class AIUnit {
 };
 inline constexpr int kAIUnitCount = static_cast<int>(AIUnit::US_SB2C) + 1;
 
-// There are more of them than the general forms can name.
+// Unlike the general forms, these also name the further rows of content/ai_units.yaml, which are
+// numbered on from the last enumerator.
 template <>
 std::string_view enumName(AIUnit value);
 template <>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/world/terrain/terrain_lib.h"
 
 namespace skyrend {
 
@@ -20,7 +19,7 @@ class CampaignSelectItemControl final : public Component {
   static inline int AI_skill_level = 0;
   static inline int gameMode = 0;  ///< 0 Historical, 1 Realistic
 
-  TerrainID campaignTerrain = TerrainID::None;
+  std::string campaignTerrain;
   std::string campaignMissionPrefab;
   std::string campaignDescription;
   Ref<Object> btnStartButton;  ///< hidden until the campaign is chosen

@@ -9,6 +9,7 @@
 #include "game/modes/dogfight/unit_lists.h"
 #include "game/modes/offline_launch.h"
 #include "game/ui/hangar/loadout_panel_manager.h"
+#include "game/world/terrain/terrain_lib.h"
 
 namespace skyrend {
 namespace {
@@ -56,8 +57,8 @@ int InstantDogfightPanelController::Count_Total_Axis_ai() { return total(axisLis
 
 void InstantDogfightPanelController::onEnable() {
   dropdownTerrain->options.clear();
-  for (const TerrainID terrain : available_terrains) {
-    dropdownTerrain->options.push_back(TerrainLib::GetTerrainName(enumName(terrain)));
+  for (const std::string& terrain : available_terrains) {
+    dropdownTerrain->options.push_back(TerrainLib::GetTerrainName(terrain));
   }
   alliesNote->text = roleOf(kAllies);
   axisNote->text = roleOf(kAxis);

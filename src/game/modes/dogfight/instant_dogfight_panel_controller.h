@@ -2,7 +2,6 @@
 
 #include "engine/core.h"
 #include "game/modes/dogfight/dogfight_selection.h"
-#include "game/world/terrain/terrain_lib.h"
 
 namespace skyrend {
 
@@ -29,7 +28,7 @@ class InstantDogfightPanelController final : public Component {
   static int Count_Total_Axis_ai();
   static int Count_Total_ai() { return Count_Total_Allies_ai() + Count_Total_Axis_ai(); }
 
-  std::vector<TerrainID> available_terrains;
+  std::vector<std::string> available_terrains;
   Ref<Dropdown> dropdownTerrain;
   Ref<Dropdown> dropdownAI_skill_level;
   Ref<Dropdown> dropdownGameMode;

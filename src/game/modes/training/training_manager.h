@@ -1,29 +1,38 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/layers.h"
 
 namespace skyrend {
 
 class FlagManager;
 class ShopManager;
 
-/// Launches the five trainings from the menu, each with its own vehicle, owned or not.
+/// Launches the trainings from the menu, each with its own vehicle, owned or not.
 class TrainingManager final : public Component {
  public:
+  struct Lesson {
+    std::string mission;
+    std::string map;
+    std::string vehicle;  ///< its code in the catalogue
+    int side = kAllies;
+    std::optional<int> loadout;
+    RECORD(mission, map, vehicle, side, loadout);
+  };
+
+  std::map<std::string, Lesson> lessons;
   Ref<Object> loadingPanel;
   Ref<ShopManager> shopManager;
   Ref<FlagManager> flagManager;
 
-  void Start_Training_TakeOff_Landing();
-  void Start_Training_Dive_Bombing();
-  void Start_Training_Aerial_Gunnery();
-  void Start_Bomber_Intercept();
-  void Start_Dogfight_Training();
+  /// By its key in `lessons`.
+  void LaunchTraining(const std::string& name);
 
- private:
-  struct Lesson;
-
-  void LaunchTraining(const Lesson& lesson);
+  void Start_Training_TakeOff_Landing() { LaunchTraining("TakeOff"); }
+  void Start_Training_Dive_Bombing() { LaunchTraining("DiveBombing"); }
+  void Start_Training_Aerial_Gunnery() { LaunchTraining("Gunnery"); }
+  void Start_Bomber_Intercept() { LaunchTraining("Intercept"); }
+  void Start_Dogfight_Training() { LaunchTraining("Dogfight"); }
 };
 
 /// In the battle: the panel that explains the basic controls.

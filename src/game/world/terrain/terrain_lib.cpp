@@ -2,6 +2,18 @@
 
 namespace skyrend {
 
+TerrainLib::Names TerrainLib::all() {
+  Names names;
+  for (int id = 1; !enumName(static_cast<TerrainID>(id)).empty(); ++id) {
+    names.emplace_back(enumName(static_cast<TerrainID>(id)));
+  }
+  for (const std::string& file : ContentFiles::below("maps")) {
+    const std::string name = ContentFiles::stem(file);
+    if (!enumNamed<TerrainID>(name)) names.push_back(name);
+  }
+  return names;
+}
+
 std::string TerrainLib::GetTerrainName(std::string_view itemCode) {
   using enum TerrainID;
   switch (enumNamed<TerrainID>(itemCode).value_or(None)) {
@@ -20,7 +32,9 @@ std::string TerrainLib::GetTerrainName(std::string_view itemCode) {
     case Terrain_Normandy_1944_v4: return "Operation Overlord 1944";
     case None: break;
   }
-  return std::string(itemCode);
+  const std::string sheet = "maps/" + std::string(itemCode);
+  const bool titled = ContentFiles::has(sheet) && ContentFiles::read(sheet)["title"];
+  return titled ? ContentFiles::read(sheet)["title"].text() : std::string(itemCode);
 }
 
 }  // namespace skyrend

@@ -39,7 +39,9 @@ class TerrainLib {
                                                       "Terrain_Stalingrad_Tank_Arcade_2"};
   static inline const Names TerrainID_str_dev;  ///< if it has any, it replaces the tiers' lists
 
-  /// What players call the map; a name that is not a TerrainID comes back as it is.
+  /// Every TerrainID, and then the other maps that have a sheet.
+  static Names all();
+  /// What players call the map: its TerrainID's title, else its sheet's, else the name as it is.
   static std::string GetTerrainName(std::string_view itemCode);
 };
 
