@@ -2,13 +2,15 @@
 
 #include "game/ai/spawning/ai_group_spawn_net.h"
 #include "game/core/kinds.h"
+#include "game/core/global.h"
 
 namespace skyrend {
 
-COMPONENT(PlayerStart, FIELDS(side));
+COMPONENT(PlayerStart, FIELDS(side, loadout));
 
 void PlayerStart::onCreate() {
   using enum AircraftType;
+  if (loadout) Global::loadoutConfigID = *loadout;
   const auto mapSpots = Scene::allTagged("spawnSpot");
   for (const AircraftType type : {land_fighter, carrier_fighter, bomber, heavy_bomber}) {
     const std::string name = fmt::format("side_{}_hard_{}", side, enumName(type));

@@ -12,6 +12,7 @@ namespace skyrend {
 class PlayerStart final : public Component {
  public:
   int side = 1;
+  std::optional<int> loadout;  ///< in place of the one chosen in the hangar
 
  private:
   void onCreate() override;

@@ -16,7 +16,7 @@ class TrainingManager final : public Component {
     std::string map;
     std::string vehicle;  ///< its code in the catalogue
     int side = kAllies;
-    std::optional<int> loadout;
+    std::optional<int> loadout;  ///< a change of the vehicle on display undoes it; see PlayerStart
     RECORD(mission, map, vehicle, side, loadout);
   };
 
