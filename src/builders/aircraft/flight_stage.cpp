@@ -1,4 +1,5 @@
 #include "builders/aircraft/flight/flight_build.h"
+#include "builders/sounds/sources.h"
 #include "engine/animation/animation_player.h"
 #include "game/core/behaviours/snaps.h"
 #include "game/flight/aircraft_master_setting.h"
@@ -85,7 +86,7 @@ void addControlLaw(FlightBuild& build) {
   if (build.isPlayer() && !build.sheet.helicopter()) {
     SimAircraftOverSpeeding& limits = build.simulation.add<SimAircraftOverSpeeding>();
     limits.ele_control_spd_kmh = 4 * build.sheet.performance.topSpeed;
-    limits.vibrationSoundEffect = Library<AudioClip>::get("sounds/rumble");
+    limits.vibrationSoundEffect = sound("rumble");
     limits.audioMixGroup = "effects";
   }
 }
@@ -182,8 +183,7 @@ void addAirBrake(FlightBuild& build) {
 }  // namespace
 
 AudioSource& addSound(Object& holder, const std::string& clip) {
-  AudioSource& source = holder.add<AudioSource>();
-  source.clip = Library<AudioClip>::get("sounds/" + clip);
+  AudioSource& source = addSource(holder, clip);
   source.maxDistance = 150;
   source.group = "effects";  // heard through the airframe, whatever the canopy does
   source.setVolume(0.5f);
@@ -191,10 +191,7 @@ AudioSource& addSound(Object& holder, const std::string& clip) {
 }
 
 AudioSource& addSoundLoop(Object& holder, const std::string& clip) {
-  AudioSource& source = addSound(holder, clip);
-  source.loop = source.playOnEnable = true;
-  source.setVolume(0);
-  return source;
+  return silentLoop(addSound(holder, clip));
 }
 
 void flightStage(AircraftBuild& aircraft) {

@@ -2,6 +2,7 @@
 
 #include "builders/aircraft/aircraft_build.h"
 #include "builders/geometry/silhouette.h"
+#include "builders/sounds/sources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/material.h"
@@ -28,19 +29,15 @@ constexpr Reach kEngineReach{14, 2500};
 constexpr Reach kFlyByReach{10, 1200};
 constexpr Reach kCockpitReach{1.2f, 9};
 
-AudioSource& addSource(Object& holder, const std::string& clip, Reach reach) {
-  auto& source = holder.add<AudioSource>();
-  source.clip = Library<AudioClip>::get("sounds/" + clip);
+AudioSource& addHeardWithin(Object& holder, const std::string& clip, Reach reach) {
+  AudioSource& source = addSource(holder, clip);
   source.minDistance = reach.x;
   source.maxDistance = reach.y;
   return source;
 }
 
 AudioSource& addLoop(Object& parent, const std::string& clip, Reach reach) {
-  AudioSource& source = addSource(parent.addChild(clip + " sound"), clip, reach);
-  source.loop = source.playOnEnable = true;
-  source.setVolume(0);
-  return source;
+  return silentLoop(addHeardWithin(parent.addChild(clip + " sound"), clip, reach));
 }
 
 std::string engineClip(const AircraftSheet& sheet) {
@@ -63,12 +60,12 @@ void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
   cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
 
   Object& catapult = cockpit.addChild("Catapult sound");
-  addSource(catapult, "catapult", kEngineReach);
+  addHeardWithin(catapult, "catapult", kEngineReach);
   catapult.add<CatapultCockpitSoundPlayer>();
 
   if (build.sheet.engines.piston()) return;
   Object& boom = cockpit.addChild("Sonic boom");
-  addSource(boom, "explosion", kEngineReach);
+  addHeardWithin(boom, "explosion", kEngineReach);
   boom.add<SuoerSonicEffect>().aircraft = sounds.simAircraft;
 }
 

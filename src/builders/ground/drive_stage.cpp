@@ -1,6 +1,7 @@
 // The body, what it rolls on, and the drive of the player's vehicle.
 
 #include "builders/ground/ground_build.h"
+#include "builders/sounds/sources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/wheel_collider.h"
@@ -182,12 +183,9 @@ void addHalfTrackDrive(GroundBuild& build, Body& body, CarMechanicControl& car) 
 }
 
 AudioSource& addLoop(Object& parent, const std::string& clip) {
-  AudioSource& source = parent.addChild(clip + " sound").add<AudioSource>();
-  source.clip = Library<AudioClip>::get("sounds/" + clip);
-  source.loop = source.playOnEnable = true;
+  AudioSource& source = addSource(parent.addChild(clip + " sound"), clip);
   source.maxDistance = 500;
-  source.setVolume(0);
-  return source;
+  return silentLoop(source);
 }
 
 void animateTracks(GroundBuild& build, Body& body) {

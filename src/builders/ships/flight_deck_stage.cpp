@@ -3,6 +3,7 @@
 
 #include "builders/ships/deck_hand.h"
 #include "builders/ships/ship_build.h"
+#include "builders/sounds/sources.h"
 #include "engine/animation/animation_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
@@ -124,8 +125,7 @@ Object& addZone(Object& deck, const std::string& name, Vec3 position, Vec3 size)
 }
 
 void addSound(Object& object, const std::string& clip) {
-  AudioSource& source = object.add<AudioSource>();
-  source.clip = Library<AudioClip>::get("sounds/" + clip);
+  AudioSource& source = addSource(object, clip);
   source.minDistance = 25;
 }
 

@@ -1,5 +1,6 @@
 #include "builders/weapons/fittings.h"
 
+#include "builders/sounds/sources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,12 +14,9 @@ Object& addHiddenEffect(Object& parent, const std::string& name, Vec3 position) 
   return copy;
 }
 
-AudioClipPtr sound(const std::string& name) { return Library<AudioClip>::get("sounds/" + name); }
-
 AudioSource& addSound(Object& object, const std::string& name, float near) {
   constexpr float kFarOverNear = 60;
-  auto& source = object.add<AudioSource>();
-  source.clip = sound(name);
+  AudioSource& source = addSource(object, name);
   source.minDistance = near;
   source.maxDistance = kFarOverNear * near;
   return source;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
+#include "builders/sounds/sources.h"
 #include "engine/core.h"
 #include "engine/render/mesh.h"
 
 namespace skyrend {
 
-class AudioSource;
 class MeshRenderer;
 
 // Small things that weapons, wrecks and crews are fitted with.
@@ -15,7 +14,6 @@ inline Template effect(const std::string& name) { return Template::get("effects/
 /// A copy of that effect as a child, switched off until the game shows it.
 Object& addHiddenEffect(Object& parent, const std::string& name, Vec3 position = {});
 
-AudioClipPtr sound(const std::string& name);
 /// Heard in full within `near` metres.
 AudioSource& addSound(Object& object, const std::string& name, float near);
 

@@ -50,9 +50,4 @@ Stick stickTowards(Vec3 steering, float targetDistance, float skill, float rollG
   return {error.x * rollGain, clamp(-error.y * pitchGain, -mostPull, mostPull)};
 }
 
-float ballisticRange(Vec3 velocity, float height, float gravity) {
-  const float impactSink = std::sqrt(std::max(square(velocity.y) + 2 * gravity * height, 0.f));
-  return length(horizontal(velocity)) * (velocity.y + impactSink) / gravity;
-}
-
 }  // namespace skyrend

@@ -33,7 +33,4 @@ struct Stick {
 Stick stickTowards(Vec3 steering, float targetDistance, float skill, float rollGain,
                    float pitchGain);
 
-/// Metres over the ground that a store travels from that height, without drag.
-float ballisticRange(Vec3 velocity, float height, float gravity);
-
 }  // namespace skyrend

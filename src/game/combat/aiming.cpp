@@ -30,6 +30,11 @@ Vec3 interceptPoint(Vec3 gun, Vec3 velocity, const Body& target) {
   return position + (target.velocity - velocity) * flightTime;
 }
 
+float ballisticRange(Vec3 velocity, float height, float gravity) {
+  const float impactSink = std::sqrt(std::max(square(velocity.y) + 2 * gravity * height, 0.f));
+  return length(horizontal(velocity)) * (velocity.y + impactSink) / gravity;
+}
+
 void makeAimMarker(Object& marker) {
   marker.setLayer(layers::kUi);
   marker.setTag("AimSpot");

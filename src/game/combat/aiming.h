@@ -23,6 +23,9 @@ void setLocalAngle(Object& joint, int axis, float degrees);
 /// Where a gun that moves at `velocity` must point for its bullets to meet the target.
 Vec3 interceptPoint(Vec3 gun, Vec3 velocity, const Body& target);
 
+/// Metres over the ground that a store travels from that height, without drag.
+float ballisticRange(Vec3 velocity, float height, float gravity);
+
 /// Whether it is the marker on a vehicle at which computer gunners aim.
 inline bool isAimSpot(const Object& object) {
   return object.tag() == "aimSpotUSA" || object.tag() == "aimSpotNVA";

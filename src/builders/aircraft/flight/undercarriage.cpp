@@ -1,4 +1,5 @@
 #include "builders/aircraft/flight/flight_build.h"
+#include "builders/sounds/sources.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/core/layers.h"
 #include "game/flight/aero/sim_airfoil.h"
@@ -96,7 +97,7 @@ void addFlaps(FlightBuild& build, Object& systems) {
   flaps.flapsConstant = 0.08f;
   flaps.maxFlapsSpeed = 2.4f * build.recipe.stallSpeed;
   flaps.flapsSoundSource = systems.get<AudioSource>();
-  flaps.flapsDownClip = Library<AudioClip>::get("sounds/servo");
+  flaps.flapsDownClip = sound("servo");
   if (!build.control) return;
   flaps.elevator = build.control->eleLeft;
   flaps.elevator1 = build.control->eleRight;
@@ -152,7 +153,7 @@ void addUndercarriage(FlightBuild& build) {
   gear.simAircraftHook = systems.get<SimAircraftHookControl>();
   gear.gearGOs = wheels;
   gear.gearSoundSource = systems.get<AudioSource>();
-  gear.gearUpClip = gear.gearDownClip = Library<AudioClip>::get("sounds/gear");
+  gear.gearUpClip = gear.gearDownClip = sound("gear");
   gear.maxLandingGearSpeed = FlightRecipe::kCruise * build.recipe.topSpeed;
   build.state->simLandingGear = gear;
 }

@@ -1,6 +1,7 @@
 #include "game/ai/mission/carpet_bombing_ai.h"
 
 #include "game/ai/piloting.h"
+#include "game/combat/aiming.h"
 #include "game/combat/stores/weapon_drop.h"
 #include "game/flight/sim_aircraft.h"
 

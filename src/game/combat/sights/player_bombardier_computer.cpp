@@ -14,9 +14,7 @@ COMPONENT(PlayerBombardierComputer, FIELDS(acf, bombSightEquipped, distToDrop, t
 
 float PlayerBombardierComputer::throwDistance(Vec3 velocity, float height) {
   constexpr float kStandardGravity = 9.80665f;  // m/s²
-  const float impactSink =
-      std::sqrt(std::max(square(velocity.y) + 2 * kStandardGravity * height, 0.f));
-  return length(horizontal(velocity)) * (velocity.y + impactSink) / kStandardGravity;
+  return ballisticRange(velocity, height, kStandardGravity);
 }
 
 void PlayerBombardierComputer::onCreate() {

@@ -1,8 +1,8 @@
 #include "game/combat/sights/sim_bombardier_computer.h"
 
-#include "game/ai/simple/ai_bombardier.h"
 #include "game/cockpit/scopes/gnd_radar_display.h"
 #include "game/combat/aiming.h"
+#include "game/combat/sights/ai_bombardier.h"
 
 namespace skyrend {
 

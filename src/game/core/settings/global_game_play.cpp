@@ -13,17 +13,17 @@ namespace {
 
 constexpr float kApplyDelay = 0.3f;  // s
 
-void applyVolumes() {
-  Audio::setParameter("musicVol", GlobalGamePlay::musicVol);
-  Audio::setParameter("sfxVol", GlobalGamePlay::sfxVol);
-}
-
 }  // namespace
 
 COMPONENT(GlobalGamePlay,
           FIELDS(sldMusicVolume, sldEngineSound, toggleEnableVoiceChat, toggleEnableAIMgyroControl),
           MESSAGES(LoadSettings, SaveSettings, OnSlidersChanged, GetUIValue));
 STATICS(GlobalGamePlay, musicVol, sfxVol, enableVoiceChat, enableAIM_gyro_Control);
+
+void GlobalGamePlay::applyVolumes() {
+  Audio::setParameter("musicVol", musicVol);
+  Audio::setParameter("sfxVol", sfxVol);
+}
 
 void GlobalGamePlay::_LoadSettings() {
   if (!Preferences::has("musicVol")) return;

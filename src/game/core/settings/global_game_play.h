@@ -20,6 +20,8 @@ class GlobalGamePlay final : public Component {
   /// Changes nothing unless the group was saved before.
   static void _LoadSettings();
   static void _SaveSettings();
+  /// Hands the two volumes to the mixer.
+  static void applyVolumes();
 
   Ref<Slider> sldMusicVolume, sldEngineSound;
   Ref<Toggle> toggleEnableVoiceChat;  ///< a panel may go without

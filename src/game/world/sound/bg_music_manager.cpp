@@ -15,8 +15,7 @@ void BGMusicManager::onStart() {
 }
 
 void BGMusicManager::LateStart() {
-  Audio::setParameter("musicVol", GlobalGamePlay::musicVol);
-  Audio::setParameter("sfxVol", GlobalGamePlay::sfxVol);
+  GlobalGamePlay::applyVolumes();
   followSetting();
 }
 

@@ -1,6 +1,6 @@
-#include "game/ai/simple/ai_bombardier.h"
+#include "game/combat/sights/ai_bombardier.h"
 
-#include "game/ai/piloting.h"
+#include "game/combat/aiming.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
