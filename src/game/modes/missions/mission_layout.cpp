@@ -1,8 +1,8 @@
 #include "game/modes/missions/mission_layout.h"
 
 #include "game/ai/spawning/ai_group_spawn_net.h"
-#include "game/core/kinds.h"
 #include "game/core/global.h"
+#include "game/core/kinds.h"
 
 namespace skyrend {
 
