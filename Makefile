@@ -1,6 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools bench tests -name '*.cpp' -o -name '*.h')
-CTEST = ctest -j$(JOBS) --output-on-failure --no-tests=error
+TEST_SECONDS = 600
+CTEST = ctest -j$(JOBS) --timeout $(TEST_SECONDS) --output-on-failure --no-tests=error
 # Tests that play for minutes of game time; the sanitizers would make them take hours.
 LONG_TESTS = ^Journey\.|Trial|^Long
 
@@ -28,10 +29,11 @@ sanitize: build/sanitize/build.ninja ## Run all but the long tests under ASan an
 	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive skyrend
 	$(CTEST) --test-dir build/sanitize -E '$(LONG_TESTS)'
 
+soak: TEST_SECONDS = 7200
 soak: build/sanitize/build.ninja ## Try to break the game under them, for MINUTES on each of SEEDS
 	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive
 	for seed in $(SEEDS); do SKYREND_SOAK_SEED=$$seed SKYREND_SOAK_MINUTES=$(MINUTES) \
-	  $(CTEST) --test-dir build/sanitize -R '^LongSoak' --timeout 7200 || exit; done
+	  $(CTEST) --test-dir build/sanitize -R '^LongSoak' || exit; done
 
 lint: build/lint/build.ninja ## Check layout, includes and a short list of mistakes
 	@clang-format --dry-run --Werror $(SOURCES)
