@@ -148,7 +148,6 @@ bool Input::padConnected() { return state().padConnected; }
 float Input::padAxis(PadAxis axis) { return state().padAxes[static_cast<int>(axis)]; }
 bool Input::padHeld(PadButton button) { return held(keyOf(button)); }
 bool Input::padPressed(PadButton button) { return pressed(keyOf(button)); }
-bool Input::padReleased(PadButton button) { return released(keyOf(button)); }
 
 void InputFeed::touch(long finger, TouchPhase phase, Vec2 position) {
   post([=] { return state().applyTouch(finger, phase, position); });

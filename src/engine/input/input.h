@@ -73,7 +73,6 @@ class Input {
   static float padAxis(PadAxis axis);
   static bool padHeld(PadButton button);
   static bool padPressed(PadButton button);
-  static bool padReleased(PadButton button);
 };
 
 /// Where input comes in: from the window, the driver or the desktop controls. Events show in the

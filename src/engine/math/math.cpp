@@ -33,20 +33,6 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float maxDistance) {
   return distance(from, to) <= maxDistance ? to : from + normalized(to - from) * maxDistance;
 }
 
-Quat rotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = angleBetween(from, to);
-  return angle <= maxDegrees ? to : blend(from, to, maxDegrees / angle);
-}
-
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  const float rate = 2 / std::max(smoothTime, 1e-4f);
-  const float decay = std::exp(-rate * dt);
-  const float offset = current - target;
-  const float drift = (velocity + rate * offset) * dt;
-  velocity = (velocity - rate * drift) * decay;
-  return target + (offset + drift) * decay;
-}
-
 float wrap(float x, float period) {
   const float wrapped = x - std::floor(x / period) * period;
   return wrapped >= period || wrapped < 0 ? 0 : wrapped;

@@ -110,9 +110,6 @@ constexpr float smoothFraction(float a, float b, float x) {
 
 float moveTowards(float from, float to, float maxChange);
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxDistance);
-Quat rotateTowards(Quat from, Quat to, float maxDegrees);
-/// Follows `target` as a critically damped spring that arrives in about `smoothTime`.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 
 /// Into [0, period).
 float wrap(float x, float period);

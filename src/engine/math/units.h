@@ -12,10 +12,8 @@ inline constexpr float kGravity = 9.81f;  ///< m/s²
 inline constexpr float kKmhToMps = 0.277778f;
 inline constexpr float kMpsToKmh = 3.6f;
 inline constexpr float kMpsToKnots = 1.9438444f;
-inline constexpr float kMpsToMph = 2.236936f;
 inline constexpr float kMpsToFeetPerMinute = 196.85039f;
 inline constexpr float kMetresToFeet = 3.28084f;
-inline constexpr float kFeetToMetres = 0.3048f;
 inline constexpr float kMetresToNauticalMiles = 0.000539957f;
 inline constexpr float kPoundsToKg = 0.453592f;
 

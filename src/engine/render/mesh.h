@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/bounds.h"
+#include "engine/render/frustum.h"
 #include "engine/render/gpu_copy.h"
 
 namespace skyrend {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/render/bounds.h"
+#include "engine/render/frustum.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/bounds.h"
+#include "engine/render/frustum.h"
 
 namespace skyrend {
 class Camera;
