@@ -35,7 +35,8 @@ FormationManager& addFormation(const AircraftBuild& build, Object& brain) {
   auto& formation = addBehaviour<FormationManager>(brain, "Formation");
   const Vec3 step = Vec3(3, -0.6f, -3) * build.sheet.span;
   for (int slot = 0; slot < kFormationSlots; ++slot) {
-    const auto rank = static_cast<float>(slot / 2 + 1);
+    const int pair = slot / 2;
+    const auto rank = static_cast<float>(pair + 1);
     const Vec3 place = step * rank * Vec3(slot % 2 == 0 ? 1 : -1, 1, 1);
     formation.formationPositions.emplace_back(formation.object().addChild("Slot", place));
   }

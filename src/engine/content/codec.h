@@ -90,7 +90,8 @@ void readField(const Node& node, T& out, Object* owner = nullptr) {
     if (node && !out) failUnknown(node, "resource", node.text());
   } else if constexpr (kIs<T, std::optional>) {
     if (!node) return out.reset();
-    readField(node, out ? *out : out.emplace(), owner);
+    if (!out) out = typename T::value_type{};
+    readField(node, *out, owner);
   } else if constexpr (kIs<T, std::vector>) {
     out.clear();
     for (const Node& entry : listEntries(node)) {
