@@ -8,11 +8,15 @@ LONG_TESTS = ^Journey\.|Trial|^Long
 SEEDS ?= 1 2 3 4
 MINUTES ?= 30
 
-.PHONY: run test bench bench-build lint format sanitize soak packages clean
+.PHONY: run server test bench bench-build lint format sanitize soak packages clean
 
 run: build/release/build.ninja ## Build the game and open it
 	cmake --build build/release -j$(JOBS) --target skyrend
 	build/release/skyrend
+
+server: build/release/build.ninja ## Build the server and run it here, every role, on SQLite
+	cmake --build build/release -j$(JOBS) --target skyrend-server
+	build/release/skyrend-server $(SERVER_OPTIONS)
 
 test: build/release/build.ninja ## Run the tests; needs no display and no sound card
 	cmake --build build/release -j$(JOBS)

@@ -36,6 +36,7 @@ class Transport {
     std::string userId;
     std::string playerName;
     bool joinLobby = true;
+    std::string ticket;  ///< signed by the services; the room server admits no one without it
   };
 
   virtual ~Transport() = default;

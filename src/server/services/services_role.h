@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "server/server_settings.h"
+#include "server/tickets/ticket.h"
+
+namespace skyrend {
+
+/// The backend, the web service, the account service, the directory, chat and the mail outbox.
+class ServicesRole {
+ public:
+  ServicesRole(const ServerSettings& settings, const TicketKey& tickets);
+  ~ServicesRole();
+
+  /// Opens the storage, runs its migrations, then listens and serves on threads of its own.
+  /// Throws, saying why, if it cannot.
+  void start();
+  void stop();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace skyrend

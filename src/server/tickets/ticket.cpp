@@ -1,0 +1,115 @@
+#include "server/tickets/ticket.h"
+
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <boost/json.hpp>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace skyrend {
+namespace {
+
+constexpr int kBase64 = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
+
+void needSodium() {
+  if (sodium_init() < 0) throw std::runtime_error("the cryptography library cannot start");
+}
+
+std::string toBase64(std::string_view bytes) {
+  std::string text(sodium_base64_ENCODED_LEN(bytes.size(), kBase64), '\0');
+  sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    bytes.size(), kBase64);
+  text.resize(text.find('\0'));
+  return text;
+}
+
+std::optional<std::string> fromBase64(std::string_view text) {
+  std::string bytes(text.size(), '\0');
+  std::size_t length = 0;
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
+                        text.size(), nullptr, &length, nullptr, kBase64) != 0) {
+    return std::nullopt;
+  }
+  bytes.resize(length);
+  return bytes;
+}
+
+std::string mac(std::string_view key, std::string_view payload) {
+  std::string tag(crypto_auth_hmacsha256_BYTES, '\0');
+  crypto_auth_hmacsha256_state state;
+  crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()),
+                              key.size());
+  crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(payload.data()),
+                                payload.size());
+  crypto_auth_hmacsha256_final(&state, reinterpret_cast<unsigned char*>(tag.data()));
+  return tag;
+}
+
+}  // namespace
+
+TicketKey TicketKey::random() {
+  needSodium();
+  TicketKey made;
+  made.key_.resize(kSize);
+  randombytes_buf(made.key_.data(), kSize);
+  return made;
+}
+
+TicketKey TicketKey::loadOrCreate(const std::string& path) {
+  needSodium();
+  TicketKey loaded;
+  std::ifstream in(path, std::ios::binary);
+  if (in) {
+    loaded.key_.assign(std::istreambuf_iterator<char>(in), {});
+    if (loaded.key_.size() != kSize) throw std::runtime_error(path + " is not a ticket key");
+    return loaded;
+  }
+  loaded = random();
+  const mode_t previous = umask(077);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(loaded.key_.data(), static_cast<std::streamsize>(loaded.key_.size()));
+  umask(previous);
+  if (!out.flush()) throw std::runtime_error("cannot write the ticket key " + path);
+  return loaded;
+}
+
+std::string TicketKey::sign(const Ticket& ticket) const {
+  const std::string payload = boost::json::serialize(boost::json::object{
+      {"a", ticket.account},
+      {"c", ticket.callsign},
+      {"s", ticket.squadronTag},
+      {"e", ticket.expiresAt},
+  });
+  return toBase64(payload) + "." + toBase64(mac(key_, payload));
+}
+
+std::optional<Ticket> TicketKey::verify(std::string_view text, std::int64_t now) const {
+  const std::size_t dot = text.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const auto payload = fromBase64(text.substr(0, dot));
+  const auto tag = fromBase64(text.substr(dot + 1));
+  if (!payload || !tag || tag->size() != crypto_auth_hmacsha256_BYTES) return std::nullopt;
+  const std::string expected = mac(key_, *payload);
+  if (sodium_memcmp(expected.data(), tag->data(), expected.size()) != 0) return std::nullopt;
+
+  boost::system::error_code failure;
+  const boost::json::value parsed = boost::json::parse(*payload, failure);
+  const auto* fields = parsed.if_object();
+  if (failure || !fields) return std::nullopt;
+  try {
+    Ticket ticket{
+        .account = std::string(fields->at("a").as_string()),
+        .callsign = std::string(fields->at("c").as_string()),
+        .squadronTag = std::string(fields->at("s").as_string()),
+        .expiresAt = fields->at("e").as_int64(),
+    };
+    if (ticket.expiresAt <= now) return std::nullopt;
+    return ticket;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace skyrend
