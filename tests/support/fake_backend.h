@@ -18,6 +18,7 @@ class FakeBackend final : public BackendClient {
   UserData userData;
 
   bool signedIn() const override { return true; }
+  std::string roomTicket() const override { return {}; }
   void updateUserData(const UserData& changes, OnFailure /*onFailure*/) override {
     for (const auto& [key, value] : changes) userData[key] = value;
   }

@@ -6,6 +6,7 @@ namespace {
 class SignedOutClient final : public BackendClient {
  public:
   bool signedIn() const override { return false; }
+  std::string roomTicket() const override { return {}; }
   void updateUserData(const UserData& /*changes*/, OnFailure onFailure) override {
     onFailure({.message = "Not signed in", .report = "the backend client is not signed in"});
   }

@@ -22,6 +22,9 @@ class BackendClient {
   virtual ~BackendClient() = default;
 
   virtual bool signedIn() const = 0;
+  /// What admits the signed-in player to the room server: the services' signed ticket, renewed
+  /// with the session. Empty while signed out.
+  virtual std::string roomTicket() const = 0;
   /// Writes those keys of the signed-in player's record, and leaves the others.
   virtual void updateUserData(const UserData& changes, OnFailure onFailure) = 0;
 };
