@@ -24,6 +24,7 @@ class Driver {
     int width = 1280;
     int height = 720;
     std::string firstScene = "boot";
+    bool realTime = false;  ///< frames keep to the wall clock (see RealTime)
   };
 
   using Words = std::vector<std::string>;

@@ -26,6 +26,7 @@ class Realtime {
     bool autoJoinLobby = true;
     int sendRate = 10;      ///< per second
     int serializeRate = 5;  ///< state updates per second
+    std::string ticket;     ///< what admits the player to the room server
   };
 
   // Connection.

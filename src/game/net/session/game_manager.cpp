@@ -10,6 +10,7 @@
 #include "game/core/settings/global_network.h"
 #include "game/core/tagged.h"
 #include "game/net/session/lobby.h"
+#include "game/net/session/room_servers.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
@@ -72,6 +73,7 @@ void GameManager::connect() {
       .autoJoinLobby = true,
       .sendRate = GlobalNetwork::sendRate,
       .serializeRate = GlobalNetwork::sendRateOnSerialize,
+      .ticket = RoomServers::ticket(),
   };
   Realtime::connect(GlobalGamePlayRegionController::selected_region_code, gameVersion);
 }
