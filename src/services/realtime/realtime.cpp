@@ -67,8 +67,10 @@ void Realtime::createRoom(const Room& room) {
   if (client().status == Status::Connected && !inRoom()) client().transport->createRoom(room);
 }
 
-void Realtime::joinRoom(const std::string& name) {
-  if (client().status == Status::Connected && !inRoom()) client().transport->joinRoom(name);
+void Realtime::joinRoom(const std::string& name, const std::string& passcode) {
+  if (client().status == Status::Connected && !inRoom()) {
+    client().transport->joinRoom(name, passcode);
+  }
 }
 
 const Room* Realtime::room() { return client().inRoom ? &client().room : nullptr; }

@@ -45,7 +45,7 @@ class Realtime {
   // Lobby and room.
   static const std::vector<Room>& roomList();
   static void createRoom(const Room& room);
-  static void joinRoom(const std::string& name);
+  static void joinRoom(const std::string& name, const std::string& passcode = {});
   /// Null outside a room, and offline.
   static const Room* room();
   static bool inRoom() { return room() != nullptr; }

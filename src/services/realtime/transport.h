@@ -44,7 +44,8 @@ class Transport {
   virtual void connect(const Login& login) = 0;
   virtual void disconnect() = 0;
   virtual void createRoom(const Room& room) = 0;
-  virtual void joinRoom(const std::string& name) = 0;
+  /// The server refuses a room's wrong passcode with RoomRefusal::kWrongPasscode.
+  virtual void joinRoom(const std::string& name, const std::string& passcode) = 0;
   /// Of the local player, or of the room for actor 0. They are not echoed.
   virtual void setProperties(int actor, const Properties& changes) = 0;
   /// Reliably and in order, to one actor or to kOthers.

@@ -121,7 +121,10 @@ void GameManager::OnFailedToConnect(DisconnectCause cause) {
   NetworkIssueController::networkErrorString = enumName(cause);
 }
 
-void GameManager::OnJoinRoomFailed() { Realtime::disconnect(); }
+void GameManager::OnJoinRoomFailed(int code) {
+  // The browser asks again for a passcode that the server refused.
+  if (code != RoomRefusal::kWrongPasscode) Realtime::disconnect();
+}
 void GameManager::OnCreateRoomFailed() { Realtime::disconnect(); }
 
 void GameManager::PlayerDestroyed() {

@@ -18,12 +18,6 @@ class NetworkIssueController {
   static inline std::string networkErrorString;  ///< why the last battle could not connect
 };
 
-class RoomSelectPanelController {
- public:
-  static void CreateRoom(bool privateRoom, int maxPlayerCount, const std::string& roomName,
-                         bool isVisible);
-};
-
 /// Shows the room's last few announcements.
 class RoomChatBox final : public Component {
  public:
