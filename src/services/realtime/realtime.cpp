@@ -61,6 +61,10 @@ double Realtime::serverTime() {
                                               : Clock::unscaled();
 }
 
+int Realtime::ping() {
+  return client().status == Status::Connected ? client().transport->ping() : 0;
+}
+
 const std::vector<Room>& Realtime::roomList() { return client().rooms; }
 
 void Realtime::createRoom(const Room& room) {

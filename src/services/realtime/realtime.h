@@ -41,6 +41,8 @@ class Realtime {
   static bool connected();
   /// Seconds; the same on all peers of a room.
   static double serverTime();
+  /// Milliseconds to the server and back; 0 offline.
+  static int ping();
 
   // Lobby and room.
   static const std::vector<Room>& roomList();

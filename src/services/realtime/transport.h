@@ -51,6 +51,8 @@ class Transport {
   /// Reliably and in order, to one actor or to kOthers.
   virtual void send(int receiver, const Bytes& event) = 0;
   virtual double serverTime() const = 0;
+  /// The last round trip to the server, in milliseconds.
+  virtual int ping() const { return 0; }
   virtual void poll(TransportListener& listener) = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "game/core/settings/global_input.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/tagged.h"
+#include "game/net/session/global_game_play_region_controller.h"
 #include "game/net/session/lobby.h"
 #include "game/net/session/room_servers.h"
 #include "game/online/military_unit_manager.h"

@@ -8,11 +8,6 @@ namespace skyrend {
 
 class Text;
 
-class GlobalGamePlayRegionController {
- public:
-  static inline std::string selected_region_code = "us";
-};
-
 class NetworkIssueController {
  public:
   static inline std::string networkErrorString;  ///< why the last battle could not connect
