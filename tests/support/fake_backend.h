@@ -21,17 +21,18 @@ class FakeBackend final : public BackendClient {
                       .entityKey = {"FAKE-ENTITY", "title_player_account"}};
   bool loggedIn = true;
   int logins = 0;
+  std::string lastLogin;  ///< "device", "platform" or "email"
 
   bool signedIn() const override { return loggedIn; }
   std::string roomTicket() const override { return {}; }
   void loginWithDevice(const DeviceLogin&, OnLogin onLogin, OnFailure) override {
-    if (!loggedIn) login(onLogin);
+    if (!loggedIn) login("device", onLogin);
   }
   void loginWithPlatformId(const std::string&, OnLogin onLogin, OnFailure) override {
-    login(onLogin);
+    login("platform", onLogin);
   }
   void loginWithEmail(const std::string&, const std::string&, OnLogin onLogin, OnFailure) override {
-    login(onLogin);
+    login("email", onLogin);
   }
   void addEmailLogin(const std::string&, const std::string&, OnDone onDone, OnFailure) override {
     if (onDone) onDone();
@@ -57,8 +58,9 @@ class FakeBackend final : public BackendClient {
   }
 
  private:
-  void login(const OnLogin& onLogin) {
+  void login(const char* kind, const OnLogin& onLogin) {
     loggedIn = true;
+    lastLogin = kind;
     ++logins;
     if (onLogin) onLogin(account);
   }
