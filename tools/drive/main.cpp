@@ -48,6 +48,7 @@ int run(int argc, char** argv) {
   app.add_option("--data", options.dataFolder, "Where settings and progress are kept");
   app.add_option("--content", content);
   app.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->allow_extra_args(false);
+  app.add_option("--record", options.recording, "Mix the sound into this WAV file");
   app.add_flag("--check-content", onlyCheck, "Load every scene and template");
   app.add_flag("--verbose", verbose, "Print the whole log");
   std::string server;
