@@ -48,11 +48,11 @@ void FakeServer::createRoom(const Room& room) {
   pending_.push_back([](auto& client) { client.roomReady(); });
 }
 
-void FakeServer::joinRoom(const std::string& name) {
+void FakeServer::joinRoom(const std::string& name, const std::string&) {
   createRoom(*std::ranges::find(rooms, name, &Room::name));
 }
 
-void FakeServer::send(int receiver, const Bytes& event) {
+void FakeServer::send(int receiver, const Bytes& event, Delivery, int) {
   Values values = sent.emplace_back(decodeFromWire(event).value());
   if (!mirror) return;
   // The peer's views have the next ids after the client's, and the other way round.

@@ -33,10 +33,15 @@ class FakeServer final : public Transport {
   void connect(const Login& given) override;
   void disconnect() override { pending_.clear(); }
   void createRoom(const Room& room) override;
-  void joinRoom(const std::string& name) override;
+  void joinRoom(const std::string& name, const std::string& passcode) override;
+  void leaveRoom() override {}
+  void changeRoom(const RoomFlags&) override {}
   void setProperties(int, const Properties&) override {}
-  void send(int receiver, const Bytes& event) override;
+  void send(int receiver, const Bytes& event, Delivery delivery, int group) override;
+  void changeGroups(const std::vector<int>&, const std::vector<int>&) override {}
   double serverTime() const override { return Clock::unscaled(); }
+  int ping() const override { return 0; }
+  ServerCounts counts() const override { return {}; }
   void poll(TransportListener& listener) override;
 
   std::deque<std::function<void(TransportListener&)>> pending_;

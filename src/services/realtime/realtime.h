@@ -40,11 +40,20 @@ class Realtime {
   static bool connected();
   /// Seconds; the same on all peers of a room.
   static double serverTime();
+  /// The round trip to the room server in milliseconds; 0 offline or while unknown.
+  static int ping();
+  /// As the lobby last reported them.
+  static ServerCounts counts();
 
   // Lobby and room.
   static const std::vector<Room>& roomList();
   static void createRoom(const Room& room);
-  static void joinRoom(const std::string& name);
+  /// The passcode counts only for a room that has one; the server checks it.
+  static void joinRoom(const std::string& name, const std::string& passcode = "");
+  /// Back to the lobby, if the connection joins one.
+  static void leaveRoom();
+  /// Open, visible and maximum players of the room that the player is in.
+  static void changeRoom(const RoomFlags& flags);
   /// Null outside a room, and offline.
   static const Room* room();
   static bool inRoom() { return room() != nullptr; }
@@ -73,6 +82,11 @@ class Realtime {
   /// On all peers, if it was instantiated here or this is the master; otherwise only here.
   static void destroy(Object& object);
   static Ref<NetworkView> findView(int id);
+
+  // Interest groups: state updates of a view reach only those who hear its group, and group 0
+  // (`Transport::kEveryone`) reaches everyone. Groups run from 0 to 255.
+  /// Stops hearing `leave`, then hears `join`, in one request.
+  static void changeInterestGroups(const std::vector<int>& leave, const std::vector<int>& join);
 };
 
 }  // namespace skyrend

@@ -1,12 +1,13 @@
 #include "services/realtime/realtime_client.h"
 
+#include "services/backend/backend.h"
+#include "services/realtime/room_protocol.h"
 #include "services/realtime/wire.h"
 
 namespace skyrend {
 namespace {
 
-// Ids below this are placed in scenes; each actor has the ids that leave its number as remainder.
-constexpr int kActorSpan = 1000;
+using room_protocol::kActorSpan;
 
 // The arguments are packed first: a receiver may disconnect, and so free what they refer to.
 template <class... Args>
@@ -37,8 +38,17 @@ void RealtimeClient::connect(const std::string& region, const std::string& gameV
   if (status != Status::Idle && status != Status::Offline && transport) transport->disconnect();
   reset(Status::Connecting);
   if (transport) {
-    transport->connect({region, gameVersion, settings.userId, local.name, settings.autoJoinLobby});
+    transport->connect({region, gameVersion, settings.userId, local.name, settings.autoJoinLobby,
+                        Backend::client().roomTicket()});
   }
+}
+
+void RealtimeClient::leaveRoom() {
+  if (!inRoom) return;
+  transport->leaveRoom();
+  inRoom = false;
+  room = {};
+  others.clear();
 }
 
 void RealtimeClient::disconnect() {
@@ -142,6 +152,12 @@ void RealtimeClient::propertiesChanged(int actor, const Properties& changes) {
   }
 }
 
+void RealtimeClient::roomChanged(const RoomFlags& flags) {
+  room.open = flags.open.value_or(room.open);
+  room.visible = flags.visible.value_or(room.visible);
+  room.maxPlayers = flags.maxPlayers.value_or(room.maxPlayers);
+}
+
 void RealtimeClient::received(int from, std::span<const std::uint8_t> bytes) {
   const Ref<Player> outerSender = std::exchange(sender, Realtime::player(from));
   const Values event = decodeFromWire(bytes).value_or(Values());
@@ -185,7 +201,7 @@ void RealtimeClient::call(const NetworkView& view, Name method, Arguments args, 
   if (view.id == 0) return logError("{} has no id for \"{}\"", view.describe(), method.view());
   const Bytes event =
       encodeForWire({Event::Call, view.id, method, Values(args.begin(), args.end())});
-  if (away && inRoom) transport->send(*away, event);
+  if (away && inRoom) transport->send(*away, event, Delivery::Reliable, Transport::kEveryone);
   if (here) received(local.actorNumber, event);
 }
 
@@ -193,7 +209,8 @@ bool RealtimeClient::handleCall(const Values& event) {
   const auto* id = entry<int>(event, 1);
   const auto* name = entry<std::string>(event, 2);
   const auto* args = entry<Values>(event, 3);
-  if (!id || !name || !args || !name->starts_with("RPC_")) return false;
+  if (!id || !name || !args || !room_protocol::isRemoteCall(*name)) return false;
+  if (room_protocol::isMasterReply(*name) && !sender->isMaster()) return false;
   const Ref<NetworkView> view = findView(*id);
   if (!view) return true;  // it crossed with the object's removal
 
@@ -223,7 +240,7 @@ Ref<Object> RealtimeClient::instantiate(std::string_view path, Vec3 position, Qu
   viewsMade_ += static_cast<int>(source.root().allBelow<NetworkView>(Search::All).size());
   const Bytes event =
       encodeForWire({Event::Instantiate, path, position, rotation, data, owner == 0, firstId});
-  if (inRoom) transport->send(Transport::kOthers, event);
+  if (inRoom) transport->send(Transport::kOthers, event, Delivery::Reliable, Transport::kEveryone);
   received(local.actorNumber, event);
   const Ref<NetworkView> view = findView(firstId);
   return view ? &view->object() : nullptr;
@@ -237,8 +254,11 @@ bool RealtimeClient::handleInstantiate(const Values& event) {
   const auto* forRoom = entry<bool>(event, 5);
   const auto* firstId = entry<int>(event, 6);
   if (!path || !position || !rotation || !data || !forRoom || !firstId) return false;
-  const bool ownId = *firstId >= kActorSpan && *firstId < (1 << 30) && !findView(*firstId) &&
-                     *firstId % kActorSpan == sender->actorNumber % kActorSpan;
+  // A room object keeps the ids of the master that made it, who may since have left.
+  const bool senderIds =
+      *firstId % kActorSpan == sender->actorNumber % kActorSpan || (*forRoom && sender->isMaster());
+  const bool ownId =
+      *firstId >= kActorSpan && *firstId < (1 << 30) && !findView(*firstId) && senderIds;
   const Template source = Template::find(*path);
   if (!ownId || (*forRoom && !sender->isMaster()) || !source) return false;
   const bool placeable = isFinite(*position) && std::isnormal(length(*rotation));
@@ -262,7 +282,8 @@ bool RealtimeClient::handleInstantiate(const Values& event) {
 void RealtimeClient::destroy(Object& object) {
   const Ref<NetworkView> view = object.get<NetworkView>();
   if (inRoom && view && view->instantiated_ && (view->isMine() || local.isMaster())) {
-    transport->send(Transport::kOthers, encodeForWire({Event::Destroy, view->id}));
+    transport->send(Transport::kOthers, encodeForWire({Event::Destroy, view->id}),
+                    Delivery::Reliable, Transport::kEveryone);
   }
   object.destroy();
 }
@@ -283,7 +304,8 @@ void RealtimeClient::streamStates() {
       const Values state = stream.writeState();
       if (state.empty()) return;
       transport->send(Transport::kOthers,
-                      encodeForWire({Event::State, id, transport->serverTime(), state}));
+                      encodeForWire({Event::State, id, transport->serverTime(), state}),
+                      Delivery::Unreliable, view->group);
     });
   }
 }
