@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "engine/device/preferences.h"
 #include "services/realtime/room_protocol.h"
 #include "services/realtime/wire.h"
 
@@ -43,6 +44,16 @@ std::optional<ServerAddress> ServerAddress::parse(std::string_view text) {
   if (!hostOk) return std::nullopt;
   address.host = host;
   return address;
+}
+
+EnetTransport::Options EnetTransport::fromPreferences(std::string server) {
+  static constexpr std::string_view kThisMachine = "localhost";
+  Options options{.server = std::move(server)};
+  for (const char* region : {"us", "usw", "asia", "eu"}) {
+    options.regions[region] =
+        Preferences::getString(fmt::format("RoomServer.{}", region), kThisMachine);
+  }
+  return options;
 }
 
 EnetTransport::EnetTransport(Options options) : options_(std::move(options)) { initialiseEnet(); }

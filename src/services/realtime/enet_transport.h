@@ -27,6 +27,9 @@ class EnetTransport final : public Transport {
     std::string server;
   };
 
+  /// Each region's server from the preferences ("RoomServer.eu" and so on), or this machine's.
+  static Options fromPreferences(std::string server);
+
   explicit EnetTransport(Options options);
   ~EnetTransport() override;
 
