@@ -11,7 +11,6 @@
 #include "game/core/tagged.h"
 #include "game/net/session/global_game_play_region_controller.h"
 #include "game/net/session/lobby.h"
-#include "game/net/session/room_servers.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
@@ -74,7 +73,6 @@ void GameManager::connect() {
       .autoJoinLobby = true,
       .sendRate = GlobalNetwork::sendRate,
       .serializeRate = GlobalNetwork::sendRateOnSerialize,
-      .ticket = RoomServers::ticket(),
   };
   Realtime::connect(GlobalGamePlayRegionController::selected_region_code, gameVersion);
 }
@@ -129,7 +127,7 @@ void GameManager::OnConnectionLost(DisconnectCause cause) {
 
 void GameManager::OnJoinRoomFailed(int code) {
   // The browser asks again for a passcode that the server refused.
-  if (code != RoomRefusal::kWrongPasscode) Realtime::disconnect();
+  if (code != RoomError::kWrongPasscode) Realtime::disconnect();
 }
 void GameManager::OnCreateRoomFailed() { Realtime::disconnect(); }
 
