@@ -11,7 +11,6 @@
 #include "game/core/tagged.h"
 #include "game/net/session/global_game_play_region_controller.h"
 #include "game/net/session/lobby.h"
-#include "game/net/session/room_servers.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
@@ -27,7 +26,7 @@ constexpr int kPausesAllowed = 3;
 COMPONENT(GameManager, FIELDS(terrainGameObj, cameraManager, player, isRestart),
           MESSAGES(GameStart, ClearedToSpawn, GameStop, LateGameStop, PlayerDestroyed, TouchTap,
                    AccelerometerCalibrate, GamePause, GameResume, OnDisconnected, OnFailedToConnect,
-                   OnJoinRoomFailed, OnCreateRoomFailed));
+                   OnConnectionLost, OnJoinRoomFailed, OnCreateRoomFailed));
 
 void selectOpeningView(Ref<CameraManager> cameras) {
   if (!cameras) return;
@@ -74,7 +73,6 @@ void GameManager::connect() {
       .autoJoinLobby = true,
       .sendRate = GlobalNetwork::sendRate,
       .serializeRate = GlobalNetwork::sendRateOnSerialize,
-      .ticket = RoomServers::ticket(),
   };
   Realtime::connect(GlobalGamePlayRegionController::selected_region_code, gameVersion);
 }
@@ -122,9 +120,14 @@ void GameManager::OnFailedToConnect(DisconnectCause cause) {
   NetworkIssueController::networkErrorString = enumName(cause);
 }
 
+// The menu says why the battle ended.
+void GameManager::OnConnectionLost(DisconnectCause cause) {
+  NetworkIssueController::networkErrorString = enumName(cause);
+}
+
 void GameManager::OnJoinRoomFailed(int code) {
   // The browser asks again for a passcode that the server refused.
-  if (code != RoomRefusal::kWrongPasscode) Realtime::disconnect();
+  if (code != RoomError::kWrongPasscode) Realtime::disconnect();
 }
 void GameManager::OnCreateRoomFailed() { Realtime::disconnect(); }
 
