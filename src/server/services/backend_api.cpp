@@ -269,6 +269,15 @@ std::string balanceKey(const std::string& currency) {
   throw invalidParams("The currency is G or XP.");
 }
 
+/// Holds the player's row until the transaction ends, so that two changes of a balance at once
+/// are made one after the other. SQLite's write transactions are one after the other already.
+void lockPlayer(const Call& call, const std::string& playerId) {
+  if (!call.postgres()) return;
+  std::string locked;
+  call.sql << "SELECT id FROM players WHERE id = :p FOR UPDATE", soci::use(playerId),
+      soci::into(locked);
+}
+
 std::int64_t balance(soci::session& sql, const std::string& playerId, const std::string& key) {
   std::string text;
   sql << "SELECT value FROM user_data WHERE player_id = :p AND name = :n", soci::use(playerId),
@@ -285,6 +294,7 @@ HttpReply addVirtualCurrency(Call& call) {
   const std::int64_t amount = call.number("amount");
   if (amount < INT32_MIN || amount > INT32_MAX) throw invalidParams("The amount is too large.");
   WriteTransaction transaction(call.sql, call.postgres());
+  lockPlayer(call, playerId);
   const std::int64_t after =
       std::clamp<std::int64_t>(balance(call.sql, playerId, key) + amount, 0, INT32_MAX);
   writeUserData(call.sql, playerId, key, std::to_string(after));
@@ -304,6 +314,7 @@ HttpReply purchaseItem(Call& call) {
   // The debit, the item and the record of the purchase are one transaction: a crash leaves all
   // three or none.
   WriteTransaction transaction(call.sql, call.postgres());
+  lockPlayer(call, playerId);
   const std::int64_t before = balance(call.sql, playerId, key);
   if (before < price) throw Refusal(400, 1059, "InsufficientFunds", "Not enough currency.");
   const std::int64_t after = before - price;

@@ -25,6 +25,7 @@ Database::Database(const std::string& sqlitePath, const std::string& postgres,
     soci::session& sql = pool_->at(i);
     if (postgres_) {
       sql.open(*soci::factory_postgresql(), postgres);
+      sql << "SET client_min_messages TO WARNING";
     } else {
       sql.open(*soci::factory_sqlite3(), sqliteConnection(sqlitePath));
       // WAL lets readers go on beside the writer; NORMAL still loses nothing that was committed
