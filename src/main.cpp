@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/loop/game_loop.h"
+#include "game/net/session/room_servers.h"
 
 namespace skyrend {
 namespace {
@@ -27,7 +28,18 @@ int run(int argc, char** argv) {
   app.add_option("--content", content, "The game's content folder");
   app.add_option("--seed", seed, "Of the game's random numbers");
   app.add_flag("--verbose", verbose, "Print the whole log");
+  std::string server;
+  app.add_option("--server", server, "HOST[:PORT] of the room server, for every region");
   CLI11_PARSE(app, argc, argv);
+  if (!server.empty()) {
+    std::string problem;
+    const auto address = RoomServers::parse(server, &problem);
+    if (!address) {
+      fmt::print(stderr, "skyrend: --server {}: {}\n", server, problem);
+      return 2;
+    }
+    RoomServers::useOnly(*address);
+  }
 
   if (verbose) Log::setThreshold(LogLevel::Info);
   ContentFiles::open(content);

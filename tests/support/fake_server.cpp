@@ -48,8 +48,15 @@ void FakeServer::createRoom(const Room& room) {
   pending_.push_back([](auto& client) { client.roomReady(); });
 }
 
-void FakeServer::joinRoom(const std::string& name) {
-  createRoom(*std::ranges::find(rooms, name, &Room::name));
+void FakeServer::joinRoom(const std::string& name, const std::string& passcode) {
+  const auto room = std::ranges::find(rooms, name, &Room::name);
+  const int refusal = room == rooms.end()          ? RoomRefusal::kNoSuchRoom
+                      : room->passcode != passcode ? RoomRefusal::kWrongPasscode
+                                                   : 0;
+  if (refusal) {
+    return pending_.push_back([=](auto& client) { client.roomRefused(false, refusal, "refused"); });
+  }
+  createRoom(*room);
 }
 
 void FakeServer::send(int receiver, const Bytes& event) {

@@ -33,7 +33,7 @@ class FakeServer final : public Transport {
   void connect(const Login& given) override;
   void disconnect() override { pending_.clear(); }
   void createRoom(const Room& room) override;
-  void joinRoom(const std::string& name) override;
+  void joinRoom(const std::string& name, const std::string& passcode) override;
   void setProperties(int, const Properties&) override {}
   void send(int receiver, const Bytes& event) override;
   double serverTime() const override { return Clock::unscaled(); }

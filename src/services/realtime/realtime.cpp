@@ -61,14 +61,20 @@ double Realtime::serverTime() {
                                               : Clock::unscaled();
 }
 
+int Realtime::ping() {
+  return client().status == Status::Connected ? client().transport->ping() : 0;
+}
+
 const std::vector<Room>& Realtime::roomList() { return client().rooms; }
 
 void Realtime::createRoom(const Room& room) {
   if (client().status == Status::Connected && !inRoom()) client().transport->createRoom(room);
 }
 
-void Realtime::joinRoom(const std::string& name) {
-  if (client().status == Status::Connected && !inRoom()) client().transport->joinRoom(name);
+void Realtime::joinRoom(const std::string& name, const std::string& passcode) {
+  if (client().status == Status::Connected && !inRoom()) {
+    client().transport->joinRoom(name, passcode);
+  }
 }
 
 const Room* Realtime::room() { return client().inRoom ? &client().room : nullptr; }

@@ -26,6 +26,7 @@ class Realtime {
     bool autoJoinLobby = true;
     int sendRate = 10;      ///< per second
     int serializeRate = 5;  ///< state updates per second
+    std::string ticket;     ///< what admits the player to the room server
   };
 
   // Connection.
@@ -40,11 +41,13 @@ class Realtime {
   static bool connected();
   /// Seconds; the same on all peers of a room.
   static double serverTime();
+  /// Milliseconds to the server and back; 0 offline.
+  static int ping();
 
   // Lobby and room.
   static const std::vector<Room>& roomList();
   static void createRoom(const Room& room);
-  static void joinRoom(const std::string& name);
+  static void joinRoom(const std::string& name, const std::string& passcode = {});
   /// Null outside a room, and offline.
   static const Room* room();
   static bool inRoom() { return room() != nullptr; }

@@ -37,7 +37,8 @@ void RealtimeClient::connect(const std::string& region, const std::string& gameV
   if (status != Status::Idle && status != Status::Offline && transport) transport->disconnect();
   reset(Status::Connecting);
   if (transport) {
-    transport->connect({region, gameVersion, settings.userId, local.name, settings.autoJoinLobby});
+    transport->connect({region, gameVersion, settings.userId, local.name, settings.autoJoinLobby,
+                        settings.ticket});
   }
 }
 

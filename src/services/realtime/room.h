@@ -13,7 +13,17 @@ struct Room {
   bool visible = true;
   Properties properties;
   std::vector<std::string> lobbyKeys;  ///< the properties that the lobby shows
+  /// Given when the room is made, kept and checked by the server, and never listed. Empty: none.
+  std::string passcode;
 };
+
+/// Why the server refused to let the player into a room (the code of a failed join or create).
+namespace RoomRefusal {
+constexpr int kWrongPasscode = 32750;
+constexpr int kNoSuchRoom = 32758;
+constexpr int kRoomFull = 32765;
+constexpr int kUserIdInUse = 32746;
+}  // namespace RoomRefusal
 
 enum class DisconnectCause {
   DisconnectByClientLogic,

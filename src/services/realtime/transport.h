@@ -44,12 +44,15 @@ class Transport {
   virtual void connect(const Login& login) = 0;
   virtual void disconnect() = 0;
   virtual void createRoom(const Room& room) = 0;
-  virtual void joinRoom(const std::string& name) = 0;
+  /// The server refuses a room's wrong passcode with RoomRefusal::kWrongPasscode.
+  virtual void joinRoom(const std::string& name, const std::string& passcode) = 0;
   /// Of the local player, or of the room for actor 0. They are not echoed.
   virtual void setProperties(int actor, const Properties& changes) = 0;
   /// Reliably and in order, to one actor or to kOthers.
   virtual void send(int receiver, const Bytes& event) = 0;
   virtual double serverTime() const = 0;
+  /// The last round trip to the server, in milliseconds.
+  virtual int ping() const { return 0; }
   virtual void poll(TransportListener& listener) = 0;
 };
 

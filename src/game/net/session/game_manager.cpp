@@ -9,7 +9,9 @@
 #include "game/core/settings/global_input.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/tagged.h"
+#include "game/net/session/global_game_play_region_controller.h"
 #include "game/net/session/lobby.h"
+#include "game/net/session/room_servers.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
@@ -72,6 +74,7 @@ void GameManager::connect() {
       .autoJoinLobby = true,
       .sendRate = GlobalNetwork::sendRate,
       .serializeRate = GlobalNetwork::sendRateOnSerialize,
+      .ticket = RoomServers::ticket(),
   };
   Realtime::connect(GlobalGamePlayRegionController::selected_region_code, gameVersion);
 }
@@ -119,7 +122,10 @@ void GameManager::OnFailedToConnect(DisconnectCause cause) {
   NetworkIssueController::networkErrorString = enumName(cause);
 }
 
-void GameManager::OnJoinRoomFailed() { Realtime::disconnect(); }
+void GameManager::OnJoinRoomFailed(int code) {
+  // The browser asks again for a passcode that the server refused.
+  if (code != RoomRefusal::kWrongPasscode) Realtime::disconnect();
+}
 void GameManager::OnCreateRoomFailed() { Realtime::disconnect(); }
 
 void GameManager::PlayerDestroyed() {

@@ -38,7 +38,7 @@ class GameManager final : public Component, public AppListener {
 
   void OnDisconnected();
   void OnFailedToConnect(DisconnectCause cause);
-  void OnJoinRoomFailed();
+  void OnJoinRoomFailed(int code);
   void OnCreateRoomFailed();
 
   void connect();

@@ -8,20 +8,9 @@ namespace skyrend {
 
 class Text;
 
-class GlobalGamePlayRegionController {
- public:
-  static inline std::string selected_region_code = "us";
-};
-
 class NetworkIssueController {
  public:
   static inline std::string networkErrorString;  ///< why the last battle could not connect
-};
-
-class RoomSelectPanelController {
- public:
-  static void CreateRoom(bool privateRoom, int maxPlayerCount, const std::string& roomName,
-                         bool isVisible);
 };
 
 /// Shows the room's last few announcements.
