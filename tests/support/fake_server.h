@@ -18,6 +18,7 @@ class FakeServer final : public Transport {
   int clientActor = 1;         ///< the lowest number in the room is its master
   std::vector<Room> rooms;     ///< what the lobby lists
   std::optional<Login> login;  ///< as the client gave it
+  std::map<std::string, int> playersByVersion;
   std::vector<Values> sent;
   /// The peer does whatever the client does, with objects of its own.
   bool mirror = false;
@@ -37,6 +38,10 @@ class FakeServer final : public Transport {
   void setProperties(int, const Properties&) override {}
   void send(int receiver, const Bytes& event) override;
   double serverTime() const override { return Clock::unscaled(); }
+  int playersInRooms() const override {
+    const auto found = login ? playersByVersion.find(login->gameVersion) : playersByVersion.end();
+    return found == playersByVersion.end() ? 0 : found->second;
+  }
   void poll(TransportListener& listener) override;
 
   std::deque<std::function<void(TransportListener&)>> pending_;

@@ -65,6 +65,12 @@ int Realtime::ping() {
   return client().status == Status::Connected ? client().transport->ping() : 0;
 }
 
+int Realtime::playersInRooms() {
+  return client().status == Status::Connected ? client().transport->playersInRooms() : 0;
+}
+
+const std::string& Realtime::gameVersion() { return client().gameVersion; }
+
 const std::vector<Room>& Realtime::roomList() { return client().rooms; }
 
 void Realtime::createRoom(const Room& room) {

@@ -14,6 +14,7 @@ class Transport;
 /// MESSAGES:
 ///
 ///     OnConnectedToMaster()            OnFailedToConnect(DisconnectCause)   OnDisconnected()
+///     OnConnectionLost(DisconnectCause), after being connected, before OnDisconnected
 ///     OnReceivedRoomListUpdate()       OnJoinedRoom()
 ///     OnJoinRoomFailed(int code, std::string reason)    OnCreateRoomFailed(the same)
 ///     OnPlayerJoined(Ref<Player>)      OnPlayerLeft(Ref<Player>)
@@ -43,6 +44,10 @@ class Realtime {
   static double serverTime();
   /// Milliseconds to the server and back; 0 offline.
   static int ping();
+  /// In the rooms of the version connected with; 0 until the server has counted them.
+  static int playersInRooms();
+  /// The version of the present connection; empty when there is none.
+  static const std::string& gameVersion();
 
   // Lobby and room.
   static const std::vector<Room>& roomList();

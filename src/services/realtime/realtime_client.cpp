@@ -26,6 +26,7 @@ RealtimeClient::RealtimeClient() { reset(Status::Idle); }
 
 void RealtimeClient::reset(Status newStatus) {
   status = newStatus;
+  if (status == Status::Idle || status == Status::Offline) gameVersion.clear();
   inRoom = false;
   room = {};
   rooms.clear();
@@ -36,6 +37,7 @@ void RealtimeClient::reset(Status newStatus) {
 void RealtimeClient::connect(const std::string& region, const std::string& gameVersion) {
   if (status != Status::Idle && status != Status::Offline && transport) transport->disconnect();
   reset(Status::Connecting);
+  this->gameVersion = gameVersion;
   if (transport) {
     transport->connect({region, gameVersion, settings.userId, local.name, settings.autoJoinLobby,
                         settings.ticket});
@@ -87,8 +89,11 @@ void RealtimeClient::connected() {
 
 void RealtimeClient::disconnected(DisconnectCause cause) {
   const bool neverConnected = status == Status::Connecting;
+  const bool lost =
+      status == Status::Connected && cause != DisconnectCause::DisconnectByClientLogic;
   reset(Status::Idle);
   if (neverConnected) announce("OnFailedToConnect", cause);
+  if (lost) announce("OnConnectionLost", cause);
   announce("OnDisconnected");
 }
 

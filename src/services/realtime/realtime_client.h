@@ -32,6 +32,7 @@ class RealtimeClient final : public System, public TransportListener {
   void destroy(Object& object);
 
   Realtime::Settings settings;
+  std::string gameVersion;  ///< of the present connection
   std::unique_ptr<Transport> transport;
   Status status = Status::Idle;
   std::vector<Room> rooms;

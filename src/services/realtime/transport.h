@@ -53,6 +53,8 @@ class Transport {
   virtual double serverTime() const = 0;
   /// The last round trip to the server, in milliseconds.
   virtual int ping() const { return 0; }
+  /// Players in the rooms of the version that this client connected with, as last counted.
+  virtual int playersInRooms() const { return 0; }
   virtual void poll(TransportListener& listener) = 0;
 };
 

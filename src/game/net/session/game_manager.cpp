@@ -27,7 +27,7 @@ constexpr int kPausesAllowed = 3;
 COMPONENT(GameManager, FIELDS(terrainGameObj, cameraManager, player, isRestart),
           MESSAGES(GameStart, ClearedToSpawn, GameStop, LateGameStop, PlayerDestroyed, TouchTap,
                    AccelerometerCalibrate, GamePause, GameResume, OnDisconnected, OnFailedToConnect,
-                   OnJoinRoomFailed, OnCreateRoomFailed));
+                   OnConnectionLost, OnJoinRoomFailed, OnCreateRoomFailed));
 
 void selectOpeningView(Ref<CameraManager> cameras) {
   if (!cameras) return;
@@ -119,6 +119,11 @@ void GameManager::OnDisconnected() {
 
 void GameManager::OnFailedToConnect(DisconnectCause cause) {
   GlobalGameSession::displaySummaryPanel = false;
+  NetworkIssueController::networkErrorString = enumName(cause);
+}
+
+// The menu says why the battle ended.
+void GameManager::OnConnectionLost(DisconnectCause cause) {
   NetworkIssueController::networkErrorString = enumName(cause);
 }
 

@@ -38,6 +38,7 @@ class GameManager final : public Component, public AppListener {
 
   void OnDisconnected();
   void OnFailedToConnect(DisconnectCause cause);
+  void OnConnectionLost(DisconnectCause cause);
   void OnJoinRoomFailed(int code);
   void OnCreateRoomFailed();
 
