@@ -12,6 +12,7 @@ constexpr float kTeleportSpeed = 700;  // m/s; anything faster was put there, an
 constexpr float kInaudible = 0.002f;
 constexpr float kLowestPitch = 0.02f;
 constexpr float kHeadroom = 0.7f;
+constexpr float kLoopRise = 0.05f;  // s
 
 /// Smoothed, since a camera may be moved less evenly than it is meant to travel.
 void trackVelocity(Vec3 position, std::optional<Vec3>& last, Vec3& velocity) {
@@ -162,9 +163,13 @@ class AudioSystem final : public System {
     }
     if (!(gain > kInaudible && pitch > kLowestPitch)) return;
     gain *= gainOfGroup(source.group);
-    for (const AudioSource::Sound& sound : source.sounds_) {
-      audible_.push_back({sound.id, sound.clip, sound.time, source.loop && !sound.oneShot,
-                          gain * sound.volumeScale, pitch, direction, source.fadeOut});
+    for (AudioSource::Sound& sound : source.sounds_) {
+      const bool looping = source.loop && !sound.oneShot;
+      // A loop is joined mid-wave, where it would click; a one-shot has its own attack.
+      const float rise = looping ? std::min(sound.heard / kLoopRise, 1.f) : 1;
+      sound.heard += Clock::kFrame;
+      audible_.push_back({sound.id, sound.clip, sound.time, looping,
+                          gain * sound.volumeScale * rise, pitch, direction, source.fadeOut});
     }
   }
 

@@ -46,7 +46,8 @@ class AudioSource final : public Component {
     std::uint64_t id;
     bool oneShot;
     float volumeScale;
-    float time = 0;  ///< s into the clip
+    float time = 0;   ///< s into the clip
+    float heard = 0;  ///< s
   };
 
   void onEnable() override;

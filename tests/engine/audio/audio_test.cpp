@@ -90,9 +90,11 @@ TEST_F(Sound, TheDrawnCameraListensWhereverTheLastEarsWereEnabled) {
   EXPECT_GT(loudness(), 0.05f);
 }
 
-TEST_F(Sound, AStoppedSoundDiesAwayEvenOnceItsSourceIsGone) {
+TEST_F(Sound, ALoopRisesAndAStoppedSoundDiesAwayEvenOnceItsSourceIsGone) {
   AudioSource& quick = addTone(400);
+  const float rising = Heard::over(0.05f).loudness();
   const float playing = loudness();
+  EXPECT_LT(rising, 0.75f * playing);
   quick.stop();
   EXPECT_LT(loudness(), 0.001f);
 
