@@ -65,6 +65,13 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
     EXPECT_GT(full.pitch(100, 400), 1.3f * idling.pitch(100, 400)) << kind;
     for (const Heard* heard : {&idling, &full}) EXPECT_GT(heard->shareAbove(150), 0.6f) << kind;
   }
+  // A helicopter keeps its own power; its blades and turbine are heard as well.
+  Battle battle({.vehicle = "UH1"});
+  Audio::startRecording();
+  battle.wait(8);
+  const Heard rotor = Heard::over(3);
+  EXPECT_GT(rotor.decibels(), -32);
+  EXPECT_GT(rotor.shareAbove(150), 0.6f);
 }
 
 TEST(Journey, ACrashIsFollowedByTheWind) {

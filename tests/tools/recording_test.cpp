@@ -55,8 +55,10 @@ TEST(Journey, ARunMixesTheGameIntoAWavFile) {
       {battle.heard.samples.end() - Audio::kRecordingRate * 3, battle.heard.samples.end()}};
   EXPECT_GT(flight.decibels(), -30);
   EXPECT_LT(std::ranges::max(battle.heard.samples), 1);
-  EXPECT_NEAR(WavFile(folder.path() + "/after.wav").heard.samples.size(), Audio::kRecordingRate,
-              Audio::kRecordingRate / 20);
+  const float afterSeconds =
+      static_cast<float>(WavFile(folder.path() + "/after.wav").heard.samples.size()) /
+      Audio::kRecordingRate;
+  EXPECT_NEAR(afterSeconds, 1, 0.05f);
 }
 
 }  // namespace
