@@ -96,6 +96,7 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engineSound = addLoop(holder, "engine_jet", kFlyByReach);
   sounds.engineVolumeFactor = 0.5f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
+  sounds.bladeVolumeFactor = 2;  // or the turbine drowns the blades in cruise
 
   auto& wind = holder.add<SimSoundEffectManager>();
   wind.aircraft = build.root.getBelow<SimAircraft>();

@@ -90,6 +90,23 @@ TEST_F(Sound, TheDrawnCameraListensWhereverTheLastEarsWereEnabled) {
   EXPECT_GT(loudness(), 0.05f);
 }
 
+TEST_F(Sound, ALoopRisesAndAStoppedSoundDiesAwayEvenOnceItsSourceIsGone) {
+  AudioSource& quick = addTone(400);
+  const float rising = Heard::over(0.05f).loudness();
+  const float playing = loudness();
+  EXPECT_LT(rising, 0.75f * playing);
+  quick.stop();
+  EXPECT_LT(loudness(), 0.001f);
+
+  AudioSource& slow = addTone(400);
+  slow.fadeOut = 2;
+  Scene::runFor(0.1f);
+  slow.object().destroy();
+  EXPECT_NEAR(Heard::over(1).loudness() / playing, 0.76f, 0.05f);
+  EXPECT_NEAR(Heard::over(1).loudness() / playing, 0.29f, 0.05f);
+  EXPECT_LT(Heard::over(0.2f).loudness(), 0.001f);
+}
+
 TEST_F(Sound, OneShotsOverlapALoopAndTheLoudestGetTheVoices) {
   for (int i = 0; i < 100; ++i) addTone(200).setVolume(0.004f);
   AudioSource& loud = addTone(800);
