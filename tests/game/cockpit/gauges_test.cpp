@@ -114,6 +114,18 @@ TEST(Gauges, TheStallIsAnnouncedInEveryViewButNotOnTheGround) {
   EXPECT_TRUE(runUntil([] { return TextStallController::show; }, 2));
 }
 
+TEST(Gauges, TheStallWarningStartsTwentyFiveMetresAboveTheGround) {
+  Object& aircraft = takeSeat("US_P51D", {0, 5, 0});
+  aircraft.get<Body>()->kinematic = true;
+  Scene::runFor(3.5f);
+  for (const auto& [height, warned] : {std::pair{24.5f, false}, {25.5f, true}, {24.5f, false}}) {
+    aircraft.setPosition({0, height, 0});
+    Scene::runFor(0.2f);
+    EXPECT_NEAR(aircraft.getBelow<SimAircraft>()->altitudeAGL, height, 0.1f);
+    EXPECT_EQ(TextStallController::show, warned) << height;
+  }
+}
+
 TEST(Gauges, TheLightsFollowTheHourAndTheGear) {
   GlobalDayNight::timeOfDay = 12;
   Object& aircraft = takeSeat("US_P51D", {0, 5, 0});
