@@ -21,5 +21,6 @@ void benchSubmission();
 void benchSoftwareDrawing();
 void benchLoading();
 void benchMemory();
+void benchRooms();
 
 }  // namespace skyrend

@@ -1,6 +1,7 @@
 #include "server/rooms/rooms_role.h"
 
 #include <enet/enet.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,8 +17,6 @@ using namespace room_protocol;
 
 namespace {
 
-constexpr int kMaxPeers = 4095;  // what ENet can hold
-constexpr std::uint32_t kServiceWaitMs = 2;
 constexpr double kTickInterval = 0.1;  // s
 
 void initialiseEnet() {
@@ -87,10 +86,17 @@ struct RoomsRole::State final : RoomOutbox {
   }
 
   void serve() {
+    pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
     double nextTick = 0;
+    auto next = std::chrono::steady_clock::now();
     while (!stopping.load(std::memory_order_relaxed)) {
+      // What arrives meanwhile waits in the socket, and what goes out to one peer in that time
+      // shares its datagrams: the system calls, not the rooms, are most of a server's work.
+      next += std::chrono::milliseconds(kServiceIntervalMs);
+      std::this_thread::sleep_until(next);
+      next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
       ENetEvent event;
-      int ready = enet_host_service(host, &event, kServiceWaitMs);
+      int ready = enet_host_service(host, &event, 0);
       while (ready > 0) {
         handle(event);
         ready = enet_host_check_events(host, &event);
