@@ -14,7 +14,7 @@ constexpr std::pair<const char*, void (*)()> kBenches[] = {
     {"software", benchSoftwareDrawing},
     {"loading", benchLoading},
     {"memory", benchMemory},
-
+    {"services", benchServices},
 };
 
 int run(int argc, char** argv) {
