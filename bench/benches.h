@@ -22,5 +22,6 @@ void benchSoftwareDrawing();
 void benchLoading();
 void benchMemory();
 void benchRooms();
+void benchServices();
 
 }  // namespace skyrend

@@ -15,6 +15,7 @@ constexpr std::pair<const char*, void (*)()> kBenches[] = {
     {"loading", benchLoading},
     {"memory", benchMemory},
     {"rooms", benchRooms},
+    {"services", benchServices},
 };
 
 int run(int argc, char** argv) {

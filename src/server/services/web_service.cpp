@@ -94,7 +94,7 @@ HttpReply profileEmailCheck(Visit& visit) {
 HttpReply registerCallsign(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string callsign = checkedCallsign(visit.fields.required("callsign"));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const std::string holder = callsignHolder(visit.sql, callsign);
   if (!holder.empty() && holder != playerId) return text({});
   if (holder.empty()) takeCallsign(visit.sql, callsign, playerId);
@@ -106,7 +106,7 @@ HttpReply changeCallsign(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string old = visit.fields.required("old_callsign");
   const std::string next = checkedCallsign(visit.fields.required("new_callsign"));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const std::string oldHolder = callsignHolder(visit.sql, old);
   if (!oldHolder.empty() && oldHolder != playerId) throw notYourOwn();
   const std::string nextHolder = callsignHolder(visit.sql, next);
@@ -127,7 +127,7 @@ HttpReply deviceRegister(Visit& visit) {
     throw invalidParams("The e-mail, the callsign or the password is malformed.");
   }
   const std::string hash = hashPassword(password);
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   PlayerIds::claim(visit.sql, PlayerIdKind::Device, deviceId, playerId);
   std::string holder;
   visit.sql << "SELECT player_id FROM registrations WHERE email = :e", soci::use(email),
@@ -147,10 +147,12 @@ HttpReply deviceRegister(Visit& visit) {
 }
 
 std::string savedCopy(soci::session& sql, const std::string& kind, const std::string& value) {
-  std::string copy;
-  sql << "SELECT copy FROM saved_copies WHERE kind = :k AND value = :v", soci::use(kind),
-      soci::use(value), soci::into(copy);
-  return sql.got_data() ? copy : std::string();
+  std::string integers, floats, strings;
+  sql << "SELECT t.data_int, t.data_float, t.data_string FROM saved_copies s "
+         "JOIN transactions t ON t.id = s.transaction_id WHERE s.kind = :k AND s.value = :v",
+      soci::use(kind), soci::use(value), soci::into(integers), soci::into(floats),
+      soci::into(strings);
+  return sql.got_data() ? integers + "~" + floats + "~" + strings : std::string();
 }
 
 /// The latest copy saved under an id of the caller's: empty when the id is nobody's yet, refused
@@ -231,9 +233,9 @@ RecordHead recordHead(Visit& visit) {
   return head;
 }
 
-void insertRecord(Visit& visit, const RecordHead& head, const soci::indicator tables,
-                  const std::string& strings, const std::string& floats,
-                  const std::string& integers) {
+std::string insertRecord(Visit& visit, const RecordHead& head, const soci::indicator tables,
+                         const std::string& strings, const std::string& floats,
+                         const std::string& integers) {
   const std::string id = randomToken().substr(0, 32);
   const std::int64_t now = unixNow();
   soci::indicator stringsKnown = tables;
@@ -248,21 +250,24 @@ void insertRecord(Visit& visit, const RecordHead& head, const soci::indicator ta
       soci::use(head.limit), soci::use(head.version), soci::use(head.device),
       soci::use(head.deviceId), soci::use(strings, stringsKnown), soci::use(floats, floatsKnown),
       soci::use(integers, integersKnown), soci::use(head.email), soci::use(now);
+  return id;
 }
 
 /// Makes the record's tables the latest copy under one of its ids. The first-start record of a
 /// fresh install carries next to nothing: it never replaces a copy saved before.
 void saveCopy(Visit& visit, const std::string& kind, const std::string& value,
-              const std::string& copy, bool firstStart) {
+              const std::string& record, bool firstStart) {
   if (value.empty()) return;
   const std::int64_t now = unixNow();
   const std::string onConflict =
-      firstStart ? "DO NOTHING"
-                 : "DO UPDATE SET copy = excluded.copy, saved_at = excluded.saved_at";
-  visit.sql << "INSERT INTO saved_copies (kind, value, player_id, copy, saved_at) "
+      firstStart
+          ? "DO NOTHING"
+          : "DO UPDATE SET transaction_id = excluded.transaction_id, saved_at = excluded.saved_at";
+  visit.sql << "INSERT INTO saved_copies (kind, value, player_id, transaction_id, saved_at) "
                "VALUES (:k, :v, :p, :c, :t) ON CONFLICT (kind, value) " +
                    onConflict,
-      soci::use(kind), soci::use(value), soci::use(visit.playerId), soci::use(copy), soci::use(now);
+      soci::use(kind), soci::use(value), soci::use(visit.playerId), soci::use(record),
+      soci::use(now);
 }
 
 HttpReply saveTransaction(Visit& visit) {
@@ -275,21 +280,20 @@ HttpReply saveTransaction(Visit& visit) {
   const std::string strings = visit.fields.text("data_string");
   const std::string floats = visit.fields.text("data_float");
   const std::string integers = visit.fields.text("data_int");
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const RecordHead head = recordHead(visit);
-  insertRecord(visit, head, soci::i_ok, strings, floats, integers);
-  const std::string copy = integers + "~" + floats + "~" + strings;
+  const std::string record = insertRecord(visit, head, soci::i_ok, strings, floats, integers);
   const bool firstStart = head.info == kFirstStartInfo;
-  saveCopy(visit, "device", head.deviceId, copy, firstStart);
-  saveCopy(visit, "platform", head.platformId, copy, firstStart);
-  saveCopy(visit, "account", visit.playerId, copy, firstStart);
+  saveCopy(visit, "device", head.deviceId, record, firstStart);
+  saveCopy(visit, "platform", head.platformId, record, firstStart);
+  saveCopy(visit, "account", visit.playerId, record, firstStart);
   transaction.commit();
   return text("OK");
 }
 
 HttpReply saveShortTransaction(Visit& visit) {
   visit.player();
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const RecordHead head = recordHead(visit);
   insertRecord(visit, head, soci::i_null, {}, {}, {});
   transaction.commit();
@@ -310,7 +314,7 @@ HttpReply leaderboardAdd(Visit& visit) {
   }
   std::vector<std::int64_t> counts;
   for (const char* counter : kBattleCounters) counts.push_back(visit.fields.integer(counter));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   PlayerIds::claim(visit.sql, PlayerIdKind::Platform, platformId, playerId);
   visit.sql << "INSERT INTO leaderboard (player_id, team, callsign, airkill, groundkill, "
                "navalkill, death, bailout, victory, friendly, rescue, score) VALUES (:p, :t, :c, "
@@ -371,7 +375,7 @@ HttpReply leaderboardGet(Visit& visit) {
   std::string reply = ownRecord(visit);
   soci::rowset<soci::row> rows =
       (visit.sql.prepare << std::string("SELECT ") + kRecordColumns +
-                                " FROM leaderboard ORDER BY score DESC, callsign LIMIT " +
+                                " FROM leaderboard ORDER BY score DESC, callsign DESC LIMIT " +
                                 std::to_string(kLeaderboardLength));
   int position = 1;
   for (const soci::row& row : rows) {

@@ -10,6 +10,7 @@ namespace skyrend {
 namespace {
 
 constexpr int kBusySeconds = 30;  // how long an SQLite writer waits for the lock
+constexpr std::chrono::milliseconds kCheckpointPeriod{500};
 
 std::string sqliteConnection(const std::string& path) {
   // The path is quoted, so that a folder with blanks in its name is one parameter.
@@ -33,13 +34,42 @@ Database::Database(const std::string& sqlitePath, const std::string& postgres,
       sql << "PRAGMA journal_mode=WAL";
       sql << "PRAGMA synchronous=NORMAL";
       sql << "PRAGMA foreign_keys=ON";
+      sql << "PRAGMA wal_autocheckpoint=0";
     }
   }
   soci::session sql(*pool_);
   migrateSchema(sql, postgres_);
+  if (!postgres_) {
+    checkpointer_ =
+        std::make_unique<soci::session>(*soci::factory_sqlite3(), sqliteConnection(sqlitePath));
+    checkpointing_ = std::thread([this] { checkpointEvery(kCheckpointPeriod); });
+  }
 }
 
-Database::~Database() = default;
+Database::~Database() {
+  {
+    const std::lock_guard<std::mutex> lock(stopping_);
+    stopped_ = true;
+  }
+  stop_.notify_all();
+  if (checkpointing_.joinable()) checkpointing_.join();
+}
+
+void Database::checkpointEvery(std::chrono::milliseconds period) {
+  std::unique_lock<std::mutex> lock(stopping_);
+  while (!stop_.wait_for(lock, period, [this] { return stopped_; })) {
+    try {
+      *checkpointer_ << "PRAGMA wal_checkpoint(PASSIVE)";
+    } catch (const std::exception&) {
+      // A reader held the log; the next period copies what this one left.
+    }
+  }
+  try {
+    *checkpointer_ << "PRAGMA wal_checkpoint(TRUNCATE)";
+  } catch (const std::exception&) {
+    // Left for the next opening.
+  }
+}
 
 int Database::schemaVersion() {
   soci::session sql(*pool_);
@@ -48,7 +78,13 @@ int Database::schemaVersion() {
   return version;
 }
 
-WriteTransaction::WriteTransaction(soci::session& sql, bool postgres) : sql_(sql) {
+WriteTransaction Database::writing(soci::session& sql) {
+  return WriteTransaction(sql, postgres_, postgres_ ? nullptr : &sqliteWriter_);
+}
+
+WriteTransaction::WriteTransaction(soci::session& sql, bool postgres, std::mutex* writer)
+    : sql_(sql) {
+  if (writer) writer_ = std::unique_lock<std::mutex>(*writer);
   sql_ << (postgres ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
