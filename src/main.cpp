@@ -6,6 +6,7 @@
 #include "engine/device/screen.h"
 #include "engine/loop/game_loop.h"
 #include "game/net/session/room_servers.h"
+#include "game/online/online_services.h"
 
 namespace skyrend {
 namespace {
@@ -39,6 +40,7 @@ int run(int argc, char** argv) {
       return 2;
     }
     RoomServers::useOnly(*address);
+    OnlineServices::useHost(address->host);
   }
 
   if (verbose) Log::setThreshold(LogLevel::Info);

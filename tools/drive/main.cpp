@@ -6,6 +6,7 @@
 #include "drive/real_time.h"
 #include "engine/device/device.h"
 #include "game/net/session/room_servers.h"
+#include "game/online/online_services.h"
 
 namespace skyrend {
 namespace {
@@ -64,6 +65,7 @@ int run(int argc, char** argv) {
       return 2;
     }
     RoomServers::useOnly(*address);
+    OnlineServices::useHost(address->host);
   }
   options.width = size[0];
   options.height = size[1];
