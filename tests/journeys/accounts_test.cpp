@@ -118,5 +118,71 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
   }
 }
 
+// An e-mail login given to the account on one device signs in on another, which then shows the
+// same balance; a wrong password is refused, and a recovery mail leaves the old password working.
+TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
+  const ServicesServer server(
+      R"({"promoCodes": {"JOURNEY": 3000}, "generalInfo": {"WW2_SKR_VersionCode": "26"}})");
+  const TempFolder first;
+  const Outcome given = play(server, first, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
+    expect PlayfabLogin.playerPlayfabID != "" within 5
+    tap Pilot
+    tap "Promo code"
+    tap Entry
+    type JOURNEY
+    tap OK
+    expect-text "Congrats! You have redeemed 3000 G." within 3
+    tap OK
+    tap "E-mail login"
+    tap "New Email"
+    type ace@example.org
+    tap "New Password"
+    type hunter22
+    tap "Confirm Password"
+    type hunter22
+    tap "Add e-mail login"
+    expect-text "SKR Account create successfully." within 3
+    tap OK
+    wait 3
+  )drive");
+  ASSERT_EQ(given.status, 0) << given.output;
+
+  const TempFolder second;
+  const Outcome taken = play(server, second, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
+    expect PlayfabLogin.playerPlayfabID != "" within 5
+    tap Pilot
+    tap "E-mail login"
+    tap "Login Email"
+    type ace@example.org
+    tap "Login Password"
+    type wrong-one
+    tap "Log in"
+    expect-text "Invalid Email Or Password!" within 3
+    tap OK
+    tap "Forgot password"
+    tap Entry
+    type ace@example.org
+    tap OK
+    expect-text "Reset password instructions has been sent to: ace@example.org" within 3
+    tap OK
+    tap "Login Password"
+    key Backspace
+    key Backspace
+    key Backspace
+    key Backspace
+    key Backspace
+    key Backspace
+    key Backspace
+    key Backspace
+    key Backspace
+    type hunter22
+    tap "Log in"
+    expect-text "3000 G" within 6
+  )drive");
+  ASSERT_EQ(taken.status, 0) << taken.output;
+  EXPECT_FALSE(contains(taken.output, "hunter22"));
+  EXPECT_TRUE(contains(server.log(), "SendRecoverEmail"));
+}
+
 }  // namespace
 }  // namespace skyrend

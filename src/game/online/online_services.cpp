@@ -26,6 +26,8 @@ std::string OnlineServices::address() {
   return setting("address");
 }
 
+std::string OnlineServices::supportEmail() { return setting("supportEmail"); }
+
 void OnlineServices::useHost(const std::string& host) { host_ = host; }
 
 void OnlineServices::connectOnce() {

@@ -13,6 +13,8 @@ class OnlineServices {
   /// The services of that host, on their default port, for the rest of the run.
   static void useHost(const std::string& host);
   static constexpr int kDefaultPort = 8080;
+  /// Where players write to the game's support.
+  static std::string supportEmail();
   /// Makes the backend client that of that address, once a run; later calls do nothing.
   static void connectOnce();
 
