@@ -118,8 +118,9 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
   }
 }
 
-// An e-mail login given to the account on one device signs in on another, which then shows the
-// same balance; a wrong password is refused, and a recovery mail leaves the old password working.
+// A callsign is the first taker's; an e-mail login given to the account on one device signs in on
+// another, which then shows the same balance and callsign; a wrong password is refused, and a
+// recovery mail leaves the old password working.
 TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
   const ServicesServer server(
       R"({"promoCodes": {"JOURNEY": 3000}, "generalInfo": {"WW2_SKR_VersionCode": "26"}})");
@@ -133,6 +134,13 @@ TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
     tap OK
     expect-text "Congrats! You have redeemed 3000 G." within 3
     tap OK
+    tap "Change callsign"
+    tap Entry
+    type "  Red Baron7 "
+    tap OK
+    expect-text "Your callsign has changed!" within 3
+    tap OK
+    expect GlobalPilotProfile.profileCallsign == "Red Baron7"
     tap "E-mail login"
     tap "New Email"
     type ace@example.org
@@ -151,6 +159,18 @@ TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
   const Outcome taken = play(server, second, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
     expect PlayfabLogin.playerPlayfabID != "" within 5
     tap Pilot
+    tap "Change callsign"
+    tap Entry
+    type Ace
+    tap OK
+    expect-text "Callsign requires minimum 6 characters."
+    tap OK
+    tap "Change callsign"
+    tap Entry
+    type "red baron7"
+    tap OK
+    expect-text "This callsign is taken by someone else." within 3
+    tap OK
     tap "E-mail login"
     tap "Login Email"
     type ace@example.org
@@ -178,6 +198,7 @@ TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
     type hunter22
     tap "Log in"
     expect-text "3000 G" within 6
+    expect GlobalPilotProfile.profileCallsign == "Red Baron7"
   )drive");
   ASSERT_EQ(taken.status, 0) << taken.output;
   EXPECT_FALSE(contains(taken.output, "hunter22"));
