@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/loop/game_loop.h"
+#include "game/online/online_services.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
 
@@ -33,8 +34,12 @@ int run(int argc, char** argv) {
   app.add_option("--server", server,
                  "HOST[:PORT] of the room server for every region; without it, the preferences say");
   CLI11_PARSE(app, argc, argv);
-  if (!server.empty() && !ServerAddress::parse(server)) {
-    throw std::runtime_error(fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
+  if (!server.empty()) {
+    const auto address = ServerAddress::parse(server);
+    if (!address) {
+      throw std::runtime_error(fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
+    }
+    OnlineServices::useHost(address->host);
   }
 
   if (verbose) Log::setThreshold(LogLevel::Info);
