@@ -43,6 +43,25 @@ TEST(Journey, EveryViewHearsTheBattleAndTheClosedCockpitIsTheQuietest) {
   EXPECT_LT(loudest, 1);
 }
 
+TEST(Journey, TheBombSightHearsTheCabinAsTheCockpitDoes) {
+  Battle battle({.vehicle = "HUDSON", .type = AircraftType::bomber});
+  TestPilot::board(Battle::player()).hold({.bank = 0, .throttle = 1});
+  Audio::startRecording();
+  Object& sight = *Battle::player().findDescendant("Telescope");
+  const auto listenFrom = [&](std::optional<int> view) {
+    sight.send("TurnOn_Scope", !view);
+    if (view) Scene::first<CameraManager>()->ActiveCamera(*view);
+    battle.wait(3);
+    return Heard::over(4).decibels();
+  };
+  const float cockpit = listenFrom(CameraManager::kCockpit);
+  const float outside = listenFrom(CameraManager::kOutside);
+  const float sighting = listenFrom(std::nullopt);  // straight from the outside view
+  EXPECT_EQ(Camera::main()->object().name(), "Telescope");
+  EXPECT_NEAR(sighting, cockpit, 2);
+  EXPECT_GT(sighting, outside - 10);
+}
+
 struct EngineCase {
   const char* vehicle;
   const char* kind;
