@@ -93,15 +93,22 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
   EXPECT_GT(rotor.shareAbove(150), 0.6f);
 }
 
-TEST(Journey, ACrashIsFollowedByTheWind) {
+TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {
   Battle battle;
   Audio::startRecording();
-  battle.run("wait 8\nkey Up down");
+  battle.wait(5);
+  const float flying = Heard::over(3).decibels();
+  battle.run("key Up down");
   battle.waitUntil([] { return Driver::shows("You are out of the fight"); }, 60, "no crash");
   battle.wait(5);
   const Heard after = Heard::over(15);
   EXPECT_GT(after.decibels(), -40);
   EXPECT_GT(after.shareAbove(150), 0.5f);
+
+  battle.run("key Up up\nkey Return\nwait 1");
+  battle.awaitControls();
+  battle.wait(8);
+  EXPECT_NEAR(Heard::over(3).decibels(), flying, 3);
 }
 
 TEST(Journey, TheTitleHasMusicAndABattlesStartFadesItOut) {
