@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "drive/real_time.h"
 #include "drive/recording.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
@@ -66,6 +67,7 @@ Variable variableOf(Object& object, const std::string& className, const std::str
 
 Variable variable(const std::string& which) {
   if (which == "Scene.name") return {.builtIn = Scene::name()};
+  if (which == "Scene.time") return {.builtIn = Clock::sinceSceneLoad()};
   if (const auto found = staticFields().find(which); found != staticFields().end()) {
     return {found->second.type, found->second.address};
   }
@@ -103,7 +105,11 @@ void printTree(const Object& object, int depth) {
 
 Driver::Driver(const Options& options) {
   gameRandom() = RandomStream(options.seed);
-  Device::useVirtualCalendar(kCalendarStart);
+  if (options.realTime) {
+    RealTime::begin();
+  } else {
+    Device::useVirtualCalendar(kCalendarStart);
+  }
   if (!options.dataFolder.empty()) Device::openDataFolder(options.dataFolder);
   Screen::setSize(options.width, options.height);
   if (!options.recording.empty()) record({options.recording});

@@ -26,6 +26,7 @@ class Driver {
     int width = 1280;
     int height = 720;
     std::string firstScene = "boot";
+    bool realTime = false;  ///< frames keep to the wall clock (see RealTime)
     std::string recording;  ///< a WAV file to mix the sound into; empty: none is mixed
   };
 

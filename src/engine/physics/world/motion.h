@@ -84,7 +84,8 @@ class Motion {
 
   /// Its pose or a velocity was written since the last step.
   bool disturbed_ = true;
-  Vec3 velocityLeft_;  ///< as the last step left them
+  Vec3 velocityBegun_;  ///< as this step began with them
+  Vec3 velocityLeft_;   ///< as the last step left them
   Vec3 spinLeft_;
   std::optional<Pose> poseLeft_;
   bool steppedByGame_ = false;  ///< its own transform was written inside this step

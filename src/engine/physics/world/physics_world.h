@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/world/cluster.h"
+#include "engine/physics/world/moving_grid.h"
 #include "engine/physics/world/roster.h"
 #include "engine/physics/world/solver.h"
 #include "engine/physics/world/ties.h"
@@ -23,6 +24,8 @@ class PhysicsWorld final : public System {
   void add(Motion& motion);
   void remove(Motion& motion);
   void noteMoved(Motion& motion, const Object& source);
+  /// A body's chain of ancestors changed, or a joint began or stopped to carry one.
+  void noteRearranged() { orderStale_ = true; }
   std::unique_ptr<Fixture> add(Collider& collider);
   void remove(Fixture& fixture);
   void note(Fixture& fixture, Fixture::Change change);
@@ -59,15 +62,19 @@ class PhysicsWorld final : public System {
   void markStale(Cluster& cluster);
 
   void takeInTransforms();
+  void orderBodies();
   void showBodies(float fraction);
   void carryOnWheels();
   std::vector<Ref<Joint>> moveBodies();
   void stopTunnelling();
+  void sweepProjectiles();
 
   static inline bool shifting_ = false;
 
   Solver solver_;
   ClusterTree tree_;
+  MovingGrid movingGrid_;
+  std::vector<const Cluster*> moving_;  ///< room for the grid
   std::list<Cluster> clusters_;
   Ties ties_{*this, solver_};
   Touches touches_;
@@ -77,7 +84,10 @@ class PhysicsWorld final : public System {
   Roster<Fixture> wheels_;
   std::vector<Ref<Collider>> changed_;
   std::vector<Cluster*> stale_;
-  std::vector<std::pair<int, Motion*>> nested_;  ///< room for showBodies
+  // The order in which the transforms are written, kept until a body comes, goes or is rearranged.
+  std::vector<Motion*> outer_;
+  std::vector<Motion*> nested_;
+  bool orderStale_ = true;
   std::uint64_t fixtureCount_ = 0;
   float lag_;  ///< s by which the transforms are behind the exact state
 };

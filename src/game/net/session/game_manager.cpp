@@ -9,6 +9,7 @@
 #include "game/core/settings/global_input.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/tagged.h"
+#include "game/net/session/global_game_play_region_controller.h"
 #include "game/net/session/lobby.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
@@ -25,7 +26,7 @@ constexpr int kPausesAllowed = 3;
 COMPONENT(GameManager, FIELDS(terrainGameObj, cameraManager, player, isRestart),
           MESSAGES(GameStart, ClearedToSpawn, GameStop, LateGameStop, PlayerDestroyed, TouchTap,
                    AccelerometerCalibrate, GamePause, GameResume, OnDisconnected, OnFailedToConnect,
-                   OnJoinRoomFailed, OnCreateRoomFailed));
+                   OnConnectionLost, OnJoinRoomFailed, OnCreateRoomFailed));
 
 void selectOpeningView(Ref<CameraManager> cameras) {
   if (!cameras) return;
@@ -119,7 +120,15 @@ void GameManager::OnFailedToConnect(DisconnectCause cause) {
   NetworkIssueController::networkErrorString = enumName(cause);
 }
 
-void GameManager::OnJoinRoomFailed() { Realtime::disconnect(); }
+// The menu says why the battle ended.
+void GameManager::OnConnectionLost(DisconnectCause cause) {
+  NetworkIssueController::networkErrorString = enumName(cause);
+}
+
+void GameManager::OnJoinRoomFailed(int code) {
+  // The browser asks again for a passcode that the server refused.
+  if (code != RoomError::kWrongPasscode) Realtime::disconnect();
+}
 void GameManager::OnCreateRoomFailed() { Realtime::disconnect(); }
 
 void GameManager::PlayerDestroyed() {

@@ -38,7 +38,8 @@ class GameManager final : public Component, public AppListener {
 
   void OnDisconnected();
   void OnFailedToConnect(DisconnectCause cause);
-  void OnJoinRoomFailed();
+  void OnConnectionLost(DisconnectCause cause);
+  void OnJoinRoomFailed(int code);
   void OnCreateRoomFailed();
 
   void connect();

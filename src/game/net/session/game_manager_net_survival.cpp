@@ -11,6 +11,7 @@
 #include "game/core/tagged.h"
 #include "game/net/session/game_manager.h"
 #include "game/net/session/lobby.h"
+#include "game/net/session/room_select_panel_controller.h"
 #include "game/net/spawn/spawn_panel_controller.h"
 #include "game/ui/battle/spawn_panel.h"
 #include "game/world/terrain/terrain_button_manager.h"
@@ -20,7 +21,6 @@ namespace skyrend {
 namespace {
 
 constexpr int kCoopRoomSize = 16;
-constexpr int kUserIdInUse = 32746;  // the server's code
 
 bool isHardOrRealistic() {
   return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Hard ||
@@ -111,7 +111,7 @@ void GameManagerNETSurvival::CreateNewRoom() {
 }
 
 void GameManagerNETSurvival::OnJoinRoomFailed(int code) {
-  if (code == kUserIdInUse) Realtime::settings().userId = Realtime::localPlayer().name;
+  if (code == RoomError::kUserIdInUse) Realtime::settings().userId = Realtime::localPlayer().name;
   OnCreateRoomFailed();
 }
 

@@ -1,0 +1,34 @@
+#include "game/online/online_services.h"
+
+#include <cstdlib>
+
+#include "engine/core.h"
+#include "services/backend/backend.h"
+#include "services/http/http.h"
+
+namespace skyrend {
+namespace {
+
+std::string setting(std::string_view name) {
+  const Node& value = ContentFiles::read("settings")["services"][name];
+  return value ? value.text() : std::string();
+}
+
+}  // namespace
+
+std::string OnlineServices::address() {
+  if (const char* given = std::getenv("SKYREND_SERVICES")) return given;
+  return setting("address");
+}
+
+void OnlineServices::connectOnce() {
+  static bool connected = false;
+  if (std::exchange(connected, true)) return;
+  const std::string where = address();
+  if (where.empty()) return;
+  Http::settings().caFile = setting("certificates");
+  Backend::setClient(Backend::connectTo(where));
+  logInfo("The game's services are at {}", Http::withoutQuery(where));
+}
+
+}  // namespace skyrend
