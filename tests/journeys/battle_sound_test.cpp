@@ -43,6 +43,25 @@ TEST(Journey, EveryViewHearsTheBattleAndTheClosedCockpitIsTheQuietest) {
   EXPECT_LT(loudest, 1);
 }
 
+TEST(Journey, TheBombSightHearsTheCabinAsTheCockpitDoes) {
+  Battle battle({.vehicle = "HUDSON", .type = AircraftType::bomber});
+  TestPilot::board(Battle::player()).hold({.bank = 0, .throttle = 1});
+  Audio::startRecording();
+  Object& sight = *Battle::player().findDescendant("Telescope");
+  const auto listenFrom = [&](std::optional<int> view) {
+    sight.send("TurnOn_Scope", !view);
+    if (view) Scene::first<CameraManager>()->ActiveCamera(*view);
+    battle.wait(3);
+    return Heard::over(4).decibels();
+  };
+  const float cockpit = listenFrom(CameraManager::kCockpit);
+  const float outside = listenFrom(CameraManager::kOutside);
+  const float sighting = listenFrom(std::nullopt);  // straight from the outside view
+  EXPECT_EQ(Camera::main()->object().name(), "Telescope");
+  EXPECT_NEAR(sighting, cockpit, 2);
+  EXPECT_GT(sighting, outside - 10);
+}
+
 struct EngineCase {
   const char* vehicle;
   const char* kind;
@@ -74,15 +93,22 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
   EXPECT_GT(rotor.shareAbove(150), 0.6f);
 }
 
-TEST(Journey, ACrashIsFollowedByTheWind) {
+TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {
   Battle battle;
   Audio::startRecording();
-  battle.run("wait 8\nkey Up down");
+  battle.wait(5);
+  const float flying = Heard::over(3).decibels();
+  battle.run("key Up down");
   battle.waitUntil([] { return Driver::shows("You are out of the fight"); }, 60, "no crash");
   battle.wait(5);
   const Heard after = Heard::over(15);
   EXPECT_GT(after.decibels(), -40);
   EXPECT_GT(after.shareAbove(150), 0.5f);
+
+  battle.run("key Up up\nkey Return\nwait 1");
+  battle.awaitControls();
+  battle.wait(8);
+  EXPECT_NEAR(Heard::over(3).decibels(), flying, 3);
 }
 
 TEST(Journey, TheTitleHasMusicAndABattlesStartFadesItOut) {

@@ -111,8 +111,11 @@ class AudioSystem final : public System {
   /// A sound cut off mid-wave clicks, and music cut off at a change of scene jars: what was heard
   /// a frame ago and is no longer dies away, even once its source is gone.
   void fadeWhatStopped() {
+    heardIds_.clear();
+    for (const Audible& sound : audible_) heardIds_.push_back(sound.id);
+    std::ranges::sort(heardIds_);
     const auto heardNow = [this](std::uint64_t id) {
-      return std::ranges::count(audible_, id, &Audible::id) > 0;
+      return std::ranges::binary_search(heardIds_, id);
     };
     std::erase_if(fading_, [&](const Fading& tail) { return heardNow(tail.sound.id); });
     for (const Audible& was : heardLast_) {
@@ -196,6 +199,7 @@ class AudioSystem final : public System {
   std::vector<Audible> audible_;
   std::vector<Audible> heardLast_;  ///< from the sources, a frame ago
   std::vector<Fading> fading_;
+  std::vector<std::uint64_t> heardIds_;  ///< of `audible_`, sorted
 };
 
 namespace {

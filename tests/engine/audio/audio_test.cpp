@@ -1,6 +1,13 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "support/listening.h"
+#include "support/temp_folder.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -34,6 +41,21 @@ class Sound : public testing::Test {
 
   Object& ears = Scene::create("Ears");
 };
+
+TEST(SilentSound, TheSpeakersOpenWithoutAWordOnTheTerminal) {
+  const TempFolder folder;
+  const std::string path = folder.path() + "/terminal";
+  const int terminal = dup(STDERR_FILENO);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, STDERR_FILENO);
+  AudioOutput::speakers().reset();
+  dup2(terminal, STDERR_FILENO);
+  close(file);
+  close(terminal);
+  std::stringstream written;
+  written << std::ifstream(path).rdbuf();
+  EXPECT_EQ(written.str(), "");
+}
 
 TEST(SilentSound, KeepsTimeByPitchAndPause) {
   AudioSource& source = addTone(400);
