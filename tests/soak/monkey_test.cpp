@@ -22,9 +22,11 @@ TEST(LongSoak, AMonkeyBreaksNothing) {
   }
 
   Monkey monkey(driver, soakSeed());
-  monkey.roam(soakMinutes());
+  constexpr float kBattleEvery = 300;  // s; he enters more than one battle in each
+  const float seconds = soakSeconds(kBattleEvery);
+  monkey.roam(seconds);
   fmt::print("seed {}: {}\n", soakSeed(), monkey.report());
-  EXPECT_GT(monkey.battles(), soakMinutes() / 5);
+  EXPECT_GT(monkey.battles(), static_cast<int>(seconds / kBattleEvery));
 
   const std::pair balances(Menu::gold(), Menu::xp());
   Device::closeDataFolder();
