@@ -153,7 +153,7 @@ std::optional<RayHit> PhysicsWorld::raycastFor(const Collider& collider, const R
       [&](const Fixture& other) {
         return other.isSolid() && !own->cluster->isWith(other.cluster) && own->meets(other);
       },
-      own->cluster);
+      own->cluster, Physics::layersMeeting(own->layer));
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius,
