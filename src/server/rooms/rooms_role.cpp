@@ -85,6 +85,18 @@ struct RoomsRole::State final : RoomOutbox {
     }
   }
 
+  /// ENet's own timeout backs off until it can take far longer than the limit; this does not.
+  void dropSilentPeers() {
+    const enet_uint32 time = enet_time_get();
+    for (auto it = peers.begin(); it != peers.end();) {
+      const auto [id, peer] = *it++;
+      if (static_cast<int>(time - peer->lastReceiveTime) <= kSilenceLimitMs) continue;
+      enet_peer_reset(peer);
+      peers.erase(id);
+      server.disconnected(id);
+    }
+  }
+
   void serve() {
     pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
     double nextTick = 0;
@@ -103,6 +115,7 @@ struct RoomsRole::State final : RoomOutbox {
       }
       if (now() >= nextTick) {
         nextTick = now() + kTickInterval;
+        dropSilentPeers();
         server.tick(now());
       }
       enet_host_flush(host);
