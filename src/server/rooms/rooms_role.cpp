@@ -17,7 +17,8 @@ using namespace room_protocol;
 
 namespace {
 
-constexpr double kTickInterval = 0.1;  // s
+constexpr double kTickInterval = 0.1;       // s
+constexpr double kDropReportInterval = 60;  // s between lines that say what was dropped
 
 void initialiseEnet() {
   static const bool initialised = [] {
@@ -97,6 +98,15 @@ struct RoomsRole::State final : RoomOutbox {
     }
   }
 
+  /// A line a minute at most, and only when something was dropped since the last.
+  void reportDrops() {
+    if (now() < nextDropReport) return;
+    nextDropReport = now() + kDropReportInterval;
+    std::string text = server.dropped().describe();
+    if (text != lastDropReport && !text.empty()) logWarning("dropped so far: {}", text);
+    lastDropReport = std::move(text);
+  }
+
   void serve() {
     pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
     double nextTick = 0;
@@ -117,6 +127,7 @@ struct RoomsRole::State final : RoomOutbox {
         nextTick = now() + kTickInterval;
         dropSilentPeers();
         server.tick(now());
+        reportDrops();
       }
       enet_host_flush(host);
     }
@@ -127,6 +138,8 @@ struct RoomsRole::State final : RoomOutbox {
   ENetHost* host = nullptr;
   std::map<int, ENetPeer*> peers;
   int peersMade = 0;
+  double nextDropReport = 0;
+  std::string lastDropReport;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   std::atomic<bool> stopping = false;
   std::thread thread;
