@@ -17,7 +17,8 @@ using namespace room_protocol;
 
 namespace {
 
-constexpr double kTickInterval = 0.1;  // s
+constexpr double kTickInterval = 0.1;       // s
+constexpr double kDropReportInterval = 60;  // s between lines that say what was dropped
 
 void initialiseEnet() {
   static const bool initialised = [] {
@@ -85,6 +86,27 @@ struct RoomsRole::State final : RoomOutbox {
     }
   }
 
+  /// ENet's own timeout backs off until it can take far longer than the limit; this does not.
+  void dropSilentPeers() {
+    const enet_uint32 time = enet_time_get();
+    for (auto it = peers.begin(); it != peers.end();) {
+      const auto [id, peer] = *it++;
+      if (static_cast<int>(time - peer->lastReceiveTime) <= kSilenceLimitMs) continue;
+      enet_peer_reset(peer);
+      peers.erase(id);
+      server.disconnected(id);
+    }
+  }
+
+  /// A line a minute at most, and only when something was dropped since the last.
+  void reportDrops() {
+    if (now() < nextDropReport) return;
+    nextDropReport = now() + kDropReportInterval;
+    std::string text = server.dropped().describe();
+    if (text != lastDropReport && !text.empty()) logWarning("dropped so far: {}", text);
+    lastDropReport = std::move(text);
+  }
+
   void serve() {
     pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
     double nextTick = 0;
@@ -103,7 +125,9 @@ struct RoomsRole::State final : RoomOutbox {
       }
       if (now() >= nextTick) {
         nextTick = now() + kTickInterval;
+        dropSilentPeers();
         server.tick(now());
+        reportDrops();
       }
       enet_host_flush(host);
     }
@@ -114,6 +138,8 @@ struct RoomsRole::State final : RoomOutbox {
   ENetHost* host = nullptr;
   std::map<int, ENetPeer*> peers;
   int peersMade = 0;
+  double nextDropReport = 0;
+  std::string lastDropReport;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   std::atomic<bool> stopping = false;
   std::thread thread;
