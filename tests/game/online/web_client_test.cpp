@@ -170,3 +170,20 @@ TEST(AccountService, EmailsGoInLowerCaseAndTheCheckCoversTheTables) {
 
 }  // namespace
 }  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST(PeriodicSave, ComesWhenMoreThanThreeDaysHavePassed) {
+  const Driver driver{{.dataFolder = "", .firstScene = "empty"}};
+  EXPECT_FALSE(GameCenterController::fullSaveDue(100));  // the first start only notes the day
+  EXPECT_FALSE(GameCenterController::fullSaveDue(103));
+  EXPECT_TRUE(GameCenterController::fullSaveDue(104));
+  EXPECT_EQ(Preferences::getInt("last_save_time"), 104);
+  EXPECT_FALSE(GameCenterController::fullSaveDue(2));  // past New Year, not yet again
+  EXPECT_EQ(GameCenterController::ReportAllScores(true).at("total_victory"), 1);
+  EXPECT_EQ(GameCenterController::ReportAllScores(false).at("total_victory"), 0);
+}
+
+}  // namespace
+}  // namespace skyrend
