@@ -11,5 +11,6 @@ void benchSubmission();
 void benchSoftwareDrawing();
 void benchLoading();
 void benchMemory();
+void benchRequests();
 
 }  // namespace skyrend

@@ -14,6 +14,7 @@ constexpr std::pair<const char*, void (*)()> kBenches[] = {
     {"software", benchSoftwareDrawing},
     {"loading", benchLoading},
     {"memory", benchMemory},
+    {"requests", benchRequests},
 
 };
 

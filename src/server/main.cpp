@@ -84,6 +84,8 @@ int run(int argc, char** argv) {
   settings.rooms = std::find(roles.begin(), roles.end(), "rooms") != roles.end();
   settings.services = std::find(roles.begin(), roles.end(), "services") != roles.end();
   checkRegions(settings.regions);
+  // An operator reads what the server does; requests are logged without their queries.
+  Log::setThreshold(LogLevel::Info);
   prepareDataFolder(settings.dataFolder);
   const TicketKey tickets = TicketKey::loadOrCreate(settings.dataFolder + "/ticket.key");
 

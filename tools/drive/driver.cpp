@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "drive/real_time.h"
+#include "drive/recording.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
@@ -111,14 +112,19 @@ Driver::Driver(const Options& options) {
   }
   if (!options.dataFolder.empty()) Device::openDataFolder(options.dataFolder);
   Screen::setSize(options.width, options.height);
+  if (!options.recording.empty()) record({options.recording});
   scene({options.firstScene});
 }
+
+Driver::Driver(Driver&&) noexcept = default;
+Driver::~Driver() = default;
 
 void Driver::run(const std::string& script) {
   for (const std::string& line : split(script, '\n')) {
     const int errorsBefore = Log::errorCount();
     try {
       runLine(line);
+      if (recording_) recording_->save();
       if (Log::errorCount() > errorsBefore) throw DriveError("an error was logged");
     } catch (const std::exception& failure) {
       throw DriveError(fmt::format("{}: {}", trimmed(line), failure.what()));
@@ -144,6 +150,7 @@ void Driver::runLine(const std::string& line) {
       {"type", 1, &Driver::type},
       {"expect-text", 1, &Driver::expectText},
       {"ui", 0, &Driver::ui},
+      {"record", 1, &Driver::record},
   };
   const Words words = wordsOf(line);
   if (words.empty() || words[0].starts_with('#')) return;
@@ -262,6 +269,11 @@ void Driver::add(const Words& words) {
   const ComponentType* type = ComponentType::find(words[1]);
   if (!type) throw DriveError("there is no such component");
   object(words[0]).add(*type);
+}
+
+void Driver::record(const Words& words) {
+  recording_.reset();
+  recording_ = std::make_unique<Recording>(words[0]);
 }
 
 void Driver::tree(const Words& words) {

@@ -25,8 +25,9 @@ namespace {
 
 /// From where a sound is at its loudest to where it is lost, in metres.
 using Reach = Vec2;
-constexpr Reach kEngineReach{14, 2500};
-constexpr Reach kFlyByReach{10, 1200};
+// An engine is at its loudest in the outside view, and is heard at a fly-by's distance.
+constexpr Reach kEngineReach{60, 3000};
+constexpr Reach kFlyByReach{25, 1500};
 constexpr Reach kCockpitReach{1.2f, 9};
 
 AudioSource& addHeardWithin(Object& holder, const std::string& clip, Reach reach) {
@@ -40,10 +41,13 @@ AudioSource& addLoop(Object& parent, const std::string& clip, Reach reach) {
   return silentLoop(addHeardWithin(parent.addChild(clip + " sound"), clip, reach));
 }
 
-std::string engineClip(const AircraftSheet& sheet) {
-  if (!sheet.engines.piston()) return "engine_jet";
-  return sheet.engines.kind == EngineKind::Radial ? "engine_radial" : "engine_inline";
+std::string engineKind(const AircraftSheet& sheet) {
+  if (!sheet.engines.piston()) return "jet";
+  return sheet.engines.kind == EngineKind::Radial ? "radial" : "inline";
 }
+
+std::string engineClip(const AircraftSheet& sheet) { return "engine_" + engineKind(sheet); }
+std::string exhaustClip(const AircraftSheet& sheet) { return "exhaust_" + engineKind(sheet); }
 
 void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
   Object& cockpit = sounds.object().addChild("Cockpit sounds", build.airframe.eye);
@@ -56,7 +60,7 @@ void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
   sounds.cockpit_wind_highspeed = inside("wind_fast");
   // Heard through the airframe, so the canopy does not damp it.
   sounds.cockpit_turbine = inside(engineClip(build.sheet));
-  sounds.cockpit_turbine->setVolume(0.22f);
+  sounds.cockpit_turbine->setVolume(0.5f);
   cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
 
   Object& catapult = cockpit.addChild("Catapult sound");
@@ -75,15 +79,14 @@ void addEngineSounds(AircraftBuild& build, Object& holder) {
   sounds.turbineEngine = build.root.getBelow<SimTurbineEngine>();
   sounds.isPistonEngine = build.sheet.engines.piston();
   sounds.isAI = build.isAi();
-  sounds.pitchMin = sounds.isPistonEngine ? 0.55f : 0.12f;
+  sounds.pitchMin = sounds.isPistonEngine ? 0.55f : 0.25f;
   sounds.pitchTravel = sounds.isPistonEngine ? 0.6f : 0.55f;
   sounds.volumeMin = 0.05f;
-  sounds.volumeTravel = 0.35f;
+  sounds.volumeTravel = 0.6f;
   sounds.turbineSound = addLoop(holder, engineClip(build.sheet), kEngineReach);
+  sounds.exhaustSoundNear = addLoop(holder, exhaustClip(build.sheet), kEngineReach);
   sounds.planeSoundFar1 = addLoop(holder, "wind", kFlyByReach);
-  if (!build.isPlayer()) return;
-  sounds.exhaustSoundNear = addLoop(holder, "exhaust", kFlyByReach);
-  addCockpitSounds(build, sounds);
+  if (build.isPlayer()) addCockpitSounds(build, sounds);
 }
 
 void addRotorSounds(AircraftBuild& build, Object& holder) {
@@ -111,7 +114,8 @@ void addCopySounds(AircraftBuild& build, Object& holder) {
   bySpeed.idleEngineSound =
       addLoop(holder, build.sheet.helicopter() ? "rotor" : engineClip(build.sheet), kEngineReach);
 
-  auto& exhaust = addLoop(holder, "exhaust", kFlyByReach).object().add<AudioSourceExtControl>();
+  auto& exhaust =
+      addLoop(holder, exhaustClip(build.sheet), kFlyByReach).object().add<AudioSourceExtControl>();
   exhaust.controllerAudioSource = airflow;
   exhaust.volumeAdjustFactor = 0.5f;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 
 namespace skyrend {
 namespace {
@@ -37,6 +38,7 @@ class AudioSystem final : public System {
   void addListener(AudioListener& listener) {
     std::erase_if(listeners_, [&](auto known) { return !known || known.get() == &listener; });
     listeners_.emplace_back(listener);
+    listening_ = nullptr;
   }
 
   void onFrameEnd() override {
@@ -90,12 +92,25 @@ class AudioSystem final : public System {
     if (recording) output->render(Audio::kRecordingRate / Clock::kFramesPerSecond, *recording);
   }
 
-  void followListener() {
+  /// The ears of the camera that is drawn, or else the last enabled.
+  Ref<AudioListener> ears() {
     std::erase_if(listeners_, [](auto listener) { return !listener || !listener->running(); });
-    if (listeners_.empty()) return;
-    const Object& ears = listeners_.back()->object();
-    listenerRotation_ = ears.rotation();
-    trackVelocity(ears.position(), listenerPosition_, listenerVelocity_);
+    if (listeners_.empty()) return nullptr;
+    if (const Ref<Camera> drawn = Camera::main()) {
+      for (const auto listener : listeners_) {
+        if (&listener->object() == &drawn->object()) return listener;
+      }
+    }
+    return listeners_.back();
+  }
+
+  void followListener() {
+    const Ref<AudioListener> ears = this->ears();
+    if (!ears) return;
+    // A change of view puts the ears elsewhere at once; they did not fly there.
+    if (std::exchange(listening_, ears.get()) != ears.get()) listenerPosition_.reset();
+    listenerRotation_ = ears->object().rotation();
+    trackVelocity(ears->object().position(), listenerPosition_, listenerVelocity_);
   }
 
   void hear(AudioSource& source) {
@@ -132,6 +147,7 @@ class AudioSystem final : public System {
 
   std::vector<Ref<AudioSource>> sources_;
   std::vector<Ref<AudioListener>> listeners_;
+  const AudioListener* listening_ = nullptr;  ///< compared, never followed
   std::optional<Vec3> listenerPosition_;
   Quat listenerRotation_;
   Vec3 listenerVelocity_;

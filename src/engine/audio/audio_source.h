@@ -60,7 +60,7 @@ class AudioSource final : public Component {
   Vec3 velocity_;
 };
 
-/// The ears. Of several, the one enabled last listens.
+/// The ears. Of several, those on the main camera listen; without any there, the one enabled last.
 class AudioListener final : public Component {
  private:
   void onEnable() override;

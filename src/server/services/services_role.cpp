@@ -1,16 +1,79 @@
 #include "server/services/services_role.h"
 
-#include <stdexcept>
+#include <optional>
+
+#include "server/services/account_service.h"
+#include "server/services/backend_api.h"
+#include "server/services/http_server.h"
+#include "server/services/mail_outbox.h"
+#include "server/services/refusal.h"
+#include "server/services/web_service.h"
+#include "server/storage/database.h"
 
 namespace skyrend {
+namespace {
 
-struct ServicesRole::State {};
+constexpr int kThreads = 8;
+constexpr std::string_view kBackend = "/backend/";
+constexpr std::string_view kAccounts = "/account/";
 
-ServicesRole::ServicesRole(const ServerSettings&, const TicketKey&)
-    : state_(std::make_unique<State>()) {}
-ServicesRole::~ServicesRole() = default;
+}  // namespace
 
-void ServicesRole::start() { throw std::runtime_error("the services role is not built yet"); }
-void ServicesRole::stop() {}
+struct ServicesRole::State {
+  ServerSettings settings;
+  const TicketKey& tickets;
+  ServicesSettings services;
+  std::unique_ptr<Database> database;
+  std::unique_ptr<MailOutbox> mail;
+  std::optional<BackendApi> backend;
+  std::optional<WebService> web;
+  std::optional<AccountService> accounts;
+  std::unique_ptr<HttpServer> http;
+  int port = 0;
+
+  HttpReply route(const HttpRequest& request) {
+    try {
+      const std::string_view path = request.path;
+      if (path.starts_with(kBackend)) {
+        return backend->handle(std::string(path.substr(kBackend.size())), request);
+      }
+      if (path.starts_with(kAccounts)) {
+        return accounts->handle(std::string(path.substr(kAccounts.size())), request);
+      }
+      return web->handle(std::string(path.substr(1)), request);
+    } catch (const Refusal& refusal) {
+      return refusal.reply();
+    }
+  }
+};
+
+ServicesRole::ServicesRole(const ServerSettings& settings, const TicketKey& tickets)
+    : state_(std::make_unique<State>(State{.settings = settings, .tickets = tickets})) {}
+
+ServicesRole::~ServicesRole() { stop(); }
+
+void ServicesRole::start() {
+  State& state = *state_;
+  state.services = ServicesSettings::load(state.settings.dataFolder + "/settings.json");
+  state.database = std::make_unique<Database>(state.settings.dataFolder + "/services.db",
+                                              state.settings.database, kThreads + 2);
+  state.mail = std::make_unique<MailOutbox>(*state.database, state.services);
+  const ServiceContext context{*state.database, state.services, state.tickets, *state.mail};
+  state.backend.emplace(context);
+  state.web.emplace(context);
+  state.accounts.emplace(context);
+  state.http = std::make_unique<HttpServer>(
+      [&state](const HttpRequest& request) { return state.route(request); }, HttpServer::Limits{});
+  state.port = state.http->start(state.settings.bindAddress, state.settings.servicesPort, kThreads,
+                                 state.services.certificate, state.services.privateKey);
+  state.mail->deliver();
+}
+
+void ServicesRole::stop() {
+  if (state_->http) state_->http->stop();
+  state_->http.reset();
+}
+
+int ServicesRole::port() const { return state_->port; }
 
 }  // namespace skyrend

@@ -7,7 +7,7 @@
 
 namespace skyrend {
 
-/// The backend, the web service, the account service, the directory, chat and the mail outbox.
+/// The backend, the web service, the account service and the mail outbox, over HTTP.
 class ServicesRole {
  public:
   ServicesRole(const ServerSettings& settings, const TicketKey& tickets);
@@ -17,6 +17,8 @@ class ServicesRole {
   /// Throws, saying why, if it cannot.
   void start();
   void stop();
+  /// The port it listens on: the one asked for, or the one chosen when asked for 0.
+  int port() const;
 
  private:
   struct State;

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "support/listening.h"
 #include "support/test.h"
 
@@ -71,6 +72,22 @@ TEST_F(Sound, FallsWithDistanceMixerAndPause) {
   source.setPitch(0);
   EXPECT_LT(loudness(), 0.001f);
   EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(Sound, TheDrawnCameraListensWhereverTheLastEarsWereEnabled) {
+  addTone(400, {0, 0, 2000});
+  Object& view = Scene::create("View");
+  view.setTag("MainCamera");
+  view.setPosition({0, 0, 1990});
+  view.add<AudioListener>();
+  auto& camera = view.add<Camera>();
+  ears.get<AudioListener>()->setEnabled(false);
+  ears.get<AudioListener>()->setEnabled(true);
+  EXPECT_GT(loudness(), 0.05f);
+  camera.setEnabled(false);
+  EXPECT_LT(loudness(), 0.001f);
+  camera.setEnabled(true);
+  EXPECT_GT(loudness(), 0.05f);
 }
 
 TEST_F(Sound, OneShotsOverlapALoopAndTheLoudestGetTheVoices) {

@@ -1,0 +1,217 @@
+#include "server/services/http_server.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace skyrend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kIdleTimeout = std::chrono::seconds(30);
+
+HttpReply plainRefusal(int status, std::string_view name, std::string_view message) {
+  return {status, "application/json",
+          fmt::format(R"({{"code":1000,"error":"{}","errorMessage":"{}"}})", name, message)};
+}
+
+/// One client's connection: reads requests one after the other and answers each.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+ public:
+  Connection(Stream stream, const HttpServer::Handler& handler, HttpServer::Limits limits)
+      : stream_(std::move(stream)), handler_(handler), limits_(limits) {}
+
+  void start() {
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+      read();
+    } else {
+      beast::get_lowest_layer(stream_).expires_after(kIdleTimeout);
+      stream_.async_handshake(asio::ssl::stream_base::server,
+                              [self = this->shared_from_this()](beast::error_code failure) {
+                                if (!failure) self->read();
+                              });
+    }
+  }
+
+ private:
+  void read() {
+    parser_.emplace();
+    parser_->header_limit(static_cast<std::uint32_t>(limits_.header));
+    parser_->body_limit(limits_.body);
+    buffer_.max_size(limits_.header + limits_.body);
+    beast::get_lowest_layer(stream_).expires_after(kIdleTimeout);
+    http::async_read(stream_, buffer_, *parser_,
+                     [self = this->shared_from_this()](beast::error_code failure, std::size_t) {
+                       self->onRead(failure);
+                     });
+  }
+
+  void onRead(beast::error_code failure) {
+    if (failure == http::error::end_of_stream || failure == beast::error::timeout ||
+        failure == asio::error::operation_aborted) {
+      close();
+      return;
+    }
+    if (failure == http::error::header_limit) {
+      answer(plainRefusal(431, "HeaderTooLarge", "The request's header is too large."), false, 11,
+             "-", "-");
+      return;
+    }
+    if (failure == http::error::body_limit) {
+      answer(plainRefusal(413, "BodyTooLarge", "The request's body is too large."), false, 11, "-",
+             "-");
+      return;
+    }
+    if (failure) {
+      if (parser_->is_header_done() || buffer_.size() > 0) {
+        answer(plainRefusal(400, "InvalidParams", "The request is malformed."), false, 11, "-",
+               "-");
+      } else {
+        close();
+      }
+      return;
+    }
+    const auto started = Clock::now();
+    const auto& message = parser_->get();
+    HttpRequest request;
+    request.method = std::string(message.method_string());
+    const std::string_view target = message.target();
+    const std::size_t question = target.find('?');
+    request.path = std::string(target.substr(0, question));
+    if (question != std::string_view::npos)
+      request.query = std::string(target.substr(question + 1));
+    request.authorization = std::string(message[http::field::authorization]);
+    request.contentType = std::string(message[http::field::content_type]);
+    request.body = message.body();
+    HttpReply reply;
+    try {
+      reply = handler_(request);
+    } catch (const std::exception& failure) {
+      logWarning("services: {} {} failed: {}", request.method, request.path, failure.what());
+      reply = plainRefusal(500, "InternalError", "The server failed; nothing was written.");
+    }
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    logInfo("services: {} {} {} {:.1f} ms", request.method, request.path, reply.status,
+            milliseconds);
+    answer(std::move(reply), message.keep_alive(), message.version(), {}, {});
+  }
+
+  void answer(HttpReply reply, bool keepAlive, unsigned version, std::string_view method,
+              std::string_view path) {
+    if (!method.empty()) logInfo("services: {} {} {}", method, path, reply.status);
+    auto response = std::make_shared<http::response<http::string_body>>(
+        static_cast<http::status>(reply.status), version);
+    response->set(http::field::server, "skyrend-server");
+    response->set(http::field::content_type, reply.contentType);
+    response->body() = std::move(reply.body);
+    response->keep_alive(keepAlive);
+    response->prepare_payload();
+    http::async_write(stream_, *response,
+                      [self = this->shared_from_this(), response, keepAlive](
+                          beast::error_code failure, std::size_t) {
+                        if (failure || !keepAlive) {
+                          self->close();
+                        } else {
+                          self->read();
+                        }
+                      });
+  }
+
+  void close() {
+    beast::error_code ignored;
+    beast::get_lowest_layer(stream_).socket().shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  Stream stream_;
+  const HttpServer::Handler& handler_;
+  HttpServer::Limits limits_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+};
+
+}  // namespace
+
+struct HttpServer::State {
+  Handler handler;
+  Limits limits;
+  asio::io_context io;
+  std::optional<tcp::acceptor> acceptor;
+  std::optional<asio::ssl::context> tls;
+  std::vector<std::thread> threads;
+
+  void accept() {
+    acceptor->async_accept(
+        asio::make_strand(io), [this](beast::error_code failure, tcp::socket socket) {
+          if (failure) {
+            if (failure != asio::error::operation_aborted && acceptor->is_open()) accept();
+            return;
+          }
+          beast::tcp_stream stream(std::move(socket));
+          if (tls) {
+            std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
+                beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), handler, limits)
+                ->start();
+          } else {
+            std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), handler, limits)
+                ->start();
+          }
+          accept();
+        });
+  }
+};
+
+HttpServer::HttpServer(Handler handler, Limits limits) : state_(std::make_unique<State>()) {
+  state_->handler = std::move(handler);
+  state_->limits = limits;
+}
+
+HttpServer::~HttpServer() { stop(); }
+
+int HttpServer::start(const std::string& address, int port, int threads,
+                      const std::string& certificate, const std::string& privateKey) {
+  if (!certificate.empty()) {
+    state_->tls.emplace(asio::ssl::context::tls_server);
+    state_->tls->set_options(asio::ssl::context::default_workarounds |
+                             asio::ssl::context::no_sslv2 | asio::ssl::context::no_sslv3 |
+                             asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    state_->tls->use_certificate_chain_file(certificate);
+    state_->tls->use_private_key_file(privateKey, asio::ssl::context::pem);
+  }
+  const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port));
+  state_->acceptor.emplace(state_->io);
+  state_->acceptor->open(endpoint.protocol());
+  state_->acceptor->set_option(asio::socket_base::reuse_address(true));
+  state_->acceptor->bind(endpoint);
+  state_->acceptor->listen(asio::socket_base::max_listen_connections);
+  state_->accept();
+  for (int i = 0; i < threads; ++i) state_->threads.emplace_back([this] { state_->io.run(); });
+  return state_->acceptor->local_endpoint().port();
+}
+
+void HttpServer::stop() {
+  if (state_->threads.empty()) return;
+  asio::post(state_->io, [this] {
+    beast::error_code ignored;
+    state_->acceptor->close(ignored);
+  });
+  state_->io.stop();
+  for (std::thread& thread : state_->threads) thread.join();
+  state_->threads.clear();
+}
+
+}  // namespace skyrend

@@ -1,0 +1,18 @@
+#include "server/services/refusal.h"
+
+#include <boost/json.hpp>
+
+namespace skyrend {
+
+HttpReply Refusal::reply() const {
+  const boost::json::object body{{"code", code}, {"error", name}, {"errorMessage", what()}};
+  return {status, "application/json", boost::json::serialize(body)};
+}
+
+Refusal invalidParams(const std::string& message) { return {400, 1000, "InvalidParams", message}; }
+
+Refusal notAuthenticated() { return {401, 1074, "NotAuthenticated", "Please sign in again."}; }
+
+Refusal notYourOwn() { return {403, 1089, "NotYourOwn", "That belongs to another player."}; }
+
+}  // namespace skyrend

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "server/services/services_settings.h"
+#include "server/storage/database.h"
+#include "server/tickets/ticket.h"
+
+namespace skyrend {
+
+class MailOutbox;
+
+/// What every handler of the services reaches: the storage, the settings, the ticket key and the
+/// outbox. Handlers keep no state of their own, so several processes may serve one database.
+struct ServiceContext {
+  Database& database;
+  const ServicesSettings& settings;
+  const TicketKey& tickets;
+  MailOutbox& mail;
+};
+
+/// Unix seconds.
+std::int64_t unixNow();
+
+}  // namespace skyrend

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace skyrend {
+
+/// What the services leave to whoever runs them, read from `settings.json` in the data folder.
+/// Every key may be missing.
+struct ServicesSettings {
+  std::map<std::string, int> promoCodes;  ///< code to the gold it credits, once an account
+  std::map<std::string, std::string>
+      generalInfo;            ///< key to value; "WW2_SKR_VersionCode" among them
+  std::string accountSecret;  ///< the salt that the account save's check value shares with the game
+  std::string mailFrom = "support@skyrend.invalid";  ///< the sender of the services' mail
+  std::string smtpUrl;  ///< "smtp://host:port"; empty: mail stays in the outbox table
+  std::string smtpUser;
+  std::string smtpPassword;
+  std::string certificate;  ///< PEM file; with `privateKey`, the listener speaks HTTPS
+  std::string privateKey;
+
+  /// Reads `path`; a missing file gives the defaults. Throws, saying why, on a malformed one.
+  static ServicesSettings load(const std::string& path);
+};
+
+}  // namespace skyrend
