@@ -23,5 +23,6 @@ void benchLoading();
 void benchMemory();
 void benchRooms();
 void benchServices();
+void benchRequests();
 
 }  // namespace skyrend

@@ -16,6 +16,7 @@ constexpr std::pair<const char*, void (*)()> kBenches[] = {
     {"memory", benchMemory},
     {"rooms", benchRooms},
     {"services", benchServices},
+    {"requests", benchRequests},
 };
 
 int run(int argc, char** argv) {

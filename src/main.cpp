@@ -31,17 +31,15 @@ int run(int argc, char** argv) {
   app.add_option("--content", content, "The game's content folder");
   app.add_option("--seed", seed, "Of the game's random numbers");
   app.add_flag("--verbose", verbose, "Print the whole log");
-  app.add_option(
-      "--server", server,
-      "HOST[:PORT] of the room server for every region; without it, the preferences say");
+  app.add_option("--server", server,
+                 "HOST[:PORT] of the room server for every region; without it, the preferences say");
   CLI11_PARSE(app, argc, argv);
-  if (!server.empty()) {
-    const auto address = ServerAddress::parse(server);
-    if (!address) {
-      throw std::runtime_error(fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
-    }
-    OnlineServices::useHost(address->host);
+  const auto address = server.empty() ? std::nullopt : ServerAddress::parse(server);
+  if (!server.empty() && !address) {
+    throw std::runtime_error(fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
   }
+  // The services run beside the rooms, on their own port.
+  if (address) OnlineServices::useHost(address->host);
 
   if (verbose) Log::setThreshold(LogLevel::Info);
   ContentFiles::open(content);

@@ -205,5 +205,40 @@ TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
   EXPECT_TRUE(contains(server.log(), "SendRecoverEmail"));
 }
 
+// An account of the e-mail service takes over the device's progress: signing up signs in, loads
+// the account's copy and from then on saves every change of the settings store to it.
+TEST(Journey, ACloudSaveAccountSavesTheSettingsStore) {
+  const ServicesServer server(R"({"accountSecret": "Qh7cLs2wVn9Tz",
+                                  "generalInfo": {"WW2_SKR_VersionCode": "26"}})");
+  const TempFolder data;
+  const Outcome run = play(server, data, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
+    tap Pilot
+    tap "Cloud save"
+    expect-text "WELCOME"
+    tap OK
+    tap "Sign Up Email"
+    type Cloud@Example.org
+    tap "Sign Up Password"
+    type secret1
+    tap "Sign Up Confirm"
+    type secret2
+    tap "Sign up"
+    expect-text "Password confirmation doesn't match!"
+    tap OK
+    tap "Sign Up Confirm"
+    key Backspace
+    type 1
+    tap "Sign up"
+    tap Agree
+    expect-text "A newer version is now available." within 5
+    tap No
+    wait 4
+  )drive");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "Save successfully!"));
+  EXPECT_FALSE(contains(run.output, "secret1"));
+  EXPECT_FALSE(contains(server.log(), "access_token"));
+}
+
 }  // namespace
 }  // namespace skyrend

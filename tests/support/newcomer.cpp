@@ -24,8 +24,10 @@ bool hasAmmunition(const Object& aircraft) {
 
 }  // namespace
 
-Newcomer::Newcomer()
-    : Driver({.seed = static_cast<std::uint64_t>(soakSeed()), .dataFolder = path()}) {
+Newcomer::Newcomer(bool realTime)
+    : Driver({.seed = static_cast<std::uint64_t>(soakSeed()),
+              .dataFolder = path(),
+              .realTime = realTime}) {
   run(std::string(kToTheMenu) + "expect-text \"Welcome to Skyrend\" within 3");
 }
 
