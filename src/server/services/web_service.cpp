@@ -18,6 +18,7 @@ constexpr std::string_view kFirstStartInfo = "Initial Game.";
 constexpr std::size_t kLongestCallsign = 20;
 constexpr std::size_t kLongestField = 256;
 constexpr int kLeaderboardLength = 50;
+constexpr std::chrono::seconds kTopRecordsAge{1};
 
 /// One request: its fields, the caller and a pooled connection.
 struct Visit {
@@ -25,6 +26,7 @@ struct Visit {
   const FormFields& fields;
   soci::session& sql;
   std::string playerId;  ///< empty without a valid session
+  TopRecords& top;
 
   const std::string& player() const {
     if (playerId.empty()) throw notAuthenticated();
@@ -223,14 +225,23 @@ struct RecordHead {
 };
 
 RecordHead recordHead(Visit& visit) {
-  RecordHead head{visit.shortText("playerID"), visit.shortText("callsign"),
-                  visit.shortText("info"),     visit.shortText("gold"),
-                  visit.shortText("xp"),       visit.shortText("limit"),
-                  visit.shortText("version"),  visit.shortText("device"),
-                  visit.shortText("deviceid"), visit.shortText("email")};
+  return {visit.shortText("playerID"), visit.shortText("callsign"), visit.shortText("info"),
+          visit.shortText("gold"),     visit.shortText("xp"),       visit.shortText("limit"),
+          visit.shortText("version"),  visit.shortText("device"),   visit.shortText("deviceid"),
+          visit.shortText("email")};
+}
+
+/// Whether the record's ids are the caller's already, or empty. Refuses another player's.
+bool holdsIds(Visit& visit, const RecordHead& head) {
+  const auto held = [&](PlayerIdKind kind, const std::string& id) {
+    return id.empty() || PlayerIds::owned(visit.sql, kind, id, visit.playerId);
+  };
+  return held(PlayerIdKind::Platform, head.platformId) && held(PlayerIdKind::Device, head.deviceId);
+}
+
+void claimIds(Visit& visit, const RecordHead& head) {
   PlayerIds::claim(visit.sql, PlayerIdKind::Platform, head.platformId, visit.playerId);
   PlayerIds::claim(visit.sql, PlayerIdKind::Device, head.deviceId, visit.playerId);
-  return head;
 }
 
 std::string insertRecord(Visit& visit, const RecordHead& head, const soci::indicator tables,
@@ -253,12 +264,23 @@ std::string insertRecord(Visit& visit, const RecordHead& head, const soci::indic
   return id;
 }
 
-/// Makes the record's tables the latest copy under one of its ids. The first-start record of a
-/// fresh install carries next to nothing: it never replaces a copy saved before.
-void saveCopy(Visit& visit, const std::string& kind, const std::string& value,
-              const std::string& record, bool firstStart) {
-  if (value.empty()) return;
-  const std::int64_t now = unixNow();
+/// Makes the record's tables the latest copy under each of its ids and under the account. The
+/// first-start record of a fresh install carries next to nothing: it never replaces a copy saved
+/// before.
+void saveCopies(Visit& visit, const RecordHead& head, const std::string& record, bool firstStart) {
+  std::vector<std::string> kinds{"account"};
+  std::vector<std::string> values{visit.playerId};
+  if (!head.deviceId.empty()) {
+    kinds.emplace_back("device");
+    values.push_back(head.deviceId);
+  }
+  if (!head.platformId.empty()) {
+    kinds.emplace_back("platform");
+    values.push_back(head.platformId);
+  }
+  const std::vector<std::string> players(kinds.size(), visit.playerId);
+  const std::vector<std::string> records(kinds.size(), record);
+  const std::vector<long long> times(kinds.size(), unixNow());
   const std::string onConflict =
       firstStart
           ? "DO NOTHING"
@@ -266,8 +288,7 @@ void saveCopy(Visit& visit, const std::string& kind, const std::string& value,
   visit.sql << "INSERT INTO saved_copies (kind, value, player_id, transaction_id, saved_at) "
                "VALUES (:k, :v, :p, :c, :t) ON CONFLICT (kind, value) " +
                    onConflict,
-      soci::use(kind), soci::use(value), soci::use(visit.playerId), soci::use(record),
-      soci::use(now);
+      soci::use(kinds), soci::use(values), soci::use(players), soci::use(records), soci::use(times);
 }
 
 HttpReply saveTransaction(Visit& visit) {
@@ -280,14 +301,15 @@ HttpReply saveTransaction(Visit& visit) {
   const std::string strings = visit.fields.text("data_string");
   const std::string floats = visit.fields.text("data_float");
   const std::string integers = visit.fields.text("data_int");
-  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const RecordHead head = recordHead(visit);
-  const std::string record = insertRecord(visit, head, soci::i_ok, strings, floats, integers);
-  const bool firstStart = head.info == kFirstStartInfo;
-  saveCopy(visit, "device", head.deviceId, record, firstStart);
-  saveCopy(visit, "platform", head.platformId, record, firstStart);
-  saveCopy(visit, "account", visit.playerId, record, firstStart);
-  transaction.commit();
+  const bool idsHeld = holdsIds(visit, head);
+  // Records come in bursts, one for each change of a balance: they are committed together.
+  visit.context.database.writeTogether(visit.sql, [&](soci::session& sql) {
+    Visit writer{visit.context, visit.fields, sql, visit.playerId, visit.top};
+    if (!idsHeld) claimIds(writer, head);
+    const std::string record = insertRecord(writer, head, soci::i_ok, strings, floats, integers);
+    saveCopies(writer, head, record, head.info == kFirstStartInfo);
+  });
   return text("OK");
 }
 
@@ -295,6 +317,7 @@ HttpReply saveShortTransaction(Visit& visit) {
   visit.player();
   WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const RecordHead head = recordHead(visit);
+  claimIds(visit, head);
   insertRecord(visit, head, soci::i_null, {}, {}, {});
   transaction.commit();
   return text("OK");
@@ -333,6 +356,8 @@ HttpReply leaderboardAdd(Visit& visit) {
       soci::use(counts[1]), soci::use(counts[2]), soci::use(counts[3]), soci::use(counts[4]),
       soci::use(counts[5]), soci::use(counts[6]), soci::use(counts[7]), soci::use(counts[8]);
   transaction.commit();
+  const std::lock_guard<std::mutex> lock(visit.top.guard);
+  visit.top.valid = false;
   return text("OK");
 }
 
@@ -370,19 +395,32 @@ void checkLeaderboardId(Visit& visit) {
   PlayerIds::owned(visit.sql, PlayerIdKind::Platform, visit.shortText("playerID"), visit.playerId);
 }
 
-HttpReply leaderboardGet(Visit& visit) {
-  checkLeaderboardId(visit);
-  std::string reply = ownRecord(visit);
+std::string topRecords(Visit& visit) {
+  const auto now = std::chrono::steady_clock::now();
+  {
+    const std::lock_guard<std::mutex> lock(visit.top.guard);
+    if (visit.top.valid && now - visit.top.readAt < kTopRecordsAge) return visit.top.text;
+  }
   soci::rowset<soci::row> rows =
       (visit.sql.prepare << std::string("SELECT ") + kRecordColumns +
                                 " FROM leaderboard ORDER BY score DESC, callsign DESC LIMIT " +
                                 std::to_string(kLeaderboardLength));
+  std::string records;
   int position = 1;
   for (const soci::row& row : rows) {
-    reply += leaderboardRecord(position, row, position);
+    records += leaderboardRecord(position, row, position);
     ++position;
   }
-  return text(reply);
+  const std::lock_guard<std::mutex> lock(visit.top.guard);
+  visit.top.text = records;
+  visit.top.readAt = now;
+  visit.top.valid = true;
+  return records;
+}
+
+HttpReply leaderboardGet(Visit& visit) {
+  checkLeaderboardId(visit);
+  return text(ownRecord(visit) + topRecords(visit));
 }
 
 HttpReply leaderboardSingle(Visit& visit) {
@@ -431,7 +469,7 @@ HttpReply WebService::handle(const std::string& path, const HttpRequest& request
   const FormFields fields = FormFields::parse(form ? request.body : request.query);
   soci::session sql(context_.database.pool());
   Visit visit{context_, fields, sql,
-              Sessions::player(sql, request.authorization).value_or(std::string())};
+              Sessions::player(sql, request.authorization).value_or(std::string()), top_};
   return found->second(visit);
 }
 

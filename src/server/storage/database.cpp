@@ -22,6 +22,10 @@ std::string sqliteConnection(const std::string& path) {
 Database::Database(const std::string& sqlitePath, const std::string& postgres,
                    std::size_t connections)
     : postgres_(!postgres.empty()), pool_(std::make_unique<soci::connection_pool>(connections)) {
+  // SQLite counts its memory under one lock that every connection takes; the server has no use
+  // for the count. Only a process's first call, before SQLite starts, takes effect.
+  static const int uncounted = sqlite_api::sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  static_cast<void>(uncounted);
   for (std::size_t i = 0; i < connections; ++i) {
     soci::session& sql = pool_->at(i);
     if (postgres_) {
@@ -80,6 +84,59 @@ int Database::schemaVersion() {
 
 WriteTransaction Database::writing(soci::session& sql) {
   return WriteTransaction(sql, postgres_, postgres_ ? nullptr : &sqliteWriter_);
+}
+
+void Database::writeTogether(soci::session& own, const std::function<void(soci::session&)>& write) {
+  if (postgres_) {
+    WriteTransaction transaction(own, true);
+    write(own);
+    transaction.commit();
+    return;
+  }
+  PendingWrite mine{&write};
+  std::unique_lock<std::mutex> lock(batching_);
+  waiting_.push_back(&mine);
+  while (!mine.done) {
+    if (leading_) {
+      batchCommitted_.wait(lock);
+      continue;
+    }
+    // This thread commits everything that waits, its own write among it.
+    leading_ = true;
+    const std::vector<PendingWrite*> batch(waiting_.begin(), waiting_.end());
+    waiting_.clear();
+    lock.unlock();
+    commitTogether(own, batch);
+    lock.lock();
+    leading_ = false;
+    batchCommitted_.notify_all();
+  }
+  if (mine.failure) std::rethrow_exception(mine.failure);
+}
+
+void Database::commitTogether(soci::session& sql, const std::vector<PendingWrite*>& writes) {
+  try {
+    WriteTransaction transaction = writing(sql);
+    const bool alone = writes.size() == 1;  // then the transaction is its savepoint
+    for (PendingWrite* pending : writes) {
+      if (!alone) sql << "SAVEPOINT one_write";
+      try {
+        (*pending->write)(sql);
+        if (!alone) sql << "RELEASE one_write";
+      } catch (...) {
+        pending->failure = std::current_exception();
+        if (alone) throw;
+        sql << "ROLLBACK TO one_write";
+        sql << "RELEASE one_write";
+      }
+    }
+    transaction.commit();
+  } catch (...) {
+    for (PendingWrite* pending : writes) {
+      if (!pending->failure) pending->failure = std::current_exception();
+    }
+  }
+  for (PendingWrite* pending : writes) pending->done = true;
 }
 
 WriteTransaction::WriteTransaction(soci::session& sql, bool postgres, std::mutex* writer)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,10 +33,26 @@ class Database {
   int schemaVersion();
   /// Begins a write transaction on a connection of the pool.
   WriteTransaction writing(soci::session& sql);
+  /// Runs `write` in a transaction of its own on PostgreSQL. On SQLite, writes that arrive while
+  /// another is committed wait and then commit together, each behind a savepoint of its own, so
+  /// that one that fails undoes only itself. `write` must use only the session it is given.
+  /// Throws what `write` threw.
+  void writeTogether(soci::session& own, const std::function<void(soci::session&)>& write);
 
  private:
   bool postgres_ = false;
+  struct PendingWrite {
+    const std::function<void(soci::session&)>* write;
+    std::exception_ptr failure;
+    bool done = false;
+  };
   void checkpointEvery(std::chrono::milliseconds period);
+  void commitTogether(soci::session& sql, const std::vector<PendingWrite*>& writes);
+
+  std::mutex batching_;
+  std::condition_variable batchCommitted_;
+  std::deque<PendingWrite*> waiting_;
+  bool leading_ = false;
 
   // SQLite has one writer at a time; waiting here is quicker than its busy handler's sleeps.
   std::mutex sqliteWriter_;
