@@ -61,6 +61,8 @@ TEST(Journey, TrainingTakeOffAndLanding) {
   pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
   read(pupil, "Now slightly pull up", 20);
   pupil.picture("training_take_off");
+  read(pupil, "Tap on GEAR button", 60);
+  EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
   pupil.waitUntil([&] { return pilot.state().altitudeAGL > 50; }, 60, "it did not take off");
   pilot.hands().tap("Gear Button");
   for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
