@@ -94,7 +94,7 @@ TEST(DogfightPanel, TakesFromASaveOnlyWhatItCouldHaveMade) {
   menu.run(R"(
     expect-text "2 x "
     tap Fly
-    expect Global.TerrainPrefabName == Terrain_Hamburg
+    expect Global.TerrainPrefabName == Terrain_Normandy_1944_v4
     expect InstantDogfightPanelController.ai_skill_level > 0.89
     expect InstantDogfightPanelController.gameAltitude == 2000
   )");
