@@ -83,6 +83,13 @@ class Driver {
   void expectText(const Words& words);
   void ui(const Words& words);
   void shotCommand(const Words& words) { shot(words[0]); }
+  // In driver_edit.cpp.
+  void move(const Words& words);
+  void parentCommand(const Words& words);
+  void rename(const Words& words);
+  void switchCommand(const Words& words);
+  void expectNone(const Words& words);
+  void store(const Words& words);
 
   std::unique_ptr<Display> display_;
 };
