@@ -24,7 +24,7 @@ struct Frames {
   int count;
   int rounds;  ///< summed over the seconds
 
-  std::span<const double> all() const { return {costs.data(), std::size_t(count)}; }
+  std::span<const double> all() const { return {costs.data(), static_cast<std::size_t>(count)}; }
   double perFighter() const {
     const int fighters = std::reduce(flying.begin(), flying.begin() + count);
     return std::reduce(costs.begin(), costs.begin() + count) / std::max(fighters, 1);
@@ -33,7 +33,7 @@ struct Frames {
   double slowPerFighter() const {
     std::array<double, kMaxFrames> shares{};
     for (int i = 0; i < count; ++i) shares[i] = costs[i] / std::max(flying[i], 1);
-    return percentile({shares.data(), std::size_t(count)}, 99);
+    return percentile({shares.data(), static_cast<std::size_t>(count)}, 99);
   }
   std::string remark() const {
     const int seconds = std::max(count / Clock::kFramesPerSecond, 1);

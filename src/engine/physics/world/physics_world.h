@@ -85,8 +85,9 @@ class PhysicsWorld final : public System {
   Roster<Fixture> wheels_;
   std::vector<Ref<Collider>> changed_;
   std::vector<Cluster*> stale_;
-  // The order in which the transforms are written, kept until a body comes, goes or is rearranged.
-  std::vector<Motion*> outer_;
+  /// Those below another body or riding on one, in the order in which their transforms are
+  /// written: after all others, and outer ones first. Sorted anew only when a body comes to lie
+  /// below another, or is rearranged.
   std::vector<Motion*> nested_;
   bool orderStale_ = true;
   std::uint64_t fixtureCount_ = 0;
