@@ -30,7 +30,7 @@ bench-build: packages ## The same for the times of the build; takes minutes
 	@bench/build_times
 
 sanitize: build/sanitize/build.ninja ## Run all but the long tests under ASan and UBSan
-	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive skyrend
+	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive skyrend skyrend-server
 	$(CTEST) --test-dir build/sanitize -E '$(LONG_TESTS)'
 
 soak: TEST_SECONDS = 7200
