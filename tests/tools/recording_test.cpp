@@ -13,8 +13,8 @@ struct WavFile {
 
   explicit WavFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    header.resize(44);
-    file.read(header.data(), 44);
+    header.resize(58);
+    file.read(header.data(), 58);
     for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), 4);) {
       heard.samples.push_back(sample);
     }
@@ -47,14 +47,18 @@ TEST(Journey, ARunMixesTheGameIntoAWavFile) {
   EXPECT_EQ(battle.header.substr(0, 4), "RIFF");
   EXPECT_EQ(battle.header.substr(8, 8), "WAVEfmt ");
   EXPECT_EQ(battle.field(24), Audio::kRecordingRate);
-  EXPECT_EQ(battle.field(40), 4 * battle.heard.samples.size());
+  EXPECT_EQ(battle.header.substr(38, 4), "fact");
+  EXPECT_EQ(battle.field(46), battle.heard.samples.size());
+  EXPECT_EQ(battle.field(54), 4 * battle.heard.samples.size());
   EXPECT_NEAR(static_cast<float>(battle.heard.samples.size()) / Audio::kRecordingRate, 14.2f, 0.5f);
   const Heard flight{
       {battle.heard.samples.end() - Audio::kRecordingRate * 3, battle.heard.samples.end()}};
   EXPECT_GT(flight.decibels(), -30);
   EXPECT_LT(std::ranges::max(battle.heard.samples), 1);
-  EXPECT_NEAR(WavFile(folder.path() + "/after.wav").heard.samples.size(), Audio::kRecordingRate,
-              Audio::kRecordingRate / 20);
+  const float afterSeconds =
+      static_cast<float>(WavFile(folder.path() + "/after.wav").heard.samples.size()) /
+      Audio::kRecordingRate;
+  EXPECT_NEAR(afterSeconds, 1, 0.05f);
 }
 
 }  // namespace

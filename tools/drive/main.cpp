@@ -5,14 +5,18 @@
 #include "drive/driver.h"
 #include "drive/real_time.h"
 #include "engine/device/device.h"
-#include "game/net/session/room_servers.h"
 #include "game/online/online_services.h"
+#include "services/realtime/enet_transport.h"
+#include "services/realtime/realtime.h"
 
 namespace skyrend {
 namespace {
 
-void play(const Driver::Options& options, const std::string& scriptPath) {
+void play(const Driver::Options& options, const std::string& scriptPath,
+          const std::string& server) {
   Driver driver(options);
+  // After the data folder, whose preferences may name the servers.
+  Realtime::setTransport(std::make_unique<EnetTransport>(EnetTransport::fromPreferences(server)));
   if (options.realTime) {
     RealTime::play(driver, scriptPath);
     return Device::announceQuit();
@@ -57,16 +61,12 @@ int run(int argc, char** argv) {
   app.add_flag("--real-time", options.realTime,
                "Keep to the wall clock and read commands as they come, to play with a server");
   CLI11_PARSE(app, argc, argv);
-  if (!server.empty()) {
-    std::string problem;
-    const auto address = RoomServers::parse(server, &problem);
-    if (!address) {
-      fmt::print(stderr, "skyrend-drive: --server {}: {}\n", server, problem);
-      return 2;
-    }
-    RoomServers::useOnly(*address);
-    OnlineServices::useHost(address->host);
+  const auto address = server.empty() ? std::nullopt : ServerAddress::parse(server);
+  if (!server.empty() && !address) {
+    throw std::runtime_error(fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
   }
+  // The services run beside the rooms, on their own port.
+  if (address) OnlineServices::useHost(address->host);
   options.width = size[0];
   options.height = size[1];
 
@@ -75,7 +75,7 @@ int run(int argc, char** argv) {
   if (onlyCheck) {
     fmt::print("Checked {} scenes and templates.\n", checkContent());
   } else {
-    play(options, scriptPath);
+    play(options, scriptPath, server);
   }
   return 0;
 }

@@ -28,7 +28,7 @@ using Reach = Vec2;
 // An engine is at its loudest in the outside view, and is heard at a fly-by's distance.
 constexpr Reach kEngineReach{60, 3000};
 constexpr Reach kFlyByReach{25, 1500};
-constexpr Reach kCockpitReach{1.2f, 9};
+constexpr Reach kCockpitReach{4, 10};  // the whole cabin, bomb-aimer and all
 
 AudioSource& addHeardWithin(Object& holder, const std::string& clip, Reach reach) {
   AudioSource& source = addSource(holder, clip);
@@ -96,6 +96,7 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engineSound = addLoop(holder, "engine_jet", kFlyByReach);
   sounds.engineVolumeFactor = 0.5f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
+  sounds.bladeVolumeFactor = 2;  // or the turbine drowns the blades in cruise
 
   auto& wind = holder.add<SimSoundEffectManager>();
   wind.aircraft = build.root.getBelow<SimAircraft>();

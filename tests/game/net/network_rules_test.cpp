@@ -32,18 +32,18 @@ TEST_F(NetworkRules, AJoinerTakesTheMastersRulesAndTimeAndNoOneElses) {
   driver.run("scene MainGamePlay");
   server.addPeer(kMaster);
   server.addPeer(kStranger);
-  driver.waitUntil([&] { return server.calls("RPC_RequestTimeSync") == 1; }, 20,
+  driver.waitUntil([&] { return server.calls("RequestTimeSync") == 1; }, 20,
                    "the joiner did not ask the master for the time");
-  EXPECT_EQ(server.calls("RPC_RequestNetSettings"), 1);
+  EXPECT_EQ(server.calls("RequestNetSettings"), 1);
 
   const Values forbidding{true, false, true, false, false, false};
-  server.deliverCall(kStranger, kRulesView, "RPC_ReplyNetSettings",
+  server.deliverCall(kStranger, kRulesView, "ReplyNetSettings",
                      {false, true, false, true, true, true});
-  server.deliverCall(kStranger, kRulesView, "RPC_ReplyTimeSync", {3.f, 0.f});
+  server.deliverCall(kStranger, kRulesView, "ReplyTimeSync", {3.f, 0.f});
   driver.wait(0.1f);
   EXPECT_TRUE(GlobalNetwork::isAllowFriendlyFires) << "only the master sets the rules";
-  server.deliverCall(kMaster, kRulesView, "RPC_ReplyNetSettings", forbidding);
-  server.deliverCall(kMaster, kRulesView, "RPC_ReplyTimeSync", {21.f, 30.f});
+  server.deliverCall(kMaster, kRulesView, "ReplyNetSettings", forbidding);
+  server.deliverCall(kMaster, kRulesView, "ReplyTimeSync", {21.f, 30.f});
   driver.wait(0.1f);
   EXPECT_FALSE(GlobalNetwork::isAllowFriendlyFires);
   EXPECT_TRUE(GlobalNetwork::isAllowCollisions && GlobalNetwork::isNoDamage);
@@ -57,8 +57,8 @@ TEST_F(NetworkRules, TheMasterAsksItselfForTheRulesAndNoOneForTheTime) {
   driver.run("scene MainGamePlay");
   driver.waitUntil([] { return Scene::findTagged("Player") != nullptr; }, 20, "no spawn");
   driver.wait(0.1f);
-  EXPECT_EQ(server.calls("RPC_RequestNetSettings"), 0) << "a call to oneself stays here";
-  EXPECT_EQ(server.calls("RPC_RequestTimeSync"), 0);
+  EXPECT_EQ(server.calls("RequestNetSettings"), 0) << "a call to oneself stays here";
+  EXPECT_EQ(server.calls("RequestTimeSync"), 0);
 }
 
 TEST(ServerRegion, TheChoiceOutlivesTheGameAndAnUnknownIndexChangesNothing) {

@@ -156,7 +156,7 @@ TEST(Callsigns, TheLocalRulesRefuseInTheirOrder) {
   }
 }
 
-TEST(AccountService, EmailsGoInLowerCaseAndTheCheckCoversTheTables) {
+TEST(AccountServiceClient, EmailsGoInLowerCaseAndTheCheckCoversTheTables) {
   HttpListener server([](const auto&) { return Answer{}; });
   SKRAccountWWW::URL = server.address() + "/account/";
   ASSERT_TRUE(waitFor(SKRAccountWWW::AccountSignIn("Ace@Example.ORG", "HASH")));

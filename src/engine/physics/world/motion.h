@@ -61,6 +61,7 @@ class Motion {
   Body& body;
   Cluster* cluster = nullptr;  ///< none while it has neither colliders nor joints
   int rosterSlot = 0;
+  bool nested = false;    ///< below another body or riding on one: its transform is written later
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
 
  private:
@@ -84,7 +85,8 @@ class Motion {
 
   /// Its pose or a velocity was written since the last step.
   bool disturbed_ = true;
-  Vec3 velocityLeft_;  ///< as the last step left them
+  Vec3 velocityBegun_;  ///< as this step began with them
+  Vec3 velocityLeft_;   ///< as the last step left them
   Vec3 spinLeft_;
   std::optional<Pose> poseLeft_;
   bool steppedByGame_ = false;  ///< its own transform was written inside this step

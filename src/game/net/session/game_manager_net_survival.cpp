@@ -111,7 +111,7 @@ void GameManagerNETSurvival::CreateNewRoom() {
 }
 
 void GameManagerNETSurvival::OnJoinRoomFailed(int code) {
-  if (code == RoomRefusal::kUserIdInUse) Realtime::settings().userId = Realtime::localPlayer().name;
+  if (code == RoomError::kUserIdInUse) Realtime::settings().userId = Realtime::localPlayer().name;
   OnCreateRoomFailed();
 }
 

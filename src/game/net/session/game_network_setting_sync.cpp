@@ -20,36 +20,29 @@ Ref<Object> clockObject() {
 COMPONENT(GameNetworkSettingSync,
           FIELDS(isAllowCollision, isAllowFriendlyFires, isNoDamage, isUnlimitedAmmo,
                  isUnlimitedFuel, isNoHUD),
-          MESSAGES(PhotonNetworkJoinedRoom, RPC_RequestNetSettings, RPC_ReplyNetSettings,
-                   RPC_RequestTimeSync, RPC_ReplyTimeSync, LateAction));
-
-bool GameNetworkSettingSync::fromMaster() {
-  const Ref<Player> sender = Realtime::sender();
-  return sender && sender->isMaster();
-}
+          MESSAGES(PhotonNetworkJoinedRoom, RequestNetSettings, ReplyNetSettings, RequestTimeSync,
+                   ReplyTimeSync, LateAction));
 
 void GameNetworkSettingSync::PhotonNetworkJoinedRoom() {
   if (Realtime::offline()) return showRules();
   NetworkView& view = *get<NetworkView>();
-  view.call("RPC_RequestNetSettings", CallTarget::Master);
-  if (!Realtime::isMaster()) view.call("RPC_RequestTimeSync", CallTarget::Master);
+  view.call("RequestNetSettings", CallTarget::Master);
+  if (!Realtime::isMaster()) view.call("RequestTimeSync", CallTarget::Master);
 }
 
-// The requester is the sender that the server vouches for, whatever a call's arguments say.
+// The requester is the sender that the server vouches for, whatever a call's arguments say, and
+// the realtime client takes the replies from the master alone.
 
-void GameNetworkSettingSync::RPC_RequestNetSettings() {
+void GameNetworkSettingSync::RequestNetSettings() {
   if (!Realtime::isMaster()) return;
-  get<NetworkView>()->call("RPC_ReplyNetSettings", Realtime::sender(),
-                           GlobalNetwork::isAllowCollisions, GlobalNetwork::isAllowFriendlyFires,
-                           GlobalNetwork::isNoDamage, GlobalNetwork::isUnlimitedAmmo,
-                           GlobalNetwork::isUnlimitedFuel, GlobalNetwork::isNoHUD);
+  get<NetworkView>()->call("ReplyNetSettings", Realtime::sender(), GlobalNetwork::isAllowCollisions,
+                           GlobalNetwork::isAllowFriendlyFires, GlobalNetwork::isNoDamage,
+                           GlobalNetwork::isUnlimitedAmmo, GlobalNetwork::isUnlimitedFuel,
+                           GlobalNetwork::isNoHUD);
 }
 
-void GameNetworkSettingSync::RPC_ReplyNetSettings(bool collisions, bool friendlyFire, bool noDamage,
-                                                  bool unlimitedAmmo, bool unlimitedFuel,
-                                                  bool noHud) {
-  if (!fromMaster())
-    return logWarning("room rules from {} ignored", Realtime::sender()->describe());
+void GameNetworkSettingSync::ReplyNetSettings(bool collisions, bool friendlyFire, bool noDamage,
+                                              bool unlimitedAmmo, bool unlimitedFuel, bool noHud) {
   GlobalNetwork::isAllowCollisions = collisions;
   GlobalNetwork::isAllowFriendlyFires = friendlyFire;
   GlobalNetwork::isNoDamage = noDamage;
@@ -68,14 +61,13 @@ void GameNetworkSettingSync::showRules() {
   isNoHUD = GlobalNetwork::isNoHUD;
 }
 
-void GameNetworkSettingSync::RPC_RequestTimeSync() {
+void GameNetworkSettingSync::RequestTimeSync() {
   if (!Realtime::isMaster()) return;
-  get<NetworkView>()->call("RPC_ReplyTimeSync", Realtime::sender(), GlobalDayNight::timeOfDay_hour,
+  get<NetworkView>()->call("ReplyTimeSync", Realtime::sender(), GlobalDayNight::timeOfDay_hour,
                            GlobalDayNight::timeOfDay_min);
 }
 
-void GameNetworkSettingSync::RPC_ReplyTimeSync(float hour, float minute) {
-  if (!fromMaster()) return logWarning("a time from {} ignored", Realtime::sender()->describe());
+void GameNetworkSettingSync::ReplyTimeSync(float hour, float minute) {
   if (!std::isfinite(hour) || !std::isfinite(minute)) return;
   const Ref<Object> clock = clockObject();
   if (!clock) return;

@@ -5,7 +5,7 @@
 namespace skyrend {
 
 /// Makes every player of a room fly by the master's rules and, but for the master, at the
-/// master's time of day. It needs a NetworkView beside it. Answers count only from the master.
+/// master's time of day. It needs a NetworkView beside it.
 class GameNetworkSettingSync final : public Component {
  public:
   // The rules last applied, for a panel to show.
@@ -18,16 +18,14 @@ class GameNetworkSettingSync final : public Component {
 
  private:
   void PhotonNetworkJoinedRoom();
-  void RPC_RequestNetSettings();
-  void RPC_ReplyNetSettings(bool collisions, bool friendlyFire, bool noDamage, bool unlimitedAmmo,
-                            bool unlimitedFuel, bool noHud);
-  void RPC_RequestTimeSync();
-  void RPC_ReplyTimeSync(float hour, float minute);
+  void RequestNetSettings();
+  void ReplyNetSettings(bool collisions, bool friendlyFire, bool noDamage, bool unlimitedAmmo,
+                        bool unlimitedFuel, bool noHud);
+  void RequestTimeSync();
+  void ReplyTimeSync(float hour, float minute);
   void LateAction();
 
   void showRules();
-  /// Whether the call being handled came from the room's master.
-  static bool fromMaster();
 };
 
 }  // namespace skyrend

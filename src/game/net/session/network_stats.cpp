@@ -3,8 +3,8 @@
 #include "engine/ui/text.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/net/session/game_manager.h"
 #include "game/net/session/global_game_play_region_controller.h"
-#include "game/net/session/room_servers.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -83,7 +83,7 @@ Routine NetworkStats::DelayConnect(float delay) {
   logInfo("counting the players of {}", connectionVersion);
   co_await seconds(delay);
   Realtime::settings().autoJoinLobby = true;
-  Realtime::settings().ticket = RoomServers::ticket();
+  Realtime::settings().userId = GameManager::newUserId();
   Realtime::connect(GlobalGamePlayRegionController::selected_region_code, connectionVersion);
   count = 0;
   repeat("SlowUpdate", 0, kPollPeriod);
@@ -97,7 +97,7 @@ void NetworkStats::SlowUpdate() {
   if (skip_to_next_stats) {
     show("");
   } else {
-    playerCount = Realtime::playersInRooms();
+    playerCount = Realtime::counts().playersInRooms;
     playerCountStr = countText(playerCount);
     show(playerCountStr);
   }

@@ -130,7 +130,7 @@ void RoomSelectPanelController::askPasscodeFor(const std::string& roomName) {
 }
 
 void RoomSelectPanelController::OnJoinRoomFailed(int code) {
-  if (code != RoomRefusal::kWrongPasscode) return;
+  if (code != RoomError::kWrongPasscode) return;
   GlobalGameSession::isPrivateRoom = false;
   MessageBoxCaller::notice(object(), "Invalid Passcode. Try again!");
 }
