@@ -190,7 +190,15 @@ void benchServices() {
     kLeaderboard.report(100 * leaderboard / bare,
                         fmt::format("{:.0f} beside {:.0f} a second; top 50 of {} players",
                                     leaderboard, bare, kLeaderboardPlayers));
-    kRecord.report(recordPercentile(services.port(), session), "SQLite, a 12 kB form");
+    const double record = recordPercentile(services.port(), session);
+    HttpServer bareServer(
+        [](const HttpRequest&) {
+          return HttpReply{200, "text/plain", "OK"};
+        },
+        {});
+    const double bareRecord = recordPercentile(bareServer.start("127.0.0.1", 0, kThreads), session);
+    kRecord.report(record,
+                   fmt::format("SQLite, a 12 kB form; {:.1f} ms to a bare handler", bareRecord));
   }
   std::filesystem::remove_all(folder);
 }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kLongestPassword = 128;
 constexpr std::size_t kLongestField = 256;
+constexpr std::int64_t kRenewalStep = 60;  // seconds between writes of a token's last use
 
 struct Visit {
   ServiceContext& context;
@@ -57,8 +58,10 @@ std::string tokenAccount(Visit& visit) {
   if (!visit.sql.got_data()) return {};
   const std::int64_t now = unixNow();
   if (now - lastUsed > Sessions::kLifetime) return {};
-  visit.sql << "UPDATE account_tokens SET last_used = :t WHERE token_hash = :h", soci::use(now),
-      soci::use(hash);
+  if (now - lastUsed > kRenewalStep) {
+    visit.sql << "UPDATE account_tokens SET last_used = :t WHERE token_hash = :h", soci::use(now),
+        soci::use(hash);
+  }
   return address;
 }
 

@@ -91,14 +91,17 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     const auto started = Clock::now();
     const auto& message = parser_->get();
     HttpRequest request;
-    request.method = std::string(message.method_string());
+    const auto method = message.method_string();
+    request.method.assign(method.data(), method.size());
     const std::string_view target = message.target();
     const std::size_t question = target.find('?');
     request.path = std::string(target.substr(0, question));
     if (question != std::string_view::npos)
       request.query = std::string(target.substr(question + 1));
-    request.authorization = std::string(message[http::field::authorization]);
-    request.contentType = std::string(message[http::field::content_type]);
+    const auto authorization = message[http::field::authorization];
+    request.authorization.assign(authorization.data(), authorization.size());
+    const auto contentType = message[http::field::content_type];
+    request.contentType.assign(contentType.data(), contentType.size());
     request.body = message.body();
     HttpReply reply;
     try {
