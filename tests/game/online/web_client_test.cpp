@@ -187,3 +187,19 @@ TEST(PeriodicSave, ComesWhenMoreThanThreeDaysHavePassed) {
 
 }  // namespace
 }  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST_F(WebClient, ABattleGoesToTheLeaderboardUnderThePlatformsIdWithTheSquadronTag) {
+  ASSERT_TRUE(waitFor(api.Leaderboard_Add(
+      {.player_id = "G7", .team_id = "JG 52", .callsign = "Red Two", .airkill = 3, .score = 140})));
+  const std::string target = server.received().at(0).target;
+  EXPECT_TRUE(target.starts_with(
+      "/Leaderboard/Add.php?playerID=G7&teamID=JG%2052&callsign=Red%20Two&airkill=3&"))
+      << target;
+  EXPECT_TRUE(target.ends_with("&rescue=0&score=140")) << target;
+}
+
+}  // namespace
+}  // namespace skyrend
