@@ -187,7 +187,7 @@ TEST(Journey, TrainingBomberIntercept) {
   shootDownTwo(pupil);
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
-  read(pupil, "JAPAN", 0);
+  read(pupil, "USA", 0);  // the lesson's Zero was lent: the player's own nation is back
 }
 
 TEST(Journey, TrainingDogfight) {
