@@ -21,5 +21,8 @@ void benchSubmission();
 void benchSoftwareDrawing();
 void benchLoading();
 void benchMemory();
+void benchRooms();
+void benchServices();
+void benchRequests();
 
 }  // namespace skyrend

@@ -14,6 +14,9 @@ constexpr std::pair<const char*, void (*)()> kBenches[] = {
     {"software", benchSoftwareDrawing},
     {"loading", benchLoading},
     {"memory", benchMemory},
+    {"rooms", benchRooms},
+    {"services", benchServices},
+    {"requests", benchRequests},
 };
 
 int run(int argc, char** argv) {

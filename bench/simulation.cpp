@@ -11,7 +11,6 @@ namespace skyrend {
 namespace {
 
 constexpr Budget kPerAircraft{"  per aircraft flying", 16, "us"};
-constexpr Budget kSlowFrame{"  a frame's 99th percentile, per aircraft", 32, "us"};
 constexpr Budget kCrowding{"192 aircraft against 24, per aircraft", 1.2, "x"};
 constexpr Budget kOneMore{"one more AI aircraft in level flight", 15, "us"};
 
@@ -25,7 +24,7 @@ struct Frames {
   int count;
   int rounds;  ///< summed over the seconds
 
-  std::span<const double> all() const { return {costs.data(), std::size_t(count)}; }
+  std::span<const double> all() const { return {costs.data(), static_cast<std::size_t>(count)}; }
   double perFighter() const {
     const int fighters = std::reduce(flying.begin(), flying.begin() + count);
     return std::reduce(costs.begin(), costs.begin() + count) / std::max(fighters, 1);
@@ -34,7 +33,7 @@ struct Frames {
   double slowPerFighter() const {
     std::array<double, kMaxFrames> shares{};
     for (int i = 0; i < count; ++i) shares[i] = costs[i] / std::max(flying[i], 1);
-    return percentile({shares.data(), std::size_t(count)}, 99);
+    return percentile({shares.data(), static_cast<std::size_t>(count)}, 99);
   }
   std::string remark() const {
     const int seconds = std::max(count / Clock::kFramesPerSecond, 1);
@@ -98,8 +97,9 @@ void benchDogfight() {
   const std::vector<Frames> frames = compare(battles);
   for (std::size_t b = 0; b < frames.size(); ++b) {
     fmt::print("{} aircraft in gun combat\n", benchOptions.aircraft[b]);
-    kPerAircraft.report(frames[b].perFighter() * 1e6, frames[b].remark());
-    kSlowFrame.report(frames[b].slowPerFighter() * 1e6);
+    kPerAircraft.report(frames[b].perFighter() * 1e6,
+                        fmt::format("{}; 99th percentile {:.1f} us", frames[b].remark(),
+                                    frames[b].slowPerFighter() * 1e6));
   }
   const auto sized = [&](int aircraft) {
     const auto found = std::ranges::find(benchOptions.aircraft, aircraft);

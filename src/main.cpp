@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/loop/game_loop.h"
+#include "game/online/online_services.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
 
@@ -33,9 +34,12 @@ int run(int argc, char** argv) {
   app.add_option("--server", server,
                  "HOST[:PORT] of the room server for every region; without it, the preferences say");
   CLI11_PARSE(app, argc, argv);
-  if (!server.empty() && !ServerAddress::parse(server)) {
+  const auto address = server.empty() ? std::nullopt : ServerAddress::parse(server);
+  if (!server.empty() && !address) {
     throw std::runtime_error(fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
   }
+  // The services run beside the rooms, on their own port.
+  if (address) OnlineServices::useHost(address->host);
 
   if (verbose) Log::setThreshold(LogLevel::Info);
   ContentFiles::open(content);

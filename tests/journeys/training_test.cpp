@@ -18,13 +18,14 @@ void read(Newcomer& pupil, const std::string& text, float seconds) {
 /// What the green marker shows.
 Object& marked() { return Scene::first<WaypointMarker>()->object(); }
 
-void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed) {
+/// A clumsy pilot may have to circle to find the ring's height.
+void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patience = 40) {
   Object& ring = marked();
   pilot.flyTo(ring, speed);
   pupil.waitUntil([&] { return distance(ring.position(), Newcomer::player().position()) < 1200; },
                   150, "it did not come near " + ring.name());
   pupil.picture("training_" + ring.name());
-  pupil.waitUntil([&] { return !ring.active(); }, 40, "it missed " + ring.name());
+  pupil.waitUntil([&] { return !ring.active(); }, patience, "it missed " + ring.name());
 }
 
 void land(Newcomer& pupil, TestPilot& pilot) {
@@ -61,12 +62,37 @@ TEST(Journey, TrainingTakeOffAndLanding) {
   pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
   read(pupil, "Now slightly pull up", 20);
   pupil.picture("training_take_off");
+  read(pupil, "Tap on GEAR button", 60);
+  EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
   pupil.waitUntil([&] { return pilot.state().altitudeAGL > 50; }, 60, "it did not take off");
   pilot.hands().tap("Gear Button");
   for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
     flyThroughRing(pupil, pilot, speed);
   }
   read(pupil, "Final approach!", 10);
+  land(pupil, pilot);
+  expectAward(pupil, 500);
+}
+
+/// Keys pressed for human lengths of time, late and a little off: a person's first take-off.
+TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Take-off"});
+  TestPilot& pilot = pupil.awaitAircraft(Hands::Kind::Clumsy);
+  read(pupil, "Basic controls", 15);
+  pupil.tap("Got it");
+  read(pupil, "Increase throttle", 5);
+  pupil.wait(10);
+
+  pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
+  read(pupil, "Now slightly pull up", 30);
+  read(pupil, "Tap on GEAR button", 60);
+  EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
+  pilot.hands().tap("Gear Button");
+  pupil.picture("training_clumsy_climb");
+  for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
+    flyThroughRing(pupil, pilot, speed, 150);
+  }
   land(pupil, pilot);
   expectAward(pupil, 500);
 }

@@ -4,6 +4,7 @@
 
 #include "services/http/http.h"
 #include "support/http_listener.h"
+#include "support/services_server.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -144,6 +145,40 @@ TEST(Backend, WithoutAnAddressTheGameStaysSignedOut) {
   client->updateUserData({{"a", "1"}}, [&](const auto& got) { error = got; });
   EXPECT_FALSE(client->signedIn());
   EXPECT_TRUE(error);
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+// The server dies mid-purchase and comes back: the purchase is refused or done, never half, and
+// the same session goes on without a new login.
+TEST(Backend, TheGameCarriesOnThroughACrashOfTheServer) {
+  ServicesServer server;
+  auto client = Backend::connectTo(server.address());
+  Outcome login;
+  loginWithDevice(*client, login);
+  ASSERT_TRUE(waitFor([&] { return login.ended(); }));
+  ASSERT_TRUE(login.login);
+  bool written = false;
+  client->updateUserData({{"player_goldMedal_amount", "500"}}, nullptr);
+  client->getUserData([&](const auto&) { written = true; }, nullptr);
+  ASSERT_TRUE(waitFor([&] { return written; }));
+
+  int ended = 0;
+  client->purchaseItem(
+      "US_P40", "G", 200, [&] { ++ended; }, [&](const BackendError&) { ++ended; });
+  server.killAndRestart();
+  ASSERT_TRUE(waitFor([&] { return ended == 1; }));
+
+  std::optional<BackendClient::UserData> data;
+  client->getUserData([&](const auto& got) { data = got; }, nullptr);
+  ASSERT_TRUE(waitFor([&] { return data.has_value(); }));
+  const std::string gold = data->at("player_goldMedal_amount");
+  EXPECT_TRUE(gold == "500" || gold == "300") << gold;
+  EXPECT_TRUE(client->signedIn());
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_P(LongSoakWith, EverySavedRecordSpoilt) {
   Monkey monkey(driver, soakSeed());
   for (const Monkey::Mode mode : {Monkey::Mode::Dogfight, Monkey::Mode::Campaign}) {
     monkey.enterBattle(mode);
-    monkey.fiddle(static_cast<float>(soakMinutes()));
+    monkey.fiddle(soakSeconds(5));
     driver.display().draw();
     monkey.returnToMenu();
     monkey.fiddle(10);
@@ -164,7 +164,8 @@ TEST(LongSoak, ASpoiltFileNeverKeepsTheGameFromStarting) {
 
   RandomStream random(soakSeed());
   const LogCapture log;
-  for (int round = 0; round < 20 * soakMinutes(); ++round) {
+  for (SoakRounds rounds(100); rounds.another();) {
+    const int round = rounds.round();
     std::string bytes = whole;
     const int reach = round % 3 == 0 ? 100 : static_cast<int>(bytes.size());  // the header, or all
     const int place = random.integer(0, reach);
@@ -198,7 +199,7 @@ TEST(LongSoak, AKillWhileSavingLosesNothingAndTearsNothing) {
             get GlobalGraphics.qualityLevel"
     done; done)";
   RandomStream random(soakSeed());
-  for (int round = 0; round < soakMinutes(); ++round) {
+  for (SoakRounds rounds(5); rounds.another();) {
     // The kill comes a while after the first save.
     const Outcome run =
         runProgram("bash -s " + data.path(), fmt::format(R"(

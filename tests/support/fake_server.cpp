@@ -65,14 +65,16 @@ ServerCounts FakeServer::counts() const {
 }
 
 void FakeServer::changeGroups(const std::vector<int>& leave, const std::vector<int>& join) {
+  ++groupChanges;
   std::erase_if(groupsHeard, [&](int group) { return std::ranges::count(leave, group) > 0; });
   for (const int group : join) {
     if (std::ranges::count(groupsHeard, group) == 0) groupsHeard.push_back(group);
   }
 }
 
-void FakeServer::send(int receiver, const Bytes& event, Delivery, int) {
+void FakeServer::send(int receiver, const Bytes& event, Delivery, int group) {
   Values values = sent.emplace_back(decodeFromWire(event).value());
+  if (values[0] == Value(Event::State)) stateGroups.push_back(group);
   if (!mirror) return;
   // The peer's views have the next ids after the client's, and the other way round.
   Value& id = values[values[0] == Value(Event::Instantiate) ? 6 : 1];

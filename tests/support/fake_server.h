@@ -20,6 +20,8 @@ class FakeServer final : public Transport {
   std::optional<Login> login;  ///< as the client gave it
   std::map<std::string, int> playersByVersion;
   std::vector<int> groupsHeard;  ///< as the client last changed them
+  std::vector<int> stateGroups;  ///< where each state update went
+  int groupChanges = 0;
   std::vector<Values> sent;
   /// The peer does whatever the client does, with objects of its own.
   bool mirror = false;

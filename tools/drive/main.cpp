@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "drive/real_time.h"
 #include "engine/device/device.h"
+#include "game/online/online_services.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
 
@@ -60,9 +61,12 @@ int run(int argc, char** argv) {
   app.add_flag("--real-time", options.realTime,
                "Keep to the wall clock and read commands as they come, to play with a server");
   CLI11_PARSE(app, argc, argv);
-  if (!server.empty() && !ServerAddress::parse(server)) {
+  const auto address = server.empty() ? std::nullopt : ServerAddress::parse(server);
+  if (!server.empty() && !address) {
     throw std::runtime_error(fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
   }
+  // The services run beside the rooms, on their own port.
+  if (address) OnlineServices::useHost(address->host);
   options.width = size[0];
   options.height = size[1];
 

@@ -12,6 +12,14 @@ namespace {
 
 constexpr float kSignInDelay = 3;  // s after start
 
+/// The platform's name without the separators of the saved data's text form, which would
+/// otherwise cost the callsign its place in every copy.
+std::string withoutSeparators(std::string name) {
+  std::erase_if(
+      name, [](char c) { return std::string_view(",=~{}|").find(c) != std::string_view::npos; });
+  return name;
+}
+
 }  // namespace
 
 COMPONENT(AndroidGameCircleController, FIELDS(playfabLogin),
@@ -35,7 +43,7 @@ void AndroidGameCircleController::_authenticationSucceededEvent() {
   const auto player = PlatformGameServices::localPlayer();
   GameCenterController::SavePlayerID(player.id);
   if (toLower(GlobalPilotProfile::profileCallsign) == "guest") {
-    GlobalPilotProfile::profileCallsign = player.displayName;
+    GlobalPilotProfile::profileCallsign = withoutSeparators(player.displayName);
     GlobalPilotProfile::SaveSettings(true);
   }
   if (playfabLogin) playfabLogin->broadcast("LoginWithGameCenterAccount", player.id);

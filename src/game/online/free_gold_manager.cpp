@@ -70,6 +70,7 @@ Routine FreeGoldManager::MsgBoxOKInputButton_clicked(std::string input) {
   const int before = GlobalPilotProfile::player_goldMedal_amount;
   GlobalPilotProfile::SetGoldAmount(before + *amount);
   GlobalPilotProfile::SaveSettings(true);
+  GlobalPilotProfile::_ReadDataFromPrefs();
   say(fmt::format("Congrats! You have redeemed {} G.", *amount));
   sendUp(CorvaCloudAPIAccess::SaveTransactionData,
          fmt::format("Redeem Promo Gold: {} Golds:{}", *amount, before));
@@ -81,6 +82,7 @@ void FreeGoldManager::ReviewOnAppStore(int amount) {
   GlobalPilotProfile::_ReadDataFromPrefs();
   GlobalPilotProfile::SetGoldAmount(GlobalPilotProfile::player_goldMedal_amount + amount);
   GlobalPilotProfile::SaveSettings(true);
+  GlobalPilotProfile::_ReadDataFromPrefs();
   callAfter("ReviewOnAppStoreNow", kStoreDelay);
 }
 

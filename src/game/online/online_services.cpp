@@ -18,8 +18,17 @@ std::string setting(std::string_view name) {
 
 std::string OnlineServices::address() {
   if (const char* given = std::getenv("SKYREND_SERVICES")) return given;
+  if (!host_.empty()) {
+    const bool bare = host_.find(':') == std::string::npos;
+    return bare ? fmt::format("http://{}:{}", host_, kDefaultPort)
+                : fmt::format("http://[{}]:{}", host_, kDefaultPort);
+  }
   return setting("address");
 }
+
+std::string OnlineServices::supportEmail() { return setting("supportEmail"); }
+
+void OnlineServices::useHost(const std::string& host) { host_ = host; }
 
 void OnlineServices::connectOnce() {
   static bool connected = false;

@@ -21,6 +21,19 @@ std::string lobbyOf(const std::string& region, const std::string& gameVersion) {
 
 }  // namespace
 
+std::string DropCounters::describe() const {
+  static constexpr std::array<std::string_view, static_cast<std::size_t>(Dropped::Count)> kNames{
+      "oversized",         "malformed",    "flood",         "unauthorised",
+      "not a remote call", "master only",  "forged id",     "not the controller",
+      "another player",    "unknown view", "wrong passcode"};
+  std::string text;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    const auto count = counts[i].load(std::memory_order_relaxed);
+    if (count > 0) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", kNames[i], count);
+  }
+  return text;
+}
+
 struct RoomServer::Peer {
   int id = 0;
   bool loggedIn = false;

@@ -1,6 +1,7 @@
 #include "server/rooms/rooms_role.h"
 
 #include <enet/enet.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,9 +17,8 @@ using namespace room_protocol;
 
 namespace {
 
-constexpr int kMaxPeers = 4095;  // what ENet can hold
-constexpr std::uint32_t kServiceWaitMs = 2;
-constexpr double kTickInterval = 0.1;  // s
+constexpr double kTickInterval = 0.1;       // s
+constexpr double kDropReportInterval = 60;  // s between lines that say what was dropped
 
 void initialiseEnet() {
   static const bool initialised = [] {
@@ -86,18 +86,48 @@ struct RoomsRole::State final : RoomOutbox {
     }
   }
 
+  /// ENet's own timeout backs off until it can take far longer than the limit; this does not.
+  void dropSilentPeers() {
+    const enet_uint32 time = enet_time_get();
+    for (auto it = peers.begin(); it != peers.end();) {
+      const auto [id, peer] = *it++;
+      if (static_cast<int>(time - peer->lastReceiveTime) <= kSilenceLimitMs) continue;
+      enet_peer_reset(peer);
+      peers.erase(id);
+      server.disconnected(id);
+    }
+  }
+
+  /// A line a minute at most, and only when something was dropped since the last.
+  void reportDrops() {
+    if (now() < nextDropReport) return;
+    nextDropReport = now() + kDropReportInterval;
+    std::string text = server.dropped().describe();
+    if (text != lastDropReport && !text.empty()) logWarning("dropped so far: {}", text);
+    lastDropReport = std::move(text);
+  }
+
   void serve() {
+    pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
     double nextTick = 0;
+    auto next = std::chrono::steady_clock::now();
     while (!stopping.load(std::memory_order_relaxed)) {
+      // What arrives meanwhile waits in the socket, and what goes out to one peer in that time
+      // shares its datagrams: the system calls, not the rooms, are most of a server's work.
+      next += std::chrono::milliseconds(kServiceIntervalMs);
+      std::this_thread::sleep_until(next);
+      next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
       ENetEvent event;
-      int ready = enet_host_service(host, &event, kServiceWaitMs);
+      int ready = enet_host_service(host, &event, 0);
       while (ready > 0) {
         handle(event);
         ready = enet_host_check_events(host, &event);
       }
       if (now() >= nextTick) {
         nextTick = now() + kTickInterval;
+        dropSilentPeers();
         server.tick(now());
+        reportDrops();
       }
       enet_host_flush(host);
     }
@@ -108,6 +138,8 @@ struct RoomsRole::State final : RoomOutbox {
   ENetHost* host = nullptr;
   std::map<int, ENetPeer*> peers;
   int peersMade = 0;
+  double nextDropReport = 0;
+  std::string lastDropReport;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   std::atomic<bool> stopping = false;
   std::thread thread;

@@ -85,7 +85,7 @@ HttpReply signUp(Visit& visit) {
   }
   const std::string hash = hashPassword(password);
   const std::int64_t now = unixNow();
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   if (accountExists(visit.sql, address)) {
     throw Refusal(409, 1006, "EmailAddressNotAvailable", "This e-mail has an account already.");
   }
@@ -111,7 +111,7 @@ HttpReply signIn(Visit& visit) {
   const std::string token = randomToken();
   const std::string tokenHash = digestHex(token);
   const std::int64_t now = unixNow();
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   if (byTemporary) {
     visit.sql << "UPDATE accounts SET password_hash = temporary_hash, temporary_hash = NULL "
                  "WHERE email = :e",
@@ -171,7 +171,7 @@ HttpReply forgotPassword(Visit& visit) {
   // The game sends the SHA-256 of what is typed, so that is what the temporary password's hash
   // must match.
   const std::string hash = hashPassword(digestHex(temporary));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   if (!accountExists(visit.sql, address)) return text({});
   // Until the temporary password is used, the old one keeps working.
   visit.sql << "UPDATE accounts SET temporary_hash = :h WHERE email = :e", soci::use(hash),

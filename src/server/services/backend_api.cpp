@@ -103,7 +103,7 @@ std::string createPlayer(soci::session& sql) {
 HttpReply loginById(Call& call, PlayerIdKind kind, const std::string& field) {
   const std::string id = call.text(field);
   if (id.empty()) throw invalidParams("The field " + field + " is empty.");
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   std::string playerId = PlayerIds::owner(call.sql, kind, id);
   const bool creating = playerId.empty();
   if (creating) {
@@ -141,7 +141,7 @@ HttpReply loginEmail(Call& call) {
   const bool byTemporary =
       !byPassword && temporaryKnown == soci::i_ok && passwordMatches(temporary, password);
   if (!byPassword && !byTemporary) throw wrong;
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   if (byTemporary) {
     call.sql << "UPDATE players SET password_hash = temporary_hash, temporary_hash = NULL "
                 "WHERE id = :p",
@@ -163,7 +163,7 @@ HttpReply addEmailLogin(Call& call) {
     throw Refusal(400, 1008, "InvalidPassword", "Invalid Password");
   }
   const std::string hash = hashPassword(password);
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   std::string existing;
   soci::indicator known = soci::i_null;
   call.sql << "SELECT email FROM players WHERE id = :p", soci::use(playerId),
@@ -187,7 +187,7 @@ HttpReply sendRecoverEmail(Call& call) {
   const std::string email = lowerCase(call.text("email"));
   const std::string temporary = randomPassword();
   const std::string hash = hashPassword(temporary);
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   std::string playerId;
   call.sql << "SELECT id FROM players WHERE email = :e", soci::use(email), soci::into(playerId);
   if (!call.sql.got_data()) throw Refusal(404, 1001, "AccountNotFound", "Account not found!");
@@ -234,7 +234,7 @@ HttpReply updatePlayerData(Call& call) {
       throw invalidParams("A key or a value is malformed.");
     }
   }
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   for (const auto& [key, value] : data->as_object()) {
     writeUserData(call.sql, playerId, std::string(key), std::string(value.as_string()));
   }
@@ -293,7 +293,7 @@ HttpReply addVirtualCurrency(Call& call) {
   const std::string key = balanceKey(currency);
   const std::int64_t amount = call.number("amount");
   if (amount < INT32_MIN || amount > INT32_MAX) throw invalidParams("The amount is too large.");
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   lockPlayer(call, playerId);
   const std::int64_t after =
       std::clamp<std::int64_t>(balance(call.sql, playerId, key) + amount, 0, INT32_MAX);
@@ -313,7 +313,7 @@ HttpReply purchaseItem(Call& call) {
   }
   // The debit, the item and the record of the purchase are one transaction: a crash leaves all
   // three or none.
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   lockPlayer(call, playerId);
   const std::int64_t before = balance(call.sql, playerId, key);
   if (before < price) throw Refusal(400, 1059, "InsufficientFunds", "Not enough currency.");
@@ -355,7 +355,7 @@ HttpReply updatePlayerStatistics(Call& call) {
   if (!statistics || !statistics->is_array() || statistics->as_array().size() > kMostKeysAWrite) {
     throw invalidParams("The field statistics is missing.");
   }
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   for (const json::value& update : statistics->as_array()) {
     const json::object* entry = update.if_object();
     const json::value* name = entry ? entry->if_contains("statisticName") : nullptr;
@@ -380,7 +380,7 @@ HttpReply link(Call& call, PlayerIdKind kind, const std::string& field) {
   const std::string& playerId = call.player();
   const std::string id = call.text(field);
   if (id.empty()) throw invalidParams("The field " + field + " is empty.");
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   const std::string holder = PlayerIds::owner(call.sql, kind, id);
   if (!holder.empty() && holder != playerId) {
     throw Refusal(409, 1012, "LinkedAccountAlreadyClaimed",

@@ -1,5 +1,6 @@
 #include "server/services/http_server.h"
 
+#include <array>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -22,6 +23,8 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
+constexpr auto kDrainTimeout = std::chrono::seconds(5);
+constexpr std::size_t kMostDrained = 8 * 1024 * 1024;
 
 HttpReply plainRefusal(int status, std::string_view name, std::string_view message) {
   return {status, "application/json",
@@ -124,12 +127,28 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     http::async_write(stream_, *response,
                       [self = this->shared_from_this(), response, keepAlive](
                           beast::error_code failure, std::size_t) {
-                        if (failure || !keepAlive) {
+                        if (failure) {
                           self->close();
+                        } else if (!keepAlive) {
+                          self->drain();
                         } else {
                           self->read();
                         }
                       });
+  }
+
+  /// Reads what the client still sends after the last answer, and drops it, so that closing does
+  /// not reset the connection before the client has read that answer.
+  void drain() {
+    beast::error_code ignored;
+    beast::get_lowest_layer(stream_).socket().shutdown(tcp::socket::shutdown_send, ignored);
+    beast::get_lowest_layer(stream_).expires_after(kDrainTimeout);
+    beast::get_lowest_layer(stream_).async_read_some(
+        asio::buffer(discard_),
+        [self = this->shared_from_this()](beast::error_code failure, std::size_t length) {
+          self->drained_ += length;
+          if (!failure && self->drained_ < kMostDrained) self->drain();
+        });
   }
 
   void close() {
@@ -142,6 +161,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   HttpServer::Limits limits_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
+  std::array<char, 16 * 1024> discard_{};
+  std::size_t drained_ = 0;
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ constexpr std::string_view kAccounts = "/account/";
 }  // namespace
 
 struct ServicesRole::State {
+  State(const ServerSettings& settings, const TicketKey& tickets)
+      : settings(settings), tickets(tickets) {}
+
   ServerSettings settings;
   const TicketKey& tickets;
   ServicesSettings services;
@@ -48,7 +51,7 @@ struct ServicesRole::State {
 };
 
 ServicesRole::ServicesRole(const ServerSettings& settings, const TicketKey& tickets)
-    : state_(std::make_unique<State>(State{.settings = settings, .tickets = tickets})) {}
+    : state_(std::make_unique<State>(settings, tickets)) {}
 
 ServicesRole::~ServicesRole() { stop(); }
 

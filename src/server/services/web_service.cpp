@@ -18,6 +18,7 @@ constexpr std::string_view kFirstStartInfo = "Initial Game.";
 constexpr std::size_t kLongestCallsign = 20;
 constexpr std::size_t kLongestField = 256;
 constexpr int kLeaderboardLength = 50;
+constexpr std::chrono::seconds kTopRecordsAge{1};
 
 /// One request: its fields, the caller and a pooled connection.
 struct Visit {
@@ -25,6 +26,7 @@ struct Visit {
   const FormFields& fields;
   soci::session& sql;
   std::string playerId;  ///< empty without a valid session
+  TopRecords& top;
 
   const std::string& player() const {
     if (playerId.empty()) throw notAuthenticated();
@@ -94,7 +96,7 @@ HttpReply profileEmailCheck(Visit& visit) {
 HttpReply registerCallsign(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string callsign = checkedCallsign(visit.fields.required("callsign"));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const std::string holder = callsignHolder(visit.sql, callsign);
   if (!holder.empty() && holder != playerId) return text({});
   if (holder.empty()) takeCallsign(visit.sql, callsign, playerId);
@@ -106,7 +108,7 @@ HttpReply changeCallsign(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string old = visit.fields.required("old_callsign");
   const std::string next = checkedCallsign(visit.fields.required("new_callsign"));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const std::string oldHolder = callsignHolder(visit.sql, old);
   if (!oldHolder.empty() && oldHolder != playerId) throw notYourOwn();
   const std::string nextHolder = callsignHolder(visit.sql, next);
@@ -127,7 +129,7 @@ HttpReply deviceRegister(Visit& visit) {
     throw invalidParams("The e-mail, the callsign or the password is malformed.");
   }
   const std::string hash = hashPassword(password);
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   PlayerIds::claim(visit.sql, PlayerIdKind::Device, deviceId, playerId);
   std::string holder;
   visit.sql << "SELECT player_id FROM registrations WHERE email = :e", soci::use(email),
@@ -147,10 +149,12 @@ HttpReply deviceRegister(Visit& visit) {
 }
 
 std::string savedCopy(soci::session& sql, const std::string& kind, const std::string& value) {
-  std::string copy;
-  sql << "SELECT copy FROM saved_copies WHERE kind = :k AND value = :v", soci::use(kind),
-      soci::use(value), soci::into(copy);
-  return sql.got_data() ? copy : std::string();
+  std::string integers, floats, strings;
+  sql << "SELECT t.data_int, t.data_float, t.data_string FROM saved_copies s "
+         "JOIN transactions t ON t.id = s.transaction_id WHERE s.kind = :k AND s.value = :v",
+      soci::use(kind), soci::use(value), soci::into(integers), soci::into(floats),
+      soci::into(strings);
+  return sql.got_data() ? integers + "~" + floats + "~" + strings : std::string();
 }
 
 /// The latest copy saved under an id of the caller's: empty when the id is nobody's yet, refused
@@ -221,19 +225,28 @@ struct RecordHead {
 };
 
 RecordHead recordHead(Visit& visit) {
-  RecordHead head{visit.shortText("playerID"), visit.shortText("callsign"),
-                  visit.shortText("info"),     visit.shortText("gold"),
-                  visit.shortText("xp"),       visit.shortText("limit"),
-                  visit.shortText("version"),  visit.shortText("device"),
-                  visit.shortText("deviceid"), visit.shortText("email")};
-  PlayerIds::claim(visit.sql, PlayerIdKind::Platform, head.platformId, visit.playerId);
-  PlayerIds::claim(visit.sql, PlayerIdKind::Device, head.deviceId, visit.playerId);
-  return head;
+  return {visit.shortText("playerID"), visit.shortText("callsign"), visit.shortText("info"),
+          visit.shortText("gold"),     visit.shortText("xp"),       visit.shortText("limit"),
+          visit.shortText("version"),  visit.shortText("device"),   visit.shortText("deviceid"),
+          visit.shortText("email")};
 }
 
-void insertRecord(Visit& visit, const RecordHead& head, const soci::indicator tables,
-                  const std::string& strings, const std::string& floats,
-                  const std::string& integers) {
+/// Whether the record's ids are the caller's already, or empty. Refuses another player's.
+bool holdsIds(Visit& visit, const RecordHead& head) {
+  const auto held = [&](PlayerIdKind kind, const std::string& id) {
+    return id.empty() || PlayerIds::owned(visit.sql, kind, id, visit.playerId);
+  };
+  return held(PlayerIdKind::Platform, head.platformId) && held(PlayerIdKind::Device, head.deviceId);
+}
+
+void claimIds(Visit& visit, const RecordHead& head) {
+  PlayerIds::claim(visit.sql, PlayerIdKind::Platform, head.platformId, visit.playerId);
+  PlayerIds::claim(visit.sql, PlayerIdKind::Device, head.deviceId, visit.playerId);
+}
+
+std::string insertRecord(Visit& visit, const RecordHead& head, const soci::indicator tables,
+                         const std::string& strings, const std::string& floats,
+                         const std::string& integers) {
   const std::string id = randomToken().substr(0, 32);
   const std::int64_t now = unixNow();
   soci::indicator stringsKnown = tables;
@@ -248,21 +261,34 @@ void insertRecord(Visit& visit, const RecordHead& head, const soci::indicator ta
       soci::use(head.limit), soci::use(head.version), soci::use(head.device),
       soci::use(head.deviceId), soci::use(strings, stringsKnown), soci::use(floats, floatsKnown),
       soci::use(integers, integersKnown), soci::use(head.email), soci::use(now);
+  return id;
 }
 
-/// Makes the record's tables the latest copy under one of its ids. The first-start record of a
-/// fresh install carries next to nothing: it never replaces a copy saved before.
-void saveCopy(Visit& visit, const std::string& kind, const std::string& value,
-              const std::string& copy, bool firstStart) {
-  if (value.empty()) return;
-  const std::int64_t now = unixNow();
+/// Makes the record's tables the latest copy under each of its ids and under the account. The
+/// first-start record of a fresh install carries next to nothing: it never replaces a copy saved
+/// before.
+void saveCopies(Visit& visit, const RecordHead& head, const std::string& record, bool firstStart) {
+  std::vector<std::string> kinds{"account"};
+  std::vector<std::string> values{visit.playerId};
+  if (!head.deviceId.empty()) {
+    kinds.emplace_back("device");
+    values.push_back(head.deviceId);
+  }
+  if (!head.platformId.empty()) {
+    kinds.emplace_back("platform");
+    values.push_back(head.platformId);
+  }
+  const std::vector<std::string> players(kinds.size(), visit.playerId);
+  const std::vector<std::string> records(kinds.size(), record);
+  const std::vector<long long> times(kinds.size(), unixNow());
   const std::string onConflict =
-      firstStart ? "DO NOTHING"
-                 : "DO UPDATE SET copy = excluded.copy, saved_at = excluded.saved_at";
-  visit.sql << "INSERT INTO saved_copies (kind, value, player_id, copy, saved_at) "
+      firstStart
+          ? "DO NOTHING"
+          : "DO UPDATE SET transaction_id = excluded.transaction_id, saved_at = excluded.saved_at";
+  visit.sql << "INSERT INTO saved_copies (kind, value, player_id, transaction_id, saved_at) "
                "VALUES (:k, :v, :p, :c, :t) ON CONFLICT (kind, value) " +
                    onConflict,
-      soci::use(kind), soci::use(value), soci::use(visit.playerId), soci::use(copy), soci::use(now);
+      soci::use(kinds), soci::use(values), soci::use(players), soci::use(records), soci::use(times);
 }
 
 HttpReply saveTransaction(Visit& visit) {
@@ -275,22 +301,23 @@ HttpReply saveTransaction(Visit& visit) {
   const std::string strings = visit.fields.text("data_string");
   const std::string floats = visit.fields.text("data_float");
   const std::string integers = visit.fields.text("data_int");
-  WriteTransaction transaction(visit.sql, visit.postgres());
   const RecordHead head = recordHead(visit);
-  insertRecord(visit, head, soci::i_ok, strings, floats, integers);
-  const std::string copy = integers + "~" + floats + "~" + strings;
-  const bool firstStart = head.info == kFirstStartInfo;
-  saveCopy(visit, "device", head.deviceId, copy, firstStart);
-  saveCopy(visit, "platform", head.platformId, copy, firstStart);
-  saveCopy(visit, "account", visit.playerId, copy, firstStart);
-  transaction.commit();
+  const bool idsHeld = holdsIds(visit, head);
+  // Records come in bursts, one for each change of a balance: they are committed together.
+  visit.context.database.writeTogether(visit.sql, [&](soci::session& sql) {
+    Visit writer{visit.context, visit.fields, sql, visit.playerId, visit.top};
+    if (!idsHeld) claimIds(writer, head);
+    const std::string record = insertRecord(writer, head, soci::i_ok, strings, floats, integers);
+    saveCopies(writer, head, record, head.info == kFirstStartInfo);
+  });
   return text("OK");
 }
 
 HttpReply saveShortTransaction(Visit& visit) {
   visit.player();
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const RecordHead head = recordHead(visit);
+  claimIds(visit, head);
   insertRecord(visit, head, soci::i_null, {}, {}, {});
   transaction.commit();
   return text("OK");
@@ -310,7 +337,7 @@ HttpReply leaderboardAdd(Visit& visit) {
   }
   std::vector<std::int64_t> counts;
   for (const char* counter : kBattleCounters) counts.push_back(visit.fields.integer(counter));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   PlayerIds::claim(visit.sql, PlayerIdKind::Platform, platformId, playerId);
   visit.sql << "INSERT INTO leaderboard (player_id, team, callsign, airkill, groundkill, "
                "navalkill, death, bailout, victory, friendly, rescue, score) VALUES (:p, :t, :c, "
@@ -329,6 +356,8 @@ HttpReply leaderboardAdd(Visit& visit) {
       soci::use(counts[1]), soci::use(counts[2]), soci::use(counts[3]), soci::use(counts[4]),
       soci::use(counts[5]), soci::use(counts[6]), soci::use(counts[7]), soci::use(counts[8]);
   transaction.commit();
+  const std::lock_guard<std::mutex> lock(visit.top.guard);
+  visit.top.valid = false;
   return text("OK");
 }
 
@@ -366,19 +395,32 @@ void checkLeaderboardId(Visit& visit) {
   PlayerIds::owned(visit.sql, PlayerIdKind::Platform, visit.shortText("playerID"), visit.playerId);
 }
 
-HttpReply leaderboardGet(Visit& visit) {
-  checkLeaderboardId(visit);
-  std::string reply = ownRecord(visit);
+std::string topRecords(Visit& visit) {
+  const auto now = std::chrono::steady_clock::now();
+  {
+    const std::lock_guard<std::mutex> lock(visit.top.guard);
+    if (visit.top.valid && now - visit.top.readAt < kTopRecordsAge) return visit.top.text;
+  }
   soci::rowset<soci::row> rows =
       (visit.sql.prepare << std::string("SELECT ") + kRecordColumns +
-                                " FROM leaderboard ORDER BY score DESC, callsign LIMIT " +
+                                " FROM leaderboard ORDER BY score DESC, callsign DESC LIMIT " +
                                 std::to_string(kLeaderboardLength));
+  std::string records;
   int position = 1;
   for (const soci::row& row : rows) {
-    reply += leaderboardRecord(position, row, position);
+    records += leaderboardRecord(position, row, position);
     ++position;
   }
-  return text(reply);
+  const std::lock_guard<std::mutex> lock(visit.top.guard);
+  visit.top.text = records;
+  visit.top.readAt = now;
+  visit.top.valid = true;
+  return records;
+}
+
+HttpReply leaderboardGet(Visit& visit) {
+  checkLeaderboardId(visit);
+  return text(ownRecord(visit) + topRecords(visit));
 }
 
 HttpReply leaderboardSingle(Visit& visit) {
@@ -427,7 +469,7 @@ HttpReply WebService::handle(const std::string& path, const HttpRequest& request
   const FormFields fields = FormFields::parse(form ? request.body : request.query);
   soci::session sql(context_.database.pool());
   Visit visit{context_, fields, sql,
-              Sessions::player(sql, request.authorization).value_or(std::string())};
+              Sessions::player(sql, request.authorization).value_or(std::string()), top_};
   return found->second(visit);
 }
 

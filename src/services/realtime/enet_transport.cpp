@@ -177,6 +177,11 @@ void EnetTransport::poll(TransportListener& listener) {
       case ENET_EVENT_TYPE_NONE: break;
     }
   }
+  // ENet's own timeout backs off until it can take far longer than the limit; this does not.
+  if (peer_ && welcomed_ &&
+      static_cast<int>(enet_time_get() - peer_->lastReceiveTime) > kSilenceLimitMs) {
+    return closed(listener, DisconnectCause::DisconnectByClientTimeout);
+  }
   if (welcomed_ && clock() >= nextPing_) {
     nextPing_ = clock() + kPingInterval;
     sendMessage(kReliableChannel, {Op::Ping, clock()});

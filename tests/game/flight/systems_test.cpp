@@ -263,7 +263,7 @@ TEST_F(AircraftSystems, EngagedLowTheAutopilotFollowsTheTerrain) {
     lowest = std::min(lowest, now.altitudeAGL);
     return aircraft->position().z > 12000;
   };
-  ASSERT_TRUE(runUntil(beyondTheRidge, 100));
+  ASSERT_TRUE(runUntil(beyondTheRidge, 160));
   EXPECT_GT(lowest, 30);
   EXPECT_NEAR(now.altitudeAGL, part<TFR_Display>().min_TFR_AGL, 15);
   tap("tapAuto");

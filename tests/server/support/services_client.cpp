@@ -26,8 +26,8 @@ ServicesReply ServicesClient::send(const std::string& method, const std::string&
   if (!contentType.empty()) request.set(http::field::content_type, contentType);
   request.body() = body;
   request.prepare_payload();
+  // A refused body may be cut short by the server; its answer is still there to read.
   http::write(stream, request, failure);
-  if (failure) return {0, failure.message()};
   beast::flat_buffer buffer;
   http::response_parser<http::string_body> parser;
   parser.body_limit(16 * 1024 * 1024);

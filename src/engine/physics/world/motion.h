@@ -61,6 +61,7 @@ class Motion {
   Body& body;
   Cluster* cluster = nullptr;  ///< none while it has neither colliders nor joints
   int rosterSlot = 0;
+  bool nested = false;    ///< below another body or riding on one: its transform is written later
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
 
  private:

@@ -22,12 +22,14 @@ PhysicsWorld::PhysicsWorld() : lag_(Clock::inStep() ? 0 : lagAt(Clock::stepFract
 
 void PhysicsWorld::add(Motion& motion) {
   motions_.add(motion);
-  orderStale_ = true;
+  motion.nested = depthOf(motion.body.object()) > 0;
+  orderStale_ |= motion.nested;
 }
 
 void PhysicsWorld::remove(Motion& motion) {
   motions_.remove(motion);
-  orderStale_ = true;
+  // The others keep their order, even as the roster closes the gap.
+  if (motion.nested) std::erase(nested_, &motion);
   if (!motion.cluster) return;
   ties_.cutFrom(motion);
   for (Fixture* member : std::vector(motion.cluster->members())) {
@@ -153,7 +155,7 @@ std::optional<RayHit> PhysicsWorld::raycastFor(const Collider& collider, const R
       [&](const Fixture& other) {
         return other.isSolid() && !own->cluster->isWith(other.cluster) && own->meets(other);
       },
-      own->cluster);
+      own->cluster, Physics::layersMeeting(own->layer));
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius,
@@ -185,14 +187,10 @@ void PhysicsWorld::takeInTransforms() {
 void PhysicsWorld::orderBodies() {
   constexpr int kAfterAnyHost = 1000;
   std::vector<std::pair<int, Motion*>> nested;
-  outer_.clear();
   for (Motion* motion : motions_.all()) {
     const int depth = depthOf(motion->body.object());
-    if (depth > 0 || motion->isRiding()) {
-      nested.emplace_back(depth > 0 ? depth : kAfterAnyHost, motion);
-    } else {
-      outer_.push_back(motion);
-    }
+    motion->nested = depth > 0 || motion->isRiding();
+    if (motion->nested) nested.emplace_back(depth > 0 ? depth : kAfterAnyHost, motion);
   }
   std::ranges::sort(nested, {}, [](const auto& entry) {
     return std::pair(entry.first, entry.second->rosterSlot);
@@ -203,7 +201,9 @@ void PhysicsWorld::orderBodies() {
 
 void PhysicsWorld::showBodies(float fraction) {
   if (std::exchange(orderStale_, false)) orderBodies();
-  for (Motion* motion : outer_) motion->show(fraction);
+  for (Motion* motion : motions_.all()) {
+    if (!motion->nested) motion->show(fraction);
+  }
   for (Motion* motion : nested_) motion->show(fraction);
   lag_ = lagAt(fraction);
 }

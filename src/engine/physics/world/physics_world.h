@@ -38,10 +38,11 @@ class PhysicsWorld final : public System {
   }
   Cluster& clusterOf(Motion& motion);
 
-  /// The nearest hit on a collider that `wanted(const Fixture&)` accepts, outside `passed`.
+  /// The nearest hit on a collider that `wanted(const Fixture&)` accepts, outside `passed`. Only
+  /// clusters with a member on one of `layers` are looked into.
   template <class Wanted>
   std::optional<RayHit> raycast(const Ray& ray, float range, const Wanted& wanted,
-                                const Cluster* passed = nullptr);
+                                const Cluster* passed = nullptr, LayerMask layers = kAllLayers);
   /// The nearest hit on what would stop that collider: solid, not of its own body, and not ignored.
   std::optional<RayHit> raycastFor(const Collider& collider, const Ray& ray, float range);
   std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers);
@@ -84,8 +85,9 @@ class PhysicsWorld final : public System {
   Roster<Fixture> wheels_;
   std::vector<Ref<Collider>> changed_;
   std::vector<Cluster*> stale_;
-  // The order in which the transforms are written, kept until a body comes, goes or is rearranged.
-  std::vector<Motion*> outer_;
+  /// Those below another body or riding on one, in the order in which their transforms are
+  /// written: after all others, and outer ones first. Sorted anew only when a body comes to lie
+  /// below another, or is rearranged.
   std::vector<Motion*> nested_;
   bool orderStale_ = true;
   std::uint64_t fixtureCount_ = 0;
@@ -94,7 +96,7 @@ class PhysicsWorld final : public System {
 
 template <class Wanted>
 std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const Wanted& wanted,
-                                            const Cluster* passed) {
+                                            const Cluster* passed, LayerMask layers) {
   catchUp();
   std::optional<RayHit> nearest;
   const auto test = [&](const Fixture& fixture) {
@@ -109,7 +111,8 @@ std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const W
   tree_.search(
       [&](const Bounds& bounds) { return bounds.touches(region) && bounds.clip(ray, range); },
       [&](const Cluster& cluster) {
-        if (&cluster != passed) cluster.alongRay(ray, range, 0, test);
+        if (&cluster != passed && (cluster.layers() & layers))
+          cluster.alongRay(ray, range, 0, test);
       });
   return nearest;
 }

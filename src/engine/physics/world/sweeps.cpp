@@ -101,7 +101,7 @@ void sweepProjectile(Fixture& projectile, const ClusterTree& tree, const MovingG
     });
   };
   const Bounds region = Bounds::between(start, end).grown(girth);
-  tree.searchFixed([&](const Bounds& bounds) { return bounds.touches(region); }, sweep);
+  tree.withinFixed(region, sweep);
   // A first sweep may reach further back than the grid's step.
   const float longer = std::max(seconds - Clock::kStep, 0.f) * moving.topSpeed();
   moving.within(region.grown(longer), sweep);

@@ -35,6 +35,14 @@ bool playerHasLiftOffSpeed() {
   return aircraft && aircraft->fwdAirspeed >= kLiftOffSpeed;
 }
 
+/// Off the runway and going up: the wheels may come up now, and not before.
+bool playerClimbsAway() {
+  constexpr float kClearOfTheRunway = 15;  // m
+  const Ref<Object> player = findPlayer();
+  const Ref<SimAircraft> aircraft = player ? player->getBelow<SimAircraft>() : nullptr;
+  return aircraft && aircraft->altitudeAGL > kClearOfTheRunway && aircraft->verticalSpeed > 0;
+}
+
 }  // namespace
 
 COMPONENT(TrainingScript, FIELDS(award_XP),
@@ -101,6 +109,7 @@ Routine TutorialTakeoffLanding::lesson() {
 
   waypoints.at(0)->setActive(true);
   co_await sayAndWait(kLiftOff);
+  while (!playerClimbsAway()) co_await seconds(0.25f);
   say({"Excellent! ", "Tap on GEAR button to retract the landing gear.",
        "Retract landing gear will minimize airdrag and \nwill increase speed significantly.",
        "Maintain your heading and follow the waypoint arrows.",

@@ -41,6 +41,10 @@ std::string GameManager::onlineName() {
   return tag.empty() ? callsign : callsign + " << " + toUpper(tag) + " >>";
 }
 
+std::string GameManager::newUserId() {
+  return toText(randomInt(-100000, 100000)) + "_" + toText(Clock::now());
+}
+
 void GameManager::onCreate() { Realtime::disconnect(); }
 
 void GameManager::onStart() {
@@ -69,7 +73,7 @@ void GameManager::connect() {
   GlobalPilotProfile::_LoadSettings();
   Realtime::localPlayer().name = onlineName();
   Realtime::settings() = {
-      .userId = toText(randomInt(-100000, 100000)) + "_" + toText(Clock::now()),
+      .userId = newUserId(),
       .autoJoinLobby = true,
       .sendRate = GlobalNetwork::sendRate,
       .serializeRate = GlobalNetwork::sendRateOnSerialize,
@@ -116,20 +120,26 @@ void GameManager::OnDisconnected() {
 }
 
 void GameManager::OnFailedToConnect(DisconnectCause cause) {
+  logInfo("the battle could not connect: {}", enumName(cause));
   GlobalGameSession::displaySummaryPanel = false;
   NetworkIssueController::networkErrorString = enumName(cause);
 }
 
 // The menu says why the battle ended.
 void GameManager::OnConnectionLost(DisconnectCause cause) {
+  logInfo("the battle lost its connection: {}", enumName(cause));
   NetworkIssueController::networkErrorString = enumName(cause);
 }
 
 void GameManager::OnJoinRoomFailed(int code) {
+  logInfo("the server refused the room: {}", code);
   // The browser asks again for a passcode that the server refused.
   if (code != RoomError::kWrongPasscode) Realtime::disconnect();
 }
-void GameManager::OnCreateRoomFailed() { Realtime::disconnect(); }
+void GameManager::OnCreateRoomFailed(int code) {
+  logInfo("the server refused to make the room: {}", code);
+  Realtime::disconnect();
+}
 
 void GameManager::PlayerDestroyed() {
   if (cameraManager) cameraManager->ActiveCamera(CameraManager::kOutside);

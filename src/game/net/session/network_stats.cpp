@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/net/session/game_manager.h"
 #include "game/net/session/global_game_play_region_controller.h"
 #include "services/realtime/realtime.h"
 
@@ -82,6 +83,7 @@ Routine NetworkStats::DelayConnect(float delay) {
   logInfo("counting the players of {}", connectionVersion);
   co_await seconds(delay);
   Realtime::settings().autoJoinLobby = true;
+  Realtime::settings().userId = GameManager::newUserId();
   Realtime::connect(GlobalGamePlayRegionController::selected_region_code, connectionVersion);
   count = 0;
   repeat("SlowUpdate", 0, kPollPeriod);
