@@ -33,6 +33,13 @@ std::uint32_t flagsOf(int channel, std::size_t size) {
   return size > 1200 ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : 0;
 }
 
+/// ENet drops more and more unreliable packets while it sees loss; a state update dropped on
+/// purpose is as stale as a lost one, and far more frequent. Both ends of the link keep them all.
+void keepEveryUpdate(ENetPeer* peer) {
+  enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                               ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
 }  // namespace
 
 struct RoomsRole::State final : RoomOutbox {
@@ -65,6 +72,7 @@ struct RoomsRole::State final : RoomOutbox {
         const int id = ++peersMade;
         event.peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
         enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+        keepEveryUpdate(event.peer);
         peers[id] = event.peer;
         server.connected(id);
         break;
