@@ -185,6 +185,9 @@ struct HttpServer::State {
             if (failure != asio::error::operation_aborted && acceptor->is_open()) accept();
             return;
           }
+          // Each reply is written whole, so there is nothing for the kernel to gather.
+          beast::error_code ignored;
+          socket.set_option(tcp::no_delay(true), ignored);
           beast::tcp_stream stream(std::move(socket));
           if (tls) {
             std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
