@@ -92,7 +92,7 @@ double requestsPerSecond(int port, const std::string& target, const std::string&
 }
 
 double bareHandler() {
-  HttpServer bare([](const HttpRequest&) { return HttpReply{200, "text/plain", "OK"}; }, {});
+  HttpServer bare([](const ServerRequest&) { return ServerReply{200, "text/plain", "OK"}; }, {});
   const int port = bare.start("127.0.0.1", 0, kThreads);
   return requestsPerSecond(port, "/Leaderboard/Get.php?playerID=p", {});
 }
@@ -192,8 +192,8 @@ void benchServices() {
                                     leaderboard, bare, kLeaderboardPlayers));
     const double record = recordPercentile(services.port(), session);
     HttpServer bareServer(
-        [](const HttpRequest&) {
-          return HttpReply{200, "text/plain", "OK"};
+        [](const ServerRequest&) {
+          return ServerReply{200, "text/plain", "OK"};
         },
         {});
     const double bareRecord = recordPercentile(bareServer.start("127.0.0.1", 0, kThreads), session);

@@ -65,7 +65,7 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
-HttpReply jsonReply(const json::object& body) {
+ServerReply jsonReply(const json::object& body) {
   return {200, "application/json", json::serialize(body)};
 }
 
@@ -80,7 +80,7 @@ std::string roomTicket(const Call& call, const std::string& playerId) {
       {playerId, displayName(call.sql, playerId), "", unixNow() + kTicketLifetime});
 }
 
-HttpReply loginReply(const Call& call, const std::string& playerId, bool newlyCreated) {
+ServerReply loginReply(const Call& call, const std::string& playerId, bool newlyCreated) {
   const std::string token = Sessions::open(call.sql, playerId);
   return jsonReply({{"sessionTicket", token},
                     {"playerId", playerId},
@@ -100,7 +100,7 @@ std::string createPlayer(soci::session& sql) {
 
 /// The login by an id that the game makes up or the platform gives: creates the account on first
 /// use when asked to.
-HttpReply loginById(Call& call, PlayerIdKind kind, const std::string& field) {
+ServerReply loginById(Call& call, PlayerIdKind kind, const std::string& field) {
   const std::string id = call.text(field);
   if (id.empty()) throw invalidParams("The field " + field + " is empty.");
   WriteTransaction transaction = call.context.database.writing(call.sql);
@@ -113,18 +113,18 @@ HttpReply loginById(Call& call, PlayerIdKind kind, const std::string& field) {
     playerId = createPlayer(call.sql);
     PlayerIds::claim(call.sql, kind, id, playerId);
   }
-  HttpReply reply = loginReply(call, playerId, creating);
+  ServerReply reply = loginReply(call, playerId, creating);
   transaction.commit();
   return reply;
 }
 
-HttpReply loginDevice(Call& call) { return loginById(call, PlayerIdKind::Device, "deviceId"); }
+ServerReply loginDevice(Call& call) { return loginById(call, PlayerIdKind::Device, "deviceId"); }
 
-HttpReply loginPlatform(Call& call) {
+ServerReply loginPlatform(Call& call) {
   return loginById(call, PlayerIdKind::Platform, "platformId");
 }
 
-HttpReply loginEmail(Call& call) {
+ServerReply loginEmail(Call& call) {
   const std::string email = lowerCase(call.text("email"));
   const std::string password = call.text("password");
   std::string playerId;
@@ -147,12 +147,12 @@ HttpReply loginEmail(Call& call) {
                 "WHERE id = :p",
         soci::use(playerId);
   }
-  HttpReply reply = loginReply(call, playerId, false);
+  ServerReply reply = loginReply(call, playerId, false);
   transaction.commit();
   return reply;
 }
 
-HttpReply addEmailLogin(Call& call) {
+ServerReply addEmailLogin(Call& call) {
   const std::string& playerId = call.player();
   const std::string email = lowerCase(call.text("email"));
   const std::string password = call.text("password");
@@ -183,7 +183,7 @@ HttpReply addEmailLogin(Call& call) {
   return jsonReply({});
 }
 
-HttpReply sendRecoverEmail(Call& call) {
+ServerReply sendRecoverEmail(Call& call) {
   const std::string email = lowerCase(call.text("email"));
   const std::string temporary = randomPassword();
   const std::string hash = hashPassword(temporary);
@@ -206,7 +206,7 @@ HttpReply sendRecoverEmail(Call& call) {
   return jsonReply({});
 }
 
-HttpReply getPlayerData(Call& call) {
+ServerReply getPlayerData(Call& call) {
   const std::string& playerId = call.player();
   json::object data;
   soci::rowset<soci::row> rows =
@@ -223,7 +223,7 @@ void writeUserData(soci::session& sql, const std::string& playerId, const std::s
       soci::use(playerId), soci::use(name), soci::use(value);
 }
 
-HttpReply updatePlayerData(Call& call) {
+ServerReply updatePlayerData(Call& call) {
   const std::string& playerId = call.player();
   const json::value* data = call.fields.if_contains("data");
   if (!data || !data->is_object()) throw invalidParams("The field data is missing.");
@@ -242,7 +242,7 @@ HttpReply updatePlayerData(Call& call) {
   return jsonReply({});
 }
 
-HttpReply updateDisplayName(Call& call) {
+ServerReply updateDisplayName(Call& call) {
   const std::string& playerId = call.player();
   const std::string name = call.text("displayName");
   if (name.size() < kShortestName || name.size() > kLongestName || !TextRules::cleanName(name)) {
@@ -253,7 +253,7 @@ HttpReply updateDisplayName(Call& call) {
   return jsonReply({{"displayName", name}});
 }
 
-HttpReply getPlayerProfile(Call& call) {
+ServerReply getPlayerProfile(Call& call) {
   const std::string& playerId = call.player();
   std::string name;
   std::int64_t created = 0;
@@ -287,7 +287,7 @@ std::int64_t balance(soci::session& sql, const std::string& playerId, const std:
   return amount;
 }
 
-HttpReply addVirtualCurrency(Call& call) {
+ServerReply addVirtualCurrency(Call& call) {
   const std::string& playerId = call.player();
   const std::string currency = call.text("currency");
   const std::string key = balanceKey(currency);
@@ -302,7 +302,7 @@ HttpReply addVirtualCurrency(Call& call) {
   return jsonReply({{"currency", currency}, {"balance", after}});
 }
 
-HttpReply purchaseItem(Call& call) {
+ServerReply purchaseItem(Call& call) {
   const std::string& playerId = call.player();
   const std::string itemId = call.text("itemId");
   const std::string currency = call.text("currency");
@@ -336,7 +336,7 @@ HttpReply purchaseItem(Call& call) {
                     {"balance", after}});
 }
 
-HttpReply getUserInventory(Call& call) {
+ServerReply getUserInventory(Call& call) {
   const std::string& playerId = call.player();
   json::array items;
   soci::rowset<soci::row> rows =
@@ -349,7 +349,7 @@ HttpReply getUserInventory(Call& call) {
   return jsonReply({{"inventory", std::move(items)}});
 }
 
-HttpReply updatePlayerStatistics(Call& call) {
+ServerReply updatePlayerStatistics(Call& call) {
   const std::string& playerId = call.player();
   const json::value* statistics = call.fields.if_contains("statistics");
   if (!statistics || !statistics->is_array() || statistics->as_array().size() > kMostKeysAWrite) {
@@ -376,7 +376,7 @@ HttpReply updatePlayerStatistics(Call& call) {
 
 /// Links an id to the caller's account. It never takes an id away from another account: that
 /// account's restore is keyed by it.
-HttpReply link(Call& call, PlayerIdKind kind, const std::string& field) {
+ServerReply link(Call& call, PlayerIdKind kind, const std::string& field) {
   const std::string& playerId = call.player();
   const std::string id = call.text(field);
   if (id.empty()) throw invalidParams("The field " + field + " is empty.");
@@ -391,14 +391,14 @@ HttpReply link(Call& call, PlayerIdKind kind, const std::string& field) {
   return jsonReply({});
 }
 
-HttpReply linkPlatform(Call& call) { return link(call, PlayerIdKind::Platform, "platformId"); }
-HttpReply linkDevice(Call& call) { return link(call, PlayerIdKind::Device, "deviceId"); }
+ServerReply linkPlatform(Call& call) { return link(call, PlayerIdKind::Platform, "platformId"); }
+ServerReply linkDevice(Call& call) { return link(call, PlayerIdKind::Device, "deviceId"); }
 
-HttpReply getRoomTicket(Call& call) {
+ServerReply getRoomTicket(Call& call) {
   return jsonReply({{"roomTicket", roomTicket(call, call.player())}});
 }
 
-using CallHandler = HttpReply (*)(Call&);
+using CallHandler = ServerReply (*)(Call&);
 
 const std::map<std::string, CallHandler, std::less<>>& calls() {
   static const std::map<std::string, CallHandler, std::less<>> all{
@@ -424,7 +424,7 @@ const std::map<std::string, CallHandler, std::less<>>& calls() {
 
 }  // namespace
 
-HttpReply BackendApi::handle(const std::string& name, const HttpRequest& request) {
+ServerReply BackendApi::handle(const std::string& name, const ServerRequest& request) {
   const auto found = calls().find(name);
   if (found == calls().end()) throw Refusal(404, 1003, "NotFound", "No such call.");
   if (request.method != "POST") throw Refusal(405, 1000, "InvalidParams", "Calls are POSTed.");

@@ -26,7 +26,7 @@ constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(5);
 constexpr std::size_t kMostDrained = 8 * 1024 * 1024;
 
-HttpReply plainRefusal(int status, std::string_view name, std::string_view message) {
+ServerReply plainRefusal(int status, std::string_view name, std::string_view message) {
   return {status, "application/json",
           fmt::format(R"({{"code":1000,"error":"{}","errorMessage":"{}"}})", name, message)};
 }
@@ -90,7 +90,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     }
     const auto started = Clock::now();
     const auto& message = parser_->get();
-    HttpRequest request;
+    ServerRequest request;
     const auto method = message.method_string();
     request.method.assign(method.data(), method.size());
     const std::string_view target = message.target();
@@ -103,7 +103,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     const auto contentType = message[http::field::content_type];
     request.contentType.assign(contentType.data(), contentType.size());
     request.body = message.body();
-    HttpReply reply;
+    ServerReply reply;
     try {
       reply = handler_(request);
     } catch (const std::exception& failure) {
@@ -117,7 +117,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     answer(std::move(reply), message.keep_alive(), message.version(), {}, {});
   }
 
-  void answer(HttpReply reply, bool keepAlive, unsigned version, std::string_view method,
+  void answer(ServerReply reply, bool keepAlive, unsigned version, std::string_view method,
               std::string_view path) {
     if (!method.empty()) logInfo("services: {} {} {}", method, path, reply.status);
     auto response = std::make_shared<http::response<http::string_body>>(

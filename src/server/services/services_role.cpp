@@ -34,7 +34,7 @@ struct ServicesRole::State {
   std::unique_ptr<HttpServer> http;
   int port = 0;
 
-  HttpReply route(const HttpRequest& request) {
+  ServerReply route(const ServerRequest& request) {
     try {
       const std::string_view path = request.path;
       if (path.starts_with(kBackend)) {
@@ -66,7 +66,8 @@ void ServicesRole::start() {
   state.web.emplace(context);
   state.accounts.emplace(context);
   state.http = std::make_unique<HttpServer>(
-      [&state](const HttpRequest& request) { return state.route(request); }, HttpServer::Limits{});
+      [&state](const ServerRequest& request) { return state.route(request); },
+      HttpServer::Limits{});
   state.port = state.http->start(state.settings.bindAddress, state.settings.servicesPort, kThreads,
                                  state.services.certificate, state.services.privateKey);
   state.mail->deliver();

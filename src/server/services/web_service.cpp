@@ -41,7 +41,7 @@ struct Visit {
   }
 };
 
-HttpReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
+ServerReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
 
 std::string lowerCase(std::string value) {
   for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -72,20 +72,20 @@ void takeCallsign(soci::session& sql, const std::string& callsign, const std::st
   sql << "UPDATE players SET callsign = :c WHERE id = :p", soci::use(callsign), soci::use(playerId);
 }
 
-HttpReply serverTime(Visit&) { return text(std::to_string(unixNow())); }
+ServerReply serverTime(Visit&) { return text(std::to_string(unixNow())); }
 
-HttpReply generalInfo(Visit& visit) {
+ServerReply generalInfo(Visit& visit) {
   const auto& info = visit.context.settings.generalInfo;
   const auto found = info.find(visit.fields.text("key"));
   return text(found == info.end() ? std::string() : found->second);
 }
 
-HttpReply callsignCheck(Visit& visit) {
+ServerReply callsignCheck(Visit& visit) {
   const std::string callsign = visit.shortText("callsign");
   return text(callsignHolder(visit.sql, callsign).empty() ? std::string() : callsign);
 }
 
-HttpReply profileEmailCheck(Visit& visit) {
+ServerReply profileEmailCheck(Visit& visit) {
   const std::string email = lowerCase(visit.shortText("email"));
   int holders = 0;
   visit.sql << "SELECT COUNT(*) FROM registrations WHERE email = :e", soci::use(email),
@@ -93,7 +93,7 @@ HttpReply profileEmailCheck(Visit& visit) {
   return text(holders > 0 ? email : std::string());
 }
 
-HttpReply registerCallsign(Visit& visit) {
+ServerReply registerCallsign(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string callsign = checkedCallsign(visit.fields.required("callsign"));
   WriteTransaction transaction = visit.context.database.writing(visit.sql);
@@ -104,7 +104,7 @@ HttpReply registerCallsign(Visit& visit) {
   return text(callsign);
 }
 
-HttpReply changeCallsign(Visit& visit) {
+ServerReply changeCallsign(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string old = visit.fields.required("old_callsign");
   const std::string next = checkedCallsign(visit.fields.required("new_callsign"));
@@ -118,7 +118,7 @@ HttpReply changeCallsign(Visit& visit) {
   return text(next);
 }
 
-HttpReply deviceRegister(Visit& visit) {
+ServerReply deviceRegister(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string deviceId = visit.shortText("deviceID");
   const std::string callsign = visit.shortText("callsign");
@@ -159,28 +159,28 @@ std::string savedCopy(soci::session& sql, const std::string& kind, const std::st
 
 /// The latest copy saved under an id of the caller's: empty when the id is nobody's yet, refused
 /// when it is another player's.
-HttpReply restoreBy(Visit& visit, PlayerIdKind kind, const std::string& field) {
+ServerReply restoreBy(Visit& visit, PlayerIdKind kind, const std::string& field) {
   const std::string& playerId = visit.player();
   const std::string id = visit.shortText(field);
   if (!PlayerIds::owned(visit.sql, kind, id, playerId)) return text({});
   return text(savedCopy(visit.sql, kind == PlayerIdKind::Device ? "device" : "platform", id));
 }
 
-HttpReply restoreByCode(Visit& visit) {
+ServerReply restoreByCode(Visit& visit) {
   return restoreBy(visit, PlayerIdKind::Device, "restore_code");
 }
-HttpReply restoreByDevice(Visit& visit) {
+ServerReply restoreByDevice(Visit& visit) {
   return restoreBy(visit, PlayerIdKind::Device, "device_id");
 }
-HttpReply restoreByPlayer(Visit& visit) {
+ServerReply restoreByPlayer(Visit& visit) {
   return restoreBy(visit, PlayerIdKind::Platform, "player_id");
 }
 
-HttpReply deviceRestore(Visit& visit) {
+ServerReply deviceRestore(Visit& visit) {
   return text(savedCopy(visit.sql, "account", visit.player()));
 }
 
-HttpReply claimPromoCode(Visit& visit) {
+ServerReply claimPromoCode(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string code = visit.shortText("code");
   const auto& codes = visit.context.settings.promoCodes;
@@ -196,7 +196,7 @@ HttpReply claimPromoCode(Visit& visit) {
   return text(claim.get_affected_rows() == 1 ? std::to_string(gold) : std::string());
 }
 
-HttpReply keyValueSet(Visit& visit) {
+ServerReply keyValueSet(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string id = visit.fields.required("id");
   const std::string value = visit.fields.text("value");
@@ -210,7 +210,7 @@ HttpReply keyValueSet(Visit& visit) {
   return text("OK");
 }
 
-HttpReply keyValueGet(Visit& visit) {
+ServerReply keyValueGet(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string id = visit.shortText("id");
   std::string value;
@@ -291,7 +291,7 @@ void saveCopies(Visit& visit, const RecordHead& head, const std::string& record,
       soci::use(kinds), soci::use(values), soci::use(players), soci::use(records), soci::use(times);
 }
 
-HttpReply saveTransaction(Visit& visit) {
+ServerReply saveTransaction(Visit& visit) {
   visit.player();
   if (visit.fields.has("data_string") + visit.fields.has("data_float") +
           visit.fields.has("data_int") !=
@@ -313,7 +313,7 @@ HttpReply saveTransaction(Visit& visit) {
   return text("OK");
 }
 
-HttpReply saveShortTransaction(Visit& visit) {
+ServerReply saveShortTransaction(Visit& visit) {
   visit.player();
   WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const RecordHead head = recordHead(visit);
@@ -326,7 +326,7 @@ HttpReply saveShortTransaction(Visit& visit) {
 constexpr const char* kBattleCounters[] = {"airkill", "groundkill", "navalkill", "death", "bailout",
                                            "victory", "friendly",   "rescue",    "score"};
 
-HttpReply leaderboardAdd(Visit& visit) {
+ServerReply leaderboardAdd(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string platformId = visit.fields.required("playerID");
   if (platformId.empty()) throw invalidParams("The field playerID is empty.");
@@ -418,17 +418,17 @@ std::string topRecords(Visit& visit) {
   return records;
 }
 
-HttpReply leaderboardGet(Visit& visit) {
+ServerReply leaderboardGet(Visit& visit) {
   checkLeaderboardId(visit);
   return text(ownRecord(visit) + topRecords(visit));
 }
 
-HttpReply leaderboardSingle(Visit& visit) {
+ServerReply leaderboardSingle(Visit& visit) {
   checkLeaderboardId(visit);
   return text(ownRecord(visit));
 }
 
-using PathHandler = HttpReply (*)(Visit&);
+using PathHandler = ServerReply (*)(Visit&);
 
 const std::map<std::string, PathHandler, std::less<>>& paths() {
   static const std::map<std::string, PathHandler, std::less<>> all{
@@ -458,7 +458,7 @@ const std::map<std::string, PathHandler, std::less<>>& paths() {
 
 }  // namespace
 
-HttpReply WebService::handle(const std::string& path, const HttpRequest& request) {
+ServerReply WebService::handle(const std::string& path, const ServerRequest& request) {
   const auto found = paths().find(path);
   if (found == paths().end()) throw Refusal(404, 1003, "NotFound", "No such path.");
   const bool form = request.method == "POST" &&

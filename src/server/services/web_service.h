@@ -25,7 +25,7 @@ class WebService {
   explicit WebService(ServiceContext context) : context_(context) {}
 
   /// `path` is the part after the base address, such as "Leaderboard/Get.php".
-  HttpReply handle(const std::string& path, const HttpRequest& request);
+  ServerReply handle(const std::string& path, const ServerRequest& request);
 
  private:
   ServiceContext context_;

@@ -20,7 +20,8 @@ TEST(Https, WithACertificateTheServicesSpeakOnlyHttps) {
   settings.dataFolder = folder.path();
   settings.bindAddress = "127.0.0.1";
   settings.servicesPort = 0;
-  ServicesRole services(settings, TicketKey::random());
+  const TicketKey tickets = TicketKey::random();
+  ServicesRole services(settings, tickets);
   services.start();
 
   const Outcome secure = runProgram(

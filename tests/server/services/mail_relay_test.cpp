@@ -83,7 +83,8 @@ TEST(MailRelay, ARecoveryMailGoesThroughTheConfiguredRelayAndIsMarkedSent) {
     settings.dataFolder = folder.path();
     settings.bindAddress = "127.0.0.1";
     settings.servicesPort = 0;
-    ServicesRole services(settings, TicketKey::random());
+    const TicketKey tickets = TicketKey::random();
+  ServicesRole services(settings, tickets);
     services.start();
     ServicesClient client(services.port());
     client.loginDevice("device-A");
