@@ -83,6 +83,14 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
     EXPECT_GT(full.decibels(), idling.decibels() + 3) << kind;
     EXPECT_GT(full.pitch(100, 400), 1.3f * idling.pitch(100, 400)) << kind;
     for (const Heard* heard : {&idling, &full}) EXPECT_GT(heard->shareAbove(150), 0.6f) << kind;
+
+    // Under the closed canopy power is still heard, if less.
+    Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+    const Heard insideIdling = listenAt(0);
+    const Heard insideFull = listenAt(1);
+    EXPECT_GT(insideFull.decibels(), insideIdling.decibels() + 2.5f) << kind;
+    EXPECT_GT(insideFull.decibels(), full.decibels() - 10) << kind;
+    EXPECT_LT(insideFull.decibels(), full.decibels() - 3) << kind;
   }
   // A helicopter keeps its own power; its blades and turbine are heard as well.
   Battle battle({.vehicle = "UH1"});

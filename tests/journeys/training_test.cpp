@@ -165,6 +165,12 @@ TEST(Journey, TrainingAerialGunnery) {
   pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, 600,
                   "the targets were not shot down");
   expectAward(pupil, 2000);
+  // The Hudson was lent for the lesson: the hangar shows the player's own aircraft again.
+  pupil.run("key Escape\nwait 1");
+  pupil.picture("after_gunnery");
+  EXPECT_TRUE(Driver::shows("P-35"));
+  EXPECT_FALSE(Driver::shows("Hudson"));
+  EXPECT_TRUE(Driver::shows("To battle") || Driver::shows("TO BATTLE"));
 }
 
 void shootDownTwo(Newcomer& pupil) {
@@ -181,7 +187,7 @@ TEST(Journey, TrainingBomberIntercept) {
   shootDownTwo(pupil);
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
-  read(pupil, "JAPAN", 0);
+  read(pupil, "USA", 0);  // the lesson's Zero was lent: the player's own nation is back
 }
 
 TEST(Journey, TrainingDogfight) {

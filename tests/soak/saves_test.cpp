@@ -136,9 +136,10 @@ TEST_P(LongSoakWith, EverySavedRecordSpoilt) {
 
   Driver driver({.dataFolder = data.path()});
   Monkey monkey(driver, soakSeed());
+  // The two battles share the soak's time.
   for (const Monkey::Mode mode : {Monkey::Mode::Dogfight, Monkey::Mode::Campaign}) {
     monkey.enterBattle(mode);
-    monkey.fiddle(soakSeconds(5));
+    monkey.fiddle(soakSeconds(10) / 2);
     driver.display().draw();
     monkey.returnToMenu();
     monkey.fiddle(10);

@@ -61,5 +61,21 @@ TEST(Journey, ARunMixesTheGameIntoAWavFile) {
   EXPECT_NEAR(afterSeconds, 1, 0.05f);
 }
 
+TEST(Journey, TheRecordingScriptPrintsTheLevelsAndDrawsTheSpectrogram) {
+  const TempFolder folder;
+  const std::string tools =
+      std::filesystem::path(ContentFiles::defaultFolder()).parent_path() / "tools";
+  const Outcome run = runProgram(
+      fmt::format("echo 'wait 8' > {0}/title.drive && SKYREND_DRIVE=skyrend-drive {1}/record_sound "
+                  "{0}/title.drive {0}/title.wav",
+                  folder.path(), tools));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "8.000000")) << run.output;  // s
+  EXPECT_TRUE(contains(run.output, "RMS     amplitude") &&
+              !contains(run.output, "RMS     amplitude:     0.000000"))  // the title's music
+      << run.output;
+  EXPECT_TRUE(std::filesystem::file_size(folder.path() + "/title.png") > 1000);
+}
+
 }  // namespace
 }  // namespace skyrend

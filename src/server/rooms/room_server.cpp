@@ -14,6 +14,7 @@ constexpr double kPasscodePause = 1;        // s before a peer may try another p
 constexpr double kBurst = 2;                // a peer may send this many seconds' worth at once
 constexpr int kHighestActor = kActorSpan - 1;
 constexpr int kHighestViewId = 1 << 30;
+constexpr int kMostObjectsPerPlayer = 2000;  // in the cache at once, the room's included
 
 std::string lobbyOf(const std::string& region, const std::string& gameVersion) {
   return region + '\n' + gameVersion;
@@ -307,7 +308,10 @@ void RoomServer::leaveRoom(Peer& peer) {
   }
   send(peersOf(room, 0), kReliableChannel, {Op::PlayerLeft, actor});
   lobbyChanged(room.lobby);
-  if (room.actors.empty()) lobbies_[room.lobby].erase(room.name);
+  if (room.actors.empty()) {
+    const std::string name = room.name;  // the room goes with its entry
+    lobbies_[room.lobby].erase(name);
+  }
   if (peer.inLobby) sendRoomList(peer.lobby, {peer.id});
 }
 
@@ -454,6 +458,8 @@ bool RoomServer::admits(Room& room, int sender, int channel, const Values& event
                        !room.ranges.contains({remainder, *firstId});
       if (!own) return refuse(Dropped::ForgedId);
       if (*forRoom && !master) return refuse(Dropped::MasterOnly);
+      const auto made = std::ranges::count(room.cache, sender, &Room::Cached::creator);
+      if (made >= kMostObjectsPerPlayer) return refuse(Dropped::Flood);
       room.ranges[{remainder, *firstId}] = {sender, *forRoom, true};
       room.cache.push_back({*firstId, sender, *forRoom, bytes});
       return true;

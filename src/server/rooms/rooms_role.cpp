@@ -163,7 +163,8 @@ void RoomsRole::start() {
     throw std::runtime_error(
         fmt::format("cannot listen on UDP port {}: is it in use?", state_->settings.roomsPort));
   }
-  state_->host->maximumPacketSize = kMaxMessage;
+  // Larger ones ENet refuses itself; those between reach the server, which counts them.
+  state_->host->maximumPacketSize = 4 * kMaxMessage;
   state_->thread = std::thread([state = state_.get()] { state->serve(); });
 }
 

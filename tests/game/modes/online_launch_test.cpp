@@ -1,6 +1,8 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/profile/global_pilot_profile.h"
 #include "game/core/settings/global_network.h"
+#include "game/ui/catalogue/aircraft_info.h"
 #include "game/world/terrain/terrain_lib.h"
 #include "support/fake_server.h"
 #include "support/menu.h"
@@ -39,6 +41,21 @@ TEST_F(OnlineLaunch, AHistoricalBattleTakesThatPresetAndItsMap) {
   EXPECT_EQ(Global::gameDifficultySelector, "Hard");
   EXPECT_EQ(Global::TerrainPrefabName, "Terrain_Midway");
   EXPECT_FALSE(GlobalNetwork::isUnlimitedAmmo);
+}
+
+TEST_F(OnlineLaunch, ACallsignThatOthersCouldNotReadStopsTheLaunchWithTheFirstReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Ace~~((", "Callsign cannot have following characters:"},
+      {"Ace((", "Callsign cannot have repeated special characters."},
+  };
+  open();
+  for (const auto& [callsign, words] : cases) {
+    GlobalPilotProfile::profileCallsign = callsign;
+    menu.run(fmt::format("tap Midway\nexpect-text \"{}\" within 1\ntap OK\nwait 5", words));
+    EXPECT_EQ(Scene::name(), "MainUI") << callsign;
+    EXPECT_TRUE(Scene::first<AircraftInfo>()) << "the hangar keeps its vehicle";
+    menu.run("tap Back\ntap \"Online battle\" within 1");
+  }
 }
 
 }  // namespace

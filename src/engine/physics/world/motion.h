@@ -61,7 +61,9 @@ class Motion {
   Body& body;
   Cluster* cluster = nullptr;  ///< none while it has neither colliders nor joints
   int rosterSlot = 0;
-  bool nested = false;    ///< below another body or riding on one: its transform is written later
+  /// Below another body or riding on one: its transform is written after the outer ones'.
+  bool nested = false;
+  int depth = 0;  ///< its object's, among those that are nested; after all for one that rides
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
 
  private:

@@ -22,8 +22,12 @@ PhysicsWorld::PhysicsWorld() : lag_(Clock::inStep() ? 0 : lagAt(Clock::stepFract
 
 void PhysicsWorld::add(Motion& motion) {
   motions_.add(motion);
-  motion.nested = depthOf(motion.body.object()) > 0;
-  orderStale_ |= motion.nested;
+  motion.depth = depthOf(motion.body.object());
+  motion.nested = motion.depth > 0;
+  // The newest goes last among those as deep as it.
+  if (motion.nested && !orderStale_) {
+    nested_.insert(std::ranges::upper_bound(nested_, motion.depth, {}, &Motion::depth), &motion);
+  }
 }
 
 void PhysicsWorld::remove(Motion& motion) {
@@ -186,17 +190,14 @@ void PhysicsWorld::takeInTransforms() {
 // Writing a transform drags along all that is below it, so the outer bodies go first.
 void PhysicsWorld::orderBodies() {
   constexpr int kAfterAnyHost = 1000;
-  std::vector<std::pair<int, Motion*>> nested;
-  for (Motion* motion : motions_.all()) {
-    const int depth = depthOf(motion->body.object());
-    motion->nested = depth > 0 || motion->isRiding();
-    if (motion->nested) nested.emplace_back(depth > 0 ? depth : kAfterAnyHost, motion);
-  }
-  std::ranges::sort(nested, {}, [](const auto& entry) {
-    return std::pair(entry.first, entry.second->rosterSlot);
-  });
   nested_.clear();
-  for (const auto& [depth, motion] : nested) nested_.push_back(motion);
+  for (Motion* motion : motions_.all()) {
+    motion->depth = depthOf(motion->body.object());
+    motion->nested = motion->depth > 0 || motion->isRiding();
+    if (motion->depth == 0 && motion->nested) motion->depth = kAfterAnyHost;
+    if (motion->nested) nested_.push_back(motion);
+  }
+  std::ranges::stable_sort(nested_, {}, &Motion::depth);
 }
 
 void PhysicsWorld::showBodies(float fraction) {

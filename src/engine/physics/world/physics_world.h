@@ -86,8 +86,8 @@ class PhysicsWorld final : public System {
   std::vector<Ref<Collider>> changed_;
   std::vector<Cluster*> stale_;
   /// Those below another body or riding on one, in the order in which their transforms are
-  /// written: after all others, and outer ones first. Sorted anew only when a body comes to lie
-  /// below another, or is rearranged.
+  /// written: after all others, outer ones first, and in the order of their coming. Sorted anew
+  /// only when a body is rearranged.
   std::vector<Motion*> nested_;
   bool orderStale_ = true;
   std::uint64_t fixtureCount_ = 0;

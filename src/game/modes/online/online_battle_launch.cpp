@@ -6,7 +6,9 @@
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/profile/global_pilot_profile.h"
 #include "game/core/show.h"
+#include "game/online/register_panel_controller.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/loadout_panel_manager.h"
 #include "game/world/terrain/terrain_lib.h"
@@ -55,9 +57,20 @@ std::optional<std::string> GlobalGamePlayInterface::randomTerrain() {
 void GlobalGamePlayInterface::StartGamePlayScene(const std::string& terrainID) {
   show(loadingPanelCounter, true);
   const Ref<AircraftInfo> shown = Scene::first<AircraftInfo>();
+  // The other players see the callsign in the room's name and its messages.
+  const std::string& callsign = GlobalPilotProfile::profileCallsign;
+  if (RegisterPanelController::CheckForIllegalCharacter(callsign)) {
+    return MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxOK,
+                                 "Callsign cannot have following characters:\n ` ~ ! ^ * - | \\ : "
+                                 "; \" ' , . ? /\nPlease change your callsign to something else.");
+  }
+  if (RegisterPanelController::CheckForRepeatedSpecialCharacter(callsign)) {
+    return MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxOK,
+                                 "Callsign cannot have repeated special characters.\nPlease change "
+                                 "your callsign to something else.");
+  }
   const std::vector<std::string> compatible =
       shown ? shown->compatibleTerrains : std::vector<std::string>{};
-  if (shown) shown->object().destroy();  // gone at the frame's end
 
   const auto refuseTerrain = [&] {
     MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxOK,
@@ -77,6 +90,8 @@ void GlobalGamePlayInterface::StartGamePlayScene(const std::string& terrainID) {
     }
     Global::TerrainPrefabName = terrainID;
   }
+  // The hangar's vehicle goes only once the battle is on: a refusal leaves it on display.
+  if (shown) shown->object().destroy();
   broadcast("StartGamePlay", diff_level);
 }
 
@@ -108,6 +123,10 @@ Routine GlobalGamePlayInterface::StartGamePlay(int mode) {
   Scene::load("MainGamePlay");
 }
 
-void GlobalGamePlayInterface::MsgBoxOKButton_clicked() { show(loadingPanel, false); }
+// The launch's own panel too, which would otherwise stay in front of the menu for good.
+void GlobalGamePlayInterface::MsgBoxOKButton_clicked() {
+  show(loadingPanel, false);
+  show(loadingPanelCounter, false);
+}
 
 }  // namespace skyrend

@@ -79,6 +79,8 @@ bool GameManagerNETSurvival::suitsQuickMatch(const Room& room) {
 }
 
 void GameManagerNETSurvival::OnReceivedRoomListUpdate() {
+  // A list may come while the server is still answering the last request.
+  if (roomRequested || Realtime::inRoom()) return;
   if (playingEasy() || Realtime::offline()) return joinQuickMatch();
   if (Global::onlineMode == OnlineMode::Campaign) return joinCoopRoom();
   createdOwnRoom = true;
@@ -87,6 +89,7 @@ void GameManagerNETSurvival::OnReceivedRoomListUpdate() {
 }
 
 void GameManagerNETSurvival::joinQuickMatch() {
+  roomRequested = !Realtime::offline();
   const auto& rooms = Realtime::roomList();
   const auto match = std::ranges::find_if(rooms, suitsQuickMatch);
   if (match != rooms.end()) return Realtime::joinRoom(match->name);
@@ -95,6 +98,7 @@ void GameManagerNETSurvival::joinQuickMatch() {
 }
 
 void GameManagerNETSurvival::joinCoopRoom() {
+  roomRequested = true;
   if (!join_room_name.empty()) return Realtime::joinRoom(std::exchange(join_room_name, {}));
   createdOwnRoom = true;
   const std::string name = fmt::format("{}~{}~{}_{}", Realtime::localPlayer().name,
@@ -116,6 +120,7 @@ void GameManagerNETSurvival::OnJoinRoomFailed(int code) {
 }
 
 void GameManagerNETSurvival::OnCreateRoomFailed() {
+  roomRequested = false;
   if (!isHardOrRealistic()) return;
   show(uiRoomSelectPanel, true);
   showLoading(false);
