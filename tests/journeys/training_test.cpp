@@ -143,6 +143,9 @@ TEST(Journey, TrainingAerialGunnery) {
   const Ref<Object> hudson = Newcomer::player();
   const auto seat = hudson->getBelow<PlayableGunnerManager>();
   ASSERT_TRUE(seat && seat->isSelected);
+  pupil.wait(0.5f);
+  EXPECT_FALSE(Driver::shows("climb into the top turret")) << "the seat hint stayed in the turret";
+  EXPECT_TRUE(Driver::shows("when they are close"));
 
   const Object& guns = *seat->gunnerTurretController->platformPitch;
   Hands hands(Hands::Kind::Touch);

@@ -2,6 +2,7 @@
 
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/cockpit/hud/navi_text.h"
+#include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
@@ -218,13 +219,25 @@ void KillGoalTraining::MissionEnded() {
   callAfter("QuitGame", kQuitDelay);
 }
 
-COMPONENT(TutorialAerialGunner, BASE(KillGoalTraining));
+COMPONENT(TutorialAerialGunner, BASE(KillGoalTraining), FIELDS(seatHint, turretHint),
+          MESSAGES(ShowSeatHint));
 
 void TutorialAerialGunner::onCreate() { Global::loadoutConfigID = kLoadout; }
 
 void TutorialAerialGunner::onStart() {
   TrainingScript::onStart();
   markOnlyDistantTargets();
+  repeat("ShowSeatHint", 0, 0.25f);
+}
+
+void TutorialAerialGunner::ShowSeatHint() {
+  const Ref<Object> player = findPlayer();
+  const bool manned = player && std::ranges::any_of(player->allBelow<PlayableGunnerManager>(),
+                                                    [](Ref<PlayableGunnerManager> seat) {
+                                                      return seat->isSelected;
+                                                    });
+  if (seatHint) seatHint->setActive(!manned);
+  if (turretHint) turretHint->setActive(manned);
 }
 
 void TutorialAerialGunner::onPlayerFound(Object& player) {
