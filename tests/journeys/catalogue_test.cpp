@@ -11,6 +11,8 @@
 #include "game/core/vehicle_sheets.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/vehicle_list.h"
+#include "game/world/sky/sun_moon_controller.h"
+#include "game/world/terrain/terrain_lib.h"
 #include "support/battle.h"
 
 namespace skyrend {
@@ -72,6 +74,9 @@ class CatalogueTrial : public testing::TestWithParam<std::string> {
 
 TEST_P(CatalogueTrial, EveryVehicleOfTheHangarGoesIntoBattleAndFliesDrivesOrFires) {
   const Body& body = *vehicle->get<Body>();
+  // From ahead and to the right, a little above: what the pictures of the guide show.
+  const float size = flies(GetParam()) ? AircraftSheet::of(GetParam()).span : 7;
+  battle.picture(GetParam(), *vehicle, Vec3(0.75f, 0.3f, 0.8f) * size);
   if (flies(GetParam())) {
     const float stall = AircraftSheet::of(GetParam()).performance.stallSpeed * kKmhToMps;
     const auto height = [&] { return vehicle->position().y - seaLevelOrigin().y; };
@@ -90,6 +95,33 @@ TEST_P(CatalogueTrial, EveryVehicleOfTheHangarGoesIntoBattleAndFliesDrivesOrFire
 }
 
 INSTANTIATE_TEST_SUITE_P(, CatalogueTrial, testing::ValuesIn(hangar()),
+                         [](const auto& info) { return info.param; });
+
+class MapTrial : public testing::TestWithParam<std::string> {};
+
+/// Each map starts a fighter of either side on its own runway, and is seen from there and from
+/// above it, by day and at dusk.
+TEST_P(MapTrial, EveryMapStartsEachSideOnItsRunway) {
+  for (const auto& [side, code] : {std::pair(kAllies, "US_P51D"), {kAxis, "NAZI_BF_109E"}}) {
+    Battle battle(
+        {.vehicle = code, .difficulty = GameDiffMode::Hard, .side = side, .map = GetParam()});
+    battle.wait(3);
+    const Object& fighter = Battle::player();
+    EXPECT_LT(fighter.get<Body>()->speed(), 1) << "parked";
+    EXPECT_LT(fighter.position().y - seaLevelOrigin().y, 1500) << "on the ground";
+    if (side == kAxis) continue;
+    for (const auto& [hour, when] : {std::pair(12, "noon"), {17, "dusk"}}) {
+      Scene::first<SunMoonController>()->SetTime(hour, 10, 0, true);
+      battle.wait(2);
+      const std::string name = GetParam() + "_" + when;
+      battle.picture(name + "_runway", fighter, {-6, 3, -14});
+      battle.picture(name + "_1000m", fighter, {0, 1000, -2500});
+      battle.picture(name + "_6000m", fighter, {0, 6000, -9000});
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MapTrial, testing::ValuesIn(TerrainLib::all()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
