@@ -32,7 +32,8 @@ class Newcomer : private TempFolder, public Driver {
 
   static Object& player() { return object("#Player"); }
   static bool flies(Ref<Object> aircraft);
-  /// Near, ahead, damaged and no fighter, as far as may be; empty if none flies.
+  /// Near, ahead, damaged and no fighter, as far as may be, another player's vehicle too; empty if
+  /// none flies.
   static Ref<Object> easiestEnemy();
   /// As it is stored.
   static int xp();

@@ -70,8 +70,18 @@ void RoomSelectPanelController::RefreshRoomList() {
     return;
   }
   showLoading(false);
-  if (roomListPanel) removeRows(*roomListPanel);
   const auto& rooms = Realtime::roomList();
+  // The lobby sends its list again whenever the server's counts change: rows made anew each time
+  // would lose the press that a player has begun on one.
+  std::string shown;
+  for (const Room& room : rooms) {
+    shown +=
+        fmt::format("{}|{}|{}|{}|{}|{}\n", room.name, room.playerCount, room.maxPlayers, room.open,
+                    RoomItemController::sideCount(room, 1), RoomItemController::sideCount(room, 2));
+  }
+  if (roomListPanel && !roomListPanel->children().empty() && shown == shownRooms_) return;
+  shownRooms_ = shown;
+  if (roomListPanel) removeRows(*roomListPanel);
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     if (rooms[i].open) addRow(rooms[i], static_cast<int>(i));
   }

@@ -76,7 +76,8 @@ class RoomSelectPanelController final : public Component {
 
   enum class Asking { Nothing, NewPasscode, RoomPasscode, PresetGone };
   Asking asking_ = Asking::Nothing;
-  std::string roomAsked_;  ///< whose passcode is asked for
+  std::string roomAsked_;   ///< whose passcode is asked for
+  std::string shownRooms_;  ///< what the rows show
 };
 
 }  // namespace skyrend
