@@ -28,14 +28,15 @@ TEST(Programs, BadInputGivesOneClearLineAndAFailure) {
 }
 
 TEST(Programs, InRealTimeTheGameGoesOnBetweenCommandsAtTheWallClocksPace) {
-  // Frames run while the next line is awaited: 1.5 s of game time pass before "expect".
+  // Frames run while the next line is awaited: most of the 2 s pass in the game before "expect",
+  // whatever the drive's own start took (a second, under the sanitizers).
   const auto start = std::chrono::steady_clock::now();
   const Outcome run = runProgram(
-      "(echo 'scene empty'; sleep 1.5; echo 'expect Scene.time > 1.4'; echo 'wait 0.5') | "
+      "(echo 'scene empty'; sleep 2; echo 'expect Scene.time > 0.9'; echo 'wait 0.5') | "
       "skyrend-drive --real-time");
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_GT(took.count(), 2);
+  EXPECT_GT(took.count(), 2.5);
 }
 
 TEST(Journey, OneSeedAndOneScriptGiveOneState) {
