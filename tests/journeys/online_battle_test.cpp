@@ -45,37 +45,15 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
               "\nwait 100\nkey P\ntilt -0.5 0\nwait 1.5\ntilt 0 0\nkey P");
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
 
-  if (std::getenv("SKYREND_VERBOSE")) Log::setThreshold(LogLevel::Info);
   Newcomer hunter(true);
   playOn(server);
   hunter.open({"Online battle", "Random battle"});
-  try {
-    hunter.awaitAircraft();
-  } catch (...) {
-    hunter.shot("/tmp/ss/hunter-fail.png");
-    hunter.run("get Scene.name\nui");
-    throw;
-  }
+  hunter.awaitAircraft();
   hunter.waitUntil([] { return Realtime::players().size() == 2; }, 10,
                    "the two players are not in one room");
   hunter.picture("online-arcade-meeting");
-  double nextReport = 0;
-  hunter.fightUntil(
-      [&] {
-        if (std::getenv("SKYREND_VERBOSE") && Clock::precise() > nextReport) {
-          nextReport = Clock::precise() + 10;
-          const Ref<Object> enemy = Newcomer::easiestEnemy();
-          const Ref<Object> seaLevel = Scene::findTagged("SeaLevel");
-          if (enemy) {
-            logInfo("enemy {} at {} m, copy at {}", enemy->name(),
-                    distance(enemy->position(), Newcomer::player().position()),
-                    Value(enemy->position() - seaLevel->position()).describe());
-            quarry.send("get #Player:Object.position\nget SeaLevel:Object.position");
-          }
-        }
-        return GlobalGameSession::my_Air_kills > 0;
-      },
-      240, "the hunter shot nobody down");
+  hunter.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 240,
+                    "the hunter shot nobody down");
   hunter.wait(2);
   hunter.picture("online-arcade-kill");
 
