@@ -32,7 +32,7 @@ bench-build: packages ## The same for the times of the build; takes minutes
 	@bench/build_times
 
 sanitize: build/sanitize/build.ninja ## Run all but the long tests under ASan and UBSan
-	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive skyrend
+	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive skyrend skyrend-server
 	$(CTEST) --test-dir build/sanitize -E '$(LONG_TESTS)'
 
 soak: TEST_SECONDS = 7200
@@ -40,6 +40,8 @@ soak: build/sanitize/build.ninja ## Try to break the game under them, for MINUTE
 	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive
 	for seed in $(SEEDS); do SKYREND_SOAK_SEED=$$seed SKYREND_SOAK_MINUTES=$(MINUTES) \
 	  $(CTEST) --test-dir build/sanitize -R '^LongSoak' || exit; done
+	cmake --build build/release -j$(JOBS) --target skyrend-server skyrend-room-probe
+	tests/net/room_faults --players 24 --seconds 600 --build build/release
 
 fuzz: build/fuzz/build.ninja ## Feed the room server random messages for FUZZ_SECONDS
 	cmake --build build/fuzz -j$(JOBS) --target skyrend-fuzz-rooms

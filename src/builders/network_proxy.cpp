@@ -13,7 +13,9 @@ namespace skyrend {
 
 void defineNetworkProxy(const std::string& code, AircraftType type) {
   const VehicleTemplates names = VehicleSheets::templates(code);
-  Template::define(names.playerName() + "_network", [names, type](Object& root) {
+  const std::string path = names.playerName() + "_network";
+  if (Library<Object>::has(path)) return;  // a row that shares another's template
+  Template::define(path, [names, type](Object& root) {
     root.add<NetworkView>();
     // Before the proxy's own state, whose updates it sends into the groups of their cells.
     root.add<NetworkCullingHandlerPlayer>();

@@ -80,6 +80,8 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
     wait 5
     tap Back
     tap Pilot
+    expect-text "Would you like to rate and review this game?"
+    tap No
     tap "Delete account"
     tap Yes
     expect-text "The game should have ended"

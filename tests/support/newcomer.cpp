@@ -39,14 +39,14 @@ void Newcomer::open(std::initializer_list<const char*> controls) {
   for (const char* control : controls) tap(control, 1);
 }
 
-TestPilot& Newcomer::awaitAircraft() {
+TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
   waitUntil(
       [] {
         const auto room = Scene::first<GameManagerNETSurvival>();
         return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
       },
       30, "no aircraft came");
-  TestPilot& pilot = TestPilot::board(player(), Hands::Kind::Keys);
+  TestPilot& pilot = TestPilot::board(player(), hands, static_cast<std::uint32_t>(soakSeed()));
   if (pilot.state().altitudeAGL > 30)
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
   return pilot;

@@ -20,7 +20,7 @@ class Newcomer : private TempFolder, public Driver {
   void open(std::initializer_list<const char*> controls);
 
   /// Returns when the loading panel has gone, with the hands on the keys.
-  TestPilot& awaitAircraft();
+  TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys);
   /// Shot down or out of ammunition, it first restarts from the pause panel.
   TestPilot& fitAircraft();
   /// Attacks enemy aircraft until the condition holds.

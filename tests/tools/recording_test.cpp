@@ -13,8 +13,8 @@ struct WavFile {
 
   explicit WavFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    header.resize(44);
-    file.read(header.data(), 44);
+    header.resize(58);
+    file.read(header.data(), 58);
     for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), 4);) {
       heard.samples.push_back(sample);
     }
@@ -47,14 +47,34 @@ TEST(Journey, ARunMixesTheGameIntoAWavFile) {
   EXPECT_EQ(battle.header.substr(0, 4), "RIFF");
   EXPECT_EQ(battle.header.substr(8, 8), "WAVEfmt ");
   EXPECT_EQ(battle.field(24), Audio::kRecordingRate);
-  EXPECT_EQ(battle.field(40), 4 * battle.heard.samples.size());
+  EXPECT_EQ(battle.header.substr(38, 4), "fact");
+  EXPECT_EQ(battle.field(46), battle.heard.samples.size());
+  EXPECT_EQ(battle.field(54), 4 * battle.heard.samples.size());
   EXPECT_NEAR(static_cast<float>(battle.heard.samples.size()) / Audio::kRecordingRate, 14.2f, 0.5f);
   const Heard flight{
       {battle.heard.samples.end() - Audio::kRecordingRate * 3, battle.heard.samples.end()}};
   EXPECT_GT(flight.decibels(), -30);
   EXPECT_LT(std::ranges::max(battle.heard.samples), 1);
-  EXPECT_NEAR(WavFile(folder.path() + "/after.wav").heard.samples.size(), Audio::kRecordingRate,
-              Audio::kRecordingRate / 20);
+  const float afterSeconds =
+      static_cast<float>(WavFile(folder.path() + "/after.wav").heard.samples.size()) /
+      Audio::kRecordingRate;
+  EXPECT_NEAR(afterSeconds, 1, 0.05f);
+}
+
+TEST(Journey, TheRecordingScriptPrintsTheLevelsAndDrawsTheSpectrogram) {
+  const TempFolder folder;
+  const std::string tools =
+      std::filesystem::path(ContentFiles::defaultFolder()).parent_path() / "tools";
+  const Outcome run = runProgram(
+      fmt::format("echo 'wait 8' > {0}/title.drive && SKYREND_DRIVE=skyrend-drive {1}/record_sound "
+                  "{0}/title.drive {0}/title.wav",
+                  folder.path(), tools));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "8.000000")) << run.output;  // s
+  EXPECT_TRUE(contains(run.output, "RMS     amplitude") &&
+              !contains(run.output, "RMS     amplitude:     0.000000"))  // the title's music
+      << run.output;
+  EXPECT_TRUE(std::filesystem::file_size(folder.path() + "/title.png") > 1000);
 }
 
 }  // namespace

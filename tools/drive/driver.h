@@ -90,6 +90,13 @@ class Driver {
   void ui(const Words& words);
   void shotCommand(const Words& words) { shot(words[0]); }
   void record(const Words& words);
+  // In driver_edit.cpp.
+  void move(const Words& words);
+  void parentCommand(const Words& words);
+  void rename(const Words& words);
+  void switchCommand(const Words& words);
+  void expectNone(const Words& words);
+  void store(const Words& words);
 
   std::unique_ptr<Display> display_;
   std::unique_ptr<Recording> recording_;

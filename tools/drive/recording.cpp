@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::uint16_t kFloatFormat = 3;
 constexpr std::uint16_t kBytesPerSample = 4;
-constexpr std::uint32_t kHeaderSize = 44;
+constexpr std::uint32_t kHeaderSize = 58;  // with the fact chunk that float samples want
 
 /// Little-endian, as the format wants it.
 template <class T>
@@ -47,15 +47,19 @@ void Recording::writeHeader() {
   std::memcpy(header.data(), "RIFF", 4);
   put(header, 4, kHeaderSize - 8 + dataSize);
   std::memcpy(header.data() + 8, "WAVEfmt ", 8);
-  put(header, 16, std::uint32_t{16});
+  put(header, 16, std::uint32_t{18});
   put(header, 20, kFloatFormat);
   put(header, 22, std::uint16_t{1});  // channels
   put(header, 24, rate);
   put(header, 28, rate * kBytesPerSample);
   put(header, 32, kBytesPerSample);
   put(header, 34, std::uint16_t{8 * kBytesPerSample});
-  std::memcpy(header.data() + 36, "data", 4);
-  put(header, 40, dataSize);
+  put(header, 36, std::uint16_t{0});  // no extension
+  std::memcpy(header.data() + 38, "fact", 4);
+  put(header, 42, std::uint32_t{4});
+  put(header, 46, samples_);
+  std::memcpy(header.data() + 50, "data", 4);
+  put(header, 54, dataSize);
   std::fseek(file_.get(), 0, SEEK_SET);
   std::fwrite(header.data(), 1, header.size(), file_.get());
 }

@@ -26,9 +26,9 @@ namespace {
 /// From where a sound is at its loudest to where it is lost, in metres.
 using Reach = Vec2;
 // An engine is at its loudest in the outside view, and is heard at a fly-by's distance.
-constexpr Reach kEngineReach{60, 3000};
-constexpr Reach kFlyByReach{25, 1500};
-constexpr Reach kCockpitReach{1.2f, 9};
+constexpr Reach kEngineReach{100, 4000};
+constexpr Reach kFlyByReach{100, 4000};
+constexpr Reach kCockpitReach{4, 10};  // the whole cabin, bomb-aimer and all
 
 AudioSource& addHeardWithin(Object& holder, const std::string& clip, Reach reach) {
   AudioSource& source = addSource(holder, clip);
@@ -56,11 +56,16 @@ void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
     source.group = "effects";
     return source;
   };
-  sounds.cockpit_wind = inside("wind");
+  sounds.cockpit_wind = inside("wind_cockpit");
   sounds.cockpit_wind_highspeed = inside("wind_fast");
   // Heard through the airframe, so the canopy does not damp it.
   sounds.cockpit_turbine = inside(engineClip(build.sheet));
-  sounds.cockpit_turbine->setVolume(0.5f);
+  sounds.cockpit_turbine->setVolume(0.55f);
+  // The exhaust as the airframe carries it in: it follows the outside one, which the canopy damps,
+  // so that power is heard in the cockpit too. A jet's roar is the fuller.
+  auto& exhaust = inside(exhaustClip(build.sheet)).object().add<AudioSourceExtControl>();
+  exhaust.controllerAudioSource = sounds.exhaustSoundNear;
+  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 10 : 5;
   cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
 
   Object& catapult = cockpit.addChild("Catapult sound");
@@ -96,6 +101,7 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engineSound = addLoop(holder, "engine_jet", kFlyByReach);
   sounds.engineVolumeFactor = 0.5f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
+  sounds.bladeVolumeFactor = 2;  // or the turbine drowns the blades in cruise
 
   auto& wind = holder.add<SimSoundEffectManager>();
   wind.aircraft = build.root.getBelow<SimAircraft>();

@@ -8,12 +8,20 @@
 #include "game/core/store/corva_cloud.h"
 #include "game/online/corva_cloud_api.h"
 #include "game/online/corva_cloud_api_access.h"
+#include "services/http/http.h"
 
 namespace skyrend {
 namespace {
 
 constexpr int kLargestPromo = 100000;  // G
 constexpr float kStoreDelay = 3;       // s
+constexpr float kShareDelay = 1;       // s
+constexpr float kAppSwitch = 1;        // s: the social network's application took over sooner
+
+std::string link(std::string_view name) {
+  const Node& value = ContentFiles::read("settings")["freeGold"][name];
+  return value ? value.text() : std::string();
+}
 
 std::string reviewedKey() { return "Reviewed" + Global::gameVersion; }
 std::string postedKey() { return "PostOnFBWall" + Global::gameVersion; }
@@ -27,7 +35,8 @@ void hideIfTaken(const Ref<Object>& button, const std::string& key) {
 COMPONENT(FreeGoldManager,
           FIELDS(LikeUsOnFB_button, ReviewAppstore_button, FB_Post_button, uiLoadingPanel),
           MESSAGES(PromoCode, MsgBoxOKInputButton_clicked, SlowUpdate, ReviewOnAppStore,
-                   ReviewOnAppStoreNow));
+                   ReviewOnAppStoreNow, PostOnWall, PostOnWallNow, LikeUsOnFacebook,
+                   LikeUsOnFacebookNow));
 
 void FreeGoldManager::onStart() {
   SlowUpdate();
@@ -76,14 +85,63 @@ Routine FreeGoldManager::MsgBoxOKInputButton_clicked(std::string input) {
          fmt::format("Redeem Promo Gold: {} Golds:{}", *amount, before));
 }
 
-void FreeGoldManager::ReviewOnAppStore(int amount) {
-  CorvaCloud::SetInt(reviewedKey(), 1);
-  if (ReviewAppstore_button) ReviewAppstore_button->setActive(false);
+// Each favour is paid on the balance as stored: a reward since the last reading would be lost
+// otherwise.
+void FreeGoldManager::pay(int amount) {
   GlobalPilotProfile::_ReadDataFromPrefs();
   GlobalPilotProfile::SetGoldAmount(GlobalPilotProfile::player_goldMedal_amount + amount);
   GlobalPilotProfile::SaveSettings(true);
   GlobalPilotProfile::_ReadDataFromPrefs();
+}
+
+void FreeGoldManager::ReviewOnAppStore(int amount) {
+  CorvaCloud::SetInt(reviewedKey(), 1);
+  if (ReviewAppstore_button) ReviewAppstore_button->setActive(false);
+  pay(amount);
   callAfter("ReviewOnAppStoreNow", kStoreDelay);
+}
+
+void FreeGoldManager::PostOnWall(int amount) {
+  CorvaCloud::SetInt(postedKey(), 1);
+  if (FB_Post_button) FB_Post_button->setActive(false);
+  pay(amount);
+  callAfter("PostOnWallNow", kShareDelay);
+}
+
+std::string FreeGoldManager::shareAddress(const std::string& link, const std::string& name,
+                                          const std::string& caption,
+                                          const std::string& description,
+                                          const std::string& redirect) {
+  return ::skyrend::link("FACEBOOK_URL") + ::skyrend::link("FACEBOOK_APP_ID") + "&" +
+         WebRequest::query({{"link", link},
+                            {"name", name},
+                            {"caption", caption},
+                            {"description", description},
+                            {"redirect_uri", redirect}});
+}
+
+void FreeGoldManager::PostOnWallNow() {
+  const std::string address = shareAddress(
+      link("APPSTORE_URL"), "Skyrend - WW2 - Combat Flight Simulator",
+      "FREE Download from the AppStore",
+      "Fly the great air battles of the Second World War in Skyrend: full cockpits, carrier decks, "
+      "online team battles, and arcade, historic and realistic rules.",
+      link("FACEBOOK_HOME_URL"));
+  logInfo("Sharing: {}", Http::withoutQuery(address));
+  Device::openUrl(address);
+}
+
+void FreeGoldManager::LikeUsOnFacebook(int amount) {
+  CorvaCloud::SetFloat("LikedFB", 1);
+  if (LikeUsOnFB_button) LikeUsOnFB_button->setActive(false);
+  pay(amount);
+  callAfter("LikeUsOnFacebookNow", kShareDelay);
+}
+
+void FreeGoldManager::LikeUsOnFacebookNow() {
+  const float before = Clock::sinceSceneLoad();
+  Device::openUrl(link("FACEBOOK_PAGE_APP_URL"));
+  if (Clock::sinceSceneLoad() - before <= kAppSwitch) Device::openUrl(link("FACEBOOK_PAGE_URL"));
 }
 
 void FreeGoldManager::ReviewOnAppStoreNow() {

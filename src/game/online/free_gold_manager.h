@@ -19,10 +19,20 @@ class FreeGoldManager final : public Component {
   void SlowUpdate();
   void ReviewOnAppStore(int amount);
   void ReviewOnAppStoreNow();
+  void PostOnWall(int amount);
+  void PostOnWallNow();
+  void LikeUsOnFacebook(int amount);
+  void LikeUsOnFacebookNow();
+  /// The social network's share dialog for that post.
+  static std::string shareAddress(const std::string& link, const std::string& name,
+                                  const std::string& caption, const std::string& description,
+                                  const std::string& redirect);
 
  private:
   void onStart() override;
   void say(const std::string& text);
+  /// Pays a favour's gold on the stored balance.
+  static void pay(int amount);
 };
 
 }  // namespace skyrend

@@ -14,12 +14,26 @@ constexpr double kPasscodePause = 1;        // s before a peer may try another p
 constexpr double kBurst = 2;                // a peer may send this many seconds' worth at once
 constexpr int kHighestActor = kActorSpan - 1;
 constexpr int kHighestViewId = 1 << 30;
+constexpr int kMostObjectsPerPlayer = 2000;  // in the cache at once, the room's included
 
 std::string lobbyOf(const std::string& region, const std::string& gameVersion) {
   return region + '\n' + gameVersion;
 }
 
 }  // namespace
+
+std::string DropCounters::describe() const {
+  static constexpr std::array<std::string_view, static_cast<std::size_t>(Dropped::Count)> kNames{
+      "oversized",         "malformed",    "flood",         "unauthorised",
+      "not a remote call", "master only",  "forged id",     "not the controller",
+      "another player",    "unknown view", "wrong passcode"};
+  std::string text;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    const auto count = counts[i].load(std::memory_order_relaxed);
+    if (count > 0) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", kNames[i], count);
+  }
+  return text;
+}
 
 struct RoomServer::Peer {
   int id = 0;
@@ -294,7 +308,10 @@ void RoomServer::leaveRoom(Peer& peer) {
   }
   send(peersOf(room, 0), kReliableChannel, {Op::PlayerLeft, actor});
   lobbyChanged(room.lobby);
-  if (room.actors.empty()) lobbies_[room.lobby].erase(room.name);
+  if (room.actors.empty()) {
+    const std::string name = room.name;  // the room goes with its entry
+    lobbies_[room.lobby].erase(name);
+  }
   if (peer.inLobby) sendRoomList(peer.lobby, {peer.id});
 }
 
@@ -441,6 +458,8 @@ bool RoomServer::admits(Room& room, int sender, int channel, const Values& event
                        !room.ranges.contains({remainder, *firstId});
       if (!own) return refuse(Dropped::ForgedId);
       if (*forRoom && !master) return refuse(Dropped::MasterOnly);
+      const auto made = std::ranges::count(room.cache, sender, &Room::Cached::creator);
+      if (made >= kMostObjectsPerPlayer) return refuse(Dropped::Flood);
       room.ranges[{remainder, *firstId}] = {sender, *forRoom, true};
       room.cache.push_back({*firstId, sender, *forRoom, bytes});
       return true;

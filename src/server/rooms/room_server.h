@@ -31,6 +31,9 @@ enum class Dropped {
 };
 
 struct DropCounters {
+  /// "flood 3, forged id 1", of those that are not zero.
+  std::string describe() const;
+
   std::array<std::atomic<std::uint64_t>, static_cast<std::size_t>(Dropped::Count)> counts{};
   std::uint64_t operator[](Dropped reason) const {
     return counts[static_cast<std::size_t>(reason)].load(std::memory_order_relaxed);

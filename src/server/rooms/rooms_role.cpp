@@ -1,6 +1,7 @@
 #include "server/rooms/rooms_role.h"
 
 #include <enet/enet.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,9 +17,8 @@ using namespace room_protocol;
 
 namespace {
 
-constexpr int kMaxPeers = 4095;  // what ENet can hold
-constexpr std::uint32_t kServiceWaitMs = 2;
-constexpr double kTickInterval = 0.1;  // s
+constexpr double kTickInterval = 0.1;       // s
+constexpr double kDropReportInterval = 60;  // s between lines that say what was dropped
 
 void initialiseEnet() {
   static const bool initialised = [] {
@@ -31,6 +31,13 @@ void initialiseEnet() {
 std::uint32_t flagsOf(int channel, std::size_t size) {
   if (channel == kReliableChannel) return ENET_PACKET_FLAG_RELIABLE;
   return size > 1200 ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : 0;
+}
+
+/// ENet drops more and more unreliable packets while it sees loss; a state update dropped on
+/// purpose is as stale as a lost one, and far more frequent. Both ends of the link keep them all.
+void keepEveryUpdate(ENetPeer* peer) {
+  enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                               ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
 
 }  // namespace
@@ -65,6 +72,7 @@ struct RoomsRole::State final : RoomOutbox {
         const int id = ++peersMade;
         event.peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
         enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+        keepEveryUpdate(event.peer);
         peers[id] = event.peer;
         server.connected(id);
         break;
@@ -86,18 +94,48 @@ struct RoomsRole::State final : RoomOutbox {
     }
   }
 
+  /// ENet's own timeout backs off until it can take far longer than the limit; this does not.
+  void dropSilentPeers() {
+    const enet_uint32 time = enet_time_get();
+    for (auto it = peers.begin(); it != peers.end();) {
+      const auto [id, peer] = *it++;
+      if (static_cast<int>(time - peer->lastReceiveTime) <= kSilenceLimitMs) continue;
+      enet_peer_reset(peer);
+      peers.erase(id);
+      server.disconnected(id);
+    }
+  }
+
+  /// A line a minute at most, and only when something was dropped since the last.
+  void reportDrops() {
+    if (now() < nextDropReport) return;
+    nextDropReport = now() + kDropReportInterval;
+    std::string text = server.dropped().describe();
+    if (text != lastDropReport && !text.empty()) logWarning("dropped so far: {}", text);
+    lastDropReport = std::move(text);
+  }
+
   void serve() {
+    pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
     double nextTick = 0;
+    auto next = std::chrono::steady_clock::now();
     while (!stopping.load(std::memory_order_relaxed)) {
+      // What arrives meanwhile waits in the socket, and what goes out to one peer in that time
+      // shares its datagrams: the system calls, not the rooms, are most of a server's work.
+      next += std::chrono::milliseconds(kServiceIntervalMs);
+      std::this_thread::sleep_until(next);
+      next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
       ENetEvent event;
-      int ready = enet_host_service(host, &event, kServiceWaitMs);
+      int ready = enet_host_service(host, &event, 0);
       while (ready > 0) {
         handle(event);
         ready = enet_host_check_events(host, &event);
       }
       if (now() >= nextTick) {
         nextTick = now() + kTickInterval;
+        dropSilentPeers();
         server.tick(now());
+        reportDrops();
       }
       enet_host_flush(host);
     }
@@ -108,6 +146,8 @@ struct RoomsRole::State final : RoomOutbox {
   ENetHost* host = nullptr;
   std::map<int, ENetPeer*> peers;
   int peersMade = 0;
+  double nextDropReport = 0;
+  std::string lastDropReport;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   std::atomic<bool> stopping = false;
   std::thread thread;
@@ -131,7 +171,8 @@ void RoomsRole::start() {
     throw std::runtime_error(
         fmt::format("cannot listen on UDP port {}: is it in use?", state_->settings.roomsPort));
   }
-  state_->host->maximumPacketSize = kMaxMessage;
+  // Larger ones ENet refuses itself; those between reach the server, which counts them.
+  state_->host->maximumPacketSize = 4 * kMaxMessage;
   state_->thread = std::thread([state = state_.get()] { state->serve(); });
 }
 

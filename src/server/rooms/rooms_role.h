@@ -12,6 +12,8 @@ namespace skyrend {
 /// one service thread.
 class RoomsRole {
  public:
+  static constexpr int kMaxPeers = 1024;  ///< each costs ENet a little on every service
+  static constexpr int kServiceIntervalMs = 10;
   RoomsRole(const ServerSettings& settings, const TicketKey& tickets);
   ~RoomsRole();
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kLongestPassword = 128;
 constexpr std::size_t kLongestField = 256;
+constexpr std::int64_t kRenewalStep = 60;  // seconds between writes of a token's last use
 
 struct Visit {
   ServiceContext& context;
@@ -30,7 +31,7 @@ struct Visit {
   }
 };
 
-HttpReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
+ServerReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
 
 std::string lowerCase(std::string value) {
   for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -57,12 +58,14 @@ std::string tokenAccount(Visit& visit) {
   if (!visit.sql.got_data()) return {};
   const std::int64_t now = unixNow();
   if (now - lastUsed > Sessions::kLifetime) return {};
-  visit.sql << "UPDATE account_tokens SET last_used = :t WHERE token_hash = :h", soci::use(now),
-      soci::use(hash);
+  if (now - lastUsed > kRenewalStep) {
+    visit.sql << "UPDATE account_tokens SET last_used = :t WHERE token_hash = :h", soci::use(now),
+        soci::use(hash);
+  }
   return address;
 }
 
-HttpReply findCallsign(Visit& visit) {
+ServerReply findCallsign(Visit& visit) {
   const std::string callsign = visit.shortText("callsign");
   const std::string key = lowerCase(callsign);
   int count = 0;
@@ -71,12 +74,12 @@ HttpReply findCallsign(Visit& visit) {
   return text(count > 0 && !callsign.empty() ? callsign : std::string());
 }
 
-HttpReply emailCheck(Visit& visit) {
+ServerReply emailCheck(Visit& visit) {
   const std::string address = email(visit);
   return text(accountExists(visit.sql, address) ? address : std::string());
 }
 
-HttpReply signUp(Visit& visit) {
+ServerReply signUp(Visit& visit) {
   const std::string address = email(visit);
   const std::string password = visit.fields.required("password");
   if (!TextRules::plausibleEmail(address) || password.empty() ||
@@ -85,7 +88,7 @@ HttpReply signUp(Visit& visit) {
   }
   const std::string hash = hashPassword(password);
   const std::int64_t now = unixNow();
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   if (accountExists(visit.sql, address)) {
     throw Refusal(409, 1006, "EmailAddressNotAvailable", "This e-mail has an account already.");
   }
@@ -95,7 +98,7 @@ HttpReply signUp(Visit& visit) {
   return text(address);
 }
 
-HttpReply signIn(Visit& visit) {
+ServerReply signIn(Visit& visit) {
   const std::string address = email(visit);
   const std::string password = visit.shortText("password");
   std::string hash;
@@ -111,7 +114,7 @@ HttpReply signIn(Visit& visit) {
   const std::string token = randomToken();
   const std::string tokenHash = digestHex(token);
   const std::int64_t now = unixNow();
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   if (byTemporary) {
     visit.sql << "UPDATE accounts SET password_hash = temporary_hash, temporary_hash = NULL "
                  "WHERE email = :e",
@@ -123,7 +126,7 @@ HttpReply signIn(Visit& visit) {
   return text(token);
 }
 
-HttpReply saveData(Visit& visit) {
+ServerReply saveData(Visit& visit) {
   const std::string address = tokenAccount(visit);
   if (address.empty()) return text({});
   const std::string token = visit.fields.text("access_token");
@@ -151,7 +154,7 @@ HttpReply saveData(Visit& visit) {
   return text(token);
 }
 
-HttpReply loadData(Visit& visit) {
+ServerReply loadData(Visit& visit) {
   const std::string address = tokenAccount(visit);
   if (address.empty()) return text({});
   std::string strings, floats, integers;
@@ -165,13 +168,13 @@ HttpReply loadData(Visit& visit) {
   return text(integers + "~" + floats + "~" + strings);
 }
 
-HttpReply forgotPassword(Visit& visit) {
+ServerReply forgotPassword(Visit& visit) {
   const std::string address = email(visit);
   const std::string temporary = randomPassword();
   // The game sends the SHA-256 of what is typed, so that is what the temporary password's hash
   // must match.
   const std::string hash = hashPassword(digestHex(temporary));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   if (!accountExists(visit.sql, address)) return text({});
   // Until the temporary password is used, the old one keeps working.
   visit.sql << "UPDATE accounts SET temporary_hash = :h WHERE email = :e", soci::use(hash),
@@ -187,7 +190,7 @@ HttpReply forgotPassword(Visit& visit) {
   return text(address);
 }
 
-HttpReply changePassword(Visit& visit) {
+ServerReply changePassword(Visit& visit) {
   const std::string address = tokenAccount(visit);
   if (address.empty()) return text({});
   const std::string current = visit.shortText("current_password");
@@ -203,7 +206,7 @@ HttpReply changePassword(Visit& visit) {
   return text(visit.fields.text("access_token"));
 }
 
-using PathHandler = HttpReply (*)(Visit&);
+using PathHandler = ServerReply (*)(Visit&);
 
 const std::map<std::string, PathHandler, std::less<>>& paths() {
   static const std::map<std::string, PathHandler, std::less<>> all{
@@ -221,7 +224,7 @@ const std::map<std::string, PathHandler, std::less<>>& paths() {
 
 }  // namespace
 
-HttpReply AccountService::handle(const std::string& path, const HttpRequest& request) {
+ServerReply AccountService::handle(const std::string& path, const ServerRequest& request) {
   const auto found = paths().find(path);
   if (found == paths().end()) throw Refusal(404, 1003, "NotFound", "No such path.");
   if (request.method != "GET") throw Refusal(405, 1000, "InvalidParams", "The service takes GET.");

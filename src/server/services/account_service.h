@@ -14,7 +14,7 @@ class AccountService {
   explicit AccountService(ServiceContext context) : context_(context) {}
 
   /// `path` is the part after the service's base address, such as "AccountSignIn.php".
-  HttpReply handle(const std::string& path, const HttpRequest& request);
+  ServerReply handle(const std::string& path, const ServerRequest& request);
 
  private:
   ServiceContext context_;

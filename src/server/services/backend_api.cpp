@@ -65,7 +65,7 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
-HttpReply jsonReply(const json::object& body) {
+ServerReply jsonReply(const json::object& body) {
   return {200, "application/json", json::serialize(body)};
 }
 
@@ -80,7 +80,7 @@ std::string roomTicket(const Call& call, const std::string& playerId) {
       {playerId, displayName(call.sql, playerId), "", unixNow() + kTicketLifetime});
 }
 
-HttpReply loginReply(const Call& call, const std::string& playerId, bool newlyCreated) {
+ServerReply loginReply(const Call& call, const std::string& playerId, bool newlyCreated) {
   const std::string token = Sessions::open(call.sql, playerId);
   return jsonReply({{"sessionTicket", token},
                     {"playerId", playerId},
@@ -100,10 +100,10 @@ std::string createPlayer(soci::session& sql) {
 
 /// The login by an id that the game makes up or the platform gives: creates the account on first
 /// use when asked to.
-HttpReply loginById(Call& call, PlayerIdKind kind, const std::string& field) {
+ServerReply loginById(Call& call, PlayerIdKind kind, const std::string& field) {
   const std::string id = call.text(field);
   if (id.empty()) throw invalidParams("The field " + field + " is empty.");
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   std::string playerId = PlayerIds::owner(call.sql, kind, id);
   const bool creating = playerId.empty();
   if (creating) {
@@ -113,18 +113,18 @@ HttpReply loginById(Call& call, PlayerIdKind kind, const std::string& field) {
     playerId = createPlayer(call.sql);
     PlayerIds::claim(call.sql, kind, id, playerId);
   }
-  HttpReply reply = loginReply(call, playerId, creating);
+  ServerReply reply = loginReply(call, playerId, creating);
   transaction.commit();
   return reply;
 }
 
-HttpReply loginDevice(Call& call) { return loginById(call, PlayerIdKind::Device, "deviceId"); }
+ServerReply loginDevice(Call& call) { return loginById(call, PlayerIdKind::Device, "deviceId"); }
 
-HttpReply loginPlatform(Call& call) {
+ServerReply loginPlatform(Call& call) {
   return loginById(call, PlayerIdKind::Platform, "platformId");
 }
 
-HttpReply loginEmail(Call& call) {
+ServerReply loginEmail(Call& call) {
   const std::string email = lowerCase(call.text("email"));
   const std::string password = call.text("password");
   std::string playerId;
@@ -141,18 +141,18 @@ HttpReply loginEmail(Call& call) {
   const bool byTemporary =
       !byPassword && temporaryKnown == soci::i_ok && passwordMatches(temporary, password);
   if (!byPassword && !byTemporary) throw wrong;
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   if (byTemporary) {
     call.sql << "UPDATE players SET password_hash = temporary_hash, temporary_hash = NULL "
                 "WHERE id = :p",
         soci::use(playerId);
   }
-  HttpReply reply = loginReply(call, playerId, false);
+  ServerReply reply = loginReply(call, playerId, false);
   transaction.commit();
   return reply;
 }
 
-HttpReply addEmailLogin(Call& call) {
+ServerReply addEmailLogin(Call& call) {
   const std::string& playerId = call.player();
   const std::string email = lowerCase(call.text("email"));
   const std::string password = call.text("password");
@@ -163,7 +163,7 @@ HttpReply addEmailLogin(Call& call) {
     throw Refusal(400, 1008, "InvalidPassword", "Invalid Password");
   }
   const std::string hash = hashPassword(password);
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   std::string existing;
   soci::indicator known = soci::i_null;
   call.sql << "SELECT email FROM players WHERE id = :p", soci::use(playerId),
@@ -183,11 +183,11 @@ HttpReply addEmailLogin(Call& call) {
   return jsonReply({});
 }
 
-HttpReply sendRecoverEmail(Call& call) {
+ServerReply sendRecoverEmail(Call& call) {
   const std::string email = lowerCase(call.text("email"));
   const std::string temporary = randomPassword();
   const std::string hash = hashPassword(temporary);
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   std::string playerId;
   call.sql << "SELECT id FROM players WHERE email = :e", soci::use(email), soci::into(playerId);
   if (!call.sql.got_data()) throw Refusal(404, 1001, "AccountNotFound", "Account not found!");
@@ -206,7 +206,7 @@ HttpReply sendRecoverEmail(Call& call) {
   return jsonReply({});
 }
 
-HttpReply getPlayerData(Call& call) {
+ServerReply getPlayerData(Call& call) {
   const std::string& playerId = call.player();
   json::object data;
   soci::rowset<soci::row> rows =
@@ -223,7 +223,7 @@ void writeUserData(soci::session& sql, const std::string& playerId, const std::s
       soci::use(playerId), soci::use(name), soci::use(value);
 }
 
-HttpReply updatePlayerData(Call& call) {
+ServerReply updatePlayerData(Call& call) {
   const std::string& playerId = call.player();
   const json::value* data = call.fields.if_contains("data");
   if (!data || !data->is_object()) throw invalidParams("The field data is missing.");
@@ -234,7 +234,7 @@ HttpReply updatePlayerData(Call& call) {
       throw invalidParams("A key or a value is malformed.");
     }
   }
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   for (const auto& [key, value] : data->as_object()) {
     writeUserData(call.sql, playerId, std::string(key), std::string(value.as_string()));
   }
@@ -242,7 +242,7 @@ HttpReply updatePlayerData(Call& call) {
   return jsonReply({});
 }
 
-HttpReply updateDisplayName(Call& call) {
+ServerReply updateDisplayName(Call& call) {
   const std::string& playerId = call.player();
   const std::string name = call.text("displayName");
   if (name.size() < kShortestName || name.size() > kLongestName || !TextRules::cleanName(name)) {
@@ -253,7 +253,7 @@ HttpReply updateDisplayName(Call& call) {
   return jsonReply({{"displayName", name}});
 }
 
-HttpReply getPlayerProfile(Call& call) {
+ServerReply getPlayerProfile(Call& call) {
   const std::string& playerId = call.player();
   std::string name;
   std::int64_t created = 0;
@@ -269,6 +269,15 @@ std::string balanceKey(const std::string& currency) {
   throw invalidParams("The currency is G or XP.");
 }
 
+/// Holds the player's row until the transaction ends, so that two changes of a balance at once
+/// are made one after the other. SQLite's write transactions are one after the other already.
+void lockPlayer(const Call& call, const std::string& playerId) {
+  if (!call.postgres()) return;
+  std::string locked;
+  call.sql << "SELECT id FROM players WHERE id = :p FOR UPDATE", soci::use(playerId),
+      soci::into(locked);
+}
+
 std::int64_t balance(soci::session& sql, const std::string& playerId, const std::string& key) {
   std::string text;
   sql << "SELECT value FROM user_data WHERE player_id = :p AND name = :n", soci::use(playerId),
@@ -278,13 +287,14 @@ std::int64_t balance(soci::session& sql, const std::string& playerId, const std:
   return amount;
 }
 
-HttpReply addVirtualCurrency(Call& call) {
+ServerReply addVirtualCurrency(Call& call) {
   const std::string& playerId = call.player();
   const std::string currency = call.text("currency");
   const std::string key = balanceKey(currency);
   const std::int64_t amount = call.number("amount");
   if (amount < INT32_MIN || amount > INT32_MAX) throw invalidParams("The amount is too large.");
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
+  lockPlayer(call, playerId);
   const std::int64_t after =
       std::clamp<std::int64_t>(balance(call.sql, playerId, key) + amount, 0, INT32_MAX);
   writeUserData(call.sql, playerId, key, std::to_string(after));
@@ -292,7 +302,7 @@ HttpReply addVirtualCurrency(Call& call) {
   return jsonReply({{"currency", currency}, {"balance", after}});
 }
 
-HttpReply purchaseItem(Call& call) {
+ServerReply purchaseItem(Call& call) {
   const std::string& playerId = call.player();
   const std::string itemId = call.text("itemId");
   const std::string currency = call.text("currency");
@@ -303,7 +313,8 @@ HttpReply purchaseItem(Call& call) {
   }
   // The debit, the item and the record of the purchase are one transaction: a crash leaves all
   // three or none.
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
+  lockPlayer(call, playerId);
   const std::int64_t before = balance(call.sql, playerId, key);
   if (before < price) throw Refusal(400, 1059, "InsufficientFunds", "Not enough currency.");
   const std::int64_t after = before - price;
@@ -325,7 +336,7 @@ HttpReply purchaseItem(Call& call) {
                     {"balance", after}});
 }
 
-HttpReply getUserInventory(Call& call) {
+ServerReply getUserInventory(Call& call) {
   const std::string& playerId = call.player();
   json::array items;
   soci::rowset<soci::row> rows =
@@ -338,13 +349,13 @@ HttpReply getUserInventory(Call& call) {
   return jsonReply({{"inventory", std::move(items)}});
 }
 
-HttpReply updatePlayerStatistics(Call& call) {
+ServerReply updatePlayerStatistics(Call& call) {
   const std::string& playerId = call.player();
   const json::value* statistics = call.fields.if_contains("statistics");
   if (!statistics || !statistics->is_array() || statistics->as_array().size() > kMostKeysAWrite) {
     throw invalidParams("The field statistics is missing.");
   }
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   for (const json::value& update : statistics->as_array()) {
     const json::object* entry = update.if_object();
     const json::value* name = entry ? entry->if_contains("statisticName") : nullptr;
@@ -365,11 +376,11 @@ HttpReply updatePlayerStatistics(Call& call) {
 
 /// Links an id to the caller's account. It never takes an id away from another account: that
 /// account's restore is keyed by it.
-HttpReply link(Call& call, PlayerIdKind kind, const std::string& field) {
+ServerReply link(Call& call, PlayerIdKind kind, const std::string& field) {
   const std::string& playerId = call.player();
   const std::string id = call.text(field);
   if (id.empty()) throw invalidParams("The field " + field + " is empty.");
-  WriteTransaction transaction(call.sql, call.postgres());
+  WriteTransaction transaction = call.context.database.writing(call.sql);
   const std::string holder = PlayerIds::owner(call.sql, kind, id);
   if (!holder.empty() && holder != playerId) {
     throw Refusal(409, 1012, "LinkedAccountAlreadyClaimed",
@@ -380,14 +391,14 @@ HttpReply link(Call& call, PlayerIdKind kind, const std::string& field) {
   return jsonReply({});
 }
 
-HttpReply linkPlatform(Call& call) { return link(call, PlayerIdKind::Platform, "platformId"); }
-HttpReply linkDevice(Call& call) { return link(call, PlayerIdKind::Device, "deviceId"); }
+ServerReply linkPlatform(Call& call) { return link(call, PlayerIdKind::Platform, "platformId"); }
+ServerReply linkDevice(Call& call) { return link(call, PlayerIdKind::Device, "deviceId"); }
 
-HttpReply getRoomTicket(Call& call) {
+ServerReply getRoomTicket(Call& call) {
   return jsonReply({{"roomTicket", roomTicket(call, call.player())}});
 }
 
-using CallHandler = HttpReply (*)(Call&);
+using CallHandler = ServerReply (*)(Call&);
 
 const std::map<std::string, CallHandler, std::less<>>& calls() {
   static const std::map<std::string, CallHandler, std::less<>> all{
@@ -413,7 +424,7 @@ const std::map<std::string, CallHandler, std::less<>>& calls() {
 
 }  // namespace
 
-HttpReply BackendApi::handle(const std::string& name, const HttpRequest& request) {
+ServerReply BackendApi::handle(const std::string& name, const ServerRequest& request) {
   const auto found = calls().find(name);
   if (found == calls().end()) throw Refusal(404, 1003, "NotFound", "No such call.");
   if (request.method != "POST") throw Refusal(405, 1000, "InvalidParams", "Calls are POSTed.");

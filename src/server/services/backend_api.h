@@ -13,7 +13,7 @@ class BackendApi {
  public:
   explicit BackendApi(ServiceContext context) : context_(context) {}
 
-  HttpReply handle(const std::string& call, const HttpRequest& request);
+  ServerReply handle(const std::string& call, const ServerRequest& request);
 
  private:
   ServiceContext context_;

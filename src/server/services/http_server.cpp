@@ -1,5 +1,6 @@
 #include "server/services/http_server.h"
 
+#include <array>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -22,8 +23,10 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
+constexpr auto kDrainTimeout = std::chrono::seconds(5);
+constexpr std::size_t kMostDrained = 8 * 1024 * 1024;
 
-HttpReply plainRefusal(int status, std::string_view name, std::string_view message) {
+ServerReply plainRefusal(int status, std::string_view name, std::string_view message) {
   return {status, "application/json",
           fmt::format(R"({{"code":1000,"error":"{}","errorMessage":"{}"}})", name, message)};
 }
@@ -87,17 +90,20 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     }
     const auto started = Clock::now();
     const auto& message = parser_->get();
-    HttpRequest request;
-    request.method = std::string(message.method_string());
+    ServerRequest request;
+    const auto method = message.method_string();
+    request.method.assign(method.data(), method.size());
     const std::string_view target = message.target();
     const std::size_t question = target.find('?');
     request.path = std::string(target.substr(0, question));
     if (question != std::string_view::npos)
       request.query = std::string(target.substr(question + 1));
-    request.authorization = std::string(message[http::field::authorization]);
-    request.contentType = std::string(message[http::field::content_type]);
+    const auto authorization = message[http::field::authorization];
+    request.authorization.assign(authorization.data(), authorization.size());
+    const auto contentType = message[http::field::content_type];
+    request.contentType.assign(contentType.data(), contentType.size());
     request.body = message.body();
-    HttpReply reply;
+    ServerReply reply;
     try {
       reply = handler_(request);
     } catch (const std::exception& failure) {
@@ -111,7 +117,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     answer(std::move(reply), message.keep_alive(), message.version(), {}, {});
   }
 
-  void answer(HttpReply reply, bool keepAlive, unsigned version, std::string_view method,
+  void answer(ServerReply reply, bool keepAlive, unsigned version, std::string_view method,
               std::string_view path) {
     if (!method.empty()) logInfo("services: {} {} {}", method, path, reply.status);
     auto response = std::make_shared<http::response<http::string_body>>(
@@ -124,12 +130,28 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     http::async_write(stream_, *response,
                       [self = this->shared_from_this(), response, keepAlive](
                           beast::error_code failure, std::size_t) {
-                        if (failure || !keepAlive) {
+                        if (failure) {
                           self->close();
+                        } else if (!keepAlive) {
+                          self->drain();
                         } else {
                           self->read();
                         }
                       });
+  }
+
+  /// Reads what the client still sends after the last answer, and drops it, so that closing does
+  /// not reset the connection before the client has read that answer.
+  void drain() {
+    beast::error_code ignored;
+    beast::get_lowest_layer(stream_).socket().shutdown(tcp::socket::shutdown_send, ignored);
+    beast::get_lowest_layer(stream_).expires_after(kDrainTimeout);
+    beast::get_lowest_layer(stream_).async_read_some(
+        asio::buffer(discard_),
+        [self = this->shared_from_this()](beast::error_code failure, std::size_t length) {
+          self->drained_ += length;
+          if (!failure && self->drained_ < kMostDrained) self->drain();
+        });
   }
 
   void close() {
@@ -142,6 +164,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   HttpServer::Limits limits_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
+  std::array<char, 16 * 1024> discard_{};
+  std::size_t drained_ = 0;
 };
 
 }  // namespace
@@ -161,6 +185,9 @@ struct HttpServer::State {
             if (failure != asio::error::operation_aborted && acceptor->is_open()) accept();
             return;
           }
+          // Each reply is written whole, so there is nothing for the kernel to gather.
+          beast::error_code ignored;
+          socket.set_option(tcp::no_delay(true), ignored);
           beast::tcp_stream stream(std::move(socket));
           if (tls) {
             std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(

@@ -7,7 +7,7 @@
 
 namespace skyrend {
 
-struct HttpRequest {
+struct ServerRequest {
   std::string method;  ///< "GET", "POST"
   std::string path;    ///< the target up to its "?", still percent-encoded
   std::string query;   ///< the target after its "?"; never logged
@@ -16,7 +16,7 @@ struct HttpRequest {
   std::string body;
 };
 
-struct HttpReply {
+struct ServerReply {
   int status = 200;
   std::string contentType = "text/plain; charset=utf-8";
   std::string body;
@@ -27,7 +27,7 @@ struct HttpReply {
 /// path and its status: never by its query, which carries tokens and passwords.
 class HttpServer {
  public:
-  using Handler = std::function<HttpReply(const HttpRequest&)>;
+  using Handler = std::function<ServerReply(const ServerRequest&)>;
 
   struct Limits {
     std::size_t header = 64 * 1024;  ///< bytes of request line and headers

@@ -4,7 +4,7 @@
 
 namespace skyrend {
 
-HttpReply Refusal::reply() const {
+ServerReply Refusal::reply() const {
   const boost::json::object body{{"code", code}, {"error", name}, {"errorMessage", what()}};
   return {status, "application/json", boost::json::serialize(body)};
 }

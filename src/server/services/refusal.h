@@ -13,7 +13,7 @@ struct Refusal : std::runtime_error {
   Refusal(int status, int code, std::string name, const std::string& message)
       : std::runtime_error(message), status(status), code(code), name(std::move(name)) {}
 
-  HttpReply reply() const;
+  ServerReply reply() const;
 
   int status;
   int code;

@@ -20,6 +20,9 @@ constexpr std::string_view kAccounts = "/account/";
 }  // namespace
 
 struct ServicesRole::State {
+  State(const ServerSettings& settings, const TicketKey& tickets)
+      : settings(settings), tickets(tickets) {}
+
   ServerSettings settings;
   const TicketKey& tickets;
   ServicesSettings services;
@@ -31,7 +34,7 @@ struct ServicesRole::State {
   std::unique_ptr<HttpServer> http;
   int port = 0;
 
-  HttpReply route(const HttpRequest& request) {
+  ServerReply route(const ServerRequest& request) {
     try {
       const std::string_view path = request.path;
       if (path.starts_with(kBackend)) {
@@ -48,7 +51,7 @@ struct ServicesRole::State {
 };
 
 ServicesRole::ServicesRole(const ServerSettings& settings, const TicketKey& tickets)
-    : state_(std::make_unique<State>(State{.settings = settings, .tickets = tickets})) {}
+    : state_(std::make_unique<State>(settings, tickets)) {}
 
 ServicesRole::~ServicesRole() { stop(); }
 
@@ -63,7 +66,8 @@ void ServicesRole::start() {
   state.web.emplace(context);
   state.accounts.emplace(context);
   state.http = std::make_unique<HttpServer>(
-      [&state](const HttpRequest& request) { return state.route(request); }, HttpServer::Limits{});
+      [&state](const ServerRequest& request) { return state.route(request); },
+      HttpServer::Limits{});
   state.port = state.http->start(state.settings.bindAddress, state.settings.servicesPort, kThreads,
                                  state.services.certificate, state.services.privateKey);
   state.mail->deliver();

@@ -18,6 +18,7 @@ constexpr std::string_view kFirstStartInfo = "Initial Game.";
 constexpr std::size_t kLongestCallsign = 20;
 constexpr std::size_t kLongestField = 256;
 constexpr int kLeaderboardLength = 50;
+constexpr std::chrono::seconds kTopRecordsAge{1};
 
 /// One request: its fields, the caller and a pooled connection.
 struct Visit {
@@ -25,6 +26,7 @@ struct Visit {
   const FormFields& fields;
   soci::session& sql;
   std::string playerId;  ///< empty without a valid session
+  TopRecords& top;
 
   const std::string& player() const {
     if (playerId.empty()) throw notAuthenticated();
@@ -39,7 +41,7 @@ struct Visit {
   }
 };
 
-HttpReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
+ServerReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
 
 std::string lowerCase(std::string value) {
   for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -70,20 +72,20 @@ void takeCallsign(soci::session& sql, const std::string& callsign, const std::st
   sql << "UPDATE players SET callsign = :c WHERE id = :p", soci::use(callsign), soci::use(playerId);
 }
 
-HttpReply serverTime(Visit&) { return text(std::to_string(unixNow())); }
+ServerReply serverTime(Visit&) { return text(std::to_string(unixNow())); }
 
-HttpReply generalInfo(Visit& visit) {
+ServerReply generalInfo(Visit& visit) {
   const auto& info = visit.context.settings.generalInfo;
   const auto found = info.find(visit.fields.text("key"));
   return text(found == info.end() ? std::string() : found->second);
 }
 
-HttpReply callsignCheck(Visit& visit) {
+ServerReply callsignCheck(Visit& visit) {
   const std::string callsign = visit.shortText("callsign");
   return text(callsignHolder(visit.sql, callsign).empty() ? std::string() : callsign);
 }
 
-HttpReply profileEmailCheck(Visit& visit) {
+ServerReply profileEmailCheck(Visit& visit) {
   const std::string email = lowerCase(visit.shortText("email"));
   int holders = 0;
   visit.sql << "SELECT COUNT(*) FROM registrations WHERE email = :e", soci::use(email),
@@ -91,10 +93,10 @@ HttpReply profileEmailCheck(Visit& visit) {
   return text(holders > 0 ? email : std::string());
 }
 
-HttpReply registerCallsign(Visit& visit) {
+ServerReply registerCallsign(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string callsign = checkedCallsign(visit.fields.required("callsign"));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const std::string holder = callsignHolder(visit.sql, callsign);
   if (!holder.empty() && holder != playerId) return text({});
   if (holder.empty()) takeCallsign(visit.sql, callsign, playerId);
@@ -102,11 +104,11 @@ HttpReply registerCallsign(Visit& visit) {
   return text(callsign);
 }
 
-HttpReply changeCallsign(Visit& visit) {
+ServerReply changeCallsign(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string old = visit.fields.required("old_callsign");
   const std::string next = checkedCallsign(visit.fields.required("new_callsign"));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const std::string oldHolder = callsignHolder(visit.sql, old);
   if (!oldHolder.empty() && oldHolder != playerId) throw notYourOwn();
   const std::string nextHolder = callsignHolder(visit.sql, next);
@@ -116,7 +118,7 @@ HttpReply changeCallsign(Visit& visit) {
   return text(next);
 }
 
-HttpReply deviceRegister(Visit& visit) {
+ServerReply deviceRegister(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string deviceId = visit.shortText("deviceID");
   const std::string callsign = visit.shortText("callsign");
@@ -127,7 +129,7 @@ HttpReply deviceRegister(Visit& visit) {
     throw invalidParams("The e-mail, the callsign or the password is malformed.");
   }
   const std::string hash = hashPassword(password);
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   PlayerIds::claim(visit.sql, PlayerIdKind::Device, deviceId, playerId);
   std::string holder;
   visit.sql << "SELECT player_id FROM registrations WHERE email = :e", soci::use(email),
@@ -147,36 +149,38 @@ HttpReply deviceRegister(Visit& visit) {
 }
 
 std::string savedCopy(soci::session& sql, const std::string& kind, const std::string& value) {
-  std::string copy;
-  sql << "SELECT copy FROM saved_copies WHERE kind = :k AND value = :v", soci::use(kind),
-      soci::use(value), soci::into(copy);
-  return sql.got_data() ? copy : std::string();
+  std::string integers, floats, strings;
+  sql << "SELECT t.data_int, t.data_float, t.data_string FROM saved_copies s "
+         "JOIN transactions t ON t.id = s.transaction_id WHERE s.kind = :k AND s.value = :v",
+      soci::use(kind), soci::use(value), soci::into(integers), soci::into(floats),
+      soci::into(strings);
+  return sql.got_data() ? integers + "~" + floats + "~" + strings : std::string();
 }
 
 /// The latest copy saved under an id of the caller's: empty when the id is nobody's yet, refused
 /// when it is another player's.
-HttpReply restoreBy(Visit& visit, PlayerIdKind kind, const std::string& field) {
+ServerReply restoreBy(Visit& visit, PlayerIdKind kind, const std::string& field) {
   const std::string& playerId = visit.player();
   const std::string id = visit.shortText(field);
   if (!PlayerIds::owned(visit.sql, kind, id, playerId)) return text({});
   return text(savedCopy(visit.sql, kind == PlayerIdKind::Device ? "device" : "platform", id));
 }
 
-HttpReply restoreByCode(Visit& visit) {
+ServerReply restoreByCode(Visit& visit) {
   return restoreBy(visit, PlayerIdKind::Device, "restore_code");
 }
-HttpReply restoreByDevice(Visit& visit) {
+ServerReply restoreByDevice(Visit& visit) {
   return restoreBy(visit, PlayerIdKind::Device, "device_id");
 }
-HttpReply restoreByPlayer(Visit& visit) {
+ServerReply restoreByPlayer(Visit& visit) {
   return restoreBy(visit, PlayerIdKind::Platform, "player_id");
 }
 
-HttpReply deviceRestore(Visit& visit) {
+ServerReply deviceRestore(Visit& visit) {
   return text(savedCopy(visit.sql, "account", visit.player()));
 }
 
-HttpReply claimPromoCode(Visit& visit) {
+ServerReply claimPromoCode(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string code = visit.shortText("code");
   const auto& codes = visit.context.settings.promoCodes;
@@ -192,7 +196,7 @@ HttpReply claimPromoCode(Visit& visit) {
   return text(claim.get_affected_rows() == 1 ? std::to_string(gold) : std::string());
 }
 
-HttpReply keyValueSet(Visit& visit) {
+ServerReply keyValueSet(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string id = visit.fields.required("id");
   const std::string value = visit.fields.text("value");
@@ -206,7 +210,7 @@ HttpReply keyValueSet(Visit& visit) {
   return text("OK");
 }
 
-HttpReply keyValueGet(Visit& visit) {
+ServerReply keyValueGet(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string id = visit.shortText("id");
   std::string value;
@@ -221,19 +225,28 @@ struct RecordHead {
 };
 
 RecordHead recordHead(Visit& visit) {
-  RecordHead head{visit.shortText("playerID"), visit.shortText("callsign"),
-                  visit.shortText("info"),     visit.shortText("gold"),
-                  visit.shortText("xp"),       visit.shortText("limit"),
-                  visit.shortText("version"),  visit.shortText("device"),
-                  visit.shortText("deviceid"), visit.shortText("email")};
-  PlayerIds::claim(visit.sql, PlayerIdKind::Platform, head.platformId, visit.playerId);
-  PlayerIds::claim(visit.sql, PlayerIdKind::Device, head.deviceId, visit.playerId);
-  return head;
+  return {visit.shortText("playerID"), visit.shortText("callsign"), visit.shortText("info"),
+          visit.shortText("gold"),     visit.shortText("xp"),       visit.shortText("limit"),
+          visit.shortText("version"),  visit.shortText("device"),   visit.shortText("deviceid"),
+          visit.shortText("email")};
 }
 
-void insertRecord(Visit& visit, const RecordHead& head, const soci::indicator tables,
-                  const std::string& strings, const std::string& floats,
-                  const std::string& integers) {
+/// Whether the record's ids are the caller's already, or empty. Refuses another player's.
+bool holdsIds(Visit& visit, const RecordHead& head) {
+  const auto held = [&](PlayerIdKind kind, const std::string& id) {
+    return id.empty() || PlayerIds::owned(visit.sql, kind, id, visit.playerId);
+  };
+  return held(PlayerIdKind::Platform, head.platformId) && held(PlayerIdKind::Device, head.deviceId);
+}
+
+void claimIds(Visit& visit, const RecordHead& head) {
+  PlayerIds::claim(visit.sql, PlayerIdKind::Platform, head.platformId, visit.playerId);
+  PlayerIds::claim(visit.sql, PlayerIdKind::Device, head.deviceId, visit.playerId);
+}
+
+std::string insertRecord(Visit& visit, const RecordHead& head, const soci::indicator tables,
+                         const std::string& strings, const std::string& floats,
+                         const std::string& integers) {
   const std::string id = randomToken().substr(0, 32);
   const std::int64_t now = unixNow();
   soci::indicator stringsKnown = tables;
@@ -248,24 +261,37 @@ void insertRecord(Visit& visit, const RecordHead& head, const soci::indicator ta
       soci::use(head.limit), soci::use(head.version), soci::use(head.device),
       soci::use(head.deviceId), soci::use(strings, stringsKnown), soci::use(floats, floatsKnown),
       soci::use(integers, integersKnown), soci::use(head.email), soci::use(now);
+  return id;
 }
 
-/// Makes the record's tables the latest copy under one of its ids. The first-start record of a
-/// fresh install carries next to nothing: it never replaces a copy saved before.
-void saveCopy(Visit& visit, const std::string& kind, const std::string& value,
-              const std::string& copy, bool firstStart) {
-  if (value.empty()) return;
-  const std::int64_t now = unixNow();
+/// Makes the record's tables the latest copy under each of its ids and under the account. The
+/// first-start record of a fresh install carries next to nothing: it never replaces a copy saved
+/// before.
+void saveCopies(Visit& visit, const RecordHead& head, const std::string& record, bool firstStart) {
+  std::vector<std::string> kinds{"account"};
+  std::vector<std::string> values{visit.playerId};
+  if (!head.deviceId.empty()) {
+    kinds.emplace_back("device");
+    values.push_back(head.deviceId);
+  }
+  if (!head.platformId.empty()) {
+    kinds.emplace_back("platform");
+    values.push_back(head.platformId);
+  }
+  const std::vector<std::string> players(kinds.size(), visit.playerId);
+  const std::vector<std::string> records(kinds.size(), record);
+  const std::vector<long long> times(kinds.size(), unixNow());
   const std::string onConflict =
-      firstStart ? "DO NOTHING"
-                 : "DO UPDATE SET copy = excluded.copy, saved_at = excluded.saved_at";
-  visit.sql << "INSERT INTO saved_copies (kind, value, player_id, copy, saved_at) "
+      firstStart
+          ? "DO NOTHING"
+          : "DO UPDATE SET transaction_id = excluded.transaction_id, saved_at = excluded.saved_at";
+  visit.sql << "INSERT INTO saved_copies (kind, value, player_id, transaction_id, saved_at) "
                "VALUES (:k, :v, :p, :c, :t) ON CONFLICT (kind, value) " +
                    onConflict,
-      soci::use(kind), soci::use(value), soci::use(visit.playerId), soci::use(copy), soci::use(now);
+      soci::use(kinds), soci::use(values), soci::use(players), soci::use(records), soci::use(times);
 }
 
-HttpReply saveTransaction(Visit& visit) {
+ServerReply saveTransaction(Visit& visit) {
   visit.player();
   if (visit.fields.has("data_string") + visit.fields.has("data_float") +
           visit.fields.has("data_int") !=
@@ -275,22 +301,23 @@ HttpReply saveTransaction(Visit& visit) {
   const std::string strings = visit.fields.text("data_string");
   const std::string floats = visit.fields.text("data_float");
   const std::string integers = visit.fields.text("data_int");
-  WriteTransaction transaction(visit.sql, visit.postgres());
   const RecordHead head = recordHead(visit);
-  insertRecord(visit, head, soci::i_ok, strings, floats, integers);
-  const std::string copy = integers + "~" + floats + "~" + strings;
-  const bool firstStart = head.info == kFirstStartInfo;
-  saveCopy(visit, "device", head.deviceId, copy, firstStart);
-  saveCopy(visit, "platform", head.platformId, copy, firstStart);
-  saveCopy(visit, "account", visit.playerId, copy, firstStart);
-  transaction.commit();
+  const bool idsHeld = holdsIds(visit, head);
+  // Records come in bursts, one for each change of a balance: they are committed together.
+  visit.context.database.writeTogether(visit.sql, [&](soci::session& sql) {
+    Visit writer{visit.context, visit.fields, sql, visit.playerId, visit.top};
+    if (!idsHeld) claimIds(writer, head);
+    const std::string record = insertRecord(writer, head, soci::i_ok, strings, floats, integers);
+    saveCopies(writer, head, record, head.info == kFirstStartInfo);
+  });
   return text("OK");
 }
 
-HttpReply saveShortTransaction(Visit& visit) {
+ServerReply saveShortTransaction(Visit& visit) {
   visit.player();
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const RecordHead head = recordHead(visit);
+  claimIds(visit, head);
   insertRecord(visit, head, soci::i_null, {}, {}, {});
   transaction.commit();
   return text("OK");
@@ -299,7 +326,7 @@ HttpReply saveShortTransaction(Visit& visit) {
 constexpr const char* kBattleCounters[] = {"airkill", "groundkill", "navalkill", "death", "bailout",
                                            "victory", "friendly",   "rescue",    "score"};
 
-HttpReply leaderboardAdd(Visit& visit) {
+ServerReply leaderboardAdd(Visit& visit) {
   const std::string& playerId = visit.player();
   const std::string platformId = visit.fields.required("playerID");
   if (platformId.empty()) throw invalidParams("The field playerID is empty.");
@@ -310,7 +337,7 @@ HttpReply leaderboardAdd(Visit& visit) {
   }
   std::vector<std::int64_t> counts;
   for (const char* counter : kBattleCounters) counts.push_back(visit.fields.integer(counter));
-  WriteTransaction transaction(visit.sql, visit.postgres());
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   PlayerIds::claim(visit.sql, PlayerIdKind::Platform, platformId, playerId);
   visit.sql << "INSERT INTO leaderboard (player_id, team, callsign, airkill, groundkill, "
                "navalkill, death, bailout, victory, friendly, rescue, score) VALUES (:p, :t, :c, "
@@ -329,6 +356,8 @@ HttpReply leaderboardAdd(Visit& visit) {
       soci::use(counts[1]), soci::use(counts[2]), soci::use(counts[3]), soci::use(counts[4]),
       soci::use(counts[5]), soci::use(counts[6]), soci::use(counts[7]), soci::use(counts[8]);
   transaction.commit();
+  const std::lock_guard<std::mutex> lock(visit.top.guard);
+  visit.top.valid = false;
   return text("OK");
 }
 
@@ -366,27 +395,40 @@ void checkLeaderboardId(Visit& visit) {
   PlayerIds::owned(visit.sql, PlayerIdKind::Platform, visit.shortText("playerID"), visit.playerId);
 }
 
-HttpReply leaderboardGet(Visit& visit) {
-  checkLeaderboardId(visit);
-  std::string reply = ownRecord(visit);
+std::string topRecords(Visit& visit) {
+  const auto now = std::chrono::steady_clock::now();
+  {
+    const std::lock_guard<std::mutex> lock(visit.top.guard);
+    if (visit.top.valid && now - visit.top.readAt < kTopRecordsAge) return visit.top.text;
+  }
   soci::rowset<soci::row> rows =
       (visit.sql.prepare << std::string("SELECT ") + kRecordColumns +
-                                " FROM leaderboard ORDER BY score DESC, callsign LIMIT " +
+                                " FROM leaderboard ORDER BY score DESC, callsign DESC LIMIT " +
                                 std::to_string(kLeaderboardLength));
+  std::string records;
   int position = 1;
   for (const soci::row& row : rows) {
-    reply += leaderboardRecord(position, row, position);
+    records += leaderboardRecord(position, row, position);
     ++position;
   }
-  return text(reply);
+  const std::lock_guard<std::mutex> lock(visit.top.guard);
+  visit.top.text = records;
+  visit.top.readAt = now;
+  visit.top.valid = true;
+  return records;
 }
 
-HttpReply leaderboardSingle(Visit& visit) {
+ServerReply leaderboardGet(Visit& visit) {
+  checkLeaderboardId(visit);
+  return text(ownRecord(visit) + topRecords(visit));
+}
+
+ServerReply leaderboardSingle(Visit& visit) {
   checkLeaderboardId(visit);
   return text(ownRecord(visit));
 }
 
-using PathHandler = HttpReply (*)(Visit&);
+using PathHandler = ServerReply (*)(Visit&);
 
 const std::map<std::string, PathHandler, std::less<>>& paths() {
   static const std::map<std::string, PathHandler, std::less<>> all{
@@ -416,7 +458,7 @@ const std::map<std::string, PathHandler, std::less<>>& paths() {
 
 }  // namespace
 
-HttpReply WebService::handle(const std::string& path, const HttpRequest& request) {
+ServerReply WebService::handle(const std::string& path, const ServerRequest& request) {
   const auto found = paths().find(path);
   if (found == paths().end()) throw Refusal(404, 1003, "NotFound", "No such path.");
   const bool form = request.method == "POST" &&
@@ -427,7 +469,7 @@ HttpReply WebService::handle(const std::string& path, const HttpRequest& request
   const FormFields fields = FormFields::parse(form ? request.body : request.query);
   soci::session sql(context_.database.pool());
   Visit visit{context_, fields, sql,
-              Sessions::player(sql, request.authorization).value_or(std::string())};
+              Sessions::player(sql, request.authorization).value_or(std::string()), top_};
   return found->second(visit);
 }
 

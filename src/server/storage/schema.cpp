@@ -45,7 +45,7 @@ const std::vector<std::vector<const char*>>& migrations() {
           "created_at BIGINT NOT NULL)",
           "CREATE INDEX transactions_by_player ON transactions (player_id)",
           "CREATE TABLE saved_copies (kind TEXT NOT NULL, value TEXT NOT NULL, "
-          "player_id TEXT NOT NULL, copy TEXT NOT NULL, saved_at BIGINT NOT NULL, "
+          "player_id TEXT NOT NULL, transaction_id TEXT NOT NULL, saved_at BIGINT NOT NULL, "
           "PRIMARY KEY (kind, value))",
           "CREATE TABLE promo_claims (player_id TEXT NOT NULL, code TEXT NOT NULL, "
           "gold BIGINT NOT NULL, claimed_at BIGINT NOT NULL, PRIMARY KEY (player_id, code))",
@@ -56,7 +56,7 @@ const std::vector<std::vector<const char*>>& migrations() {
           "navalkill BIGINT NOT NULL, death BIGINT NOT NULL, bailout BIGINT NOT NULL, "
           "victory BIGINT NOT NULL, friendly BIGINT NOT NULL, rescue BIGINT NOT NULL, "
           "score BIGINT NOT NULL)",
-          "CREATE INDEX leaderboard_by_score ON leaderboard (score)",
+          "CREATE INDEX leaderboard_by_rank ON leaderboard (score, callsign)",
           "CREATE TABLE accounts (email TEXT PRIMARY KEY, password_hash TEXT NOT NULL, "
           "temporary_hash TEXT, callsign TEXT, gold TEXT, xp TEXT, conversion_limit TEXT, "
           "version TEXT, device TEXT, device_id TEXT, data_string TEXT, data_float TEXT, "

@@ -161,6 +161,9 @@ void EnetTransport::poll(TransportListener& listener) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
         enet_peer_timeout(peer_, 0, kSilenceLimitMs, kSilenceLimitMs);
+        // As the server does: ENet's throttle would drop state updates on purpose under loss.
+        enet_peer_throttle_configure(peer_, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                     ENET_PEER_PACKET_THROTTLE_SCALE, 0);
         welcomed_ = true;  // only so that the login goes out
         sendMessage(kReliableChannel, {Op::Login, login_.region, login_.gameVersion, login_.userId,
                                        login_.playerName, login_.joinLobby, login_.ticket});
@@ -176,6 +179,11 @@ void EnetTransport::poll(TransportListener& listener) {
                                           : DisconnectCause::ExceptionOnConnect);
       case ENET_EVENT_TYPE_NONE: break;
     }
+  }
+  // ENet's own timeout backs off until it can take far longer than the limit; this does not.
+  if (peer_ && welcomed_ &&
+      static_cast<int>(enet_time_get() - peer_->lastReceiveTime) > kSilenceLimitMs) {
+    return closed(listener, DisconnectCause::DisconnectByClientTimeout);
   }
   if (welcomed_ && clock() >= nextPing_) {
     nextPing_ = clock() + kPingInterval;

@@ -4,6 +4,7 @@
 #include "game/core/store/corva_cloud.h"
 #include "game/online/corva_cloud_api.h"
 #include "game/online/corva_cloud_data_save_restore_manager.h"
+#include "game/online/free_gold_manager.h"
 #include "game/online/game_center_controller.h"
 #include "game/online/leaderboard_panel_controller.h"
 #include "game/online/login_skr_account_panel_controller.h"
@@ -156,7 +157,7 @@ TEST(Callsigns, TheLocalRulesRefuseInTheirOrder) {
   }
 }
 
-TEST(AccountService, EmailsGoInLowerCaseAndTheCheckCoversTheTables) {
+TEST(AccountServiceClient, EmailsGoInLowerCaseAndTheCheckCoversTheTables) {
   HttpListener server([](const auto&) { return Answer{}; });
   SKRAccountWWW::URL = server.address() + "/account/";
   ASSERT_TRUE(waitFor(SKRAccountWWW::AccountSignIn("Ace@Example.ORG", "HASH")));
@@ -183,6 +184,49 @@ TEST(PeriodicSave, ComesWhenMoreThanThreeDaysHavePassed) {
   EXPECT_FALSE(GameCenterController::fullSaveDue(2));  // past New Year, not yet again
   EXPECT_EQ(GameCenterController::ReportAllScores(true).at("total_victory"), 1);
   EXPECT_EQ(GameCenterController::ReportAllScores(false).at("total_victory"), 0);
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST_F(WebClient, ABattleGoesToTheLeaderboardUnderThePlatformsIdWithTheSquadronTag) {
+  ASSERT_TRUE(waitFor(api.Leaderboard_Add(
+      {.player_id = "G7", .team_id = "JG 52", .callsign = "Red Two", .airkill = 3, .score = 140})));
+  const std::string target = server.received().at(0).target;
+  EXPECT_TRUE(target.starts_with(
+      "/Leaderboard/Add.php?playerID=G7&teamID=JG%2052&callsign=Red%20Two&airkill=3&"))
+      << target;
+  EXPECT_TRUE(target.ends_with("&rescue=0&score=140")) << target;
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST(FreeGold, EachFavourPaysOnceOnTheStoredBalance) {
+  Driver driver{{.dataFolder = "", .firstScene = "empty"}};
+  Object& panel = spawnYaml(R"(
+    MessageBoxCaller:
+    FreeGoldManager: {ReviewAppstore_button: Review, FB_Post_button: Post, LikeUsOnFB_button: Like}
+    children: [{name: Review}, {name: Post}, {name: Like}]
+  )");
+  auto& favours = *panel.get<FreeGoldManager>();
+  CorvaCloud::SetInt("player_goldMedal_amount", 5);
+  favours.ReviewOnAppStore(20);
+  CorvaCloud::SetInt("player_goldMedal_amount",
+                     CorvaCloud::GetInt("player_goldMedal_amount") + 100);
+  favours.PostOnWall(20);
+  favours.LikeUsOnFacebook(20);
+  EXPECT_EQ(CorvaCloud::GetInt("player_goldMedal_amount"), 165);
+  driver.run("wait 1.5");
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(panel.child(i).active()) << i;
+  const std::string share = FreeGoldManager::shareAddress("l", "a b", "c&d", "e=f", "r");
+  EXPECT_TRUE(share.ends_with("&link=l&name=a%20b&caption=c%26d&description=e%3Df&redirect_uri=r"));
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ TEST_F(RoomServerTest, OversizedFloodingAndUnreadableMessagesAreDropped) {
   EXPECT_EQ(server_.dropped()[Dropped::Oversized], 1);
   server_.received(kLiar, 0, Bytes{11, 1, 0}, now_, 0);
   EXPECT_EQ(server_.dropped()[Dropped::Malformed], 1);
+  EXPECT_EQ(server_.dropped().describe(), "oversized 1, malformed 1");
 
   for (int i = 0; i < 2000; ++i) {
     relay(kLiar, encodeForWire({EventKind::Call, 1002, "RPC_Spam", Values{}}));

@@ -164,6 +164,27 @@ TEST_F(RoomsRoleTest, PropertiesMergeAndReachTheOthers) {
   ASSERT_TRUE(until([&] { return browsing.rooms.size() == 1; }));
   EXPECT_EQ(browsing.rooms[0].properties, (Properties{{"1", 3}})) << "only the lobby's keys";
   EXPECT_EQ(browsing.rooms[0].playerCount, 3);
+  const ServerCounts counts = browsing.transport.counts();
+  EXPECT_EQ(counts.playersOnline, 4);
+  EXPECT_EQ(counts.playersInRooms, 3);
+  EXPECT_EQ(counts.rooms, 1);
+}
+
+TEST_F(RoomsRoleTest, APlayerWhoLeavesIsBackInTheLobbyAndTheLastClosesTheRoom) {
+  RoomPeer& first = host("alice");
+  RoomPeer& second = join("bob");
+  second.transport.leaveRoom();
+  ASSERT_TRUE(until([&] { return !first.others.contains(second.actor); }));
+  ASSERT_TRUE(until([&] { return second.rooms.size() == 1; }));
+  EXPECT_EQ(second.rooms[0].playerCount, 1);
+
+  first.transport.leaveRoom();
+  ASSERT_TRUE(until([&] { return second.rooms.empty(); }, 3));
+  second.ready = false;
+  second.refusedWith.reset();
+  second.transport.createRoom({.name = "Dunes"});
+  EXPECT_TRUE(until([&] { return second.ready; }));
+  EXPECT_EQ(second.actor, 1) << "a new room of the same name";
 }
 
 TEST_F(RoomsRoleTest, InterestGroupsKeepStateFromThoseWhoDoNotListen) {

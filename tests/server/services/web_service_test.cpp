@@ -1,3 +1,6 @@
+#include <set>
+#include <thread>
+
 #include "server/support/on_each_database.h"
 #include "server/support/running_services.h"
 
@@ -95,6 +98,36 @@ TEST_P(WebService, AnotherPlayersIdsAreRefusedAndChangeNothing) {
 
   ServicesClient stranger = services_->client();
   EXPECT_EQ(stranger.get("/RestorePlayerAccountData1.php?restore_code=device-A").status, 401);
+}
+
+TEST_P(WebService, RecordsPostedAtOnceAreEachKeptOrRefusedOnTheirOwn) {
+  // Both players race for each of these new device ids: one wins it, the other is refused, and a
+  // refusal undoes nothing of the records committed beside it.
+  constexpr int kRaces = 12;
+  std::vector<int> aceStatus(kRaces);
+  std::vector<int> beeStatus(kRaces);
+  std::vector<std::thread> writers;
+  for (int i = 0; i < kRaces; ++i) {
+    const std::string device = "race-" + std::to_string(i);
+    writers.emplace_back([&, i, device] {
+      aceStatus[i] =
+          record(*ace_, "", device, "Purchased: X", "{n=" + std::to_string(i) + "}").status;
+    });
+    writers.emplace_back([&, i, device] {
+      beeStatus[i] =
+          record(*bee_, "", device, "Purchased: X", "{n=" + std::to_string(i) + "}").status;
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  for (int i = 0; i < kRaces; ++i) {
+    const std::string device = "race-" + std::to_string(i);
+    ASSERT_EQ(std::set<int>({aceStatus[i], beeStatus[i]}), std::set<int>({200, 403})) << i;
+    const ServicesClient& winner = aceStatus[i] == 200 ? *ace_ : *bee_;
+    const ServicesClient& loser = aceStatus[i] == 200 ? *bee_ : *ace_;
+    EXPECT_EQ(winner.get("/RestorePlayerAccountData1.php?restore_code=" + device).body,
+              "{n=" + std::to_string(i) + "}~{profileMaxG=6.5}~{profileCallsign=Ace}");
+    EXPECT_EQ(loser.get("/RestorePlayerAccountData1.php?restore_code=" + device).status, 403);
+  }
 }
 
 TEST_P(WebService, CallsignsAreUniqueAndOnlyTheirHolderChangesThem) {

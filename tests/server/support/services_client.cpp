@@ -15,19 +15,22 @@ ServicesReply ServicesClient::send(const std::string& method, const std::string&
                                    const std::string& body, const std::string& contentType) const {
   boost::asio::io_context io;
   beast::tcp_stream stream(io);
-  stream.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"),
-                               static_cast<unsigned short>(port_)));
+  beast::error_code failure;
+  stream.connect(
+      tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)),
+      failure);
+  if (failure) return {0, failure.message()};
   http::request<http::string_body> request(http::string_to_verb(method), target, 11);
   request.set(http::field::host, "127.0.0.1");
   if (!session_.empty()) request.set(http::field::authorization, "Bearer " + session_);
   if (!contentType.empty()) request.set(http::field::content_type, contentType);
   request.body() = body;
   request.prepare_payload();
-  http::write(stream, request);
+  // A refused body may be cut short by the server; its answer is still there to read.
+  http::write(stream, request, failure);
   beast::flat_buffer buffer;
   http::response_parser<http::string_body> parser;
   parser.body_limit(16 * 1024 * 1024);
-  beast::error_code failure;
   http::read(stream, buffer, parser, failure);
   if (failure) return {0, failure.message()};
   return {static_cast<int>(parser.get().result_int()), parser.get().body()};

@@ -12,7 +12,7 @@ namespace skyrend {
 constexpr float kApproachTime = 5;      // s
 constexpr float kSlowSpeed = 10;        // m/s
 constexpr float kSlowDistance = 30;     // m ahead of a unit slower than that
-constexpr float kPassedDistance = 200;  // m behind the camera, after which it waits ahead again
+constexpr float kPassedDistance = 120;  // m behind the camera, after which it waits ahead again
 
 COMPONENT(ViewModeController, FIELDS(camZoomPan, smoothFollow, tCamera, tLookTarget),
           MESSAGES(ExecuteMode), ORDER(70));

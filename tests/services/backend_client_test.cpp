@@ -51,7 +51,7 @@ void loginWithDevice(BackendClient& client, Outcome& outcome) {
       [&](const BackendError& got) { outcome.error = got; });
 }
 
-TEST(Backend, ALoginOpensTheSessionThatLaterCallsCarry) {
+TEST(BackendClient, ALoginOpensTheSessionThatLaterCallsCarry) {
   HttpListener server(backend);
   auto client = Backend::connectTo(server.address() + "/");
   Outcome outcome;
@@ -91,7 +91,7 @@ TEST(Backend, ALoginOpensTheSessionThatLaterCallsCarry) {
   EXPECT_TRUE(Http::sessionToken().empty());
 }
 
-TEST(Backend, RefusalsAndBadRepliesFailAndSignNobodyIn) {
+TEST(BackendClient, RefusalsAndBadRepliesFailAndSignNobodyIn) {
   struct Case {
     Answer answer;
     int code;
@@ -127,7 +127,7 @@ TEST(Backend, RefusalsAndBadRepliesFailAndSignNobodyIn) {
   }
 }
 
-TEST(Backend, AnUnreachableServiceFailsOnce) {
+TEST(BackendClient, AnUnreachableServiceFailsOnce) {
   auto client = Backend::connectTo("http://127.0.0.1:1");
   int failures = 0;
   client->getUserData(nullptr, [&](const BackendError& error) {
@@ -139,7 +139,7 @@ TEST(Backend, AnUnreachableServiceFailsOnce) {
   EXPECT_EQ(failures, 1);
 }
 
-TEST(Backend, WithoutAnAddressTheGameStaysSignedOut) {
+TEST(BackendClient, WithoutAnAddressTheGameStaysSignedOut) {
   auto client = Backend::connectTo("");
   std::optional<BackendError> error;
   client->updateUserData({{"a", "1"}}, [&](const auto& got) { error = got; });
@@ -155,7 +155,7 @@ namespace {
 
 // The server dies mid-purchase and comes back: the purchase is refused or done, never half, and
 // the same session goes on without a new login.
-TEST(Backend, TheGameCarriesOnThroughACrashOfTheServer) {
+TEST(BackendClient, TheGameCarriesOnThroughACrashOfTheServer) {
   ServicesServer server;
   auto client = Backend::connectTo(server.address());
   Outcome login;
