@@ -12,7 +12,9 @@ namespace skyrend {
 /// one service thread.
 class RoomsRole {
  public:
-  static constexpr int kMaxPeers = 1024;  ///< each costs ENet a little on every service
+  /// Players at once; each costs ENet a little on every service, so more players want more
+  /// processes rather than a larger one.
+  static constexpr int kMaxPeers = 256;
   static constexpr int kServiceIntervalMs = 10;
   RoomsRole(const ServerSettings& settings, const TicketKey& tickets);
   ~RoomsRole();
