@@ -45,37 +45,15 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
               "\nwait 100\nkey P\ntilt -0.5 0\nwait 1.5\ntilt 0 0\nkey P");
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
 
-  if (std::getenv("SKYREND_VERBOSE")) Log::setThreshold(LogLevel::Info);
   Newcomer hunter(true);
   playOn(server);
   hunter.open({"Online battle", "Random battle"});
-  try {
-    hunter.awaitAircraft();
-  } catch (...) {
-    hunter.shot("/tmp/ss/hunter-fail.png");
-    hunter.run("get Scene.name\nui");
-    throw;
-  }
+  hunter.awaitAircraft();
   hunter.waitUntil([] { return Realtime::players().size() == 2; }, 10,
                    "the two players are not in one room");
   hunter.picture("online-arcade-meeting");
-  double nextReport = 0;
-  hunter.fightUntil(
-      [&] {
-        if (std::getenv("SKYREND_VERBOSE") && Clock::precise() > nextReport) {
-          nextReport = Clock::precise() + 10;
-          const Ref<Object> enemy = Newcomer::easiestEnemy();
-          const Ref<Object> seaLevel = Scene::findTagged("SeaLevel");
-          if (enemy) {
-            logInfo("enemy {} at {} m, copy at {}", enemy->name(),
-                    distance(enemy->position(), Newcomer::player().position()),
-                    Value(enemy->position() - seaLevel->position()).describe());
-            quarry.send("get #Player:Object.position\nget SeaLevel:Object.position");
-          }
-        }
-        return GlobalGameSession::my_Air_kills > 0;
-      },
-      240, "the hunter shot nobody down");
+  hunter.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 240,
+                    "the hunter shot nobody down");
   hunter.wait(2);
   hunter.picture("online-arcade-kill");
 
@@ -131,6 +109,44 @@ get Scene.name)");
   EXPECT_TRUE(maker.awaitOutput("GlobalNetwork.isAllowCollisions", 30)) << maker.output();
   EXPECT_EQ(joiner.finish(), 0) << joiner.output();
   EXPECT_EQ(maker.finish(), 0) << maker.output();
+}
+
+// Plays the game in a window of a virtual screen from the first start to an Arcade battle, by
+// clicks where the controls are drawn at 1280x720, and leaves it 40 s later.
+constexpr const char* kWindowToArcadeBattle = R"(
+skyrend "$@" --verbose 2>"$4/log" &
+game=$!
+click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1}"; }
+for try in $(seq 100); do
+  sleep 0.5
+  grep -q 'scene MainUI' "$4/log" && break
+  xdotool mousemove 640 562 click 1
+done
+sleep 4
+click 553 463
+click 640 415
+click 1100 666
+click 748 361
+click 353 361
+for try in $(seq 120); do sleep 0.5; grep -q 'scene MainGamePlay' "$4/log" && break; done
+sleep 40
+kill $game
+wait $game
+cat "$4/log")";
+
+TEST(Journey, APlayerInARealWindowJoinsTheArcadeRoomOfAnother) {
+  const ServerProcess server;
+  GameProcess host(server, "Host", "skyrend-drive --real-time --seed 5");
+  host.send(kToArcadeBattle);
+  ASSERT_TRUE(host.awaitOutput("Scene.name = MainGamePlay", 90)) << host.output();
+
+  GameProcess window(server, "Window",
+                     fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash -c '{}' window",
+                                 replaced(kWindowToArcadeBattle, "'", "'\\''")));
+  host.send("expect-text \" joined.\" within 120\nget Scene.name");
+  EXPECT_TRUE(host.awaitOutput("Scene.name = MainGamePlay\nScene.name = MainGamePlay", 150))
+      << host.output() << window.output();
+  EXPECT_EQ(window.finish(90), 0) << window.output();
 }
 
 TEST(Journey, AServerThatDiesMidBattleSendsThePlayerBackToTheMenuWithNothingLost) {

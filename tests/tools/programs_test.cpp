@@ -28,15 +28,17 @@ TEST(Programs, BadInputGivesOneClearLineAndAFailure) {
 }
 
 TEST(Programs, InRealTimeTheGameGoesOnBetweenCommandsAtTheWallClocksPace) {
-  // Frames run while the next line is awaited: most of the 2 s pass in the game before "expect",
-  // whatever the drive's own start took (a second, under the sanitizers).
+  // Frames run while the next line is awaited, whatever the drive's own start took (a second,
+  // under the sanitizers), but never ahead of the wall clock.
   const auto start = std::chrono::steady_clock::now();
   const Outcome run = runProgram(
-      "(echo 'scene empty'; sleep 2; echo 'expect Scene.time > 0.9'; echo 'wait 0.5') | "
+      "(echo 'scene empty'; sleep 2; echo 'wait 0.5'; echo 'get Scene.time') | "
       "skyrend-drive --real-time");
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_GT(took.count(), 2.5);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const float played = parseFloat(split(trimmed(run.output), '=').back()).value_or(0);
+  EXPECT_GT(played, 1.3f) << "the game waited for its commands";
+  EXPECT_LT(played, took.count() + 0.05) << "the game ran ahead of the wall clock";
 }
 
 TEST(Journey, OneSeedAndOneScriptGiveOneState) {
