@@ -8,7 +8,9 @@ LONG_TESTS = ^Journey\.|Trial|^Long
 SEEDS ?= 1 2 3 4
 MINUTES ?= 30
 
-.PHONY: run server test bench bench-build lint format sanitize soak packages clean
+FUZZ_SECONDS ?= 600
+
+.PHONY: run server test bench bench-build lint format sanitize soak fuzz packages clean
 
 run: build/release/build.ninja ## Build the game and open it
 	cmake --build build/release -j$(JOBS) --target skyrend
@@ -38,6 +40,13 @@ soak: build/sanitize/build.ninja ## Try to break the game under them, for MINUTE
 	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive
 	for seed in $(SEEDS); do SKYREND_SOAK_SEED=$$seed SKYREND_SOAK_MINUTES=$(MINUTES) \
 	  $(CTEST) --test-dir build/sanitize -R '^LongSoak' || exit; done
+	cmake --build build/release -j$(JOBS) --target skyrend-server skyrend-room-probe
+	tests/net/room_faults --players 24 --seconds 600 --build build/release
+
+fuzz: build/fuzz/build.ninja ## Feed the room server random messages for FUZZ_SECONDS
+	cmake --build build/fuzz -j$(JOBS) --target skyrend-fuzz-rooms
+	fuzz/make_seeds build/fuzz/corpus
+	build/fuzz/skyrend-fuzz-rooms -max_total_time=$(FUZZ_SECONDS) -max_len=4096 build/fuzz/corpus
 
 lint: build/lint/build.ninja ## Check layout, includes and a short list of mistakes
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -14,7 +14,9 @@ constexpr std::pair<const char*, void (*)()> kBenches[] = {
     {"software", benchSoftwareDrawing},
     {"loading", benchLoading},
     {"memory", benchMemory},
+    {"rooms", benchRooms},
     {"services", benchServices},
+    {"requests", benchRequests},
 };
 
 int run(int argc, char** argv) {
@@ -23,6 +25,11 @@ int run(int argc, char** argv) {
   std::vector<std::string> chosen = names;
   CLI::App app("Prints each performance figure of Skyrend beside its budget.");
   app.add_option("benches", chosen, "Without any, all")->check(CLI::IsMember(names));
+  app.add_option("--seconds", benchOptions.seconds, "Of each battle that is timed")
+      ->check(CLI::Range(1, 120));
+  app.add_option("--runs", benchOptions.runs, "Of each battle")->check(CLI::Range(1, 10));
+  app.add_option("--aircraft", benchOptions.aircraft, "The sizes of the battles in gun combat")
+      ->check(CLI::Range(4, 400));
   CLI11_PARSE(app, argc, argv);
 
   ContentFiles::open(ContentFiles::defaultFolder());

@@ -43,9 +43,12 @@ bool succeeds(const std::function<void()>& work) {
 }  // namespace
 
 Stopwatch::Stopwatch()
-    : cpuStart_(secondsOn(CLOCK_PROCESS_CPUTIME_ID)), wallStart_(secondsOn(CLOCK_MONOTONIC)) {}
+    : cpuStart_(secondsOn(CLOCK_PROCESS_CPUTIME_ID)),
+      threadStart_(secondsOn(CLOCK_THREAD_CPUTIME_ID)),
+      wallStart_(secondsOn(CLOCK_MONOTONIC)) {}
 
 double Stopwatch::cpu() const { return secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_; }
+double Stopwatch::mainThread() const { return secondsOn(CLOCK_THREAD_CPUTIME_ID) - threadStart_; }
 double Stopwatch::wall() const { return secondsOn(CLOCK_MONOTONIC) - wallStart_; }
 
 double mean(std::span<const double> samples) {

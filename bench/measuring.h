@@ -12,11 +12,13 @@ class Stopwatch {
  public:
   Stopwatch();
 
-  double cpu() const;  ///< of all threads together
+  double cpu() const;         ///< of all threads together
+  double mainThread() const;  ///< of the thread that made it
   double wall() const;
 
  private:
   double cpuStart_;
+  double threadStart_;
   double wallStart_;
 };
 

@@ -1,5 +1,7 @@
 // What a game frame costs when nothing is drawn.
 
+#include <numeric>
+
 #include "air_battle.h"
 #include "benches.h"
 #include "budget.h"
@@ -8,37 +10,53 @@
 namespace skyrend {
 namespace {
 
-constexpr Budget kFrame{"24 against 24 in gun combat, a frame", 2, "ms"};
-constexpr Budget kSlowFrame{"  its 99th percentile", 4, "ms"};
-constexpr Budget kTwiceAsMany{"  96 aircraft against 48", 2.3, "x"};
+constexpr Budget kPerAircraft{"  per aircraft flying", 16, "us"};
+constexpr Budget kCrowding{"192 aircraft against 24, per aircraft", 1.2, "x"};
 constexpr Budget kOneMore{"one more AI aircraft in level flight", 15, "us"};
 
 constexpr int kFighters = 48;
-constexpr int kSeconds = 30;
-constexpr int kRuns = 3;
+constexpr int kMaxFrames = 120 * Clock::kFramesPerSecond;
 
+/// The game's own cost is that of its main thread: the workers' waiting for work is not.
 struct Frames {
-  std::array<double, std::size_t{kSeconds} * Clock::kFramesPerSecond> costs;  ///< s of CPU
-  int fighters;  ///< summed over the seconds
-  int rounds;
+  std::array<double, kMaxFrames> costs;  ///< s of the main thread's time
+  std::array<int, kMaxFrames> flying;    ///< fighters in the air, at the frame's end
+  int count;
+  int rounds;  ///< summed over the seconds
 
+  std::span<const double> all() const { return {costs.data(), static_cast<std::size_t>(count)}; }
+  double perFighter() const {
+    const int fighters = std::reduce(flying.begin(), flying.begin() + count);
+    return std::reduce(costs.begin(), costs.begin() + count) / std::max(fighters, 1);
+  }
+  /// Of the frames' costs, each shared among the fighters flying then.
+  double slowPerFighter() const {
+    std::array<double, kMaxFrames> shares{};
+    for (int i = 0; i < count; ++i) shares[i] = costs[i] / std::max(flying[i], 1);
+    return percentile({shares.data(), static_cast<std::size_t>(count)}, 99);
+  }
   std::string remark() const {
-    return fmt::format("{} fighters and {} rounds in the air", fighters / kSeconds,
-                       rounds / kSeconds);
+    const int seconds = std::max(count / Clock::kFramesPerSecond, 1);
+    return fmt::format("{} fighters and {} rounds in the air",
+                       std::reduce(flying.begin(), flying.begin() + count) / std::max(count, 1),
+                       rounds / seconds);
   }
 };
 
-Frames timeFrames() {
-  Frames frames{};
-  for (std::size_t i = 0; i < frames.costs.size(); ++i) {
-    const Stopwatch watch;
-    Scene::runFrame();
-    frames.costs[i] = watch.cpu();
-    if (i % Clock::kFramesPerSecond != 0) continue;
-    frames.fighters += AirBattle::fightersFlying();
-    frames.rounds += AirBattle::roundsFlying();
+// Not inlined, so that a profiler can count what a timed frame does and nothing else.
+[[gnu::noinline]] double timedFrame() {
+  const Stopwatch watch;
+  Scene::runFrame();
+  return watch.mainThread();
+}
+
+void timeFrames(Frames& frames) {
+  frames.count = std::min(benchOptions.seconds * Clock::kFramesPerSecond, kMaxFrames);
+  for (int i = 0; i < frames.count; ++i) {
+    frames.costs[i] = timedFrame();
+    frames.flying[i] = AirBattle::fightersFlying();
+    if (i % Clock::kFramesPerSecond == 0) frames.rounds += AirBattle::roundsFlying();
   }
-  return frames;
 }
 
 struct Sides {
@@ -51,21 +69,22 @@ Frames timeBattle(Sides sides) {
     AirBattle battle;
     battle.launch(sides.allies, sides.axis);
     if (sides.axis > 0) battle.awaitGunfire();
-    return timeFrames();
+    Frames frames{};
+    timeFrames(frames);
+    return frames;
   });
 }
 
 /// One seed gives one battle, so a frame does the same work in every run. What it costs beyond its
-/// cheapest run is the doing of other programs, and taking turns spreads that over both battles.
-std::pair<Frames, Frames> compare(Sides first, Sides second) {
-  std::pair least{timeBattle(first), timeBattle(second)};
-  const auto runAgain = [](Sides sides, Frames& frames) {
-    std::ranges::transform(frames.costs, timeBattle(sides).costs, frames.costs.begin(),
-                           std::ranges::min);
-  };
-  for (int i = 1; i < kRuns; ++i) {
-    runAgain(first, least.first);
-    runAgain(second, least.second);
+/// cheapest run is the doing of other programs, and taking turns spreads that over the battles.
+std::vector<Frames> compare(const std::vector<Sides>& battles) {
+  std::vector<Frames> least;
+  for (const Sides sides : battles) least.push_back(timeBattle(sides));
+  for (int i = 1; i < benchOptions.runs; ++i) {
+    for (std::size_t b = 0; b < battles.size(); ++b) {
+      const Frames again = timeBattle(battles[b]);
+      std::ranges::transform(least[b].costs, again.costs, least[b].costs.begin(), std::ranges::min);
+    }
   }
   return least;
 }
@@ -73,16 +92,28 @@ std::pair<Frames, Frames> compare(Sides first, Sides second) {
 }  // namespace
 
 void benchDogfight() {
-  const auto [frames, crowded] = compare({kFighters / 2, kFighters / 2}, {kFighters, kFighters});
-  kFrame.report(mean(frames.costs) * 1e3, frames.remark());
-  kSlowFrame.report(percentile(frames.costs, 99) * 1e3);
-  kTwiceAsMany.report(mean(crowded.costs) / mean(frames.costs), crowded.remark());
+  std::vector<Sides> battles;
+  for (const int aircraft : benchOptions.aircraft) battles.push_back({aircraft / 2, aircraft / 2});
+  const std::vector<Frames> frames = compare(battles);
+  for (std::size_t b = 0; b < frames.size(); ++b) {
+    fmt::print("{} aircraft in gun combat\n", benchOptions.aircraft[b]);
+    kPerAircraft.report(frames[b].perFighter() * 1e6,
+                        fmt::format("{}; 99th percentile {:.1f} us", frames[b].remark(),
+                                    frames[b].slowPerFighter() * 1e6));
+  }
+  const auto sized = [&](int aircraft) {
+    const auto found = std::ranges::find(benchOptions.aircraft, aircraft);
+    return found == benchOptions.aircraft.end() ? nullptr
+                                                : &frames[found - benchOptions.aircraft.begin()];
+  };
+  if (sized(24) && sized(192)) kCrowding.report(sized(192)->perFighter() / sized(24)->perFighter());
 }
 
 void benchLevelFlight() {
-  const auto [alone, escorted] = compare({0, 0}, {kFighters, 0});
-  kOneMore.report((mean(escorted.costs) - mean(alone.costs)) / kFighters * 1e6,
-                  fmt::format("the player alone takes {:.0f} us", mean(alone.costs) * 1e6));
+  const std::vector<Frames> frames = compare({{0, 0}, {kFighters, 0}});
+  const auto frameCost = [](const Frames& f) { return mean(f.all()); };
+  kOneMore.report((frameCost(frames[1]) - frameCost(frames[0])) / kFighters * 1e6,
+                  fmt::format("the player alone takes {:.0f} us", frameCost(frames[0]) * 1e6));
 }
 
 }  // namespace skyrend

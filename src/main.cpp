@@ -5,6 +5,9 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/loop/game_loop.h"
+#include "game/online/online_services.h"
+#include "services/realtime/enet_transport.h"
+#include "services/realtime/realtime.h"
 
 namespace skyrend {
 namespace {
@@ -16,6 +19,7 @@ int run(int argc, char** argv) {
   std::uint64_t seed = std::random_device()();
   bool fullscreen = false;
   bool verbose = false;
+  std::string server;
 
   CLI::App app("Skyrend, a Second World War combat flight simulator.");
   app.failure_message([](const CLI::App*, const CLI::Error& error) {
@@ -27,11 +31,20 @@ int run(int argc, char** argv) {
   app.add_option("--content", content, "The game's content folder");
   app.add_option("--seed", seed, "Of the game's random numbers");
   app.add_flag("--verbose", verbose, "Print the whole log");
+  app.add_option("--server", server,
+                 "HOST[:PORT] of the room server for every region; without it, the preferences say");
   CLI11_PARSE(app, argc, argv);
+  const auto address = server.empty() ? std::nullopt : ServerAddress::parse(server);
+  if (!server.empty() && !address) {
+    throw std::runtime_error(fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
+  }
+  // The services run beside the rooms, on their own port.
+  if (address) OnlineServices::useHost(address->host);
 
   if (verbose) Log::setThreshold(LogLevel::Info);
   ContentFiles::open(content);
   Device::openDataFolder(data);
+  Realtime::setTransport(std::make_unique<EnetTransport>(EnetTransport::fromPreferences(server)));
   Screen::setSize(size[0], size[1]);
   gameRandom() = RandomStream(seed);
   runGameLoop("Skyrend", "boot", fullscreen);

@@ -2,6 +2,7 @@
 
 #include "game/ai/spawning/ai_manager_net.h"
 #include "game/core/vehicle_sheets.h"
+#include "game/net/culling/network_culling_handler.h"
 #include "game/net/proxy/ai_sync.h"
 #include "game/net/proxy/player_manager_net.h"
 #include "game/net/proxy/player_message_manager_net.h"
@@ -12,8 +13,12 @@ namespace skyrend {
 
 void defineNetworkProxy(const std::string& code, AircraftType type) {
   const VehicleTemplates names = VehicleSheets::templates(code);
-  Template::define(names.playerName() + "_network", [names, type](Object& root) {
+  const std::string path = names.playerName() + "_network";
+  if (Library<Object>::has(path)) return;  // a row that shares another's template
+  Template::define(path, [names, type](Object& root) {
     root.add<NetworkView>();
+    // Before the proxy's own state, whose updates it sends into the groups of their cells.
+    root.add<NetworkCullingHandlerPlayer>();
     auto& proxy = root.add<PlayerManagerNET>();
     proxy.photonView2 = root.add<NetworkView>();
     proxy.playerTemplateName = "/" + names.playerName();
@@ -35,6 +40,7 @@ void defineAiProxy(const std::string& path) {
 
 AIManagerNET& addAiProxy(Object& root) {
   root.add<NetworkView>();
+  root.add<NetworkCullingHandlerAI>();
   root.add<SyncMovement>();
   root.add<SyncAutoPilot>();
   root.add<SyncDamage>();

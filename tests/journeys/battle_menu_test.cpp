@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "game/ai/spawning/ai_unit_lib.h"
 #include "game/core/global.h"
@@ -55,6 +56,7 @@ TEST(Journey, APlayerWhoseVehicleIsLostIsShownHowToGoOn) {
 
   battle.run("wait 11\nkey Backspace down");
   awaitPrompt(10);
+  EXPECT_TRUE(Driver::shows("You bailed out."));
   battle.run("key Backspace up\nwait 3\nkey Return\nwait 1");
   battle.awaitControls();
   EXPECT_LT(length(Camera::main()->object().position() - Battle::player().position()), 50)
@@ -62,6 +64,7 @@ TEST(Journey, APlayerWhoseVehicleIsLostIsShownHowToGoOn) {
 
   battle.run("key Up down");
   awaitPrompt(120);
+  EXPECT_TRUE(Driver::shows("You crashed.")) << Driver::object("Reason").get<Text>()->text;
   battle.run("key Up up\ntap Respawn\nwait 1\nexpect-text \"Respawn In\"");
   EXPECT_FALSE(Driver::shows(prompt));
 }

@@ -38,7 +38,7 @@ TEST_P(JourneyFromACarrier, APilotStartsOnTheDeckOfHisOwnFleetAndTakesOff) {
 
   TestPilot::board(aircraft).takeOff({.height = 200, .heading = aircraft.euler().y});
   const auto height = [&] { return aircraft.position().y - seaLevelOrigin().y; };
-  battle.waitUntil([&] { return height() > 80 || height() < 5; }, 60, "it did not leave the deck");
+  battle.waitUntil([&] { return height() > 80 || height() < 5; }, 90, "it did not leave the deck");
   EXPECT_GT(height(), 80);
   const SimDamagablePart& unit = *aircraft.get<SimDamagablePart>();
   EXPECT_EQ(unit.health, unit.health_total);

@@ -73,7 +73,9 @@ TEST(Journey, TheEngineFollowsTheThrottleAndTheCanopyDampsIt) {
   };
   const Heard idling = listenAt(0.2f);
   const Heard outside = listenAt(1);
-  EXPECT_GT(outside.pitch(75, 170), 1.4f * idling.pitch(75, 170));
+  EXPECT_GT(outside.pitch(100, 400), 1.4f * idling.pitch(100, 400));
+  EXPECT_GT(outside.decibels(), idling.decibels() + 3);
+  EXPECT_GT(outside.shareAbove(150), 0.6f);  // where a small speaker plays
 
   battle.run("key Space down");
   const Heard firing = Heard::over(2);
@@ -84,8 +86,8 @@ TEST(Journey, TheEngineFollowsTheThrottleAndTheCanopyDampsIt) {
   Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
   const Heard inside = listenAt(1);
   EXPECT_EQ(Audio::parameter("SFX_outdoor_vol"), -7.5f);
-  EXPECT_LT(inside.loudness(), 0.7f * outside.loudness());
-  EXPECT_GT(inside.loudness(), 0.1f * outside.loudness());
+  EXPECT_LT(inside.decibels(), outside.decibels() - 3);
+  EXPECT_GT(inside.decibels(), outside.decibels() - 10);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST(Journey, OfflineBattle) {
     expect-text "Creating player" within 5
     expect Loading:Object.active == false within 6
     expect #Player:SimAircraft.altitude > 300
-    expect AdvancedTouchControlController.throttleControl == 0.5
+    expect AdvancedTouchControlController.throttleControl > 0.3
+    expect AdvancedTouchControlController.throttleControl < 0.9
     expect #Player:SimAircraft.fwdAirspeed > 60)");
   const Ref<Object> first = Battle::player();
   EXPECT_EQ(PlayerManagerNET::FindTarget(first->name()), first);

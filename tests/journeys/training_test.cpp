@@ -18,13 +18,14 @@ void read(Newcomer& pupil, const std::string& text, float seconds) {
 /// What the green marker shows.
 Object& marked() { return Scene::first<WaypointMarker>()->object(); }
 
-void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed) {
+/// A clumsy pilot may have to circle to find the ring's height.
+void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patience = 40) {
   Object& ring = marked();
   pilot.flyTo(ring, speed);
   pupil.waitUntil([&] { return distance(ring.position(), Newcomer::player().position()) < 1200; },
                   150, "it did not come near " + ring.name());
   pupil.picture("training_" + ring.name());
-  pupil.waitUntil([&] { return !ring.active(); }, 40, "it missed " + ring.name());
+  pupil.waitUntil([&] { return !ring.active(); }, patience, "it missed " + ring.name());
 }
 
 void land(Newcomer& pupil, TestPilot& pilot) {
@@ -61,12 +62,37 @@ TEST(Journey, TrainingTakeOffAndLanding) {
   pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
   read(pupil, "Now slightly pull up", 20);
   pupil.picture("training_take_off");
+  read(pupil, "Tap on GEAR button", 60);
+  EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
   pupil.waitUntil([&] { return pilot.state().altitudeAGL > 50; }, 60, "it did not take off");
   pilot.hands().tap("Gear Button");
   for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
     flyThroughRing(pupil, pilot, speed);
   }
   read(pupil, "Final approach!", 10);
+  land(pupil, pilot);
+  expectAward(pupil, 500);
+}
+
+/// Keys pressed for human lengths of time, late and a little off: a person's first take-off.
+TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Take-off"});
+  TestPilot& pilot = pupil.awaitAircraft(Hands::Kind::Clumsy);
+  read(pupil, "Basic controls", 15);
+  pupil.tap("Got it");
+  read(pupil, "Increase throttle", 5);
+  pupil.wait(10);
+
+  pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
+  read(pupil, "Now slightly pull up", 30);
+  read(pupil, "Tap on GEAR button", 60);
+  EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
+  pilot.hands().tap("Gear Button");
+  pupil.picture("training_clumsy_climb");
+  for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
+    flyThroughRing(pupil, pilot, speed, 150);
+  }
   land(pupil, pilot);
   expectAward(pupil, 500);
 }
@@ -117,6 +143,9 @@ TEST(Journey, TrainingAerialGunnery) {
   const Ref<Object> hudson = Newcomer::player();
   const auto seat = hudson->getBelow<PlayableGunnerManager>();
   ASSERT_TRUE(seat && seat->isSelected);
+  pupil.wait(0.5f);
+  EXPECT_FALSE(Driver::shows("climb into the top turret")) << "the seat hint stayed in the turret";
+  EXPECT_TRUE(Driver::shows("when they are close"));
 
   const Object& guns = *seat->gunnerTurretController->platformPitch;
   Hands hands(Hands::Kind::Touch);
@@ -139,6 +168,12 @@ TEST(Journey, TrainingAerialGunnery) {
   pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, 600,
                   "the targets were not shot down");
   expectAward(pupil, 2000);
+  // The Hudson was lent for the lesson: the hangar shows the player's own aircraft again.
+  pupil.run("key Escape\nwait 1");
+  pupil.picture("after_gunnery");
+  EXPECT_TRUE(Driver::shows("P-35"));
+  EXPECT_FALSE(Driver::shows("Hudson"));
+  EXPECT_TRUE(Driver::shows("To battle") || Driver::shows("TO BATTLE"));
 }
 
 void shootDownTwo(Newcomer& pupil) {
@@ -155,7 +190,7 @@ TEST(Journey, TrainingBomberIntercept) {
   shootDownTwo(pupil);
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
-  read(pupil, "JAPAN", 0);
+  read(pupil, "USA", 0);  // the lesson's Zero was lent: the player's own nation is back
 }
 
 TEST(Journey, TrainingDogfight) {

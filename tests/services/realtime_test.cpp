@@ -39,6 +39,20 @@ class Hermit final : public Component {
 
 COMPONENT(Hermit, MESSAGES(RPC_Say, OnPlayerJoined));
 
+/// Answers the room rules' calls, whose names are older than the "RPC_" prefix.
+class RuleKeeper final : public Component {
+ public:
+  std::vector<std::string> heard;
+
+ private:
+  void RequestTimeSync(Ref<Player> asking) { heard.push_back("asked by " + asking->describe()); }
+  void ReplyTimeSync(float hour, float minute) {
+    heard.push_back(fmt::format("{}:{}", hour, minute));
+  }
+};
+
+COMPONENT(RuleKeeper, MESSAGES(RequestTimeSync, ReplyTimeSync));
+
 namespace {
 
 class RealtimeRoom : public testing::Test {
@@ -176,6 +190,35 @@ TEST_F(RealtimeRoom, TheRoomsObjectsPassToTheNextMaster) {
   // The others have nothing that answers to a view which was never instantiated.
   Realtime::destroy(placed);
   EXPECT_TRUE(placed.doomed() && server.sent.empty());
+}
+
+TEST_F(RealtimeRoom, ALateJoinerTakesTheRoomObjectsOfAMasterWhoHasLeft) {
+  FakeServer& server = enterRoom(3);
+  // The server replays them as if from the master of now, though actor 1 made them.
+  const auto replay = [&](int id, bool forRoom) {
+    server.deliver(FakeServer::kPeer,
+                   encodeForWire({RealtimeClient::Event::Instantiate, "test/Radio", Vec3(), Quat(),
+                                  Values(), forRoom, id}));
+  };
+  replay(1001, true);
+  replay(5001, false);
+  Scene::runFrame();
+  ASSERT_TRUE(Realtime::findView(1001));
+  EXPECT_TRUE(Realtime::findView(1001)->belongsToRoom());
+  EXPECT_FALSE(Realtime::findView(5001)) << "a player's object keeps the ids of its maker";
+}
+
+TEST_F(RealtimeRoom, TheRoomRulesCallsPassAndOnlyTheMasterReplies) {
+  FakeServer& server = enterRoom(1);
+  const RuleKeeper& keeper = placed.add<RuleKeeper>();
+  const LogCapture log;
+  server.deliver(FakeServer::kPeer,
+                 encodeForWire({RealtimeClient::Event::Call, 7, "RequestTimeSync",
+                                Values{Value(Realtime::player(FakeServer::kPeer))}}));
+  server.deliverCall(FakeServer::kPeer, 7, "ReplyTimeSync", {6.f, 30.f});
+  Scene::runFrame();
+  EXPECT_EQ(keeper.heard, std::vector<std::string>{"asked by #2 Peer 2"});
+  EXPECT_TRUE(log.has("dropped")) << "the reply came from a player who is not the master";
 }
 
 TEST_F(RealtimeRoom, ACallbackMayDisconnectWhileOthersStillWaitForIt) {

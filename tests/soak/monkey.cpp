@@ -39,8 +39,8 @@ bool interruptsBattle(const std::string& control) {
 
 }  // namespace
 
-void Monkey::roam(int minutes) {
-  const int end = frames_ + minutes * kMinute;
+void Monkey::roam(float seconds) {
+  const int end = frames_ + roundToInt(seconds * kSecond);
   for (int turn = random_.integer(0, 3); frames_ < end; ++turn) {
     fiddle(random_.range(5, 30));
     enterBattle(static_cast<Mode>(turn % 3));

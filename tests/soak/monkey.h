@@ -16,7 +16,7 @@ class Monkey {
   Monkey(Driver& driver, int seed) : driver_(driver), random_(seed) {}
 
   /// Goes from the menus into battles and out again, each mode in turn, for about that long.
-  void roam(int minutes);
+  void roam(float seconds);
   /// Does anything at all, but seldom ends a battle.
   void fiddle(float seconds);
   void enterBattle(Mode mode);

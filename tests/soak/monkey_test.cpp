@@ -4,13 +4,49 @@
 
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
+#include "engine/physics/body.h"
+#include "game/ai/mission/action_manager_ai.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/surroundings.h"
+#include "game/flight/sim_aircraft.h"
 #include "soak/soak.h"
 #include "support/menu.h"
 #include "support/temp_folder.h"
+#include "support/test_pilot.h"
 
 namespace skyrend {
 namespace {
+
+/// The player chases the nearest enemy in the air and shoots until the game credits the kill.
+void shootDownOne(Driver& driver) {
+  Object& own = Driver::object("#Player");
+  Ref<Object> enemy;
+  for (const auto brain : Scene::all<ActionManager_AI>()) {
+    Object& aircraft = brain->aircraftRoot();
+    if (isDowned(aircraft)) continue;
+    if (!enemy || distance(aircraft.position(), own.position()) <
+                      distance(enemy->position(), own.position())) {
+      enemy = aircraft;
+    }
+  }
+  ASSERT_TRUE(enemy) << "there is nobody to fight";
+  // He starts on its tail, and flies and aims from there.
+  own.setPose(enemy->pointToWorld({0, 0, -300}), enemy->rotation());
+  own.get<Body>()->velocity = enemy->get<Body>()->velocity;
+  TestPilot& pilot = TestPilot::board(own);
+  const int kills = GlobalGameSession::my_Air_kills;
+  const auto chase = [&] {
+    if (!enemy) return true;
+    const float range = distance(enemy->position(), own.position());
+    pilot.aimAt(enemy, enemy->get<Body>()->speed() + 0.06f * (range - 250));
+    return false;
+  };
+  driver.run("key Space down");
+  driver.waitUntil([&] { return chase(), GlobalGameSession::my_Air_kills > kills; }, 90,
+                   "the enemy was not shot down");
+  driver.run("key Space up");
+  pilot.destroy();
+}
 
 TEST(LongSoak, AMonkeyBreaksNothing) {
   const TempFolder data;
@@ -22,9 +58,11 @@ TEST(LongSoak, AMonkeyBreaksNothing) {
   }
 
   Monkey monkey(driver, soakSeed());
-  monkey.roam(soakMinutes());
+  constexpr float kBattleEvery = 300;  // s; he enters more than one battle in each
+  const float seconds = soakSeconds(kBattleEvery);
+  monkey.roam(seconds);
   fmt::print("seed {}: {}\n", soakSeed(), monkey.report());
-  EXPECT_GT(monkey.battles(), soakMinutes() / 5);
+  EXPECT_GT(monkey.battles(), static_cast<int>(seconds / kBattleEvery));
 
   const std::pair balances(Menu::gold(), Menu::xp());
   Device::closeDataFolder();
@@ -49,12 +87,9 @@ TEST(LongSoak, TenBattlesInARowLeaveNothingBehind) {
     menu.run(R"(
       expect Scene.name == MainGamePlay within 1
       expect Loading:Object.active == false within 30
-      key Space down
-      wait 8
-      key Space up)");
+      wait 3)");
+    shootDownOne(menu);
     requireSoundGame();
-    ++GlobalGameSession::my_Air_kills;
-    GlobalGameSession::save();
     menu.run(R"(
       key Escape
       tap "End battle" within 1

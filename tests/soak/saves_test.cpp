@@ -136,9 +136,10 @@ TEST_P(LongSoakWith, EverySavedRecordSpoilt) {
 
   Driver driver({.dataFolder = data.path()});
   Monkey monkey(driver, soakSeed());
+  // The two battles share the soak's time.
   for (const Monkey::Mode mode : {Monkey::Mode::Dogfight, Monkey::Mode::Campaign}) {
     monkey.enterBattle(mode);
-    monkey.fiddle(static_cast<float>(soakMinutes()));
+    monkey.fiddle(soakSeconds(10) / 2);
     driver.display().draw();
     monkey.returnToMenu();
     monkey.fiddle(10);
@@ -164,7 +165,8 @@ TEST(LongSoak, ASpoiltFileNeverKeepsTheGameFromStarting) {
 
   RandomStream random(soakSeed());
   const LogCapture log;
-  for (int round = 0; round < 20 * soakMinutes(); ++round) {
+  for (SoakRounds rounds(100); rounds.another();) {
+    const int round = rounds.round();
     std::string bytes = whole;
     const int reach = round % 3 == 0 ? 100 : static_cast<int>(bytes.size());  // the header, or all
     const int place = random.integer(0, reach);
@@ -198,7 +200,7 @@ TEST(LongSoak, AKillWhileSavingLosesNothingAndTearsNothing) {
             get GlobalGraphics.qualityLevel"
     done; done)";
   RandomStream random(soakSeed());
-  for (int round = 0; round < soakMinutes(); ++round) {
+  for (SoakRounds rounds(5); rounds.another();) {
     // The kill comes a while after the first save.
     const Outcome run =
         runProgram("bash -s " + data.path(), fmt::format(R"(

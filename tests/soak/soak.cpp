@@ -1,5 +1,6 @@
 #include "soak/soak.h"
 
+#include <chrono>
 #include <regex>
 
 namespace skyrend {
@@ -8,6 +9,19 @@ namespace {
 int fromEnvironment(const char* name, int fallback) {
   const char* given = std::getenv(name);
   return given ? parseInt(given).value_or(fallback) : fallback;
+}
+
+constexpr float kMinute = 60;  // s
+
+/// Of SKYREND_SOAK_MINUTES, if it is set.
+std::optional<float> soakLength() {
+  const int minutes = fromEnvironment("SKYREND_SOAK_MINUTES", -1);
+  return minutes >= 0 ? std::optional(static_cast<float>(minutes) * kMinute) : std::nullopt;
+}
+
+double wallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 /// An infinity passes: some fields use it for "never" or "no limit".
@@ -36,7 +50,15 @@ void requireNumbers(const Object& object) {
 }  // namespace
 
 int soakSeed() { return fromEnvironment("SKYREND_SOAK_SEED", 1); }
-int soakMinutes() { return fromEnvironment("SKYREND_SOAK_MINUTES", 5); }
+float soakSeconds(float brief) { return soakLength().value_or(brief); }
+
+SoakRounds::SoakRounds(int least)
+    : least_(least), seconds_(soakLength().value_or(0)), start_(wallSeconds()) {}
+
+bool SoakRounds::another() {
+  ++round_;
+  return round_ < least_ || wallSeconds() - start_ < seconds_;
+}
 
 void requireSoundGame() {
   if (Log::errorCount() > 0) throw DriveError("an error was logged");

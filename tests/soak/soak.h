@@ -9,8 +9,25 @@ namespace skyrend {
 
 /// SKYREND_SOAK_SEED, or 1.
 int soakSeed();
-/// SKYREND_SOAK_MINUTES of game time, or a few.
-int soakMinutes();
+/// How long a soak plays, in seconds of game time: SKYREND_SOAK_MINUTES, or without it `brief`,
+/// as `make test` runs it.
+float soakSeconds(float brief);
+
+/// Counts the rounds of a soak that does not play on the game's clock: `least` of them, and with
+/// SKYREND_SOAK_MINUTES more, until that many minutes have passed on the wall clock.
+class SoakRounds {
+ public:
+  explicit SoakRounds(int least);
+  /// Whether another round is due; the first call starts round 0.
+  bool another();
+  int round() const { return round_; }
+
+ private:
+  int least_;
+  int round_ = -1;
+  double seconds_;
+  double start_;
+};
 
 /// Throws DriveError if an error has been logged, or if a transform, a field, a static or a text on
 /// the screen is not a number.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/body.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/weapons_manager.h"
@@ -76,7 +78,7 @@ TEST_P(LongSoakOf, AVehicleThatIsDrivenFiredAndCrashed) {
   fireEverything();
   if (vehicle) crash();
   play("wait 2");
-  Monkey(battle, soakSeed()).fiddle(2.f * soakMinutes());
+  Monkey(battle, soakSeed()).fiddle(soakSeconds(10));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongSoakOf, testing::ValuesIn(playable()),
@@ -95,14 +97,28 @@ TEST(LongSoak, AllThatTheComputerDrivesFightsAndIsDestroyed) {
                                       fromEuler(0, place.x, 0), &Battle::environment());
     }
   }
-  for (int second = 0; second < 4 * soakMinutes(); ++second) {
+  // Some come from spawners, a moment later.
+  std::vector<Ref<SimDamagablePart>> units;
+  std::set<const SimDamagablePart*> hurt;
+  for (int second = 0; second < soakSeconds(20); ++second) {
     battle.wait(1);
     requireSoundGame();
+    for (const Ref<SimDamagablePart> unit : Scene::all<SimDamagablePart>()) {
+      if (std::ranges::find(units, unit) == units.end()) units.push_back(unit);
+      if (unit->health < unit->health_total) hurt.insert(unit.get());
+    }
   }
-  for (const Ref<SimDamagablePart> unit : Scene::all<SimDamagablePart>()) {
+  // They find each other and shoot, and each one that is left can still be destroyed.
+  EXPECT_GE(hurt.size(), 3u) << "they do not fight";
+  for (const Ref<SimDamagablePart> unit : units) {
     if (unit) unit->TotalDamage();
   }
-  battle.wait(15);
+  // An aircraft goes down at once, and is destroyed when it meets the ground.
+  const auto standing = [&] {
+    return std::ranges::count_if(
+        units, [](Ref<SimDamagablePart> unit) { return unit && !unit->isDestroyed; });
+  };
+  battle.waitUntil([&] { return standing() == 0; }, 120, "some outlived a total damage");
   requireSoundGame();
   battle.run("send #FlightEnvironment GameStop\nexpect Scene.name == MainUI within 2");
 }

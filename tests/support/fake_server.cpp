@@ -48,12 +48,33 @@ void FakeServer::createRoom(const Room& room) {
   pending_.push_back([](auto& client) { client.roomReady(); });
 }
 
-void FakeServer::joinRoom(const std::string& name) {
-  createRoom(*std::ranges::find(rooms, name, &Room::name));
+void FakeServer::joinRoom(const std::string& name, const std::string& passcode) {
+  const auto room = std::ranges::find(rooms, name, &Room::name);
+  const int refusal = room == rooms.end()          ? RoomError::kNoSuchRoom
+                      : room->passcode != passcode ? RoomError::kWrongPasscode
+                                                   : 0;
+  if (refusal) {
+    return pending_.push_back([=](auto& client) { client.roomRefused(false, refusal, "refused"); });
+  }
+  createRoom(*room);
 }
 
-void FakeServer::send(int receiver, const Bytes& event) {
+ServerCounts FakeServer::counts() const {
+  const auto found = login ? playersByVersion.find(login->gameVersion) : playersByVersion.end();
+  return {.playersInRooms = found == playersByVersion.end() ? 0 : found->second};
+}
+
+void FakeServer::changeGroups(const std::vector<int>& leave, const std::vector<int>& join) {
+  ++groupChanges;
+  std::erase_if(groupsHeard, [&](int group) { return std::ranges::count(leave, group) > 0; });
+  for (const int group : join) {
+    if (std::ranges::count(groupsHeard, group) == 0) groupsHeard.push_back(group);
+  }
+}
+
+void FakeServer::send(int receiver, const Bytes& event, Delivery, int group) {
   Values values = sent.emplace_back(decodeFromWire(event).value());
+  if (values[0] == Value(Event::State)) stateGroups.push_back(group);
   if (!mirror) return;
   // The peer's views have the next ids after the client's, and the other way round.
   Value& id = values[values[0] == Value(Event::Instantiate) ? 6 : 1];

@@ -18,6 +18,10 @@ class FakeServer final : public Transport {
   int clientActor = 1;         ///< the lowest number in the room is its master
   std::vector<Room> rooms;     ///< what the lobby lists
   std::optional<Login> login;  ///< as the client gave it
+  std::map<std::string, int> playersByVersion;
+  std::vector<int> groupsHeard;  ///< as the client last changed them
+  std::vector<int> stateGroups;  ///< where each state update went
+  int groupChanges = 0;
   std::vector<Values> sent;
   /// The peer does whatever the client does, with objects of its own.
   bool mirror = false;
@@ -33,10 +37,15 @@ class FakeServer final : public Transport {
   void connect(const Login& given) override;
   void disconnect() override { pending_.clear(); }
   void createRoom(const Room& room) override;
-  void joinRoom(const std::string& name) override;
+  void joinRoom(const std::string& name, const std::string& passcode) override;
+  void leaveRoom() override {}
+  void changeRoom(const RoomFlags&) override {}
   void setProperties(int, const Properties&) override {}
-  void send(int receiver, const Bytes& event) override;
+  void send(int receiver, const Bytes& event, Delivery delivery, int group) override;
+  void changeGroups(const std::vector<int>& leave, const std::vector<int>& join) override;
   double serverTime() const override { return Clock::unscaled(); }
+  int ping() const override { return 0; }
+  ServerCounts counts() const override;
   void poll(TransportListener& listener) override;
 
   std::deque<std::function<void(TransportListener&)>> pending_;

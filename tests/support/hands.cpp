@@ -24,6 +24,7 @@ Name keyOf(const std::string& button) {
 void Hands::move(const Stick& wanted) {
   const Stick stick{clamp(wanted.aileron, -1, 1), clamp(wanted.elevator, -1, 1),
                     clamp(wanted.rudder, -1, 1), clamp01(wanted.throttle)};
+  if (kind_ == Kind::Clumsy) return moveSlowly(stick);
   if (kind_ == Kind::Direct) {
     Panel::aileronControl = stick.aileron;
     Panel::elevatorControl = stick.elevator;
@@ -35,7 +36,7 @@ void Hands::move(const Stick& wanted) {
 }
 
 void Hands::hold(const std::string& button, bool down) {
-  if (kind_ == Kind::Keys) return InputFeed::key(keyOf(button), down);
+  if (kind_ == Kind::Keys || kind_ == Kind::Clumsy) return InputFeed::key(keyOf(button), down);
   const Vec2 centre = Scene::find(button, Search::All)->get<Box>()->screenRect().center();
   InputFeed::touch(kButtonFinger, down ? TouchPhase::Began : TouchPhase::Ended, centre);
 }
@@ -47,6 +48,10 @@ void Hands::tap(const std::string& button) {
 
 void Hands::letGo() {
   for (KeyPair* keys : {&roll_, &pitch_, &rudder_, &throttle_}) keys->press({});
+  for (SlowKeys* keys : {&slowRoll_, &slowPitch_, &slowRudder_, &slowThrottle_}) {
+    if (!keys->held.empty()) InputFeed::key(std::exchange(keys->held, {}), false);
+  }
+  seen_.clear();
   throttleThumb_.lift();
   rudderThumb_.lift();
   if (kind_ == Kind::Touch) InputFeed::setTilt(0, 0);
@@ -64,6 +69,48 @@ void Hands::moveKeys(const Stick& wanted) {
   const bool toTheStop = missing != 0 && (wanted.throttle == 0 || wanted.throttle == 1);
   const auto& keys = missing > 0 ? axes.throttle.positive : axes.throttle.negative;
   throttle_.press(toTheStop || std::abs(missing) > kNearEnough ? keys[0] : Name());
+}
+
+void Hands::moveSlowly(const Stick& wanted) {
+  constexpr auto kLag = static_cast<std::size_t>(kReaction / Clock::kStep);
+  seen_.push_back(wanted);
+  if (seen_.size() <= kLag) return;
+  const Stick late = seen_.front();
+  seen_.pop_front();
+  const KeyMap::Axes& axes = KeyMap::get().axes;
+  slowRoll_.follow(late.aileron, Panel::aileronControl, axes.roll.negative[0],
+                   axes.roll.positive[0], luck_);
+  slowPitch_.follow(late.elevator, Panel::elevatorControl, axes.pitch.negative[0],
+                    axes.pitch.positive[0], luck_);
+  slowRudder_.follow(late.rudder, Panel::rudderControl, axes.rudder.negative[0],
+                     axes.rudder.positive[0], luck_);
+  // The lever stays where it is left, so the throttle is steered by its error alone.
+  const float missing = late.throttle - Panel::throttleControl;
+  const bool toTheStop = missing != 0 && (late.throttle == 0 || late.throttle == 1);
+  slowThrottle_.follow(toTheStop ? sign(missing) : missing, 0, axes.throttle.negative[0],
+                       axes.throttle.positive[0], luck_);
+}
+
+void Hands::SlowKeys::follow(float wanted, float actual, Name negative, Name positive,
+                             std::mt19937& luck) {
+  constexpr float kNoticed = 0.12f;  // of the travel: less goes unnoticed
+  const int now = Clock::stepCount();
+  const auto steps = [](float seconds) { return static_cast<int>(seconds / Clock::kStep); };
+  if (!held.empty()) {
+    if (now < until) return;
+    InputFeed::key(std::exchange(held, {}), false);
+    until = now + steps(kReaction);
+    return;
+  }
+  const float error = wanted - actual;
+  if (now < until || std::abs(error) < kNoticed) return;
+  // The farther off, the longer the press, and never quite the same twice.
+  std::uniform_real_distribution<float> spread(0.8f, 1.25f);
+  const float seconds =
+      clamp((kShortest + 0.6f * std::abs(error)) * spread(luck), kShortest, kLongest);
+  held = error > 0 ? positive : negative;
+  InputFeed::key(held, true);
+  until = now + steps(seconds);
 }
 
 void Hands::moveDevice(const Stick& wanted) {

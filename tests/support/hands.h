@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <random>
+
 #include "engine/core.h"
 
 namespace skyrend {
@@ -19,9 +22,15 @@ class Hands {
     Direct,  ///< overwrite the panel's control values
     Keys,    ///< press and release the keys of the key map
     Touch,   ///< tilt the device, and keep fingers on the sliders
+    /// The keys as a person presses them: each for 0.2 to 1 s, on what was wanted 0.3 s before,
+    /// and never again within 0.3 s of letting go.
+    Clumsy,
   };
 
-  explicit Hands(Kind kind = Kind::Direct) : kind_(kind) {}
+  static constexpr float kReaction = 0.3f;                ///< s
+  static constexpr float kShortest = 0.2f, kLongest = 1;  ///< s that a key is held
+
+  explicit Hands(Kind kind = Kind::Direct, std::uint32_t seed = 1) : kind_(kind), luck_(seed) {}
 
   /// Call in every physics step.
   void move(const Stick& wanted);
@@ -50,11 +59,23 @@ class Hands {
     void lift();
   };
 
+  /// Two keys under a slow finger.
+  struct SlowKeys {
+    Name held;
+    std::int64_t until = 0;  ///< the step at which it lets go, or may press again
+
+    void follow(float wanted, float actual, Name negative, Name positive, std::mt19937& luck);
+  };
+
   void moveKeys(const Stick& wanted);
+  void moveSlowly(const Stick& wanted);
   void moveDevice(const Stick& wanted);
 
   Kind kind_;
+  std::mt19937 luck_;
+  std::deque<Stick> seen_;  ///< what it has wanted lately, oldest first
   KeyPair roll_, pitch_, rudder_, throttle_;
+  SlowKeys slowRoll_, slowPitch_, slowRudder_, slowThrottle_;
   Thumb throttleThumb_{101}, rudderThumb_{102};
 };
 

@@ -21,6 +21,15 @@ struct Heard {
     return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
   }
 
+  float decibels() const { return 20 * std::log10(std::max(loudness(), 1e-9f)); }
+
+  /// The share of the energy above that frequency, through a steep high-pass filter.
+  float shareAbove(float frequency) const {
+    Heard high{samples};
+    for (int pass = 0; pass < 2; ++pass) high.highPass(frequency);
+    return square(high.loudness() / std::max(loudness(), 1e-9f));
+  }
+
   /// The strongest frequency in that range, to one part in two hundred.
   float pitch(float lowest, float highest) const {
     std::pair<double, float> best;
@@ -32,6 +41,24 @@ struct Heard {
       best = std::max(best, {last * last + before * before - turn * last * before, frequency});
     }
     return best.second;
+  }
+
+ private:
+  /// Two poles, maximally flat.
+  void highPass(float frequency) {
+    const double w = 2 * kPi * frequency / Audio::kRecordingRate;
+    const double alpha = std::sin(w) / std::sqrt(2.0);
+    const double cosine = std::cos(w);
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + cosine) / 2 / a0, b1 = -(1 + cosine) / a0, b2 = b0;
+    const double a1 = -2 * cosine / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (float& sample : samples) {
+      const double y = b0 * sample + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      x2 = std::exchange(x1, sample);
+      y2 = std::exchange(y1, y);
+      sample = static_cast<float>(y);
+    }
   }
 };
 

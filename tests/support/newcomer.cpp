@@ -8,6 +8,7 @@
 #include "game/core/store/corva_cloud.h"
 #include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/net/proxy/player_manager_net.h"
 #include "game/net/session/game_manager_net_survival.h"
 #include "soak/soak.h"
 #include "support/program.h"
@@ -24,8 +25,10 @@ bool hasAmmunition(const Object& aircraft) {
 
 }  // namespace
 
-Newcomer::Newcomer()
-    : Driver({.seed = static_cast<std::uint64_t>(soakSeed()), .dataFolder = path()}) {
+Newcomer::Newcomer(bool realTime)
+    : Driver({.seed = static_cast<std::uint64_t>(soakSeed()),
+              .dataFolder = path(),
+              .realTime = realTime}) {
   run(std::string(kToTheMenu) + "expect-text \"Welcome to Skyrend\" within 3");
 }
 
@@ -36,14 +39,14 @@ void Newcomer::open(std::initializer_list<const char*> controls) {
   for (const char* control : controls) tap(control, 1);
 }
 
-TestPilot& Newcomer::awaitAircraft() {
+TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
   waitUntil(
       [] {
         const auto room = Scene::first<GameManagerNETSurvival>();
         return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
       },
       30, "no aircraft came");
-  TestPilot& pilot = TestPilot::board(player(), Hands::Kind::Keys);
+  TestPilot& pilot = TestPilot::board(player(), hands, static_cast<std::uint32_t>(soakSeed()));
   if (pilot.state().altitudeAGL > 30)
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
   return pilot;
@@ -57,8 +60,34 @@ TestPilot& Newcomer::fitAircraft() {
   return awaitAircraft();
 }
 
+namespace {
+
+/// Another player's vehicle as this device shows it: its health is its owner's to know.
+Ref<PlayerManagerNET> copysProxy(const Object& aircraft) {
+  for (const auto proxy : Scene::all<PlayerManagerNET>()) {
+    if (proxy->isRemote && proxy->player.get() == &aircraft) return proxy;
+  }
+  return nullptr;
+}
+
+int sideOf(const Object& aircraft) {
+  if (const auto unit = aircraft.get<SimDamagablePart>()) return unit->mySide;
+  const auto proxy = copysProxy(aircraft);
+  const Values& data = proxy ? proxy->get<NetworkView>()->instantiationData() : Values();
+  return data.size() > 1 ? data[1].to<int>().value_or(kNoSide) : kNoSide;
+}
+
+float healthShare(const Object& aircraft) {
+  const auto unit = aircraft.get<SimDamagablePart>();
+  return unit ? unit->health_percent : 1;
+}
+
+}  // namespace
+
 bool Newcomer::flies(Ref<Object> aircraft) {
-  return aircraft && !isDowned(*aircraft) && aircraft->get<SimDamagablePart>()->health > 0;
+  if (!aircraft || isDowned(*aircraft)) return false;
+  const auto unit = aircraft->get<SimDamagablePart>();
+  return unit ? unit->health > 0 : copysProxy(*aircraft) != nullptr;
 }
 
 Ref<Object> Newcomer::easiestEnemy() {
@@ -66,11 +95,12 @@ Ref<Object> Newcomer::easiestEnemy() {
   float least = kInfinity;
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
     const auto unit = aircraft->get<SimDamagablePart>();
-    if (!unit || unit->mySide == Global::playerSide || !flies(aircraft)) continue;
+    const int side = sideOf(*aircraft);
+    if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
     const Vec3 way = aircraft->position() - player().position();
+    const bool air = !unit || unit->unitType == UnitType::AIR;
     const float effort = (length(way) + 5 * angleBetween(way, player().forward())) *
-                         square(unit->health_percent) *
-                         (unit->unitType == UnitType::AIR ? 4.f : 1.f);
+                         square(healthShare(*aircraft)) * (air ? 4.f : 1.f);
     if (effort >= least) continue;
     least = effort;
     easiest = aircraft;

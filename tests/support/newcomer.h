@@ -11,15 +11,16 @@ namespace skyrend {
 /// SKYREND_SOAK_SEED changes his luck.
 class Newcomer : private TempFolder, public Driver {
  public:
-  /// Returns in the main menu, where the tour is on offer.
-  Newcomer();
+  /// Returns in the main menu, where the tour is on offer. In real time, the game keeps to the
+  /// wall clock, as it must to play with others on a server.
+  explicit Newcomer(bool realTime = false);
   ~Newcomer();
 
   /// Declines the tour, and taps the kind of battle and then each further control.
   void open(std::initializer_list<const char*> controls);
 
   /// Returns when the loading panel has gone, with the hands on the keys.
-  TestPilot& awaitAircraft();
+  TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys);
   /// Shot down or out of ammunition, it first restarts from the pause panel.
   TestPilot& fitAircraft();
   /// Attacks enemy aircraft until the condition holds.
@@ -31,7 +32,8 @@ class Newcomer : private TempFolder, public Driver {
 
   static Object& player() { return object("#Player"); }
   static bool flies(Ref<Object> aircraft);
-  /// Near, ahead, damaged and no fighter, as far as may be; empty if none flies.
+  /// Near, ahead, damaged and no fighter, as far as may be, another player's vehicle too; empty if
+  /// none flies.
   static Ref<Object> easiestEnemy();
   /// As it is stored.
   static int xp();

@@ -27,9 +27,11 @@ float headingOf(Vec3 direction) { return atan2Deg(direction.x, direction.z); }
 
 COMPONENT(TestPilot, ORDER(SimAircraft::kOrder + 1));
 
-TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands) {
+TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t seed) {
   TestPilot& pilot = aircraft.add<TestPilot>();
-  pilot.hands_ = Hands(hands);
+  pilot.hands_ = Hands(hands, seed);
+  pilot.clumsy_ = hands == Hands::Kind::Clumsy;
+  pilot.luck_.seed(seed);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
   pilot.control_ = aircraft.getBelow<SimAircraftControl>();
   return pilot;
@@ -87,6 +89,12 @@ float TestPilot::equivalentSpeed() const {
 }
 
 void TestPilot::onStep() {
+  constexpr float kJudgedFor = 4;  // s
+  constexpr float kMisjudged = 3;  // degrees, typically
+  if (clumsy_ && Clock::stepCount() >= judgedAt_) {
+    misjudged_ = std::normal_distribution<float>(0, kMisjudged)(luck_);
+    judgedAt_ = Clock::stepCount() + static_cast<std::int64_t>(kJudgedFor / kDt);
+  }
   const float speed = length(state_->vFuseAirSpeed);
   acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
   if (task_ == Task::FlyTo && target_) {
@@ -137,7 +145,8 @@ Vec3 TestPilot::aimPoint() const {
   const Ref<Body> body = target_->getAbove<Body>();
   const Vec3 closing = (body ? body->velocity : Vec3()) - state_->vFuseGndSpeed;
   const float flightTime = length(way) / Global::bulletVelocity;
-  return object().directionToLocal(way + closing * flightTime);
+  const Vec3 point = object().directionToLocal(way + closing * flightTime);
+  return misjudged_ == 0 ? point : fromEuler(misjudged_ / 3, misjudged_ / 2, 0) * point;
 }
 
 float TestPilot::aimError() const { return target_ ? angleBetween(aimPoint(), kForward) : 180; }
@@ -222,7 +231,7 @@ void TestPilot::turnTo(float heading, float steepestBank) {
 void TestPilot::bankTo(float degrees) {
   // The autopilot's gain is how a pilot knows the type's rate of roll.
   const float gain = state_->get<SimPlaneAutoPilot>()->gainRoll;
-  const float error = signedAngle(degrees + state_->bankAngle);
+  const float error = signedAngle(degrees + misjudged_ + state_->bankAngle);
   if (std::abs(error) < 5) aileronBias_ = clamp(aileronBias_ + gain * error * kDt / 4, -0.3f, 0.3f);
   stick_.aileron = gain * error + aileronBias_;
 }

@@ -29,7 +29,9 @@ class TestPilot final : public Component {
   };
 
   /// After the aircraft was made; it needs a frame before it answers.
-  static TestPilot& board(Object& aircraft, Hands::Kind hands = Hands::Kind::Direct);
+  /// Clumsy hands also misjudge the bank and the aim by a few degrees, as the seed has it.
+  static TestPilot& board(Object& aircraft, Hands::Kind hands = Hands::Kind::Direct,
+                          std::uint32_t seed = 1);
 
   void hold(const Course& course);
   /// Rolls straight ahead at full power, lifts off, and then holds the course.
@@ -87,6 +89,10 @@ class TestPilot final : public Component {
   Stick stick_;
   Hands hands_;
   float lastSpeed_ = 0, acceleration_ = 0;
+  bool clumsy_ = false;
+  std::mt19937 luck_;
+  float misjudged_ = 0;  ///< degrees
+  std::int64_t judgedAt_ = 0;
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
 };

@@ -12,6 +12,9 @@ TEST(Programs, BadInputGivesOneClearLineAndAFailure) {
       {"skyrend --data /proc/nowhere", "cannot write to the data folder"},
       {"SDL_VIDEODRIVER=dummy skyrend --data " + data.path(), "no OpenGL ES 3.0 context"},
       {"skyrend-drive --size wide", "--size"},
+      {"skyrend --server 'my host'", "--server wants HOST or HOST:PORT, not \"my host\""},
+      {"skyrend --server example.org:0", "not \"example.org:0\""},
+      {"skyrend-drive --server rooms:http", "not \"rooms:http\""},
       {"echo 'expect Global.playerSide == 9' | skyrend-drive",
        "line 1: expect Global.playerSide == 9: found 0"},
       {"echo 'scene Nowhere' | skyrend-drive 2>&1 | grep drive:; false", "an error was logged"},
@@ -22,6 +25,18 @@ TEST(Programs, BadInputGivesOneClearLineAndAFailure) {
     EXPECT_TRUE(contains(run.output, words) && std::ranges::count(run.output, '\n') == 1)
         << command << " gave: " << run.output;
   }
+}
+
+TEST(Programs, InRealTimeTheGameGoesOnBetweenCommandsAtTheWallClocksPace) {
+  // Frames run while the next line is awaited: most of the 2 s pass in the game before "expect",
+  // whatever the drive's own start took (a second, under the sanitizers).
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome run = runProgram(
+      "(echo 'scene empty'; sleep 2; echo 'expect Scene.time > 0.9'; echo 'wait 0.5') | "
+      "skyrend-drive --real-time");
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_GT(took.count(), 2.5);
 }
 
 TEST(Journey, OneSeedAndOneScriptGiveOneState) {

@@ -3,9 +3,13 @@
 #include <iomanip>
 #include <sstream>
 
+#include "drive/real_time.h"
+#include "drive/recording.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "services/realtime/player.h"
+#include "services/realtime/realtime.h"
 
 namespace skyrend {
 namespace {
@@ -41,10 +45,25 @@ struct Variable {
 
 std::optional<Value> objectProperty(const Object& object, const std::string& name) {
   const Vec3 position = object.position();
+  const Ref<Object> parent = object.parent();
   const std::map<std::string, Value> properties{
-      {"active", object.active()}, {"position", position},   {"x", position.x},
-      {"y", position.y},           {"z", position.z},        {"rotation", object.euler()},
-      {"name", object.name()},     {"layer", object.layer()}};
+      {"active", object.active()},
+      {"activeSelf", object.activeSelf()},
+      {"position", position},
+      {"x", position.x},
+      {"y", position.y},
+      {"z", position.z},
+      {"rotation", object.euler()},
+      {"localPosition", object.localPosition()},
+      {"localRotation", object.localEuler()},
+      {"scale", object.scale()},
+      {"forward", object.forward()},
+      {"up", object.up()},
+      {"name", object.name()},
+      {"tag", object.tag().str()},
+      {"parent", parent ? parent->name() : std::string()},
+      {"children", static_cast<int>(object.children().size())},
+      {"layer", object.layer()}};
   const auto found = properties.find(name);
   return found == properties.end() ? std::nullopt : std::optional(found->second);
 }
@@ -63,8 +82,37 @@ Variable variableOf(Object& object, const std::string& className, const std::str
   throw DriveError(fmt::format("{} has no {}.{}", object.describe(), className, fieldName));
 }
 
+Variable variable(const std::string& which);
+
+/// "VALUE.x" and the like read one component of a vector.
+std::optional<Variable> vectorPart(const std::string& which) {
+  static constexpr std::string_view kAxes = "xyzw";
+  const std::size_t dot = which.rfind('.');
+  if (dot == std::string::npos || dot + 2 != which.size()) return std::nullopt;
+  const std::size_t axis = kAxes.find(which.back());
+  if (axis == std::string_view::npos) return std::nullopt;
+  const std::string whole = which.substr(0, dot);
+  if (whole.find('.') == std::string::npos) return std::nullopt;
+  Variable found;
+  try {
+    found = variable(whole);
+  } catch (const DriveError&) {
+    return std::nullopt;
+  }
+  const Value value = found.type ? found.type->get(found.address) : found.builtIn;
+  const auto part = [&]<class Vector>(const Vector* vector) -> std::optional<Variable> {
+    if (!vector || axis >= static_cast<std::size_t>(Vector::length())) return std::nullopt;
+    return Variable{.builtIn = (*vector)[static_cast<int>(axis)]};
+  };
+  if (auto got = part(value.exactly<Vec2>())) return got;
+  if (auto got = part(value.exactly<Vec3>())) return got;
+  return std::nullopt;
+}
+
 Variable variable(const std::string& which) {
   if (which == "Scene.name") return {.builtIn = Scene::name()};
+  if (which == "Scene.time") return {.builtIn = Clock::sinceSceneLoad()};
+  if (auto part = vectorPart(which)) return *part;
   if (const auto found = staticFields().find(which); found != staticFields().end()) {
     return {found->second.type, found->second.address};
   }
@@ -102,17 +150,26 @@ void printTree(const Object& object, int depth) {
 
 Driver::Driver(const Options& options) {
   gameRandom() = RandomStream(options.seed);
-  Device::useVirtualCalendar(kCalendarStart);
+  if (options.realTime) {
+    RealTime::begin();
+  } else {
+    Device::useVirtualCalendar(kCalendarStart);
+  }
   if (!options.dataFolder.empty()) Device::openDataFolder(options.dataFolder);
   Screen::setSize(options.width, options.height);
+  if (!options.recording.empty()) record({options.recording});
   scene({options.firstScene});
 }
+
+Driver::Driver(Driver&&) noexcept = default;
+Driver::~Driver() = default;
 
 void Driver::run(const std::string& script) {
   for (const std::string& line : split(script, '\n')) {
     const int errorsBefore = Log::errorCount();
     try {
       runLine(line);
+      if (recording_) recording_->save();
       if (Log::errorCount() > errorsBefore) throw DriveError("an error was logged");
     } catch (const std::exception& failure) {
       throw DriveError(fmt::format("{}: {}", trimmed(line), failure.what()));
@@ -138,6 +195,13 @@ void Driver::runLine(const std::string& line) {
       {"type", 1, &Driver::type},
       {"expect-text", 1, &Driver::expectText},
       {"ui", 0, &Driver::ui},
+      {"record", 1, &Driver::record},
+      {"move", 1, &Driver::move},
+      {"parent", 1, &Driver::parentCommand},
+      {"rename", 1, &Driver::rename},
+      {"switch", 1, &Driver::switchCommand},
+      {"expect-none", 1, &Driver::expectNone},
+      {"store", 2, &Driver::store},
   };
   const Words words = wordsOf(line);
   if (words.empty() || words[0].starts_with('#')) return;
@@ -233,9 +297,23 @@ void Driver::set(const Words& words) {
   if (found.component) found.component->onFieldsChanged();
 }
 
+/// "@OBJECT" is that object, "@player" the local player and "@player:N" the one of that number.
+Value argumentOf(const std::string& word) {
+  if (!word.starts_with('@')) return nodeOf(word).guess();
+  const std::string which = word.substr(1);
+  if (which == "player") return Value(Realtime::localPlayer());
+  if (which.starts_with("player:")) {
+    const auto number = parseInt(which.substr(7));
+    const Ref<Player> found = number ? Realtime::player(*number) : nullptr;
+    if (!found) throw DriveError("there is no player " + which.substr(7));
+    return Value(found);
+  }
+  return Value(Driver::object(which));
+}
+
 void Driver::send(const Words& words) {
   Values args;
-  for (const std::string& word : std::span(words).subspan(2)) args.push_back(nodeOf(word).guess());
+  for (const std::string& word : std::span(words).subspan(2)) args.push_back(argumentOf(word));
   if (!object(words[0]).broadcastValues(words[1], args)) throw DriveError("nobody received it");
 }
 
@@ -256,6 +334,11 @@ void Driver::add(const Words& words) {
   const ComponentType* type = ComponentType::find(words[1]);
   if (!type) throw DriveError("there is no such component");
   object(words[0]).add(*type);
+}
+
+void Driver::record(const Words& words) {
+  recording_.reset();
+  recording_ = std::make_unique<Recording>(words[0]);
 }
 
 void Driver::tree(const Words& words) {

@@ -14,6 +14,8 @@ class DriveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class Recording;
+
 /// Plays the real game without a window, on a virtual clock, by the commands of
 /// docs/architecture.md. Commands throw DriveError.
 class Driver {
@@ -24,12 +26,16 @@ class Driver {
     int width = 1280;
     int height = 720;
     std::string firstScene = "boot";
+    bool realTime = false;  ///< frames keep to the wall clock (see RealTime)
+    std::string recording;  ///< a WAV file to mix the sound into; empty: none is mixed
   };
 
   using Words = std::vector<std::string>;
 
   Driver() : Driver(Options()) {}
   explicit Driver(const Options& options);
+  Driver(Driver&&) noexcept;
+  ~Driver();
 
   /// One command a line; "#" at the start of a line begins a comment.
   void run(const std::string& script);
@@ -83,8 +89,17 @@ class Driver {
   void expectText(const Words& words);
   void ui(const Words& words);
   void shotCommand(const Words& words) { shot(words[0]); }
+  void record(const Words& words);
+  // In driver_edit.cpp.
+  void move(const Words& words);
+  void parentCommand(const Words& words);
+  void rename(const Words& words);
+  void switchCommand(const Words& words);
+  void expectNone(const Words& words);
+  void store(const Words& words);
 
   std::unique_ptr<Display> display_;
+  std::unique_ptr<Recording> recording_;
 };
 
 /// Makes every scene and template, logging an error for each mistake. Returns how many there are.

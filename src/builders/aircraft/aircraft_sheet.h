@@ -16,7 +16,11 @@ struct PerformanceSheet {
   float climbRate = 0;   ///< m/s
   float rollRate = 0;    ///< degrees a second
   float ceiling = 0;     ///< m
-  RECORD(topSpeed, stallSpeed, climbRate, rollRate, ceiling);
+  /// The published speed at sea level, and the height of the top speed, where the engine gives
+  /// its rated power. The flight model does not read them yet: it meets the top speed low down.
+  float seaLevelSpeed = 0;  ///< km/h
+  float ratedAltitude = 0;  ///< m
+  RECORD(topSpeed, stallSpeed, climbRate, rollRate, ceiling, seaLevelSpeed, ratedAltitude);
 };
 
 struct EnginesSheet {
@@ -25,7 +29,9 @@ struct EnginesSheet {
   float fuel = 400;  ///< litres in all
   PropellerSheet propeller;
   std::vector<NacelleSheet> nacelles;  ///< none: one engine in the fuselage
-  RECORD(kind, power, fuel, propeller, nacelles);
+  int superchargerStages = 0;          ///< of a piston engine's supercharger, as published
+  bool turbocharged = false;           ///< an exhaust turbine feeds the supercharger
+  RECORD(kind, power, fuel, propeller, nacelles, superchargerStages, turbocharged);
 
   int count() const { return nacelles.empty() ? 1 : 2 * static_cast<int>(nacelles.size()); }
   bool piston() const { return kind == EngineKind::Radial || kind == EngineKind::Inline; }

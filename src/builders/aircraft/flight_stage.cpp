@@ -16,15 +16,17 @@ namespace {
 constexpr float kBreakUpSpeed = 1.3f;  // of the top speed
 
 /// The computer's fighter pilot knows nothing of saving energy, and with the sheet's climb every
-/// fight would sink to the treetops. His aircraft gets a better one, and the same top speed.
+/// fight would sink to the treetops. His aircraft gets a better one, and the same top speed. It
+/// flies by set-points, and keeps the trim of a cruise, for which its steering was tuned.
 FlightRecipe recipeFor(const AircraftBuild& aircraft) {
   constexpr float kComputersClimb = 1.6f;
-  if (!aircraft.isAi() || aircraft.sheet.kind != AircraftKind::Fighter) {
-    return FlightRecipe(aircraft.sheet);
+  if (!aircraft.isAi()) return FlightRecipe(aircraft.sheet);
+  if (aircraft.sheet.kind != AircraftKind::Fighter) {
+    return FlightRecipe(aircraft.sheet, FlightRecipe::Trim::Cruise);
   }
   AircraftSheet sheet = aircraft.sheet;
   sheet.performance.climbRate *= kComputersClimb;
-  return FlightRecipe(sheet);
+  return FlightRecipe(sheet, FlightRecipe::Trim::Cruise);
 }
 
 void fitRoot(FlightBuild& build) {
@@ -47,6 +49,14 @@ void addLaunching(FlightBuild& build) {
   SnapOnTerrain& snap = build.root.add<SnapOnTerrain>();
   snap.offset.y = SnapOnTerrain::kClearance - (main.radius - main.centre.y);
   snap.startForwardSpeed = (build.sheet.helicopter() ? 0.3f : 0.7f) * build.recipe.topSpeed;
+  // The player's aircraft holds its height from the start, with nobody at the controls.
+  if (build.isPlayer() && !build.sheet.helicopter()) {
+    snap.startForwardSpeed = build.recipe.trimSpeed;
+    snap.trimmedStart = true;
+    snap.startThrottle = build.recipe.levelThrottle;
+    snap.startThrottleHigh = build.recipe.levelThrottleHigh;
+    snap.highStart = FlightRecipe::kHighTrim;
+  }
 
   constexpr float kStroke = 50;  // m in which it must reach a safe speed
   SimCatapultData& catapult = build.root.add<SimCatapultData>();

@@ -25,9 +25,10 @@ namespace {
 
 /// From where a sound is at its loudest to where it is lost, in metres.
 using Reach = Vec2;
-constexpr Reach kEngineReach{14, 2500};
-constexpr Reach kFlyByReach{10, 1200};
-constexpr Reach kCockpitReach{1.2f, 9};
+// An engine is at its loudest in the outside view, and is heard at a fly-by's distance.
+constexpr Reach kEngineReach{100, 4000};
+constexpr Reach kFlyByReach{100, 4000};
+constexpr Reach kCockpitReach{4, 10};  // the whole cabin, bomb-aimer and all
 
 AudioSource& addHeardWithin(Object& holder, const std::string& clip, Reach reach) {
   AudioSource& source = addSource(holder, clip);
@@ -40,10 +41,13 @@ AudioSource& addLoop(Object& parent, const std::string& clip, Reach reach) {
   return silentLoop(addHeardWithin(parent.addChild(clip + " sound"), clip, reach));
 }
 
-std::string engineClip(const AircraftSheet& sheet) {
-  if (!sheet.engines.piston()) return "engine_jet";
-  return sheet.engines.kind == EngineKind::Radial ? "engine_radial" : "engine_inline";
+std::string engineKind(const AircraftSheet& sheet) {
+  if (!sheet.engines.piston()) return "jet";
+  return sheet.engines.kind == EngineKind::Radial ? "radial" : "inline";
 }
+
+std::string engineClip(const AircraftSheet& sheet) { return "engine_" + engineKind(sheet); }
+std::string exhaustClip(const AircraftSheet& sheet) { return "exhaust_" + engineKind(sheet); }
 
 void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
   Object& cockpit = sounds.object().addChild("Cockpit sounds", build.airframe.eye);
@@ -52,11 +56,16 @@ void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
     source.group = "effects";
     return source;
   };
-  sounds.cockpit_wind = inside("wind");
+  sounds.cockpit_wind = inside("wind_cockpit");
   sounds.cockpit_wind_highspeed = inside("wind_fast");
   // Heard through the airframe, so the canopy does not damp it.
   sounds.cockpit_turbine = inside(engineClip(build.sheet));
-  sounds.cockpit_turbine->setVolume(0.22f);
+  sounds.cockpit_turbine->setVolume(0.55f);
+  // The exhaust as the airframe carries it in: it follows the outside one, which the canopy damps,
+  // so that power is heard in the cockpit too. A jet's roar is the fuller.
+  auto& exhaust = inside(exhaustClip(build.sheet)).object().add<AudioSourceExtControl>();
+  exhaust.controllerAudioSource = sounds.exhaustSoundNear;
+  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 10 : 5;
   cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
 
   Object& catapult = cockpit.addChild("Catapult sound");
@@ -75,15 +84,14 @@ void addEngineSounds(AircraftBuild& build, Object& holder) {
   sounds.turbineEngine = build.root.getBelow<SimTurbineEngine>();
   sounds.isPistonEngine = build.sheet.engines.piston();
   sounds.isAI = build.isAi();
-  sounds.pitchMin = sounds.isPistonEngine ? 0.55f : 0.12f;
+  sounds.pitchMin = sounds.isPistonEngine ? 0.55f : 0.25f;
   sounds.pitchTravel = sounds.isPistonEngine ? 0.6f : 0.55f;
   sounds.volumeMin = 0.05f;
-  sounds.volumeTravel = 0.35f;
+  sounds.volumeTravel = 0.6f;
   sounds.turbineSound = addLoop(holder, engineClip(build.sheet), kEngineReach);
+  sounds.exhaustSoundNear = addLoop(holder, exhaustClip(build.sheet), kEngineReach);
   sounds.planeSoundFar1 = addLoop(holder, "wind", kFlyByReach);
-  if (!build.isPlayer()) return;
-  sounds.exhaustSoundNear = addLoop(holder, "exhaust", kFlyByReach);
-  addCockpitSounds(build, sounds);
+  if (build.isPlayer()) addCockpitSounds(build, sounds);
 }
 
 void addRotorSounds(AircraftBuild& build, Object& holder) {
@@ -93,6 +101,7 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engineSound = addLoop(holder, "engine_jet", kFlyByReach);
   sounds.engineVolumeFactor = 0.5f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
+  sounds.bladeVolumeFactor = 2;  // or the turbine drowns the blades in cruise
 
   auto& wind = holder.add<SimSoundEffectManager>();
   wind.aircraft = build.root.getBelow<SimAircraft>();
@@ -111,7 +120,8 @@ void addCopySounds(AircraftBuild& build, Object& holder) {
   bySpeed.idleEngineSound =
       addLoop(holder, build.sheet.helicopter() ? "rotor" : engineClip(build.sheet), kEngineReach);
 
-  auto& exhaust = addLoop(holder, "exhaust", kFlyByReach).object().add<AudioSourceExtControl>();
+  auto& exhaust =
+      addLoop(holder, exhaustClip(build.sheet), kFlyByReach).object().add<AudioSourceExtControl>();
   exhaust.controllerAudioSource = airflow;
   exhaust.volumeAdjustFactor = 0.5f;
 }

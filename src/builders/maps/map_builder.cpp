@@ -174,14 +174,25 @@ void buildMap(Object& map, const GeographyPointer& geography) {
   addWeather(map, geography->sheet());
 }
 
+/// A variant names the map whose geography it shares as its `parent`, and gives only what differs.
+Node sheetOf(const std::string& file, int depth = 0) {
+  constexpr int kDeepest = 8;
+  const Node& sheet = ContentFiles::read(file);
+  const Node& parent = sheet["parent"];
+  if (!parent) return sheet;
+  const std::string path = "maps/" + parent.text();
+  if (!ContentFiles::has(path)) parent.fail("there is no map \"" + parent.text() + "\"");
+  if (depth == kDeepest) parent.fail("the map is its own ancestor");
+  return sheetOf(path, depth + 1).overlaidWith(sheet.without("parent"));
+}
+
 }  // namespace
 
 RESOURCES(maps) {
   for (const std::string& file : ContentFiles::below("maps")) {
     const std::string name = ContentFiles::stem(file);
     Library<Geography>::add(
-        name,
-        [file] { return std::make_shared<Geography>(ContentFiles::read(file).as<MapSheet>()); },
+        name, [file] { return std::make_shared<Geography>(sheetOf(file).as<MapSheet>()); },
         Lifetime::Scene);
     Template::define(
         TerrainLib::kFolder + name, [name](Object& map) { buildMap(map, Geography::of(name)); },

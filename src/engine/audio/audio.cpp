@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 
 namespace skyrend {
 namespace {
@@ -11,6 +12,7 @@ constexpr float kTeleportSpeed = 700;  // m/s; anything faster was put there, an
 constexpr float kInaudible = 0.002f;
 constexpr float kLowestPitch = 0.02f;
 constexpr float kHeadroom = 0.7f;
+constexpr float kLoopRise = 0.05f;  // s
 
 /// Smoothed, since a camera may be moved less evenly than it is meant to travel.
 void trackVelocity(Vec3 position, std::optional<Vec3>& last, Vec3& velocity) {
@@ -37,6 +39,7 @@ class AudioSystem final : public System {
   void addListener(AudioListener& listener) {
     std::erase_if(listeners_, [&](auto known) { return !known || known.get() == &listener; });
     listeners_.emplace_back(listener);
+    listening_ = nullptr;
   }
 
   void onFrameEnd() override {
@@ -81,6 +84,9 @@ class AudioSystem final : public System {
     for (const auto source : sources_) {
       if (source && !held(*source)) hear(*source);
     }
+    std::vector<Audible> fromSources = audible_;
+    fadeWhatStopped();
+    heardLast_ = std::move(fromSources);
     if (audible_.size() > AudioOutput::kVoices) {
       const auto cut = audible_.begin() + AudioOutput::kVoices;
       std::ranges::nth_element(audible_, cut, std::greater(), &Audible::gain);
@@ -90,12 +96,56 @@ class AudioSystem final : public System {
     if (recording) output->render(Audio::kRecordingRate / Clock::kFramesPerSecond, *recording);
   }
 
-  void followListener() {
+  /// The ears of the camera that is drawn, or else the last enabled.
+  Ref<AudioListener> ears() {
     std::erase_if(listeners_, [](auto listener) { return !listener || !listener->running(); });
-    if (listeners_.empty()) return;
-    const Object& ears = listeners_.back()->object();
-    listenerRotation_ = ears.rotation();
-    trackVelocity(ears.position(), listenerPosition_, listenerVelocity_);
+    if (listeners_.empty()) return nullptr;
+    if (const Ref<Camera> drawn = Camera::main()) {
+      for (const auto listener : listeners_) {
+        if (&listener->object() == &drawn->object()) return listener;
+      }
+    }
+    return listeners_.back();
+  }
+
+  /// A sound cut off mid-wave clicks, and music cut off at a change of scene jars: what was heard
+  /// a frame ago and is no longer dies away, even once its source is gone.
+  void fadeWhatStopped() {
+    heardIds_.clear();
+    for (const Audible& sound : audible_) heardIds_.push_back(sound.id);
+    std::ranges::sort(heardIds_);
+    const auto heardNow = [this](std::uint64_t id) {
+      return std::ranges::binary_search(heardIds_, id);
+    };
+    std::erase_if(fading_, [&](const Fading& tail) { return heardNow(tail.sound.id); });
+    for (const Audible& was : heardLast_) {
+      if (!heardNow(was.id) && std::ranges::count(fading_, was.id, &Fading::id) == 0) {
+        fading_.push_back({was.id, was, was.fadeOut});
+      }
+    }
+    for (Fading& tail : fading_) {
+      Audible& sound = tail.sound;
+      tail.left -= Clock::kFrame;
+      sound.time += Clock::kFrame * sound.pitch;
+      if (sound.loop) sound.time = wrap(sound.time, sound.clip->length());
+    }
+    std::erase_if(fading_, [](const Fading& tail) {
+      return tail.left <= 0 || tail.sound.time >= tail.sound.clip->length();
+    });
+    for (const Fading& tail : fading_) {
+      Audible faded = tail.sound;
+      faded.gain *= tail.left / std::max(tail.sound.fadeOut, 1e-3f);
+      audible_.push_back(faded);
+    }
+  }
+
+  void followListener() {
+    const Ref<AudioListener> ears = this->ears();
+    if (!ears) return;
+    // A change of view puts the ears elsewhere at once; they did not fly there.
+    if (std::exchange(listening_, ears.get()) != ears.get()) listenerPosition_.reset();
+    listenerRotation_ = ears->object().rotation();
+    trackVelocity(ears->object().position(), listenerPosition_, listenerVelocity_);
   }
 
   void hear(AudioSource& source) {
@@ -116,9 +166,13 @@ class AudioSystem final : public System {
     }
     if (!(gain > kInaudible && pitch > kLowestPitch)) return;
     gain *= gainOfGroup(source.group);
-    for (const AudioSource::Sound& sound : source.sounds_) {
-      audible_.push_back({sound.id, sound.clip, sound.time, source.loop && !sound.oneShot,
-                          gain * sound.volumeScale, pitch, direction});
+    for (AudioSource::Sound& sound : source.sounds_) {
+      const bool looping = source.loop && !sound.oneShot;
+      // A loop is joined mid-wave, where it would click; a one-shot has its own attack.
+      const float rise = looping ? std::min(sound.heard / kLoopRise, 1.f) : 1;
+      sound.heard += Clock::kFrame;
+      audible_.push_back({sound.id, sound.clip, sound.time, looping,
+                          gain * sound.volumeScale * rise, pitch, direction, source.fadeOut});
     }
   }
 
@@ -132,10 +186,20 @@ class AudioSystem final : public System {
 
   std::vector<Ref<AudioSource>> sources_;
   std::vector<Ref<AudioListener>> listeners_;
+  const AudioListener* listening_ = nullptr;  ///< compared, never followed
   std::optional<Vec3> listenerPosition_;
   Quat listenerRotation_;
   Vec3 listenerVelocity_;
+  struct Fading {
+    std::uint64_t id;
+    Audible sound;  ///< as it was last heard
+    float left;     ///< s
+  };
+
   std::vector<Audible> audible_;
+  std::vector<Audible> heardLast_;  ///< from the sources, a frame ago
+  std::vector<Fading> fading_;
+  std::vector<std::uint64_t> heardIds_;  ///< of `audible_`, sorted
 };
 
 namespace {
@@ -166,7 +230,7 @@ std::vector<float> Audio::takeRecording() { return std::exchange(audio().recordi
 
 COMPONENT(AudioSource, ORDER(-1000),
           FIELDS(clip, loop, playOnEnable, mute, ignoreListenerPause, spatial, minDistance,
-                 maxDistance, doppler, group, volume_, pitch_),
+                 maxDistance, doppler, fadeOut, group, volume_, pitch_),
           MESSAGES(play));
 
 void AudioSource::play() {

@@ -4,15 +4,46 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace skyrend {
 
+namespace {
+
+/// The sound servers' client libraries that OpenAL tries write their complaints to the terminal
+/// when there is no sound card; the game says so once in its log and plays on in silence.
+class QuietTerminal {
+ public:
+  QuietTerminal() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  QuietTerminal(const QuietTerminal&) = delete;
+  ~QuietTerminal() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
 std::unique_ptr<AudioOutput> AudioOutput::speakers() {
   setenv("ALSOFT_LOGLEVEL", "0", 0);
-  return open(alcOpenDevice(nullptr), {});
+  ALCdevice* device = nullptr;
+  {
+    const QuietTerminal quiet;
+    device = alcOpenDevice(nullptr);
+  }
+  return open(device, {});
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::loopback(int sampleRate) {

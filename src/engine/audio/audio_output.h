@@ -22,6 +22,7 @@ struct Audible {
   float gain;
   float pitch;
   Vec3 direction;  ///< in the listener's axes; zero for none
+  float fadeOut;   ///< s over which it dies away once it is no longer heard
 };
 
 /// A fixed set of OpenAL voices.

@@ -18,6 +18,7 @@ class AudioSource final : public Component {
   float minDistance = 10;    ///< m; full volume within, falling as 1/distance beyond
   float maxDistance = 2000;  ///< m; silent beyond
   float doppler = 1;         ///< share of the true pitch shift
+  float fadeOut = 0.04f;     ///< s over which it dies away when stopped, muted or destroyed
   Name group = "outdoor";    ///< of the mixer: content/mixer.yaml
 
   float volume() const { return volume_; }
@@ -45,7 +46,8 @@ class AudioSource final : public Component {
     std::uint64_t id;
     bool oneShot;
     float volumeScale;
-    float time = 0;  ///< s into the clip
+    float time = 0;   ///< s into the clip
+    float heard = 0;  ///< s
   };
 
   void onEnable() override;
@@ -60,7 +62,7 @@ class AudioSource final : public Component {
   Vec3 velocity_;
 };
 
-/// The ears. Of several, the one enabled last listens.
+/// The ears. Of several, those on the main camera listen; without any there, the one enabled last.
 class AudioListener final : public Component {
  private:
   void onEnable() override;

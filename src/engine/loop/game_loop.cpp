@@ -34,7 +34,9 @@ class FramePacer {
  private:
   using WallClock = std::chrono::steady_clock;
   static constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / Clock::kFramesPerSecond};
-  static constexpr int kMostFrames = 10;
+  /// A frame costs about a millisecond: game time keeps to the wall clock down to two pictures a
+  /// second, which is what a slow renderer may manage, and slows only below that.
+  static constexpr int kMostFrames = Clock::kFramesPerSecond / 2;
 
   WallClock::time_point due_ = WallClock::now();
 };

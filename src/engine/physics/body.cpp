@@ -50,6 +50,10 @@ void Body::onDisable() {
   force_ = torque_ = {};
 }
 
+void Body::onRearranged() {
+  if (motion_) theSystem<PhysicsWorld>().noteRearranged();
+}
+
 void Body::onMoved(Object& source) {
   if (!PhysicsWorld::isShifting()) theSystem<PhysicsWorld>().noteMoved(*motion_, source);
 }

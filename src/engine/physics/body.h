@@ -49,6 +49,10 @@ class Body final : public Component {
   Vec3 localCenterOfMass() const;
   Vec3 worldCenterOfMass() const;
   Vec3 velocityAt(Vec3 worldPoint) const;
+  /// m/s², what an accelerometer at its centre of mass read over the last step: its change of
+  /// velocity there, less that of gravity. What the game wrote to the velocity between steps does
+  /// not count. Nothing for a kinematic body.
+  Vec3 feltAcceleration() const { return felt_; }
 
   // In N and N·m. They act during the next step only. "Local" means in its own axes.
   void addForce(Vec3 force) { force_ += force; }
@@ -68,9 +72,11 @@ class Body final : public Component {
   void onEnable() override;
   void onDisable() override;
   void onMoved(Object& source) override;
+  void onRearranged() override;
 
   Vec3 force_;
   Vec3 torque_;
+  Vec3 felt_;
   std::unique_ptr<Motion> motion_;
 };
 

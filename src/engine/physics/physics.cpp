@@ -31,10 +31,13 @@ std::optional<RayHit> Physics::raycast(Vec3 origin, Vec3 direction, float range,
   const Ray ray{origin, normalized(direction)};
   if (ray.direction == Vec3() || !isFinite(origin + ray.direction) || !(range > 0))
     return std::nullopt;
-  return theSystem<PhysicsWorld>().raycast(ray, range, [&](const Fixture& fixture) {
-    return (layers & layerBit(fixture.layer)) &&
-           (triggers == Triggers::Include || fixture.isSolid());
-  });
+  return theSystem<PhysicsWorld>().raycast(
+      ray, range,
+      [&](const Fixture& fixture) {
+        return (layers & layerBit(fixture.layer)) &&
+               (triggers == Triggers::Include || fixture.isSolid());
+      },
+      nullptr, layers);
 }
 
 std::vector<Ref<Collider>> Physics::overlapSphere(Vec3 center, float radius, LayerMask layers) {

@@ -42,6 +42,8 @@ class RenderSettings {
   static inline int qualityLevel = 2;        ///< 0 to 5; shadows begin at 2
   static inline bool shadows = true;         ///< where the level has them
   static inline float shadowDistance = 150;  ///< m
+  /// The window on the screen is drawn by the processor, without a graphics card.
+  static inline bool softwareRenderer = false;
   static const Quality& quality();
 };
 

@@ -18,12 +18,16 @@ STATICS(GlobalDist, gameDist, platDist, FaceBookPageURL, FaceBookAppURL, Website
 std::string Global::shortGameVersion() { return firstCharacters(gameVersion, 3); }
 
 std::string Global::composeGameVersion() {
+  return composeGameVersion(TerrainPrefabName, gameDifficultySelector);
+}
+
+std::string Global::composeGameVersion(std::string_view map, std::string_view difficulty) {
   std::string common = fmt::format("{}_{}_{}_{}", enumName(gameTitle), shortGameVersion(),
                                    toLower(GlobalNetwork::NetworkCode), enumName(onlineMode));
   // Arcade players meet whatever map they chose, and co-op players whatever difficulty too.
-  if (gameDifficultySelector == "Easy") return common + "_Easy";
+  if (difficulty == "Easy") return common + "_Easy";
   if (onlineMode == OnlineMode::Campaign) return common;
-  return fmt::format("{}_{}_{}", common, TerrainPrefabName, gameDifficultySelector);
+  return fmt::format("{}_{}_{}", common, map, difficulty);
 }
 
 }  // namespace skyrend

@@ -46,6 +46,8 @@ class Global {
   static std::string shortGameVersion();
   /// Only clients that compose the same text share a lobby.
   static std::string composeGameVersion();
+  /// The same for a battle of that map and difficulty, in the present mode.
+  static std::string composeGameVersion(std::string_view map, std::string_view difficulty);
   /// Told when the spectator view begins and ends and when the pilot ejects; it has no effect.
   static void tailCamMountDelayMode(int /*mode*/) {}
 };

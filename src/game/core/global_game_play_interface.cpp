@@ -33,7 +33,6 @@ void applyRules(GameDiffMode mode) {
 
 }  // namespace
 
-COMPONENT(GlobalGamePlayInterface, MESSAGES(SetDifficulty, SetMissionPrefabName));
 STATICS(GlobalGamePlayInterface, gameDiffMode, diff_level, playerPrefabName, playerAircraftType,
         compatibleTerrains, allowToPlayInArcadeMode);
 

@@ -8,7 +8,10 @@
 
 namespace skyrend {
 
-/// The difficulty and the vehicle of the next battle, and the rules that each difficulty sets.
+class LoadoutPanelManager;
+
+/// The difficulty and the vehicle of the next battle, and the rules that each difficulty sets. In
+/// the menus it also launches the online battle: the terrain buttons call `StartGamePlayScene`.
 class GlobalGamePlayInterface final : public Component {
  public:
   static inline GameDiffMode gameDiffMode = GameDiffMode::Easy;
@@ -23,9 +26,24 @@ class GlobalGamePlayInterface final : public Component {
   static void ApplyHardMode();
   static void ApplyRealisticMode();
 
+  Ref<Object> chatHandler;
+  Ref<Object> loadingPanel;         ///< hidden when the player dismisses a launch error
+  Ref<Object> loadingPanelCounter;  ///< shown while a launch runs
+  Ref<LoadoutPanelManager> loadoutPanelManager;
+
   /// A level that is no difficulty leaves `gameDiffMode` as it is.
   void SetDifficulty(int level);
   void SetMissionPrefabName(const std::string& missionName);
+  /// Checks the choices for that map ("None": a random one, as Easy), then launches.
+  void StartGamePlayScene(const std::string& terrainID);
+  /// Mode 0, 1 or 2 applies the Easy, Hard or Realistic preset; any other none.
+  Routine StartGamePlay(int mode);
+
+ private:
+  void onStart() override;
+  void MsgBoxOKButton_clicked();
+  /// The map of a random battle for the vehicle of the moment; empty if there is none.
+  static std::optional<std::string> randomTerrain();
 };
 
 inline bool playingEasy() { return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Easy; }

@@ -62,6 +62,12 @@ void SimAircraftOverSpeeding::onFrame() {
   }
 }
 
+void SimAircraftOverSpeeding::onDisable() {
+  showText = true;
+  if (!cockpit.statusLine) return;
+  if (const Ref<Object> marker = cockpit.statusLine->overSpeedRedText) marker->setActive(false);
+}
+
 void SimAircraftOverSpeeding::addHum() {
   AudioSource& hum = object().add<AudioSource>();
   hum.clip = vibrationSoundEffect;

@@ -31,6 +31,8 @@ class SimAircraftOverSpeeding final : public Component {
  private:
   void onStart() override;
   void onFrame() override;
+  /// The warning goes with its aircraft.
+  void onDisable() override;
   void addHum();
   void stiffenControls(float airspeed);
   void shake(float strength);

@@ -17,6 +17,7 @@ constexpr float kLockTurnSpeed = 75;   // m/s
 constexpr float kThrottleBias = 50;    // m/s by which the player's throttle clings to its setting
 constexpr float kPedalSlack = 0.175f;  // beyond it the pedals ask for a bank
 constexpr float kBankPerPedal = -300;  // degrees
+constexpr float kTrimRate = 0.5f;      // per second, of the height error's pull that it learns
 constexpr float kSteadyClimb = 10;     // m/s: faster, the player's set height follows the aircraft
 constexpr float kDeckHeight = 50;      // m above ground or water, below which it may be standing
 
@@ -44,6 +45,7 @@ void SimPlaneAutoPilot::StartAutoPilot() {
   setFollowingTerrain(TFR_Radar && aircraft.altitudeAGL <= TFR_Radar->max_TFR_engage_ALT);
   if (!TFRModeOn) setASL = aircraft.altitude;
   setAirSpeed = std::min(aircraft.fwdAirspeed, APmaxAirSpeed);
+  heldPull = 0;
   prev_active_autopilot = std::exchange(activate_auto_pilot, true);
   simAircraftControl->enablePilotInput = false;
   simAircraftControl->enableThrottleInput = !enable_AutoThrottle;
@@ -174,7 +176,10 @@ float SimPlaneAutoPilot::pullForPlayer() {
   const float climb = simAircraft->verticalSpeed;
   if (std::abs(climb) >= kSteadyClimb) setASL = aircraftASL;
   altError = setASL - aircraftASL;
-  return 2 * limited(gainPitch * (altError - 2 * climb));
+  // An aircraft flown away from its trim speed needs a steady pull, which it learns as a pilot
+  // would.
+  heldPull = limited(heldPull + kTrimRate * kDt * gainPitch * altError);
+  return 2 * limited(gainPitch * (altError - 2 * climb) + heldPull);
 }
 
 }  // namespace skyrend

@@ -55,6 +55,7 @@ class SimPlaneAutoPilot final : public Component {
   float outPitchAngle = 0;
   float outBearing = 0;    ///< the heading error
   float altError = 0;      ///< m
+  float heldPull = 0;      ///< of the player's autopilot: what it has learnt the trim needs
   float lockTurnFact = 0;  ///< the rudder of a locked turn, which lasts for the aircraft's life
 
   void SetAIAircraft() { isAI = true; }

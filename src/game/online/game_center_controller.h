@@ -1,18 +1,35 @@
 #pragma once
 
+#include <map>
 #include <string>
+
+#include "engine/scene/component.h"
 
 namespace skyrend {
 
-/// The player's identity with the platform's game services.
-class GameCenterController {
+/// The player's identity with the platform's game services. As a component it asks, every few
+/// days, for a full copy of the settings store in the transaction log.
+class GameCenterController final : public Component {
  public:
   static inline std::string playerID;  ///< as last saved or loaded; empty if never signed in
 
   static void SavePlayerID(const std::string& id);
   static std::string LoadPlayerID();
-  /// Called with each battle's summary. This platform's game services keep no scores.
-  static void ReportAllScores(bool /*victory*/) {}
+  /// A battle's scores by leaderboard name. This platform's game services keep none, so nothing
+  /// sends them.
+  static std::map<std::string, int> ReportAllScores(bool victory);
+  /// Whether a full save is due today, the day of the year, and notes it when it is.
+  static bool fullSaveDue(int today);
+
+  void LateStart();
+  void SignIn() { broadcast("_signIn"); }
+  void SignOut() { broadcast("_signOut"); }
+  void showLeaderboards() { broadcast("_showLeaderboards"); }
+  void showAchievements() { broadcast("_showAchievements"); }
+
+ private:
+  void onCreate() override { LoadPlayerID(); }
+  void onStart() override;
 };
 
 }  // namespace skyrend

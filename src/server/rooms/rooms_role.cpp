@@ -1,15 +1,189 @@
 #include "server/rooms/rooms_role.h"
 
+#include <enet/enet.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
 #include <stdexcept>
+#include <thread>
+
+#include "engine/base/log.h"
 
 namespace skyrend {
 
-struct RoomsRole::State {};
+using namespace room_protocol;
 
-RoomsRole::RoomsRole(const ServerSettings&, const TicketKey&) : state_(std::make_unique<State>()) {}
-RoomsRole::~RoomsRole() = default;
+namespace {
 
-void RoomsRole::start() { throw std::runtime_error("the rooms role is not built yet"); }
-void RoomsRole::stop() {}
+constexpr double kTickInterval = 0.1;       // s
+constexpr double kDropReportInterval = 60;  // s between lines that say what was dropped
+
+void initialiseEnet() {
+  static const bool initialised = [] {
+    if (enet_initialize() != 0) throw std::runtime_error("ENet cannot start");
+    return true;
+  }();
+  (void)initialised;
+}
+
+std::uint32_t flagsOf(int channel, std::size_t size) {
+  if (channel == kReliableChannel) return ENET_PACKET_FLAG_RELIABLE;
+  return size > 1200 ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : 0;
+}
+
+/// ENet drops more and more unreliable packets while it sees loss; a state update dropped on
+/// purpose is as stale as a lost one, and far more frequent. Both ends of the link keep them all.
+void keepEveryUpdate(ENetPeer* peer) {
+  enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                               ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+}  // namespace
+
+struct RoomsRole::State final : RoomOutbox {
+  State(const ServerSettings& settings, const TicketKey& tickets)
+      : settings(settings), server({.regions = settings.regions}, tickets, *this) {}
+
+  void send(const std::vector<int>& to, int channel, const Bytes& message) override {
+    ENetPacket* packet =
+        enet_packet_create(message.data(), message.size(), flagsOf(channel, message.size()));
+    for (const int id : to) {
+      const auto found = peers.find(id);
+      if (found != peers.end())
+        enet_peer_send(found->second, static_cast<enet_uint8>(channel), packet);
+    }
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+  }
+
+  void disconnect(int id) override {
+    const auto found = peers.find(id);
+    if (found != peers.end()) enet_peer_disconnect_later(found->second, 0);
+  }
+
+  double now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  }
+
+  void handle(const ENetEvent& event) {
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        const int id = ++peersMade;
+        event.peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
+        enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+        keepEveryUpdate(event.peer);
+        peers[id] = event.peer;
+        server.connected(id);
+        break;
+      }
+      case ENET_EVENT_TYPE_RECEIVE: {
+        const auto id = static_cast<int>(reinterpret_cast<std::intptr_t>(event.peer->data));
+        server.received(id, event.channelID, {event.packet->data, event.packet->dataLength}, now(),
+                        std::time(nullptr));
+        enet_packet_destroy(event.packet);
+        break;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        const auto id = static_cast<int>(reinterpret_cast<std::intptr_t>(event.peer->data));
+        peers.erase(id);
+        server.disconnected(id);
+        break;
+      }
+      case ENET_EVENT_TYPE_NONE: break;
+    }
+  }
+
+  /// ENet's own timeout backs off until it can take far longer than the limit; this does not.
+  void dropSilentPeers() {
+    const enet_uint32 time = enet_time_get();
+    for (auto it = peers.begin(); it != peers.end();) {
+      const auto [id, peer] = *it++;
+      if (static_cast<int>(time - peer->lastReceiveTime) <= kSilenceLimitMs) continue;
+      enet_peer_reset(peer);
+      peers.erase(id);
+      server.disconnected(id);
+    }
+  }
+
+  /// A line a minute at most, and only when something was dropped since the last.
+  void reportDrops() {
+    if (now() < nextDropReport) return;
+    nextDropReport = now() + kDropReportInterval;
+    std::string text = server.dropped().describe();
+    if (text != lastDropReport && !text.empty()) logWarning("dropped so far: {}", text);
+    lastDropReport = std::move(text);
+  }
+
+  void serve() {
+    pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
+    double nextTick = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!stopping.load(std::memory_order_relaxed)) {
+      // What arrives meanwhile waits in the socket, and what goes out to one peer in that time
+      // shares its datagrams: the system calls, not the rooms, are most of a server's work.
+      next += std::chrono::milliseconds(kServiceIntervalMs);
+      std::this_thread::sleep_until(next);
+      next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
+      ENetEvent event;
+      int ready = enet_host_service(host, &event, 0);
+      while (ready > 0) {
+        handle(event);
+        ready = enet_host_check_events(host, &event);
+      }
+      if (now() >= nextTick) {
+        nextTick = now() + kTickInterval;
+        dropSilentPeers();
+        server.tick(now());
+        reportDrops();
+      }
+      enet_host_flush(host);
+    }
+  }
+
+  ServerSettings settings;
+  RoomServer server;
+  ENetHost* host = nullptr;
+  std::map<int, ENetPeer*> peers;
+  int peersMade = 0;
+  double nextDropReport = 0;
+  std::string lastDropReport;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  std::atomic<bool> stopping = false;
+  std::thread thread;
+};
+
+RoomsRole::RoomsRole(const ServerSettings& settings, const TicketKey& tickets)
+    : state_(std::make_unique<State>(settings, tickets)) {}
+
+RoomsRole::~RoomsRole() { stop(); }
+
+void RoomsRole::start() {
+  initialiseEnet();
+  ENetAddress address{};
+  address.port = static_cast<enet_uint16>(state_->settings.roomsPort);
+  if (enet_address_set_host_ip(&address, state_->settings.bindAddress.c_str()) != 0) {
+    throw std::runtime_error(
+        fmt::format("cannot listen on {}: not an address", state_->settings.bindAddress));
+  }
+  state_->host = enet_host_create(&address, kMaxPeers, kChannels, 0, 0);
+  if (!state_->host) {
+    throw std::runtime_error(
+        fmt::format("cannot listen on UDP port {}: is it in use?", state_->settings.roomsPort));
+  }
+  // Larger ones ENet refuses itself; those between reach the server, which counts them.
+  state_->host->maximumPacketSize = 4 * kMaxMessage;
+  state_->thread = std::thread([state = state_.get()] { state->serve(); });
+}
+
+void RoomsRole::stop() {
+  if (!state_ || !state_->host) return;
+  state_->stopping = true;
+  if (state_->thread.joinable()) state_->thread.join();
+  for (const auto& [id, peer] : state_->peers) enet_peer_disconnect_now(peer, 0);
+  enet_host_destroy(std::exchange(state_->host, nullptr));
+}
+
+const DropCounters& RoomsRole::dropped() const { return state_->server.dropped(); }
 
 }  // namespace skyrend

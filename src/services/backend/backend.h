@@ -4,20 +4,46 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace skyrend {
 
 struct BackendError {
-  int code = 0;
-  std::string message;
-  std::string report;  ///< for the log
+  int code = 0;         ///< the backend's error code; 0 when the service was not reached
+  std::string name;     ///< of the code, as the backend publishes it
+  std::string message;  ///< for the player
+  std::string report;   ///< for the log
 };
 
-/// A connection to the service that keeps accounts. Handlers are called on the main thread.
+/// The player's entity, by which groups know their members.
+struct EntityKey {
+  std::string id;
+  std::string type;
+};
+
+struct LoginResult {
+  std::string playerId;
+  EntityKey entityKey;
+  bool newlyCreated = false;  ///< the login made the account
+};
+
+/// What a device tells about itself when it signs in by its id.
+struct DeviceLogin {
+  std::string deviceId;
+  std::string deviceModel;
+  std::string operatingSystem;
+};
+
+/// A connection to the service that keeps accounts. Handlers are called on the main thread, in a
+/// later frame than the call; exactly one of them is called, unless a call's note says otherwise.
 class BackendClient {
  public:
   using UserData = std::map<std::string, std::string>;
   using OnFailure = std::function<void(const BackendError&)>;
+  using OnLogin = std::function<void(const LoginResult&)>;
+  using OnUserData = std::function<void(const UserData&)>;
+  using OnDone = std::function<void()>;
+  using OnItems = std::function<void(const std::vector<std::string>& itemIds)>;
 
   virtual ~BackendClient() = default;
 
@@ -25,8 +51,29 @@ class BackendClient {
   /// What admits the signed-in player to the room server: the services' signed ticket, renewed
   /// with the session. Empty while signed out.
   virtual std::string roomTicket() const = 0;
+
+  /// Each makes the account when none has that id.
+  virtual void loginWithDevice(const DeviceLogin& device, OnLogin onLogin, OnFailure onFailure) = 0;
+  virtual void loginWithPlatformId(const std::string& platformId, OnLogin onLogin,
+                                   OnFailure onFailure) = 0;
+  virtual void loginWithEmail(const std::string& email, const std::string& password,
+                              OnLogin onLogin, OnFailure onFailure) = 0;
+  /// Gives the signed-in account an e-mail login.
+  virtual void addEmailLogin(const std::string& email, const std::string& password, OnDone onDone,
+                             OnFailure onFailure) = 0;
+  virtual void sendRecoveryEmail(const std::string& email, OnDone onDone, OnFailure onFailure) = 0;
+  /// Forgets the session here; the account stays.
+  virtual void signOut() = 0;
+
+  /// The signed-in player's whole record.
+  virtual void getUserData(OnUserData onData, OnFailure onFailure) = 0;
   /// Writes those keys of the signed-in player's record, and leaves the others.
   virtual void updateUserData(const UserData& changes, OnFailure onFailure) = 0;
+  /// Its outcome is not reported.
+  virtual void updateDisplayName(const std::string& name) = 0;
+  virtual void purchaseItem(const std::string& itemId, const std::string& currency, int price,
+                            OnDone onDone, OnFailure onFailure) = 0;
+  virtual void getInventory(OnItems onItems, OnFailure onFailure) = 0;
 };
 
 class Backend {
@@ -34,6 +81,9 @@ class Backend {
   /// Until one is set, a client that is never signed in.
   static BackendClient& client();
   static void setClient(std::unique_ptr<BackendClient> client);
+  /// The client of the backend at that address ("http://host:port"), or the signed-out one when
+  /// the address is empty.
+  static std::unique_ptr<BackendClient> connectTo(const std::string& address);
 };
 
 }  // namespace skyrend

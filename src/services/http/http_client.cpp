@@ -97,7 +97,8 @@ void HttpClient::finish(void* easy, int result) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.body = std::move(exchange->received);
   } else {
-    reply.error = exchange->error[0] ? exchange->error : curl_easy_strerror(CURLcode(result));
+    reply.error =
+        exchange->error[0] ? exchange->error : curl_easy_strerror(static_cast<CURLcode>(result));
     logWarning("{} {} failed: {}", exchange->request.method,
                Http::withoutQuery(exchange->request.url), reply.error);
   }

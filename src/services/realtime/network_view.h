@@ -28,6 +28,8 @@ class NetworkView final : public Component {
   /// Content gives a view that is placed in a scene an id from 1 to 999. Instantiation gives
   /// others.
   int id = 0;
+  /// The interest group that its state updates go into; calls go to everyone.
+  int group = 0;
 
   /// None for the room's own objects, and once the owner has left.
   Ref<Player> owner() const;

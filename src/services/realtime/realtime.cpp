@@ -67,8 +67,31 @@ void Realtime::createRoom(const Room& room) {
   if (client().status == Status::Connected && !inRoom()) client().transport->createRoom(room);
 }
 
-void Realtime::joinRoom(const std::string& name) {
-  if (client().status == Status::Connected && !inRoom()) client().transport->joinRoom(name);
+void Realtime::joinRoom(const std::string& name, const std::string& passcode) {
+  if (client().status == Status::Connected && !inRoom()) {
+    client().transport->joinRoom(name, passcode);
+  }
+}
+
+void Realtime::leaveRoom() { client().leaveRoom(); }
+
+void Realtime::changeRoom(const RoomFlags& flags) {
+  if (!inRoom()) return;
+  client().transport->changeRoom(flags);
+}
+
+int Realtime::ping() {
+  return client().status == Status::Connected ? client().transport->ping() : 0;
+}
+
+const std::string& Realtime::gameVersion() { return client().gameVersion; }
+
+ServerCounts Realtime::counts() {
+  return client().status == Status::Connected ? client().transport->counts() : ServerCounts{};
+}
+
+void Realtime::changeInterestGroups(const std::vector<int>& leave, const std::vector<int>& join) {
+  if (inRoom()) client().transport->changeGroups(leave, join);
 }
 
 const Room* Realtime::room() { return client().inRoom ? &client().room : nullptr; }

@@ -14,6 +14,7 @@ class Transport;
 /// MESSAGES:
 ///
 ///     OnConnectedToMaster()            OnFailedToConnect(DisconnectCause)   OnDisconnected()
+///     OnConnectionLost(DisconnectCause), after being connected, before OnDisconnected
 ///     OnReceivedRoomListUpdate()       OnJoinedRoom()
 ///     OnJoinRoomFailed(int code, std::string reason)    OnCreateRoomFailed(the same)
 ///     OnPlayerJoined(Ref<Player>)      OnPlayerLeft(Ref<Player>)
@@ -28,6 +29,9 @@ class Realtime {
     int serializeRate = 5;  ///< state updates per second
   };
 
+  /// Where the credentials may keep a ticket for the room server, for a player not signed in.
+  static constexpr std::string_view kTicketKey = "room_ticket";
+
   // Connection.
   static Settings& settings();
   /// How `connect` reaches a server. Without one, connecting fails.
@@ -40,11 +44,22 @@ class Realtime {
   static bool connected();
   /// Seconds; the same on all peers of a room.
   static double serverTime();
+  /// The round trip to the room server in milliseconds; 0 offline or while unknown.
+  static int ping();
+  /// As the lobby last reported them.
+  static ServerCounts counts();
+  /// The version of the present connection; empty when there is none.
+  static const std::string& gameVersion();
 
   // Lobby and room.
   static const std::vector<Room>& roomList();
   static void createRoom(const Room& room);
-  static void joinRoom(const std::string& name);
+  /// The passcode counts only for a room that has one; the server checks it.
+  static void joinRoom(const std::string& name, const std::string& passcode = "");
+  /// Back to the lobby, if the connection joins one.
+  static void leaveRoom();
+  /// Open, visible and maximum players of the room that the player is in.
+  static void changeRoom(const RoomFlags& flags);
   /// Null outside a room, and offline.
   static const Room* room();
   static bool inRoom() { return room() != nullptr; }
@@ -73,6 +88,11 @@ class Realtime {
   /// On all peers, if it was instantiated here or this is the master; otherwise only here.
   static void destroy(Object& object);
   static Ref<NetworkView> findView(int id);
+
+  // Interest groups: state updates of a view reach only those who hear its group, and group 0
+  // (`Transport::kEveryone`) reaches everyone. Groups run from 0 to 255.
+  /// Stops hearing `leave`, then hears `join`, in one request.
+  static void changeInterestGroups(const std::vector<int>& leave, const std::vector<int>& join);
 };
 
 }  // namespace skyrend

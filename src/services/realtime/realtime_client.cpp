@@ -1,12 +1,14 @@
 #include "services/realtime/realtime_client.h"
 
+#include "engine/device/preferences.h"
+#include "services/backend/backend.h"
+#include "services/realtime/room_protocol.h"
 #include "services/realtime/wire.h"
 
 namespace skyrend {
 namespace {
 
-// Ids below this are placed in scenes; each actor has the ids that leave its number as remainder.
-constexpr int kActorSpan = 1000;
+using room_protocol::kActorSpan;
 
 // The arguments are packed first: a receiver may disconnect, and so free what they refer to.
 template <class... Args>
@@ -20,12 +22,20 @@ const T* entry(const Values& event, std::size_t index) {
   return index < event.size() ? event[index].exactly<T>() : nullptr;
 }
 
+/// The services' ticket once signed in; until then one that an operator keeps in the credentials.
+std::string roomTicket() {
+  std::string ticket = Backend::client().roomTicket();
+  if (ticket.empty()) ticket = Credentials::get(Realtime::kTicketKey).value_or("");
+  return ticket;
+}
+
 }  // namespace
 
 RealtimeClient::RealtimeClient() { reset(Status::Idle); }
 
 void RealtimeClient::reset(Status newStatus) {
   status = newStatus;
+  if (status == Status::Idle || status == Status::Offline) gameVersion.clear();
   inRoom = false;
   room = {};
   rooms.clear();
@@ -36,9 +46,19 @@ void RealtimeClient::reset(Status newStatus) {
 void RealtimeClient::connect(const std::string& region, const std::string& gameVersion) {
   if (status != Status::Idle && status != Status::Offline && transport) transport->disconnect();
   reset(Status::Connecting);
+  this->gameVersion = gameVersion;
   if (transport) {
-    transport->connect({region, gameVersion, settings.userId, local.name, settings.autoJoinLobby});
+    transport->connect(
+        {region, gameVersion, settings.userId, local.name, settings.autoJoinLobby, roomTicket()});
   }
+}
+
+void RealtimeClient::leaveRoom() {
+  if (!inRoom) return;
+  transport->leaveRoom();
+  inRoom = false;
+  room = {};
+  others.clear();
 }
 
 void RealtimeClient::disconnect() {
@@ -86,8 +106,11 @@ void RealtimeClient::connected() {
 
 void RealtimeClient::disconnected(DisconnectCause cause) {
   const bool neverConnected = status == Status::Connecting;
+  const bool lost =
+      status == Status::Connected && cause != DisconnectCause::DisconnectByClientLogic;
   reset(Status::Idle);
   if (neverConnected) announce("OnFailedToConnect", cause);
+  if (lost) announce("OnConnectionLost", cause);
   announce("OnDisconnected");
 }
 
@@ -142,6 +165,12 @@ void RealtimeClient::propertiesChanged(int actor, const Properties& changes) {
   }
 }
 
+void RealtimeClient::roomChanged(const RoomFlags& flags) {
+  room.open = flags.open.value_or(room.open);
+  room.visible = flags.visible.value_or(room.visible);
+  room.maxPlayers = flags.maxPlayers.value_or(room.maxPlayers);
+}
+
 void RealtimeClient::received(int from, std::span<const std::uint8_t> bytes) {
   const Ref<Player> outerSender = std::exchange(sender, Realtime::player(from));
   const Values event = decodeFromWire(bytes).value_or(Values());
@@ -185,7 +214,7 @@ void RealtimeClient::call(const NetworkView& view, Name method, Arguments args, 
   if (view.id == 0) return logError("{} has no id for \"{}\"", view.describe(), method.view());
   const Bytes event =
       encodeForWire({Event::Call, view.id, method, Values(args.begin(), args.end())});
-  if (away && inRoom) transport->send(*away, event);
+  if (away && inRoom) transport->send(*away, event, Delivery::Reliable, Transport::kEveryone);
   if (here) received(local.actorNumber, event);
 }
 
@@ -193,7 +222,8 @@ bool RealtimeClient::handleCall(const Values& event) {
   const auto* id = entry<int>(event, 1);
   const auto* name = entry<std::string>(event, 2);
   const auto* args = entry<Values>(event, 3);
-  if (!id || !name || !args || !name->starts_with("RPC_")) return false;
+  if (!id || !name || !args || !room_protocol::isRemoteCall(*name)) return false;
+  if (room_protocol::isMasterReply(*name) && !sender->isMaster()) return false;
   const Ref<NetworkView> view = findView(*id);
   if (!view) return true;  // it crossed with the object's removal
 
@@ -223,7 +253,7 @@ Ref<Object> RealtimeClient::instantiate(std::string_view path, Vec3 position, Qu
   viewsMade_ += static_cast<int>(source.root().allBelow<NetworkView>(Search::All).size());
   const Bytes event =
       encodeForWire({Event::Instantiate, path, position, rotation, data, owner == 0, firstId});
-  if (inRoom) transport->send(Transport::kOthers, event);
+  if (inRoom) transport->send(Transport::kOthers, event, Delivery::Reliable, Transport::kEveryone);
   received(local.actorNumber, event);
   const Ref<NetworkView> view = findView(firstId);
   return view ? &view->object() : nullptr;
@@ -237,8 +267,11 @@ bool RealtimeClient::handleInstantiate(const Values& event) {
   const auto* forRoom = entry<bool>(event, 5);
   const auto* firstId = entry<int>(event, 6);
   if (!path || !position || !rotation || !data || !forRoom || !firstId) return false;
-  const bool ownId = *firstId >= kActorSpan && *firstId < (1 << 30) && !findView(*firstId) &&
-                     *firstId % kActorSpan == sender->actorNumber % kActorSpan;
+  // A room object keeps the ids of the master that made it, who may since have left.
+  const bool senderIds =
+      *firstId % kActorSpan == sender->actorNumber % kActorSpan || (*forRoom && sender->isMaster());
+  const bool ownId =
+      *firstId >= kActorSpan && *firstId < (1 << 30) && !findView(*firstId) && senderIds;
   const Template source = Template::find(*path);
   if (!ownId || (*forRoom && !sender->isMaster()) || !source) return false;
   const bool placeable = isFinite(*position) && std::isnormal(length(*rotation));
@@ -262,7 +295,8 @@ bool RealtimeClient::handleInstantiate(const Values& event) {
 void RealtimeClient::destroy(Object& object) {
   const Ref<NetworkView> view = object.get<NetworkView>();
   if (inRoom && view && view->instantiated_ && (view->isMine() || local.isMaster())) {
-    transport->send(Transport::kOthers, encodeForWire({Event::Destroy, view->id}));
+    transport->send(Transport::kOthers, encodeForWire({Event::Destroy, view->id}),
+                    Delivery::Reliable, Transport::kEveryone);
   }
   object.destroy();
 }
@@ -283,7 +317,8 @@ void RealtimeClient::streamStates() {
       const Values state = stream.writeState();
       if (state.empty()) return;
       transport->send(Transport::kOthers,
-                      encodeForWire({Event::State, id, transport->serverTime(), state}));
+                      encodeForWire({Event::State, id, transport->serverTime(), state}),
+                      Delivery::Unreliable, view->group);
     });
   }
 }

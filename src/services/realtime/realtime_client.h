@@ -18,6 +18,7 @@ class RealtimeClient final : public System, public TransportListener {
 
   void connect(const std::string& region, const std::string& gameVersion);
   void disconnect();
+  void leaveRoom();
   /// Forgets the room and its people.
   void reset(Status newStatus);
   Ref<Player> master() const;
@@ -32,6 +33,7 @@ class RealtimeClient final : public System, public TransportListener {
   void destroy(Object& object);
 
   Realtime::Settings settings;
+  std::string gameVersion;  ///< of the present connection
   std::unique_ptr<Transport> transport;
   Status status = Status::Idle;
   std::vector<Room> rooms;
@@ -54,6 +56,7 @@ class RealtimeClient final : public System, public TransportListener {
   void playerJoined(int actor, const std::string& name, bool alreadyThere) override;
   void playerLeft(int actor) override;
   void propertiesChanged(int actor, const Properties& changes) override;
+  void roomChanged(const RoomFlags& flags) override;
   void received(int from, std::span<const std::uint8_t> event) override;
 
   // Each is false if the event is malformed, or its sender has no right to it.

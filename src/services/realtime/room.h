@@ -13,7 +13,37 @@ struct Room {
   bool visible = true;
   Properties properties;
   std::vector<std::string> lobbyKeys;  ///< the properties that the lobby shows
+  /// Asked of joiners, and kept by the server alone: it never travels back to any client.
+  std::string passcode;
 };
+
+/// Changes of a room while it runs; what is empty stays as it is.
+struct RoomFlags {
+  std::optional<bool> open;
+  std::optional<bool> visible;
+  std::optional<int> maxPlayers;
+};
+
+/// How many are on the server, as the lobby last reported.
+struct ServerCounts {
+  int playersOnline = 0;
+  int playersInRooms = 0;
+  int rooms = 0;
+};
+
+/// How an event travels: reliably and in order, or as soon as possible and possibly not at all.
+enum class Delivery { Reliable, Unreliable };
+
+/// Why the server refuses to create or join a room.
+namespace RoomError {
+constexpr int kUserIdInUse = 32746;  ///< that user id is in the room already
+constexpr int kNoSuchRoom = 32758;
+constexpr int kWrongPasscode = 32759;
+constexpr int kClosed = 32764;
+constexpr int kFull = 32765;
+constexpr int kNameTaken = 32766;
+constexpr int kInvalid = 32767;  ///< a malformed request, or one made from inside a room
+}  // namespace RoomError
 
 enum class DisconnectCause {
   DisconnectByClientLogic,

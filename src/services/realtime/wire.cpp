@@ -66,7 +66,8 @@ struct Encoder {
 
 class Decoder {
  public:
-  explicit Decoder(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
+  Decoder(std::span<const std::uint8_t> bytes, WirePlayers players)
+      : rest_(bytes), players_(players) {}
 
   bool readAll() const { return ok_ && rest_.empty(); }
 
@@ -82,7 +83,7 @@ class Decoder {
       case Tag::Vec2: return Vec2{take<float>(), take<float>()};
       case Tag::Vec3: return Vec3{take<float>(), take<float>(), take<float>()};
       case Tag::Quat: return rotation();
-      case Tag::Player: return Realtime::player(take<int>());
+      case Tag::Player: return player(take<int>());
       case Tag::List: return list(depth);
     }
     ok_ = false;
@@ -114,6 +115,10 @@ class Decoder {
     return {w, x, y, z};
   }
 
+  Value player(int actor) const {
+    return players_ == WirePlayers::Numbers ? Value(actor) : Value(Realtime::player(actor));
+  }
+
   Values list(int depth) {
     ok_ = ok_ && depth < kDeepestList;
     Values entries;
@@ -123,6 +128,7 @@ class Decoder {
   }
 
   std::span<const std::uint8_t> rest_;
+  WirePlayers players_;
   bool ok_ = true;
 };
 
@@ -134,8 +140,8 @@ Bytes encodeForWire(const Values& values) {
   return std::move(encoder.out);
 }
 
-std::optional<Values> decodeFromWire(std::span<const std::uint8_t> bytes) {
-  Decoder decoder(bytes);
+std::optional<Values> decodeFromWire(std::span<const std::uint8_t> bytes, WirePlayers players) {
+  Decoder decoder(bytes, players);
   const Value value = decoder.value();
   const auto* list = value.exactly<Values>();
   return list && decoder.readAll() ? std::optional(*list) : std::nullopt;

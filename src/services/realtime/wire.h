@@ -8,7 +8,13 @@ namespace skyrend {
 /// for any other value.
 Bytes encodeForWire(const Values& values);
 
-/// Empty if the bytes are not a whole, well-formed list. An unknown player reads as none.
-std::optional<Values> decodeFromWire(std::span<const std::uint8_t> bytes);
+enum class WirePlayers {
+  Resolved,  ///< a player reads as the one of this room, and an unknown one as none
+  Numbers,   ///< a player reads as its actor number: for the server, which has no players
+};
+
+/// Empty if the bytes are not a whole, well-formed list.
+std::optional<Values> decodeFromWire(std::span<const std::uint8_t> bytes,
+                                     WirePlayers players = WirePlayers::Resolved);
 
 }  // namespace skyrend

@@ -23,6 +23,21 @@ TEST(Airframe, EverySheetStandsOnItsWheelsWithItsPropellersClear) {
   }
 }
 
+// Published top speeds are those at the engine's rated height, and are faster than at sea level.
+TEST(Airframe, EveryPistonSheetGivesItsSpeedAtSeaLevelAndTheHeightOfItsTopSpeed) {
+  for (const std::string& code : VehicleSheets::codes("aircraft")) {
+    const AircraftSheet& sheet = AircraftSheet::of(code);
+    if (!sheet.engines.piston()) continue;
+    SCOPED_TRACE(code);
+    const PerformanceSheet& figures = sheet.performance;
+    EXPECT_GT(figures.seaLevelSpeed, 0.7f * figures.topSpeed);
+    EXPECT_LT(figures.seaLevelSpeed, figures.topSpeed);
+    EXPECT_GT(figures.ratedAltitude, 1000);
+    EXPECT_LT(figures.ratedAltitude, figures.ceiling);
+    EXPECT_TRUE(sheet.engines.superchargerStages > 0 || sheet.engines.turbocharged);
+  }
+}
+
 TEST(Airframe, AVariantKeepsItsParentsFiguresButNotItsTemplates) {
   const AircraftSheet& parent = AircraftSheet::of("JAPAN_A6M2");
   const AircraftSheet& variant = AircraftSheet::of("JAPAN_PREM_A6M2");

@@ -1,5 +1,13 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "support/listening.h"
+#include "support/temp_folder.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -33,6 +41,21 @@ class Sound : public testing::Test {
 
   Object& ears = Scene::create("Ears");
 };
+
+TEST(SilentSound, TheSpeakersOpenWithoutAWordOnTheTerminal) {
+  const TempFolder folder;
+  const std::string path = folder.path() + "/terminal";
+  const int terminal = dup(STDERR_FILENO);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, STDERR_FILENO);
+  AudioOutput::speakers().reset();
+  dup2(terminal, STDERR_FILENO);
+  close(file);
+  close(terminal);
+  std::stringstream written;
+  written << std::ifstream(path).rdbuf();
+  EXPECT_EQ(written.str(), "");
+}
 
 TEST(SilentSound, KeepsTimeByPitchAndPause) {
   AudioSource& source = addTone(400);
@@ -71,6 +94,39 @@ TEST_F(Sound, FallsWithDistanceMixerAndPause) {
   source.setPitch(0);
   EXPECT_LT(loudness(), 0.001f);
   EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(Sound, TheDrawnCameraListensWhereverTheLastEarsWereEnabled) {
+  addTone(400, {0, 0, 2000});
+  Object& view = Scene::create("View");
+  view.setTag("MainCamera");
+  view.setPosition({0, 0, 1990});
+  view.add<AudioListener>();
+  auto& camera = view.add<Camera>();
+  ears.get<AudioListener>()->setEnabled(false);
+  ears.get<AudioListener>()->setEnabled(true);
+  EXPECT_GT(loudness(), 0.05f);
+  camera.setEnabled(false);
+  EXPECT_LT(loudness(), 0.001f);
+  camera.setEnabled(true);
+  EXPECT_GT(loudness(), 0.05f);
+}
+
+TEST_F(Sound, ALoopRisesAndAStoppedSoundDiesAwayEvenOnceItsSourceIsGone) {
+  AudioSource& quick = addTone(400);
+  const float rising = Heard::over(0.05f).loudness();
+  const float playing = loudness();
+  EXPECT_LT(rising, 0.75f * playing);
+  quick.stop();
+  EXPECT_LT(loudness(), 0.001f);
+
+  AudioSource& slow = addTone(400);
+  slow.fadeOut = 2;
+  Scene::runFor(0.1f);
+  slow.object().destroy();
+  EXPECT_NEAR(Heard::over(1).loudness() / playing, 0.76f, 0.05f);
+  EXPECT_NEAR(Heard::over(1).loudness() / playing, 0.29f, 0.05f);
+  EXPECT_LT(Heard::over(0.2f).loudness(), 0.001f);
 }
 
 TEST_F(Sound, OneShotsOverlapALoopAndTheLoudestGetTheVoices) {

@@ -237,6 +237,13 @@ TEST(Queries, RaysMeetTheLandWhereItsHeightIs) {
     ASSERT_TRUE(hit) << i;
     EXPECT_NEAR(hit->point.y, field.heightAt(hit->point.x + 1000, hit->point.z + 1000), 0.02f);
     EXPECT_GT(hit->normal.y, 0);
+    if (slant != Vec3()) continue;
+    // A ray straight down is answered from the heights: it meets the land as a slanted one does.
+    const auto leaning = Physics::raycast(hit->point + kUp * 100.f, Vec3(1e-4f, -1, 0));
+    ASSERT_TRUE(leaning) << i;
+    EXPECT_NEAR(leaning->distance, 100, 0.02f) << i;
+    if (i % 10 == 0) continue;  // on a corner the slope is any of its triangles'
+    EXPECT_LT(distance(leaning->normal, hit->normal), 1e-3f) << i;
   }
 }
 

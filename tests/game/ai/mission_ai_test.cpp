@@ -169,7 +169,9 @@ TEST_F(AiGroup, TheFollowerLinesUpWithANearWaypointAndTurnsRightForOneBehind) {
                {40, 700, 90, 55},
                {10, 700, 350, 4},
                {-130, 3000, 0, -130},
-               {-150, 3000, 0, 150}};
+               {-150, 3000, 0, 150},
+               // Far behind on the left and near: still the turn to the right, toward its facing.
+               {-150, 500, 270, 30}};
   Object& waypoint = patrol(1).wayPoints.front()->object();
   waypoint.get<Collider>()->setEnabled(false);
   Scene::runFor(13);

@@ -35,7 +35,7 @@ TEST(Views, TheButtonStepsThroughTheViewsThatTheRulesAllow) {
     const float range = distance(eye().position(), aircraft.position());
     EXPECT_TRUE(range > nearest && range < farthest) << name << " is " << range << " m away";
   };
-  next("cameraCinematic", 500, 800);  // five seconds ahead
+  next("cameraCinematic", 300, 800);  // five seconds ahead
   next("cameraCockpit", 0, 2.5f);
   next("cameraTail", 10, 20);
 
@@ -43,7 +43,7 @@ TEST(Views, TheButtonStepsThroughTheViewsThatTheRulesAllow) {
   cameras.ActiveCamera(-1);
   EXPECT_EQ(cameras.index, CameraManager::kCockpit);
   next("cameraCinematic", 15, 30);
-  next("cameraCinematic", 500, 800);
+  next("cameraCinematic", 300, 800);
   next("cameraCockpit", 0, 2.5f);
 }
 

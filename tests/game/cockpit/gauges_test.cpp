@@ -11,6 +11,9 @@
 #include "game/cockpit/gauges/needle.h"
 #include "game/cockpit/gauges/needle_gauges.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
+#include "game/cockpit/hud/hud_panel_controller.h"
+#include "game/cockpit/sensors/sim_range_display.h"
+#include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
@@ -114,6 +117,18 @@ TEST(Gauges, TheStallIsAnnouncedInEveryViewButNotOnTheGround) {
   EXPECT_TRUE(runUntil([] { return TextStallController::show; }, 2));
 }
 
+TEST(Gauges, TheStallWarningStartsTwentyFiveMetresAboveTheGround) {
+  Object& aircraft = takeSeat("US_P51D", {0, 5, 0});
+  aircraft.get<Body>()->kinematic = true;
+  Scene::runFor(3.5f);
+  for (const auto& [height, warned] : {std::pair{24.5f, false}, {25.5f, true}, {24.5f, false}}) {
+    aircraft.setPosition({0, height, 0});
+    Scene::runFor(0.2f);
+    EXPECT_NEAR(aircraft.getBelow<SimAircraft>()->altitudeAGL, height, 0.1f);
+    EXPECT_EQ(TextStallController::show, warned) << height;
+  }
+}
+
 TEST(Gauges, TheLightsFollowTheHourAndTheGear) {
   GlobalDayNight::timeOfDay = 12;
   Object& aircraft = takeSeat("US_P51D", {0, 5, 0});
@@ -166,7 +181,9 @@ TEST(Journey, AHardTurnBlacksThePilotOutAndLevelFlightBringsHimRound) {
   ASSERT_TRUE(runUntil([] { return !BlackOutRedOutController::showHUD; }, 30))
       << GlobalGameSession::gLoad;
   EXPECT_EQ(sight->redOut, 0);
-  EXPECT_FLOAT_EQ(GlobalGameSession::gGain, GlobalPilotProfile::gGainFactor);
+  // Each onset counts; the load may dip under the limit once before the screen goes dark.
+  EXPECT_GE(GlobalGameSession::gGain, GlobalPilotProfile::gGainFactor);
+  EXPECT_LE(GlobalGameSession::gGain, 2 * GlobalPilotProfile::gGainFactor);
 
   pilot.hold({.bank = 0, .throttle = 0.8f});
   EXPECT_TRUE(runUntil([&] { return sight->alfa < 0.1f; }, 40));
@@ -194,6 +211,44 @@ TEST(Gunsight, AJetsPipperLagsInAPullAndItsRangingFollowsTheNearestEnemy) {
   EXPECT_NEAR(aircraft.findDescendant("Range Arm")->localEuler().z, 300, 2);
   holdFor(1.5f, -0.1f);
   EXPECT_LT(pipper.localPosition().y, -0.7f);
+}
+
+TEST(Gunsight, TheLeadComputerShowsWhereTheRoundsMeetALockedEnemy) {
+  GlobalNetwork::isNoOutsideView = false;
+  Object& aircraft = takeSeat("US_P51D");
+  aircraft.broadcast("SetSide", kAllies);
+  Object& computer = *aircraft.findDescendant("LeadComputer");
+  computer.setActive(true);
+  Object& enemy = spawnYaml(
+      "{tag: Aircraft, layer: 15, SphereCollider: , Body: {useGravity: false, velocity: [120, 0, "
+      "0]}}");
+  const auto hud = Scene::first<HUDPanel_controller>(Search::All);
+  ASSERT_TRUE(hud);
+  const auto lead = computer.get<SimBulletLeadCalc>();
+  ASSERT_TRUE(runUntil(
+      [&] {
+        enemy.setPosition(aircraft.pointToWorld(kForward * 600.f));
+        return lead->rangeDisplay->tLockedTarget == &enemy;
+      },
+      5));
+  Scene::runFrame();
+  Object& spot = *lead->tAimPoint;
+  const float flightTime = distance(computer.position(), enemy.position()) / 820;
+  const Vec3 closing = enemy.get<Body>()->velocity - aircraft.get<Body>()->velocity;
+  EXPECT_TRUE(spot.active());
+  EXPECT_LT(distance(spot.position(), enemy.position() + closing * flightTime), 1);
+  EXPECT_EQ(hud->red_Rectile_driver_transform, &spot);
+  EXPECT_TRUE(hud->white_Rectile_driver_transform);
+
+  // A target without a body gives no solution, and a computer switched off leaves the reticle.
+  enemy.get<Body>()->destroy();
+  Scene::runFor(0.1f);
+  EXPECT_FALSE(spot.active() || hud->red_Rectile_driver_transform);
+  enemy.add<Body>().useGravity = false;
+  Scene::runFor(0.1f);
+  EXPECT_EQ(hud->red_Rectile_driver_transform, &spot);
+  computer.setActive(false);
+  EXPECT_FALSE(hud->red_Rectile_driver_transform);
 }
 
 TEST(BlackOut, NegativeLoadReddensTheSightUnlessTheRulesSpareThePilot) {

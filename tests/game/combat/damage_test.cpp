@@ -192,6 +192,18 @@ TEST(Damage, OnlyAnUnprotectedTankBurnsEarlyAndARepairedOneCanBurnAgain) {
   EXPECT_TRUE(bare->isExplode);
 }
 
+// With the grace as the game sets it: it ends five seconds after the unit starts, and not before.
+TEST(Damage, ANewUnitIgnoresDamageForItsFirstFiveSeconds) {
+  Object& truck = spawnYaml("SimDamagablePart: {mySide: 2, health_total: 1000, unitType: GND}");
+  SimDamagablePart& unit = unitOf(truck);
+  Scene::runFor(4.9f);
+  hit(truck, 100);
+  EXPECT_EQ(unit.health, 1000);
+  Scene::runFor(0.2f);
+  hit(truck, 100);
+  EXPECT_EQ(unit.health, 900);
+}
+
 TEST(Damage, AnAircraftGoesDownAtThirtyPercent) {
   Object& fighter = spawnHurtable("US_P40");
   hit(fighter, 0.69f * unitOf(fighter).health_total, kNoSide);

@@ -71,6 +71,17 @@ TEST(Settings, AGroupWithoutItsGateKeyTakesTheDefaults) {
   EXPECT_EQ(GlobalInput::inputHeadYawSense, 0.5f);
 }
 
+TEST(Settings, TheFirstStartWithoutAGraphicsCardTakesTheLowestQualityAndASavedOneStays) {
+  RenderSettings::softwareRenderer = true;
+  GlobalGraphics::_LoadSettings();
+  EXPECT_EQ(RenderSettings::qualityLevel, 0);
+  Preferences::setFloat("visibility_2", 0.5f);
+  Preferences::setInt("qualityLevel", 3);
+  GlobalGraphics::_LoadSettings();
+  EXPECT_EQ(RenderSettings::qualityLevel, 3);
+  RenderSettings::softwareRenderer = false;
+}
+
 TEST(Settings, GraphicsReachTheRendererOnSaving) {
   Driver driver = openSettings();
   const Camera& camera =

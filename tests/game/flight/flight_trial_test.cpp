@@ -3,6 +3,7 @@
 
 #include "builders/aircraft/flight/flight_recipe.h"
 #include "builders/network_proxy.h"
+#include "game/core/behaviours/snaps.h"
 #include "game/core/global.h"
 #include "game/core/settings/global_input.h"
 #include "game/flight/sim_aircraft.h"
@@ -78,7 +79,10 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_LT(aircraft->position().z, 1800) << "the take-off run";
     EXPECT_LT(std::abs(aircraft->position().x), 25) << "off the centreline";
     aircraft->broadcast("TouchTap", "tapGear");
-    EXPECT_TRUE(runUntil([&] { return now().altitude > 150; }, 60)) << "climbing out";
+    ASSERT_TRUE(runUntil([&] { return now().altitude > 100; }, 60)) << "climbing out";
+    // A newcomer lets go in the climb-out, at full throttle.
+    pilot->letGo();
+    EXPECT_GT(watch(now().altitude, 40).low, 60) << "let go in the climb-out";
   }
 
   void topSpeed() {
@@ -129,12 +133,28 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_LT(std::abs(now().bankAngle), 20) << "stall recovery";
   }
 
+  /// As a battle or a lesson starts it in the air, and nobody touches the stick.
   void handsOffAndTurn() {
-    cruise(300);
-    pilot->letGo();
-    const float strayed = watch(now().altitude, 60).farthestFrom(300);
-    EXPECT_LT(strayed, 120) << "hands off";
+    constexpr float kHeight = 300;  // m
+    if (aircraft) aircraft->destroy();
+    Scene::settle();
+    aircraft = spawnAircraft(sheet.code, kUp * kHeight);
+    pilot = TestPilot::board(*aircraft);
+    pilot->holdStick({.throttle = aircraft->get<SnapOnTerrain>()->throttleAt(kHeight)});
+    Scene::runFor(2);
+    EXPECT_LT(watch(now().altitude, 60).farthestFrom(kHeight), 100) << "hands off";
     EXPECT_LT(std::abs(now().bankAngle), 25) << "hands off";
+
+    // A tug at the stick, and it finds its way back.
+    const float before = now().altitude;
+    pilot->holdStick({.elevator = -0.3f, .throttle = pilot->stick().throttle});
+    Scene::runFor(1);
+    pilot->letGo();
+    const Range pitch = watch(now().pitchAngle, 10);
+    EXPECT_GT(pitch.high, 3) << "the tug";
+    EXPECT_LT(watch(now().altitude, 50).farthestFrom(before), 150) << "after a tug";
+    EXPECT_LT(std::abs(now().pitchAngle), 0.7f * pitch.high) << "after a tug";
+    EXPECT_LT(std::abs(now().bankAngle), 25) << "after a tug";
 
     const float height = now().altitude;
     pilot->hold({.height = height, .bank = 55});
@@ -167,13 +187,13 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_LT(now().myRigid->speed(), 0.2) << "parked under the autopilot";
 
     board(kAirStart);
-    pilot->holdStick({.throttle = 0.5f});
+    pilot->holdStick({.throttle = aircraft->get<SnapOnTerrain>()->throttleAt(kAirStart)});
     EXPECT_LT(watch(now().altitude, 60).farthestFrom(kAirStart), 40) << "air start";
     EXPECT_GT(now().fwdAirspeed, 1.3f * recipe.stallSpeed) << "air start";
-    // Half throttle does not hold the height: it glides, most types at 10 to 15 m/s.
+    // The autopilot flew it faster than its trim, so it zooms a little as it slows.
     aircraft->broadcast("StopAutoPilot");
-    EXPECT_LT(watch(now().alpha, 30).high, now().maxAOA) << "left alone at half throttle";
-    EXPECT_GT(now().altitude, kAirStart / 4) << "left alone at half throttle";
+    EXPECT_LT(watch(now().alpha, 30).high, now().maxAOA) << "left alone at the start throttle";
+    EXPECT_GT(watch(now().altitude, 30).low, kAirStart - 100) << "left alone";
     Global::onlineMode = OnlineMode::Unlimited;
   }
 

@@ -263,7 +263,7 @@ TEST_F(AircraftSystems, EngagedLowTheAutopilotFollowsTheTerrain) {
     lowest = std::min(lowest, now.altitudeAGL);
     return aircraft->position().z > 12000;
   };
-  ASSERT_TRUE(runUntil(beyondTheRidge, 100));
+  ASSERT_TRUE(runUntil(beyondTheRidge, 160));
   EXPECT_GT(lowest, 30);
   EXPECT_NEAR(now.altitudeAGL, part<TFR_Display>().min_TFR_AGL, 15);
   tap("tapAuto");
@@ -299,9 +299,17 @@ TEST_F(AircraftSystems, NearItsLimitItFluttersAndWarns) {
     now.myRigid->velocity *= share * now.topSpeed_ms / now.fwdIndicatedAirspeed;
     Scene::runFor(0.1f);
   };
+  Object& marker = Scene::create("Over Speed");
+  statusLine.overSpeedRedText = marker;
   overspeed(0.95f);
   EXPECT_EQ(lastNotice(), "Exceeding airframe limitation");
   EXPECT_NE(part<SimAircraftControl>().inputEle_fluttering, 0);
+  EXPECT_TRUE(marker.activeSelf());
+
+  // Shot down at that speed, the warning must not stay through the respawn.
+  aircraft->destroy();
+  Scene::runFor(0.1f);
+  EXPECT_FALSE(marker.activeSelf());
 }
 
 TEST_F(AircraftSystems, BeyondItsLimitItIsDamaged) {

@@ -57,6 +57,30 @@ TEST(DogfightPanel, FiltersByCountryAndThenByType) {
   EXPECT_TRUE(!offered("US_P51D") && offered("UK_SPIT_MK1A"));
 }
 
+TEST(DogfightPanel, OffersEveryUnitOfTheCatalogueToItsSide) {
+  Menu menu;
+  openPanel(menu);
+  const auto offers = [] {
+    std::set<std::string> codes;
+    for (const Object* row : Scene::find("Offers")->children()) {
+      if (row->active() && row->name().starts_with("Offer ")) codes.insert(row->name().substr(6));
+    }
+    return codes;
+  };
+  menu.tap("Add Allies");
+  const std::set<std::string> allies = offers();
+  menu.run("tap \"Close Add Units\"\ntap \"Add Axis\"");
+  const std::set<std::string> axis = offers();
+  for (const char* code : {"P38", "US_P47N", "UK_MOSMK6", "SOVIET_IL_4", "US_B17G"}) {
+    EXPECT_TRUE(allies.contains(code)) << code;
+  }
+  for (const char* code : {"JAPAN_PREM_KI_43", "JAPAN_G4M1", "BF109K4", "NAZI_BF110"}) {
+    EXPECT_TRUE(axis.contains(code)) << code;
+  }
+  // Every row of the catalogue but the one that has no number of its own.
+  EXPECT_EQ(allies.size() + axis.size(), 62u);
+}
+
 TEST(DogfightPanel, TakesFromASaveOnlyWhatItCouldHaveMade) {
   Menu menu;
   Preferences::setString(
@@ -70,7 +94,7 @@ TEST(DogfightPanel, TakesFromASaveOnlyWhatItCouldHaveMade) {
   menu.run(R"(
     expect-text "2 x "
     tap Fly
-    expect Global.TerrainPrefabName == Terrain_Hamburg
+    expect Global.TerrainPrefabName == Terrain_Normandy_1944_v4
     expect InstantDogfightPanelController.ai_skill_level > 0.89
     expect InstantDogfightPanelController.gameAltitude == 2000
   )");

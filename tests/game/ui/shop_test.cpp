@@ -35,14 +35,14 @@ TEST(Shop, SellsTheVehicleThatWasAskedAboutWhileTheMoneyLasts) {
   GlobalPilotProfile::SetSilverAmount(4999);
   menu.run("tap Yes\nexpect-text \"XP is earned in battle\"\ntap Back");
   EXPECT_EQ(Menu::xp(), 4999);
-  EXPECT_TRUE(backend.userData.empty());
+  EXPECT_FALSE(backend.userData.contains("US_P40_purchased"));
 
   menu.run("tap \"Buy or rent\"\ntap \"1000 G\"");
   Scene::first<ShopManager>(Search::All)
       ->ItemClicked(AircraftLockUnlock::GetPlayerDisplayPathString("SBD"));
   menu.run("tap Yes\nexpect-text \"Item purchased.\"\ntap OK\nexpect-text \"Buy or rent\"");
   EXPECT_EQ(Menu::gold(), 0);
-  EXPECT_EQ(backend.userData, (BackendClient::UserData{{"US_P40_purchased", "1"}}));
+  EXPECT_EQ(backend.userData.at("US_P40_purchased"), "1");
   menu.choose("US_P40");
   menu.run("expect-text \"To battle\"");
 }
@@ -66,7 +66,7 @@ TEST(Shop, UpgradesAreSoldInOrderAndOnlyToOwners) {
     tap Back
     expect "Vehicle Card/Engine:Text.text" != "Stock engine, 1050 hp" within 1)");
   EXPECT_EQ(Menu::xp(), 999);
-  EXPECT_EQ(backend.userData, (BackendClient::UserData{{"US_P35_Engine", "0"}}));
+  EXPECT_EQ(backend.userData.at("US_P35_Engine"), "0");
 
   menu.choose("US_P40");
   menu.run("tap Upgrades\ntap \"Buy Misc 0\"\nexpect-text \"You must own this item\"");

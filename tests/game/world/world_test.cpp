@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
+#include "game/core/layers.h"
 #include "game/core/settings/global_game_play.h"
 #include "game/core/settings/global_graphics.h"
 #include "game/flight/engines/contrail_control.h"
@@ -11,6 +12,7 @@
 #include "game/world/air/sim_wind.h"
 #include "game/world/terrain/terrain_button_manager.h"
 #include "game/world/terrain/terrain_detail.h"
+#include "support/airfield.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -42,6 +44,28 @@ TEST(Wind, EasesTowardsItsDirection) {
   const auto wind = spawnYaml("SimWind: {windDir: NW, vWindMin: 5, vWindMax: 6}").get<SimWind>();
   Scene::runFor(40);
   EXPECT_TRUE(isNear(wind->vWind, {-5.5f, 0, 5.5f}, 0.8f));
+}
+
+// The ridge's reach grows with the wind: thirty seconds of it, straight down.
+TEST(RidgeLift, SoundsTheGroundWithinTheReachOfTheAircraftsWind) {
+  openAirfield();
+  for (const auto& [height, found] : {std::pair(120.f, true), {400.f, false}}) {
+    Object& aircraft = spawnAircraft("US_P51D", kUp * height);
+    aircraft.get<Body>()->useGravity = false;
+    aircraft.getBelow<SimAircraft>()->SetWind({5, 0, 0});
+    SimRidgeLift& ridge = spawnYaml("{}").add<SimRidgeLift>();
+    ridge.aircraft = aircraft;
+    ridge.terrainLayer = layers::kTerrain;
+    Scene::runFor(0.1f);
+    EXPECT_TRUE(isNear(ridge.vWind, {5, 0, 0}, 0.01f));
+    if (found) {
+      EXPECT_NEAR(ridge.groundBelow, height, 20);
+    } else {
+      EXPECT_EQ(ridge.groundBelow, -1);
+    }
+    ridge.object().destroy();
+    aircraft.destroy();
+  }
 }
 
 TEST(Winch, PullsAfterTheSignalAndLetsGoWhenTheCableIsSteep) {

@@ -9,7 +9,7 @@ namespace {
 
 namespace json = boost::json;
 
-class Backend : public OnEachDatabase {
+class BackendApi : public OnEachDatabase {
  protected:
   void SetUp() override {
     OnEachDatabase::SetUp();
@@ -32,7 +32,7 @@ class Backend : public OnEachDatabase {
   std::unique_ptr<RunningServices> services_;
 };
 
-TEST_P(Backend, ADeviceLoginCreatesTheAccountOnceAndItsSessionOutlivesARestart) {
+TEST_P(BackendApi, ADeviceLoginCreatesTheAccountOnceAndItsSessionOutlivesARestart) {
   ServicesClient first = services_->client();
   const json::object created = first.loginDevice("device-A");
   EXPECT_TRUE(created.at("newlyCreated").as_bool());
@@ -59,7 +59,7 @@ TEST_P(Backend, ADeviceLoginCreatesTheAccountOnceAndItsSessionOutlivesARestart) 
   EXPECT_EQ(unknown.json().at("code").as_int64(), 1001);
 }
 
-TEST_P(Backend, UserDataAndTheDisplayNameBelongToTheSessionsPlayer) {
+TEST_P(BackendApi, UserDataAndTheDisplayNameBelongToTheSessionsPlayer) {
   ServicesClient ace = services_->client();
   ace.loginDevice("device-A");
   ServicesClient bee = services_->client();
@@ -84,7 +84,7 @@ TEST_P(Backend, UserDataAndTheDisplayNameBelongToTheSessionsPlayer) {
   EXPECT_EQ(stranger.call("GetPlayerData").status, 401);
 }
 
-TEST_P(Backend, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassword) {
+TEST_P(BackendApi, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassword) {
   ServicesClient first = services_->client();
   const std::string playerId(first.loginDevice("device-A").at("playerId").as_string());
   EXPECT_EQ(first.call("AddEmailLogin", {{"email", "Ace@Sky.org"}, {"password", "short"}})
@@ -147,7 +147,7 @@ TEST_P(Backend, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassword
       401);
 }
 
-TEST_P(Backend, APurchaseDebitsTheBalanceAndRecordsTheItemTogether) {
+TEST_P(BackendApi, APurchaseDebitsTheBalanceAndRecordsTheItemTogether) {
   ServicesClient ace = services_->client();
   ace.loginDevice("device-A");
   ASSERT_EQ(ace.call("AddVirtualCurrency", {{"currency", "G"}, {"amount", 100}}).status, 200);
@@ -170,7 +170,7 @@ TEST_P(Backend, APurchaseDebitsTheBalanceAndRecordsTheItemTogether) {
             "40");
 }
 
-TEST_P(Backend, ALinkNeverTakesAnIdFromAnotherAccount) {
+TEST_P(BackendApi, ALinkNeverTakesAnIdFromAnotherAccount) {
   ServicesClient ace = services_->client();
   ace.loginDevice("device-A");
   ServicesClient bee = services_->client();
@@ -183,7 +183,7 @@ TEST_P(Backend, ALinkNeverTakesAnIdFromAnotherAccount) {
   EXPECT_FALSE(login.json().at("newlyCreated").as_bool());
 }
 
-ON_EACH_DATABASE(Backend);
+ON_EACH_DATABASE(BackendApi);
 
 }  // namespace
 }  // namespace skyrend

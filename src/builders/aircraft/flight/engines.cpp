@@ -14,8 +14,8 @@ namespace skyrend {
 namespace {
 
 // A turbine reaches so low an idle on its starter within seconds, also in the hard flight model.
-constexpr float kTurbineIdleRpm = 400;
-constexpr float kTurbineMostRpm = 8700;
+constexpr float kTurbineIdleRpm = FlightRecipe::kTurbineIdleRpm;
+constexpr float kTurbineMostRpm = FlightRecipe::kTurbineMostRpm;
 constexpr float kRotorRpm = 324;
 /// Blades are drawn this much slower than they turn, or they would strobe.
 constexpr float kShownSpin = 0.3f;

@@ -40,7 +40,7 @@ float wingCoefficient(const AirfoilTable& table, float alpha) {
 
 }  // namespace
 
-FlightRecipe::FlightRecipe(const AircraftSheet& sheet)
+FlightRecipe::FlightRecipe(const AircraftSheet& sheet, Trim trim)
     : mass(sheet.mass),
       weight(mass * kGravity),
       topSpeed(sheet.performance.topSpeed * kKmhToMps),
@@ -53,7 +53,13 @@ FlightRecipe::FlightRecipe(const AircraftSheet& sheet)
     return;
   }
   wingArea = 2 * weight / (kMostLift * seaDensity * square(stallSpeed));
+  trimSpeed = trim == Trim::Cruise ? kCruise * topSpeed
+                                   : std::clamp(kTrim * stallSpeed, kSlowestTrim * topSpeed,
+                                                kFastestTrim * topSpeed);
+  // The wing is set to fly level at the cruise with the fuselage in line, as the guns and sights
+  // expect; the tailplane's setting brings the balance down to the trim speed.
   wingTrim = -levelAlpha(kCruise * topSpeed, seaDensity);
+  tailTrim = levelAlpha(trimSpeed, seaDensity) + wingTrim;
   // The nose swings at 9 rad/s at top speed on every type, which the physics step can follow.
   inertia.x = 0.00937f * wingArea * tailArm * square(topSpeed);
   inertia.z = mass * square(0.14f * sheet.span);
@@ -62,6 +68,8 @@ FlightRecipe::FlightRecipe(const AircraftSheet& sheet)
   balanceDrag(sheet.performance.climbRate);
   gearDrag = 0.1f * thrust / (mass * seaDensity * stallSpeed);
   rateForCeiling(sheet.performance.ceiling);
+  levelThrottle = levelThrottleAt(0, sheet.engines.piston());
+  levelThrottleHigh = levelThrottleAt(kHighTrim, sheet.engines.piston());
   tuneControls(sheet);
 }
 
@@ -76,6 +84,20 @@ float FlightRecipe::levelDrag(float speed, float density) const {
   const float coefficient = wingCoefficient(sections::kNaca2412.drag, levelAlpha(speed, density)) +
                             kPlateShare * kPlateDrag + (1 + kPlateShare) * sectionDragOffset;
   return density * speed * (speed * wingArea * coefficient / 2 + mass * bodyDrag);
+}
+
+float FlightRecipe::levelThrottleAt(float height, bool piston) const {
+  // The same airspeed as at sea level is faster in thinner air, where the engines keep their rated
+  // power. Thrust goes with the power and with the rpm, both of which follow the lever.
+  const float density = Air::at(height).density;
+  const float share = levelDrag(trimSpeed * std::sqrt(seaDensity / density), density) / thrust;
+  const float idleRpm = piston ? kIdleRpm : kTurbineIdleRpm;
+  const float mostRpm = piston ? kMostRpm : kTurbineMostRpm;
+  return leastThat(
+      [&](float throttle) {
+        return throttle * blend(idleRpm, mostRpm, throttle) / mostRpm >= share;
+      },
+      0, 1);
 }
 
 float FlightRecipe::bestClimb() const {

@@ -16,12 +16,23 @@ struct FlightRecipe {
   static constexpr float kElevatorShare = 0.08f, kStabiliserShare = 0.04f;
   static constexpr float kFinShare = 0.05f, kRudderShare = 0.05f, kFuselageShare = 0.2f;
   static constexpr float kWashout = 2;    ///< degrees: the wing tips stall last
-  static constexpr float kCruise = 0.8f;  ///< of the top speed: there it flies level hands-off
+  static constexpr float kCruise = 0.8f;  ///< of the top speed
+  /// Of the stall speed: left alone it settles there, near the speed of a climb-out, so that it
+  /// does not dive when a newcomer lets go after take-off. It stays within these shares of the top
+  /// speed.
+  static constexpr float kTrim = 1.7f, kSlowestTrim = 0.42f, kFastestTrim = 0.7f;
   static constexpr float kPitchGain = 15;
   static constexpr float kIdleRpm = 600, kMostRpm = 2700;  ///< of a piston engine
+  static constexpr float kTurbineIdleRpm = 400, kTurbineMostRpm = 8700;
   static constexpr float kBoost = 1.15f;
 
-  explicit FlightRecipe(const AircraftSheet& sheet);
+  /// Where it flies level with the stick let go.
+  enum class Trim {
+    ClimbOut,  ///< as a person flies it
+    Cruise,    ///< as the computer does, at `kCruise`
+  };
+
+  explicit FlightRecipe(const AircraftSheet& sheet, Trim trim = Trim::ClimbOut);
 
   float mass;  ///< loaded
   float weight;
@@ -34,7 +45,12 @@ struct FlightRecipe {
   // The rest is for aeroplanes alone.
   float wingArea = 0;
   float wingTrim = 0;  ///< degrees
-  float thrust = 0;    ///< of all engines together
+  float tailTrim = 0;  ///< degrees, of the elevators and the stabiliser
+  float trimSpeed = 0;
+  /// 0 to 1: at the trim speed it holds its height hands-off, at sea level and at `kHighTrim`.
+  float levelThrottle = 0.5f, levelThrottleHigh = 0.5f;
+  static constexpr float kHighTrim = 3000;  ///< m
+  float thrust = 0;                         ///< of all engines together
   /// It climbs better than its sheet says, since it could not take off with less thrust.
   bool onThrustFloor = false;
   float bodyDrag = 0;
@@ -47,6 +63,7 @@ struct FlightRecipe {
  private:
   float levelAlpha(float speed, float density) const;
   float levelDrag(float speed, float density) const;
+  float levelThrottleAt(float height, bool piston) const;
   float bestClimb() const;
   void balanceDrag(float climbRate);
   void rateForCeiling(float ceiling);

@@ -54,10 +54,12 @@ void addSurfaces(FlightBuild& build) {
         addPanel(build, wings,
                  {side + "Aileron", outward * kAileronStation, Recipe::kAileronShare, roll,
                   trim + Recipe::kWashout});
-    (left ? control.eleLeft : control.eleRight) = addPanel(
-        build, tail, {side + "Elevator", aft + outward * kElevatorStation, Recipe::kElevatorShare});
+    (left ? control.eleLeft : control.eleRight) =
+        addPanel(build, tail,
+                 {side + "Elevator", aft + outward * kElevatorStation, Recipe::kElevatorShare, 0,
+                  build.recipe.tailTrim});
   }
-  addPanel(build, tail, {"Stabiliser", aft, Recipe::kStabiliserShare});
+  addPanel(build, tail, {"Stabiliser", aft, Recipe::kStabiliserShare, 0, build.recipe.tailTrim});
   addPanel(build, tail, {"Fin", aft, Recipe::kFinShare, kUpright});
   control.rudder = addPanel(build, tail, {"Rudder", aft, Recipe::kRudderShare, kUpright});
   addPanel(build, tail, {"Fuselage", {}, Recipe::kFuselageShare, kUpright});

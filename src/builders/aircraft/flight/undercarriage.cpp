@@ -99,6 +99,7 @@ void addFlaps(FlightBuild& build, Object& systems) {
   flaps.flapsSoundSource = systems.get<AudioSource>();
   flaps.flapsDownClip = sound("servo");
   if (!build.control) return;
+  flaps.elevatorTrim = build.recipe.tailTrim;
   flaps.elevator = build.control->eleLeft;
   flaps.elevator1 = build.control->eleRight;
   for (const char* wing : {"Wings/LeftWingLift", "Wings/RightWingLift"}) {

@@ -29,7 +29,7 @@ Cluster::Cluster(Object& anchor, Motion* motion, ClusterTree& tree, Solver& solv
     : anchor_(anchor), motion_(motion), tree_(tree), solver_(solver) {}
 
 Cluster::~Cluster() {
-  tree_.remove(leaf_);
+  tree_.remove(leaf_, motion_ != nullptr);
   if (rigid_) solver_.remove(*rigid_);
 }
 
@@ -66,7 +66,7 @@ bool Cluster::isWith(const Cluster* other) const {
 
 void Cluster::refresh() {
   if (std::exchange(regrouped_, false)) weigh();
-  if (members_.empty()) return tree_.remove(leaf_);
+  if (members_.empty()) return tree_.remove(leaf_, motion_ != nullptr);
   bounds_ = {};
   for (const Fixture* member : members_) bounds_.include(member->boundsInCluster);
   refit();
@@ -100,17 +100,25 @@ void Cluster::weigh() {
 
 void Cluster::refit() {
   if (members_.empty()) return;
+  if (!motion_) {
+    const Pose pose = Pose::of(anchor_);
+    return tree_.place(leaf_, *this, false, bounds_.placed(pose.position, pose.rotation), 0);
+  }
+  // It is drawn up to a step behind its exact pose, which queries between steps see.
+  constexpr float kSlack = 1;  // m
+  tree_.place(leaf_, *this, true, sweptBounds(Clock::kStep),
+              kSlack + length(velocity()) * Clock::kStep);
+}
+
+Bounds Cluster::sweptBounds(float seconds) const {
   const Pose pose = Pose::of(anchor_);
   Bounds now = bounds_.placed(pose.position, pose.rotation);
-  if (!motion_) return tree_.place(leaf_, *this, now, 0);
-
-  // It is drawn up to a step behind, and a new projectile is swept against it for up to two.
-  const Vec3 back = velocity() * (2 * Clock::kStep);
-  const float swing = length(motion_->body.angularVelocity) * Clock::kStep *
+  if (!motion_) return now;
+  const Vec3 back = velocity() * seconds;
+  const float swing = length(motion_->body.angularVelocity) * seconds *
                       length(glm::abs(bounds_.center()) + bounds_.halfSize());
-  constexpr float kSlack = 1;  // m
   now.include({now.low - back, now.high - back});
-  tree_.place(leaf_, *this, now.grown(swing), kSlack + length(back));
+  return now.grown(swing);
 }
 
 Vec3 Cluster::velocity() const { return motion_ ? motion_->body.velocity : Vec3(); }

@@ -39,6 +39,8 @@ class Cluster {
   void refresh();
   /// Brings its leaf to where its object stands.
   void refit();
+  /// What it swept in the last `seconds`, if it kept its velocity, and then some for its spin.
+  Bounds sweptBounds(float seconds) const;
   /// Makes or mends its body in the solver, if it needs one.
   void prepareSolid(Vec3 centerOfMass, bool dynamic);
   btRigidBody* rigid() const { return rigid_.get(); }

@@ -104,6 +104,7 @@ void Motion::beginStep() {
   if (body.kinematic) return measureKinematicMove();
   before_ = mass_;
   restrain();
+  velocityBegun_ = body.velocity;
   disturbed_ |= body.velocity != velocityLeft_ || body.angularVelocity != spinLeft_;
 }
 
@@ -217,6 +218,7 @@ void Motion::finishStep() {
     mass_ = {mass_.position + body.velocity * kStep,
              turned(mass_.rotation, body.angularVelocity * kStep)};
   }
+  body.felt_ = body.kinematic ? Vec3() : (body.velocity - velocityBegun_) / kStep + kUp * kGravity;
   velocityLeft_ = body.velocity;
   spinLeft_ = body.angularVelocity;
   poseLeft_ = mass_;

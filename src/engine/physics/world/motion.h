@@ -61,6 +61,9 @@ class Motion {
   Body& body;
   Cluster* cluster = nullptr;  ///< none while it has neither colliders nor joints
   int rosterSlot = 0;
+  /// Below another body or riding on one: its transform is written after the outer ones'.
+  bool nested = false;
+  int depth = 0;  ///< its object's, among those that are nested; after all for one that rides
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
 
  private:
@@ -84,7 +87,8 @@ class Motion {
 
   /// Its pose or a velocity was written since the last step.
   bool disturbed_ = true;
-  Vec3 velocityLeft_;  ///< as the last step left them
+  Vec3 velocityBegun_;  ///< as this step began with them
+  Vec3 velocityLeft_;   ///< as the last step left them
   Vec3 spinLeft_;
   std::optional<Pose> poseLeft_;
   bool steppedByGame_ = false;  ///< its own transform was written inside this step

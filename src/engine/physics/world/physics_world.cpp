@@ -20,10 +20,20 @@ PhysicsWorld::PhysicsWorld() : lag_(Clock::inStep() ? 0 : lagAt(Clock::stepFract
 
 // Coming and going
 
-void PhysicsWorld::add(Motion& motion) { motions_.add(motion); }
+void PhysicsWorld::add(Motion& motion) {
+  motions_.add(motion);
+  motion.depth = depthOf(motion.body.object());
+  motion.nested = motion.depth > 0;
+  // The newest goes last among those as deep as it.
+  if (motion.nested && !orderStale_) {
+    nested_.insert(std::ranges::upper_bound(nested_, motion.depth, {}, &Motion::depth), &motion);
+  }
+}
 
 void PhysicsWorld::remove(Motion& motion) {
   motions_.remove(motion);
+  // The others keep their order, even as the roster closes the gap.
+  if (motion.nested) std::erase(nested_, &motion);
   if (!motion.cluster) return;
   ties_.cutFrom(motion);
   for (Fixture* member : std::vector(motion.cluster->members())) {
@@ -149,7 +159,7 @@ std::optional<RayHit> PhysicsWorld::raycastFor(const Collider& collider, const R
       [&](const Fixture& other) {
         return other.isSolid() && !own->cluster->isWith(other.cluster) && own->meets(other);
       },
-      own->cluster);
+      own->cluster, Physics::layersMeeting(own->layer));
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius,
@@ -178,21 +188,24 @@ void PhysicsWorld::takeInTransforms() {
 }
 
 // Writing a transform drags along all that is below it, so the outer bodies go first.
-void PhysicsWorld::showBodies(float fraction) {
+void PhysicsWorld::orderBodies() {
   constexpr int kAfterAnyHost = 1000;
   nested_.clear();
   for (Motion* motion : motions_.all()) {
-    const int depth = depthOf(motion->body.object());
-    if (depth > 0 || motion->isRiding()) {
-      nested_.emplace_back(depth > 0 ? depth : kAfterAnyHost, motion);
-    } else {
-      motion->show(fraction);
-    }
+    motion->depth = depthOf(motion->body.object());
+    motion->nested = motion->depth > 0 || motion->isRiding();
+    if (motion->depth == 0 && motion->nested) motion->depth = kAfterAnyHost;
+    if (motion->nested) nested_.push_back(motion);
   }
-  std::ranges::sort(nested_, {}, [](const auto& entry) {
-    return std::pair(entry.first, entry.second->rosterSlot);
-  });
-  for (const auto& [depth, motion] : nested_) motion->show(fraction);
+  std::ranges::stable_sort(nested_, {}, &Motion::depth);
+}
+
+void PhysicsWorld::showBodies(float fraction) {
+  if (std::exchange(orderStale_, false)) orderBodies();
+  for (Motion* motion : motions_.all()) {
+    if (!motion->nested) motion->show(fraction);
+  }
+  for (Motion* motion : nested_) motion->show(fraction);
   lag_ = lagAt(fraction);
 }
 
@@ -244,13 +257,26 @@ void PhysicsWorld::onStepEnd() {
   const std::vector<Ref<Joint>> broken = moveBodies();
   stopTunnelling();
   for (const Fixture* trigger : triggers_.all()) findOverlaps(*trigger, tree_, touches_);
-  for (Fixture* projectile : projectiles_.all()) sweepProjectile(*projectile, tree_, touches_);
+  sweepProjectiles();
   tree_.tidy();
 
   touches_.announce();
   for (const Ref<Joint> joint : broken) {
     joint->object().notify<JointListener>(
         [&](JointListener& listener) { listener.onJointBreak(*joint); });
+  }
+}
+
+void PhysicsWorld::sweepProjectiles() {
+  const std::vector<Fixture*>& projectiles = projectiles_.all();
+  if (projectiles.empty()) return;
+  moving_.clear();
+  for (Motion* motion : motions_.all()) {
+    if (motion->cluster && !motion->cluster->members().empty()) moving_.push_back(motion->cluster);
+  }
+  movingGrid_.build(moving_);
+  for (Fixture* projectile : projectiles) {
+    sweepProjectile(*projectile, tree_, movingGrid_, touches_);
   }
 }
 

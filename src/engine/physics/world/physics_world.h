@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/world/cluster.h"
+#include "engine/physics/world/moving_grid.h"
 #include "engine/physics/world/roster.h"
 #include "engine/physics/world/solver.h"
 #include "engine/physics/world/ties.h"
@@ -23,6 +24,8 @@ class PhysicsWorld final : public System {
   void add(Motion& motion);
   void remove(Motion& motion);
   void noteMoved(Motion& motion, const Object& source);
+  /// A body's chain of ancestors changed, or a joint began or stopped to carry one.
+  void noteRearranged() { orderStale_ = true; }
   std::unique_ptr<Fixture> add(Collider& collider);
   void remove(Fixture& fixture);
   void note(Fixture& fixture, Fixture::Change change);
@@ -35,10 +38,11 @@ class PhysicsWorld final : public System {
   }
   Cluster& clusterOf(Motion& motion);
 
-  /// The nearest hit on a collider that `wanted(const Fixture&)` accepts, outside `passed`.
+  /// The nearest hit on a collider that `wanted(const Fixture&)` accepts, outside `passed`. Only
+  /// clusters with a member on one of `layers` are looked into.
   template <class Wanted>
   std::optional<RayHit> raycast(const Ray& ray, float range, const Wanted& wanted,
-                                const Cluster* passed = nullptr);
+                                const Cluster* passed = nullptr, LayerMask layers = kAllLayers);
   /// The nearest hit on what would stop that collider: solid, not of its own body, and not ignored.
   std::optional<RayHit> raycastFor(const Collider& collider, const Ray& ray, float range);
   std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers);
@@ -59,15 +63,19 @@ class PhysicsWorld final : public System {
   void markStale(Cluster& cluster);
 
   void takeInTransforms();
+  void orderBodies();
   void showBodies(float fraction);
   void carryOnWheels();
   std::vector<Ref<Joint>> moveBodies();
   void stopTunnelling();
+  void sweepProjectiles();
 
   static inline bool shifting_ = false;
 
   Solver solver_;
   ClusterTree tree_;
+  MovingGrid movingGrid_;
+  std::vector<const Cluster*> moving_;  ///< room for the grid
   std::list<Cluster> clusters_;
   Ties ties_{*this, solver_};
   Touches touches_;
@@ -77,14 +85,18 @@ class PhysicsWorld final : public System {
   Roster<Fixture> wheels_;
   std::vector<Ref<Collider>> changed_;
   std::vector<Cluster*> stale_;
-  std::vector<std::pair<int, Motion*>> nested_;  ///< room for showBodies
+  /// Those below another body or riding on one, in the order in which their transforms are
+  /// written: after all others, outer ones first, and in the order of their coming. Sorted anew
+  /// only when a body is rearranged.
+  std::vector<Motion*> nested_;
+  bool orderStale_ = true;
   std::uint64_t fixtureCount_ = 0;
   float lag_;  ///< s by which the transforms are behind the exact state
 };
 
 template <class Wanted>
 std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const Wanted& wanted,
-                                            const Cluster* passed) {
+                                            const Cluster* passed, LayerMask layers) {
   catchUp();
   std::optional<RayHit> nearest;
   const auto test = [&](const Fixture& fixture) {
@@ -99,7 +111,8 @@ std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const W
   tree_.search(
       [&](const Bounds& bounds) { return bounds.touches(region) && bounds.clip(ray, range); },
       [&](const Cluster& cluster) {
-        if (&cluster != passed) cluster.alongRay(ray, range, 0, test);
+        if (&cluster != passed && (cluster.layers() & layers))
+          cluster.alongRay(ray, range, 0, test);
       });
   return nearest;
 }

@@ -64,6 +64,32 @@ std::optional<SurfaceHit> castAtPlane(float level, const Ray& ray, float range) 
   return distance <= range ? std::optional(SurfaceHit{distance, kUp}) : std::nullopt;
 }
 
+/// A ray straight down onto land needs only the height below it.
+std::optional<SurfaceHit> castDownAtLand(const HeightField& field, const Bounds& bounds,
+                                         const Ray& ray, float range) {
+  const Vec3 from = ray.origin;
+  if (from.x < bounds.low.x || from.x > bounds.high.x || from.z < bounds.low.z ||
+      from.z > bounds.high.z || from.y < bounds.low.y) {
+    return std::nullopt;
+  }
+  const float height = field.heightAt(from.x, from.z);
+  const float distance = (from.y - height) / -ray.direction.y;
+  if (distance < 0 || distance > range) return std::nullopt;
+
+  // The slope of the triangle below, split as the height is.
+  const float across = clamp(from.x / field.spacing, 0, static_cast<float>(field.columns - 1));
+  const float along = clamp(from.z / field.spacing, 0, static_cast<float>(field.rows - 1));
+  const int column = std::min(truncateToInt(across), field.columns - 2);
+  const int row = std::min(truncateToInt(along), field.rows - 2);
+  const float first = field.sample(column, row), last = field.sample(column + 1, row + 1);
+  const bool belowDiagonal = across - static_cast<float>(column) > along - static_cast<float>(row);
+  const float corner =
+      belowDiagonal ? field.sample(column + 1, row) : field.sample(column, row + 1);
+  const float alongX = belowDiagonal ? corner - first : last - corner;
+  const float alongZ = belowDiagonal ? last - corner : corner - first;
+  return SurfaceHit{distance, normalized(Vec3(-alongX, field.spacing, -alongZ))};
+}
+
 struct NearestHit final : btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool /*inWorld*/) override {
     normal = normalized(fromBullet(result.m_hitNormalLocal));
@@ -192,6 +218,10 @@ std::optional<SurfaceHit> Shape::cast(const Ray& ray, float range, float girth) 
     case Kind::Box: return castAtBox(bounds_.grown(girth), ray, range);
     case Kind::Sphere: return castAtSphere(geometry_.center, geometry_.radius + girth, ray, range);
     case Kind::Plane: return castAtPlane(girth, ray, range);
+    case Kind::Heights:
+      if (ray.direction.x == 0 && ray.direction.z == 0 && ray.direction.y < 0 && girth == 0)
+        return castDownAtLand(*geometry_.heights, bounds_, ray, range);
+      break;
     default: break;
   }
   if (holds(ray.origin, 0)) return std::nullopt;

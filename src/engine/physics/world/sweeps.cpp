@@ -77,26 +77,34 @@ void findOverlaps(const Fixture& trigger, const ClusterTree& tree, Touches& touc
   });
 }
 
-void sweepProjectile(Fixture& projectile, const ClusterTree& tree, Touches& touches) {
+void sweepProjectile(Fixture& projectile, const ClusterTree& tree, const MovingGrid& moving,
+                     Touches& touches) {
   constexpr float kStandOff = 0.01f;  // m: a ray from the point of a hit finds that surface
   const Pose pose = projectile.pose();
   const Vec3 end = pose.toWorld(projectile.tip);
   const Vec3 start = std::exchange(projectile.sweptTo, end);
   const float seconds = std::exchange(projectile.sweepSeconds, Clock::kStep);
   const float girth = projectile.girth;
+  const Cluster* carrier = clusterCarrying(projectile);
+  const LayerMask layers = Physics::layersMeeting(projectile.layer);
 
   std::vector<Strike> strikes;
-  tree.within(Bounds::between(start, end).grown(girth), [&](const Cluster& cluster) {
+  const auto sweep = [&](const Cluster& cluster) {
+    if (!(cluster.layers() & layers) || cluster.isWith(carrier)) return;
     const Path path(end, end - start - cluster.velocity() * seconds);
     cluster.alongRay(path.ray, path.length, girth, [&](const Fixture& other) {
-      if (other.role == Role::Wheel) return;
+      if (other.role == Role::Wheel || !projectile.meets(other)) return;
       const auto distance = distanceToStrike(other, path, girth);
-      if (!distance || !projectile.meets(other) || cluster.isWith(clusterCarrying(projectile)))
-        return;
+      if (!distance) return;
       strikes.push_back(
           {fractionOf(0, path.length, *distance), &other, path.ray.at(*distance - kStandOff)});
     });
-  });
+  };
+  const Bounds region = Bounds::between(start, end).grown(girth);
+  tree.withinFixed(region, sweep);
+  // A first sweep may reach further back than the grid's step.
+  const float longer = std::max(seconds - Clock::kStep, 0.f) * moving.topSpeed();
+  moving.within(region.grown(longer), sweep);
 
   std::ranges::sort(strikes, {},
                     [](const Strike& s) { return std::pair(s.fraction, s.other->id); });

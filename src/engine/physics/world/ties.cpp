@@ -39,6 +39,7 @@ void Ties::link(Tie& tie) {
   a.tie(b);
   b.tie(a);
   tie.link = tie.joint->makeLink(*own, *connected);
+  world_.noteRearranged();
 }
 
 void Ties::cut(Tie& tie) {
@@ -49,6 +50,7 @@ void Ties::cut(Tie& tie) {
   b.untie(a);
   tie.link->release();
   tie.link.reset();
+  world_.noteRearranged();
 }
 
 void Ties::pull() {

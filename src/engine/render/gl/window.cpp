@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/gl/handle.h"
+#include "engine/render/render_settings.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps its memory until the end; once unloaded, that would count as leaked.
@@ -15,6 +18,13 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 #endif
 
 namespace skyrend::gl {
+namespace {
+
+/// What the drivers that draw on the processor call themselves.
+constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "Software Rasterizer",
+                                                   "SwiftShader"};
+
+}  // namespace
 
 Window::Window(bool visible, const std::string& title, glm::ivec2 size) {
   if (visible) {
@@ -40,7 +50,13 @@ Window::Window(bool visible, const std::string& title, glm::ivec2 size) {
                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail(SDL_GetError());
-  if (visible) SDL_GL_SetSwapInterval(1);
+  if (!visible) return;
+  SDL_GL_SetSwapInterval(1);
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string name = renderer ? renderer : "";
+  RenderSettings::softwareRenderer = std::ranges::any_of(
+      kSoftwareRenderers,
+      [&](std::string_view software) { return name.find(software) != std::string::npos; });
 }
 
 void Window::fail(const std::string& reason) {

@@ -41,8 +41,11 @@ void AutopilotFollower::steerFor(const Object& target, float turn) {
   pilot.setASL = std::max(target.position().y - seaLevelOrigin().y, minAlt);
   pilot.setHeadingVector = {0, pilot.aircraftHeading + turn, 0};
   if (targetDist >= kLineUpDistance) return;
+  // Both angles are taken from the aircraft's own heading, so that the blend keeps the turn's side
+  // and is not thrown round by the step from 360 to 0 degrees.
+  const float facing = deltaAngle(pilot.aircraftHeading, target.euler().y);
   pilot.setHeadingVector.y =
-      blendAngle(target.euler().y, pilot.setHeadingVector.y, targetDist / kLineUpDistance);
+      pilot.aircraftHeading + blend(facing, turn, targetDist / kLineUpDistance);
 }
 
 void AutopilotFollower::setSpeed(float speed) const {

@@ -22,6 +22,11 @@ class ViewModeController final : public Component {
  private:
   void onFrame() override;
   void waitAhead();
+  /// Whether the unit of a fly-by has passed and gone so far that it would soon be a speck, and
+  /// a whisper.
+  bool passed() const;
+
+  bool flyingBy_ = false;
 };
 
 }  // namespace skyrend

@@ -1,5 +1,6 @@
 #include "game/cockpit/scopes/tele_scope_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -52,6 +53,7 @@ void TeleScopeManager::onCreate() {
   if (basicTouch) basicTouch->ActivateOpticalSight(opticalSight_index);
   object().getOrAdd<CameraLayerCulling>();
   object().getOrAdd<cameraShaking>();
+  object().getOrAdd<AudioListener>().setEnabled(false);  // the ears go with the view
 }
 
 void TeleScopeManager::onStart() {
@@ -100,6 +102,7 @@ void TeleScopeManager::TurnOn_Scope(bool on) {
     prevMainCam->setEnabled(true);
   }
   scope.setEnabled(on);
+  get<AudioListener>()->setEnabled(on);
   CameraMountZoomPan::telescopeHeadTurnSense = on ? kHeadTurnSense : 1;
   if (advTouch) show(advTouch->buttonView, !on);
   if (basicTouch) show(basicTouch->panelBombSight, on);

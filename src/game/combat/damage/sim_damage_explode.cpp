@@ -1,6 +1,5 @@
 #include "game/combat/damage/sim_damage_explode.h"
 
-#include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "game/cockpit/hud/gunsight_controller.h"
 #include "game/core/behaviours/lifetimes.h"
@@ -12,7 +11,8 @@ namespace skyrend {
 namespace {
 
 constexpr float kArmingTime = 20;      // s
-constexpr float kBreakForce = 1500;    // N
+constexpr float kBreakForce = 1500;    // N on the probe
+constexpr float kProbeMass = 1;        // kg
 constexpr float kWreckLifetime = 300;  // s
 
 }  // namespace
@@ -25,19 +25,13 @@ void SimDamageExplode::onCreate() { callAfter("LateStart", kArmingTime); }
 void SimDamageExplode::LateStart() {
   if (isExploded) return;
   act = true;
-  probe_ = object().addChild("tFMeter");
-  const Ref<Body> vehicle = get<Body>();
-  probe_->add<Body>().velocity = vehicle->velocity;
-  joint_ = probe_->add<FixedJoint>();
-  joint_->connectedBody = vehicle;
+  vehicle_ = get<Body>();
 }
 
-void SimDamageExplode::onFrame() {
-  if (!act || isExploded || (isAI && !Realtime::isMaster())) return;
-  if (joint_) {
-    joint_->breakForce = kBreakForce;
-    return;
-  }
+// What the last step did to the vehicle, before this one moves it.
+void SimDamageExplode::onStep() {
+  if (!act || isExploded || !vehicle_ || (isAI && !Realtime::isMaster())) return;
+  if (length(vehicle_->feltAcceleration()) * kProbeMass <= kBreakForce) return;
   logInfo("Explode due to hit detected");
   ExecuteExplode();
 }
@@ -46,7 +40,6 @@ void SimDamageExplode::ExecuteExplode() {
   if (std::exchange(isExploded, true)) return;
   broadcast("Explode");
   if (const Ref<Collider> collider = get<Collider>()) collider->destroy();
-  if (probe_) probe_->destroy();
   sendUp("Explode_REMOTE");
   if (!isAI) endPlayersFlight();
   object().getOrAdd<TimedDestroy>().ApplyTime(kWreckLifetime);

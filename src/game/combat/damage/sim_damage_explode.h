@@ -4,9 +4,10 @@
 
 namespace skyrend {
 
-class FixedJoint;
+class Body;
 
-/// Detects a crash by the force on a probe of 1 kg, and blows the vehicle up.
+/// Detects a crash by the force that a probe of 1 kg, held fast in the vehicle, would feel in a
+/// step, and blows the vehicle up.
 class SimDamageExplode final : public Component {
  public:
   bool isAI = false;
@@ -18,14 +19,13 @@ class SimDamageExplode final : public Component {
 
  private:
   void onCreate() override;
-  void onFrame() override;
+  void onStep() override;
 
   void LateStart();
 
   void endPlayersFlight();
 
-  Ref<Object> probe_;
-  Ref<FixedJoint> joint_;
+  Ref<Body> vehicle_;
 };
 
 }  // namespace skyrend

@@ -5,6 +5,7 @@
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/core/behaviours/markers.h"
 #include "game/core/layers.h"
+#include "game/flight/sim_atmosphere.h"
 
 namespace skyrend {
 namespace {
@@ -13,7 +14,6 @@ constexpr float kAirStartHeight = 50;  // m
 constexpr float kProbeRange = 50000;   // m
 constexpr float kSnapRange = 100000;   // m
 constexpr float kSettlingTime = 4;     // s that others than the player wait for the scenery
-constexpr float kCruiseThrottle = 0.5f;
 
 std::optional<RayHit> standOnSurface(Object& object, LayerMask surfaces, float height = 0) {
   const auto hit = Physics::raycast(object.position(), -kUp, kSnapRange, surfaces);
@@ -27,7 +27,9 @@ void setPlayerThrottle(float throttle) {
 
 }  // namespace
 
-COMPONENT(SnapOnTerrain, FIELDS(offset, startForwardSpeed, allowsAirStart),
+COMPONENT(SnapOnTerrain,
+          FIELDS(offset, startForwardSpeed, trimmedStart, startThrottle, startThrottleHigh,
+                 highStart, allowsAirStart),
           MESSAGES(SnapOn, GameStart, GameRestart, LateGearUp));
 
 void SnapOnTerrain::onStart() {
@@ -44,10 +46,17 @@ void SnapOnTerrain::onStart() {
 
 void SnapOnTerrain::startInTheAir(float height) {
   if (const Ref<Body> body = get<Body>()) {
-    body->velocity = object().forward() * (startForwardSpeed + height / 100);
+    const float speed =
+        trimmedStart ? startForwardSpeed * std::sqrt(Air::at(0).density / Air::at(height).density)
+                     : startForwardSpeed + height / 100;
+    body->velocity = object().forward() * speed;
   }
-  if (isPlayer()) setPlayerThrottle(kCruiseThrottle);
+  if (isPlayer()) setPlayerThrottle(throttleAt(height));
   callAfter("LateGearUp", 1);
+}
+
+float SnapOnTerrain::throttleAt(float height) const {
+  return blend(startThrottle, startThrottleHigh, clamp01(height / highStart));
 }
 
 void SnapOnTerrain::LateGearUp() {

@@ -14,7 +14,13 @@ class SnapOnTerrain final : public Component {
 
   Vec3 offset;                    ///< m; it is set down `kClearance - offset.y` above the surface
   float startForwardSpeed = 100;  ///< m/s, and one more for every 100 m of height
-  bool allowsAirStart = true;     ///< otherwise it is set down from any height
+  /// The start speed is then the airspeed at which it is trimmed, as at sea level: in thinner air
+  /// it is faster by what keeps the same lift.
+  bool trimmedStart = false;
+  /// The player's throttle in the air, low and at `highStart`, that holds the height there.
+  float startThrottle = 0.5f, startThrottleHigh = 0.5f;
+  float highStart = 3000;      ///< m
+  bool allowsAirStart = true;  ///< otherwise it is set down from any height
 
   void SnapOn();
 
@@ -24,6 +30,10 @@ class SnapOnTerrain final : public Component {
   void GameRestart() { SnapOn(); }
   void LateGearUp();
   void startInTheAir(float height);
+
+ public:
+  /// At that height above the ground.
+  float throttleAt(float height) const;
   bool isPlayer() const { return object().tag() == "Player"; }
 };
 

@@ -8,7 +8,9 @@
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/store/player_pref_bool.h"
+#include "game/online/corva_cloud_api.h"
 #include "game/online/game_center_controller.h"
+#include "game/online/military_unit_manager.h"
 #include "game/online/playfab_skr_lib.h"
 
 namespace skyrend {
@@ -76,7 +78,7 @@ COMPONENT(GlobalGameSession,
           FIELDS(btnDismiss, OutCome, Callsign, MaxG, MaxGgain, XPEarn, TotalScore, AirKills,
                  GroundKills, NavalKills, AssistKills, FriendlyKills, Death, Bailouts, TopBorder,
                  ScoreSound),
-          MESSAGES(SlowStart, ScoreUpdate, reset_summary));
+          MESSAGES(SlowStart, ScoreUpdate, reset_summary, SubmitLeaderboard));
 STATICS(GlobalGameSession, my_Air_kills, my_Ground_kills, my_Naval_kills, my_FriendlyKills,
         my_Death, my_Eject, my_Rescue, my_victories, my_completion_bonus, gLoad, gGain,
         isPrivateRoom, displaySummaryPanel, my_Assist_kills, my_score, my_TotalScores, my_XP,
@@ -135,6 +137,26 @@ void GlobalGameSession::SlowStart() {
     DefeatedResult();
   }
   GameCenterController::ReportAllScores(won);
+}
+
+Routine GlobalGameSession::SubmitLeaderboard() {
+  const Ref<CorvaCloudAPI> api = Scene::first<CorvaCloudAPI>(Search::All);
+  if (!api) co_return;
+  const WebRequest request =
+      api->Leaderboard_Add({.player_id = GameCenterController::LoadPlayerID(),
+                            .team_id = MilitaryUnitManager::myUnitTag,
+                            .callsign = GlobalPilotProfile::profileCallsign,
+                            .airkill = my_Air_kills,
+                            .groundkill = my_Ground_kills,
+                            .navalkill = my_Naval_kills,
+                            .death = my_Death,
+                            .bailout = my_Eject,
+                            .victory = my_victories,
+                            .friendly_kill = my_FriendlyKills,
+                            .rescue = 0,
+                            .score = my_TotalScores});
+  while (!request.isDone()) co_await nextFrame();
+  if (!request.error().empty()) logWarning("leaderboard: {}", request.error());
 }
 
 void GlobalGameSession::showRemark() {

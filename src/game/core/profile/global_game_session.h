@@ -52,6 +52,8 @@ class GlobalGameSession final : public Component {
   void onCreate() override;
   void onStart() override;
   void SlowStart();
+  /// Adds the battle to the web service's leaderboard; nothing waits for the outcome.
+  Routine SubmitLeaderboard();
   void showRemark();
   void showCounters();
   void VictoryResult();

@@ -77,7 +77,8 @@ void GlobalGraphics::_LoadDefault() {
   fieldOfView = 0.65f;
   realtimeShadow = 0;
   isRenderCloud = 1;
-  qualityLevel = 2;
+  // Without a graphics card only the lowest quality keeps the pictures coming.
+  qualityLevel = RenderSettings::softwareRenderer ? 0 : 2;
   simplifyGraphic = 0;
 }
 

@@ -18,7 +18,8 @@ constexpr float kMostAtSpeed = 0.5f;
 
 COMPONENT(SimFlaps,
           FIELDS(animationMixer, airfoils, elevator, elevator1, flapsSoundSource, flapsDownClip,
-                 isAI, flapsConstant, TakeOffTrim, maxFlapsSpeed, flapsPercentage, flapsDown),
+                 isAI, flapsConstant, TakeOffTrim, elevatorTrim, maxFlapsSpeed, flapsPercentage,
+                 flapsDown),
           MESSAGES(SetAIAircraft, FlapsDn, FlapsUp, DeployFlaps, RetractFlaps, LandingGearDown,
                    LandingGearUp, REMOTE_ApplyFlapsSetting));
 
@@ -73,7 +74,7 @@ void SimFlaps::apply(float setting) {
   if (cockpit.panel && cockpit.panel->textFLAPS) cockpit.panel->textFLAPS->text = percent;
   if (flapsSoundSource) flapsSoundSource->playOneShot(flapsDownClip);
   for (const Ref<SimAirfoil> surface : {elevator, elevator1}) {
-    if (surface) surface->alpha_trim = flapsPercentage * TakeOffTrim;
+    if (surface) surface->alpha_trim = elevatorTrim + flapsPercentage * TakeOffTrim;
   }
   for (const Ref<SimAirfoil> surface : airfoils) {
     if (surface) surface->flap_constant = flapsPercentage * flapsConstant;

@@ -24,6 +24,7 @@ class SimFlaps final : public Component {
   bool isAI = false;
   float flapsConstant = 0.05f;  ///< added to the surfaces' coefficients at full flaps
   float TakeOffTrim = 3;        ///< degrees at full flaps
+  float elevatorTrim = 0;       ///< degrees: the elevators' own setting, to which the flaps add
   float maxFlapsSpeed = 150;    ///< m/s from which they jam beyond half
 
   float flapsPercentage = 1;  ///< 0 to 1

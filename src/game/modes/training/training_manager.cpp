@@ -1,5 +1,6 @@
 #include "game/modes/training/training_manager.h"
 
+#include "engine/device/preferences.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/aircraft_lock_unlock.h"
@@ -9,6 +10,14 @@
 #include "game/ui/menu/flag_manager.h"
 
 namespace skyrend {
+namespace {
+
+std::optional<std::string> storedString(const std::string& key) {
+  if (!Preferences::has(key)) return std::nullopt;
+  return Preferences::getString(key);
+}
+
+}  // namespace
 
 COMPONENT(TrainingManager, FIELDS(lessons, loadingPanel, shopManager, flagManager),
           MESSAGES(LaunchTraining, Start_Training_TakeOff_Landing, Start_Training_Dive_Bombing,
@@ -21,8 +30,17 @@ void TrainingManager::LaunchTraining(const std::string& name) {
   const CatalogueEntry* vehicle = AircraftLockUnlock::find(lesson.vehicle);
   if (!vehicle) return logError("the catalogue has no \"{}\"", lesson.vehicle);
 
+  // The lesson lends its aircraft: the hangar keeps the player's own nation and vehicle for his
+  // return.
+  const std::string modelKey = ShopManager::lastModelKey(std::string(enumName(vehicle->nation)));
+  const std::vector<std::pair<std::string, std::optional<std::string>>> kept = {
+      {FlagManager::FlagSelectKey, storedString(FlagManager::FlagSelectKey)},
+      {modelKey, storedString(modelKey)}};
   flagManager->SetCountry(vehicle->nation);
   shopManager->ItemClicked(AircraftLockUnlock::GetPlayerDisplayPathString(lesson.vehicle));
+  for (const auto& [key, value] : kept) {
+    value ? Preferences::setString(key, *value) : Preferences::remove(key);
+  }
   Global::PlayerAircraftName = AircraftLockUnlock::GetPlayerPrefabName(lesson.vehicle);
   Global::PlayerAircraftType = enumName(AircraftType::land_fighter);
   Global::playerSide = lesson.side;

@@ -2,6 +2,7 @@
 
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/cockpit/hud/navi_text.h"
+#include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
@@ -33,6 +34,14 @@ bool playerHasLiftOffSpeed() {
   const Ref<Object> player = findPlayer();
   const Ref<SimAircraft> aircraft = player ? player->getBelow<SimAircraft>() : nullptr;
   return aircraft && aircraft->fwdAirspeed >= kLiftOffSpeed;
+}
+
+/// Off the runway and going up: the wheels may come up now, and not before.
+bool playerClimbsAway() {
+  constexpr float kClearOfTheRunway = 15;  // m
+  const Ref<Object> player = findPlayer();
+  const Ref<SimAircraft> aircraft = player ? player->getBelow<SimAircraft>() : nullptr;
+  return aircraft && aircraft->altitudeAGL > kClearOfTheRunway && aircraft->verticalSpeed > 0;
 }
 
 }  // namespace
@@ -101,6 +110,7 @@ Routine TutorialTakeoffLanding::lesson() {
 
   waypoints.at(0)->setActive(true);
   co_await sayAndWait(kLiftOff);
+  while (!playerClimbsAway()) co_await seconds(0.25f);
   say({"Excellent! ", "Tap on GEAR button to retract the landing gear.",
        "Retract landing gear will minimize airdrag and \nwill increase speed significantly.",
        "Maintain your heading and follow the waypoint arrows.",
@@ -209,13 +219,25 @@ void KillGoalTraining::MissionEnded() {
   callAfter("QuitGame", kQuitDelay);
 }
 
-COMPONENT(TutorialAerialGunner, BASE(KillGoalTraining));
+COMPONENT(TutorialAerialGunner, BASE(KillGoalTraining), FIELDS(seatHint, turretHint),
+          MESSAGES(ShowSeatHint));
 
 void TutorialAerialGunner::onCreate() { Global::loadoutConfigID = kLoadout; }
 
 void TutorialAerialGunner::onStart() {
   TrainingScript::onStart();
   markOnlyDistantTargets();
+  repeat("ShowSeatHint", 0, 0.25f);
+}
+
+void TutorialAerialGunner::ShowSeatHint() {
+  const Ref<Object> player = findPlayer();
+  const bool manned = player && std::ranges::any_of(player->allBelow<PlayableGunnerManager>(),
+                                                    [](Ref<PlayableGunnerManager> seat) {
+                                                      return seat->isSelected;
+                                                    });
+  if (seatHint) seatHint->setActive(!manned);
+  if (turretHint) turretHint->setActive(manned);
 }
 
 void TutorialAerialGunner::onPlayerFound(Object& player) {

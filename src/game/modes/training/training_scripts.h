@@ -88,9 +88,13 @@ class TutorialAerialGunner final : public KillGoalTraining {
 
   TutorialAerialGunner() { win_kill_count = 4; }
 
+  Ref<Object> seatHint;    ///< optional: shown until the player is in a turret
+  Ref<Object> turretHint;  ///< optional: shown while he is
+
  private:
   void onCreate() override;
   void onStart() override;
+  void ShowSeatHint();
   void onPlayerFound(Object& player) override;
   Routine lesson() override;
   std::optional<int> earnings() const override { return award_XP; }

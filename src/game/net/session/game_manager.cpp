@@ -9,6 +9,7 @@
 #include "game/core/settings/global_input.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/tagged.h"
+#include "game/net/session/global_game_play_region_controller.h"
 #include "game/net/session/lobby.h"
 #include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
@@ -25,7 +26,7 @@ constexpr int kPausesAllowed = 3;
 COMPONENT(GameManager, FIELDS(terrainGameObj, cameraManager, player, isRestart),
           MESSAGES(GameStart, ClearedToSpawn, GameStop, LateGameStop, PlayerDestroyed, TouchTap,
                    AccelerometerCalibrate, GamePause, GameResume, OnDisconnected, OnFailedToConnect,
-                   OnJoinRoomFailed, OnCreateRoomFailed));
+                   OnConnectionLost, OnJoinRoomFailed, OnCreateRoomFailed));
 
 void selectOpeningView(Ref<CameraManager> cameras) {
   if (!cameras) return;
@@ -38,6 +39,10 @@ std::string GameManager::onlineName() {
       firstCharacters(GlobalPilotProfile::profileCallsign, kLongestCallsign);
   const std::string& tag = MilitaryUnitManager::myUnitTag;
   return tag.empty() ? callsign : callsign + " << " + toUpper(tag) + " >>";
+}
+
+std::string GameManager::newUserId() {
+  return toText(randomInt(-100000, 100000)) + "_" + toText(Clock::now());
 }
 
 void GameManager::onCreate() { Realtime::disconnect(); }
@@ -68,7 +73,7 @@ void GameManager::connect() {
   GlobalPilotProfile::_LoadSettings();
   Realtime::localPlayer().name = onlineName();
   Realtime::settings() = {
-      .userId = toText(randomInt(-100000, 100000)) + "_" + toText(Clock::now()),
+      .userId = newUserId(),
       .autoJoinLobby = true,
       .sendRate = GlobalNetwork::sendRate,
       .serializeRate = GlobalNetwork::sendRateOnSerialize,
@@ -115,12 +120,26 @@ void GameManager::OnDisconnected() {
 }
 
 void GameManager::OnFailedToConnect(DisconnectCause cause) {
+  logInfo("the battle could not connect: {}", enumName(cause));
   GlobalGameSession::displaySummaryPanel = false;
   NetworkIssueController::networkErrorString = enumName(cause);
 }
 
-void GameManager::OnJoinRoomFailed() { Realtime::disconnect(); }
-void GameManager::OnCreateRoomFailed() { Realtime::disconnect(); }
+// The menu says why the battle ended.
+void GameManager::OnConnectionLost(DisconnectCause cause) {
+  logInfo("the battle lost its connection: {}", enumName(cause));
+  NetworkIssueController::networkErrorString = enumName(cause);
+}
+
+void GameManager::OnJoinRoomFailed(int code) {
+  logInfo("the server refused the room: {}", code);
+  // The browser asks again for a passcode that the server refused.
+  if (code != RoomError::kWrongPasscode) Realtime::disconnect();
+}
+void GameManager::OnCreateRoomFailed(int code) {
+  logInfo("the server refused to make the room: {}", code);
+  Realtime::disconnect();
+}
 
 void GameManager::PlayerDestroyed() {
   if (cameraManager) cameraManager->ActiveCamera(CameraManager::kOutside);

@@ -19,6 +19,8 @@ class GameManager final : public Component, public AppListener {
 
   /// The callsign, and the squadron's tag if there is one.
   static std::string onlineName();
+  /// A new id for the next connection: a random number and the seconds since the start.
+  static std::string newUserId();
 
  private:
   void onCreate() override;
@@ -38,8 +40,9 @@ class GameManager final : public Component, public AppListener {
 
   void OnDisconnected();
   void OnFailedToConnect(DisconnectCause cause);
-  void OnJoinRoomFailed();
-  void OnCreateRoomFailed();
+  void OnConnectionLost(DisconnectCause cause);
+  void OnJoinRoomFailed(int code);
+  void OnCreateRoomFailed(int code);
 
   void connect();
   void tellPlayer(Name message);

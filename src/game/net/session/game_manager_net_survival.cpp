@@ -11,6 +11,7 @@
 #include "game/core/tagged.h"
 #include "game/net/session/game_manager.h"
 #include "game/net/session/lobby.h"
+#include "game/net/session/room_select_panel_controller.h"
 #include "game/net/spawn/spawn_panel_controller.h"
 #include "game/ui/battle/spawn_panel.h"
 #include "game/world/terrain/terrain_button_manager.h"
@@ -20,7 +21,6 @@ namespace skyrend {
 namespace {
 
 constexpr int kCoopRoomSize = 16;
-constexpr int kUserIdInUse = 32746;  // the server's code
 
 bool isHardOrRealistic() {
   return GlobalGamePlayInterface::gameDiffMode == GameDiffMode::Hard ||
@@ -79,6 +79,8 @@ bool GameManagerNETSurvival::suitsQuickMatch(const Room& room) {
 }
 
 void GameManagerNETSurvival::OnReceivedRoomListUpdate() {
+  // A list may come while the server is still answering the last request.
+  if (roomRequested || Realtime::inRoom()) return;
   if (playingEasy() || Realtime::offline()) return joinQuickMatch();
   if (Global::onlineMode == OnlineMode::Campaign) return joinCoopRoom();
   createdOwnRoom = true;
@@ -87,6 +89,7 @@ void GameManagerNETSurvival::OnReceivedRoomListUpdate() {
 }
 
 void GameManagerNETSurvival::joinQuickMatch() {
+  roomRequested = !Realtime::offline();
   const auto& rooms = Realtime::roomList();
   const auto match = std::ranges::find_if(rooms, suitsQuickMatch);
   if (match != rooms.end()) return Realtime::joinRoom(match->name);
@@ -95,6 +98,7 @@ void GameManagerNETSurvival::joinQuickMatch() {
 }
 
 void GameManagerNETSurvival::joinCoopRoom() {
+  roomRequested = true;
   if (!join_room_name.empty()) return Realtime::joinRoom(std::exchange(join_room_name, {}));
   createdOwnRoom = true;
   const std::string name = fmt::format("{}~{}~{}_{}", Realtime::localPlayer().name,
@@ -111,11 +115,12 @@ void GameManagerNETSurvival::CreateNewRoom() {
 }
 
 void GameManagerNETSurvival::OnJoinRoomFailed(int code) {
-  if (code == kUserIdInUse) Realtime::settings().userId = Realtime::localPlayer().name;
+  if (code == RoomError::kUserIdInUse) Realtime::settings().userId = Realtime::localPlayer().name;
   OnCreateRoomFailed();
 }
 
 void GameManagerNETSurvival::OnCreateRoomFailed() {
+  roomRequested = false;
   if (!isHardOrRealistic()) return;
   show(uiRoomSelectPanel, true);
   showLoading(false);

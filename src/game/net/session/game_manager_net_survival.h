@@ -49,6 +49,7 @@ class GameManagerNETSurvival final : public Component {
   void showLoading(bool shown);
 
   bool createdOwnRoom = false;
+  bool roomRequested = false;  ///< a join or a create awaits the server's answer
 };
 
 }  // namespace skyrend

@@ -1,32 +1,24 @@
 #include "game/net/session/lobby.h"
 
 #include "engine/ui/text.h"
-#include "game/core/profile/global_game_session.h"
-#include "services/realtime/realtime.h"
+#include "game/core/message_box/message_box_caller.h"
 
 namespace skyrend {
 
+COMPONENT(NetworkIssueController);
 STATICS(NetworkIssueController, networkErrorString);
 
-void RoomSelectPanelController::CreateRoom(bool privateRoom, int maxPlayerCount,
-                                           const std::string& roomName, bool isVisible) {
-  GlobalGameSession::isPrivateRoom = privateRoom;
-  Room room{.name = roomName, .maxPlayers = maxPlayerCount, .visible = isVisible};
-  const std::pair<const char*, Value> listed[] = {{"1", 0},
-                                                  {"2", 0},
-                                                  {"map_desc", ""},
-                                                  {"room_desc", ""},
-                                                  {"joiner_team_id", 0},
-                                                  {"joiner_loadout_id", 0},
-                                                  {"joiner_misc_upgrade", 0},
-                                                  {"joiner_equipment", ""},
-                                                  {"joiner_type", ""},
-                                                  {"joiner_engine_upgrade", 0}};
-  for (const auto& [key, value] : listed) {
-    room.properties[key] = value;
-    room.lobbyKeys.emplace_back(key);
+std::string NetworkIssueController::notice(const std::string& cause) {
+  if (cause == "Error" || cause == "ExceptionOnConnect") {
+    return "Failed To Connect to game server.\nCheck your internet connection or Retry later.";
   }
-  Realtime::createRoom(room);
+  return "Unknown Network Error:\n" + cause;
+}
+
+void NetworkIssueController::onStart() {
+  if (networkErrorString.empty()) return;
+  logInfo("the last battle could not connect: {}", networkErrorString);
+  MessageBoxCaller::notice(object(), notice(std::exchange(networkErrorString, {})));
 }
 
 COMPONENT(RoomChatBox, FIELDS(output), MESSAGES(AddMessage));

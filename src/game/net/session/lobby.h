@@ -8,20 +8,16 @@ namespace skyrend {
 
 class Text;
 
-class GlobalGamePlayRegionController {
- public:
-  static inline std::string selected_region_code = "us";
-};
-
-class NetworkIssueController {
+/// In the menus, says once why the last battle could not connect.
+class NetworkIssueController final : public Component {
  public:
   static inline std::string networkErrorString;  ///< why the last battle could not connect
-};
 
-class RoomSelectPanelController {
- public:
-  static void CreateRoom(bool privateRoom, int maxPlayerCount, const std::string& roomName,
-                         bool isVisible);
+  /// What the player is told of that cause.
+  static std::string notice(const std::string& cause);
+
+ private:
+  void onStart() override;
 };
 
 /// Shows the room's last few announcements.

@@ -1,6 +1,8 @@
 #include "game/ui/battle/respawn_prompt.h"
 
 #include "engine/core.h"
+#include "engine/ui/text.h"
+#include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_damage_explode.h"
 #include "game/core/global.h"
 #include "game/core/surroundings.h"
@@ -14,9 +16,23 @@ bool isLost(const Object& vehicle) {
   return isDowned(vehicle) || (explosion && explosion->isExploded);
 }
 
+/// Why the player's vehicle is, or would be, out of the fight, as far as its damage tells. A
+/// vehicle that is gone before a look at it was lost with nobody else's help.
+std::string whyLost(const Object& vehicle) {
+  const Ref<SimDamagablePart> unit = vehicle.get<SimDamagablePart>();
+  if (!unit) return "Your vehicle was destroyed.";
+  if (unit->isPilotEjected) return "You bailed out.";
+  if (unit->lastDamageBySide >= 0 && unit->lastDamageBySide != unit->mySide) {
+    return unit->lastDamageByPlayerName.empty()
+               ? "You were shot down."
+               : "You were shot down by " + unit->lastDamageByPlayerName + ".";
+  }
+  return "You crashed.";
+}
+
 }  // namespace
 
-COMPONENT(RespawnPrompt, FIELDS(panel, countdown, restartButton), MESSAGES(SlowUpdate));
+COMPONENT(RespawnPrompt, FIELDS(panel, countdown, restartButton, reason), MESSAGES(SlowUpdate));
 
 void RespawnPrompt::onStart() {
   restartButton->setActive(!Global::playOnlineMode);
@@ -26,7 +42,10 @@ void RespawnPrompt::onStart() {
 void RespawnPrompt::SlowUpdate() {
   const Ref<Object> vehicle = findPlayer();
   if (vehicle) hasSpawned_ = true;
-  panel->setActive(hasSpawned_ && (!vehicle || isLost(*vehicle)) && !countdown->active());
+  const bool lost = !vehicle || isLost(*vehicle);
+  if (vehicle) why_ = whyLost(*vehicle);
+  if (reason) reason->setText(why_);
+  panel->setActive(hasSpawned_ && lost && !countdown->active());
 }
 
 }  // namespace skyrend

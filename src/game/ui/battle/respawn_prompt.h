@@ -5,17 +5,21 @@
 namespace skyrend {
 
 /// Shows the ways to go on for as long as the player is without a vehicle that can fight.
+class Text;
+
 class RespawnPrompt final : public Component {
  public:
   Ref<Object> panel;
   Ref<Object> countdown;      ///< shows once a respawn has been asked for
   Ref<Object> restartButton;  ///< skips the countdown, and so is not offered online
+  Ref<Text> reason;           ///< optional: why the flight ended
 
  private:
   void onStart() override;
   void SlowUpdate();
 
   bool hasSpawned_ = false;
+  std::string why_;  ///< kept from while the vehicle was still there
 };
 
 }  // namespace skyrend

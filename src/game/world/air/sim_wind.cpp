@@ -1,7 +1,9 @@
 #include "game/world/air/sim_wind.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/core/tagged.h"
+#include "game/flight/sim_aircraft.h"
 #include "services/realtime/network_view.h"
 
 namespace skyrend {
@@ -41,6 +43,29 @@ void SimWindArea::onTriggerEnter(Collider& other) {
 
 void SimWindArea::onTriggerLeave(Collider& other) {
   if (other.tag() == "Player") other.broadcast("SetWind", Vec3());
+}
+
+COMPONENT(WindManagerNET, FIELDS(windObject, windDir));
+
+COMPONENT(SimThermalLift, FIELDS(aircraft, thermalLayerID));
+
+void SimThermalLift::onTriggerStay(Collider& other) {
+  stayingLayer = other.layer();
+  if (stayingLayer == thermalLayerID) aircraft = other.object().root();
+}
+
+COMPONENT(SimRidgeLift, FIELDS(aircraft, terrainLayer, vWind, maxAGLfactor));
+
+void SimRidgeLift::onStep() {
+  if (!aircraft) return;
+  const Ref<SimAircraft> flight = aircraft->getBelow<SimAircraft>();
+  if (!flight) return;
+  const Vec3 before = vWind;
+  vWind = flight->vWind;
+  if (before == Vec3()) return;
+  const auto hit = Physics::raycast(aircraft->position(), -kUp, length(before) * maxAGLfactor,
+                                    layerBit(terrainLayer));
+  groundBelow = hit ? hit->distance : -1;
 }
 
 COMPONENT(WindObjectNET, FIELDS(simWind));

@@ -31,6 +31,41 @@ class SimWindArea final : public Component, public TriggerListener {
   void onTriggerLeave(Collider& other) override;
 };
 
+/// Makes the battle's wind objects. Each peer's map carries its own wind, so it makes none yet.
+class WindManagerNET final : public Component {
+ public:
+  Template windObject;  ///< with a WindObjectNET
+  SimWind::WindDirection windDir = SimWind::WindDirection::N;
+
+  void GenerateWinds(bool /*isOnline*/) {}
+};
+
+/// A rising column of warm air, as a trigger volume. It notes what flies in it; it lifts nothing
+/// yet.
+class SimThermalLift final : public Component, public TriggerListener {
+ public:
+  Ref<Object> aircraft;     ///< the last that stayed in it
+  int thermalLayerID = 12;  ///< the layer of what it notes
+  int stayingLayer = -1;    ///< of what stayed in it last
+
+ private:
+  void onTriggerStay(Collider& other) override;
+};
+
+/// Wind that strikes a slope and rises. It follows the aircraft's wind, and sounds the ground below
+/// it to the height within which a ridge would lift it; it lifts nothing yet.
+class SimRidgeLift final : public Component {
+ public:
+  Ref<Object> aircraft;
+  int terrainLayer = 8;
+  Vec3 vWind;               ///< m/s, the aircraft's wind at the last step
+  float maxAGLfactor = 30;  ///< s: the sounded height is the wind's speed times this
+  float groundBelow = -1;   ///< m, the height above the ground found last; -1 if none
+
+ private:
+  void onStep() override;
+};
+
 /// A wind that one peer instantiates for all. Its data: direction, greatest and least speed.
 class WindObjectNET final : public Component {
  public:

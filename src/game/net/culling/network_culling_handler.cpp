@@ -1,0 +1,114 @@
+#include "game/net/culling/network_culling_handler.h"
+
+#include "game/ai/spawning/ai_manager_net.h"
+#include "game/net/culling/cull_area.h"
+#include "game/net/proxy/player_manager_net.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kSelfDestructDelay = 5;  // s
+
+}  // namespace
+
+void NetworkCullingHandler::onEnable() {
+  if (!pView) pView = get<NetworkView>();
+  if (!mine()) return;
+  if (!cullArea) cullArea = Scene::first<CullArea>();
+  previousActiveCells.clear();
+  activeCells.clear();
+  lastPosition = currentPosition = object().position();
+}
+
+void NetworkCullingHandler::onStart() {
+  if (!mine() || !Realtime::inRoom() || !cullArea) return;
+  if (cullArea->numberOfSubdivisions == 0) {
+    pView->group = cullArea->firstGroupId;
+    Realtime::changeInterestGroups({}, {cullArea->firstGroupId});
+  }
+}
+
+void NetworkCullingHandler::onFrame() {
+  if (!mine() || !cullArea) return;
+  lastPosition = currentPosition;
+  if (const Ref<Object> vehicle = followed()) currentPosition = vehicle->position();
+  if (currentPosition != lastPosition && cellsChanged()) subscribe();
+}
+
+void NetworkCullingHandler::pad() {
+  while (std::cmp_less_equal(activeCells.size(), cullArea->numberOfSubdivisions)) {
+    activeCells.push_back(cullArea->firstGroupId);
+  }
+}
+
+bool NetworkCullingHandler::cellsChanged() {
+  const int levels = cullArea->numberOfSubdivisions;
+  if (levels == 0) return false;
+  previousActiveCells = activeCells;
+  activeCells = cullArea->activeCells(currentPosition);
+  pad();
+  if (activeCells.size() != previousActiveCells.size()) return true;
+  const auto finest = static_cast<std::size_t>(levels);
+  return activeCells[finest] != previousActiveCells[finest];
+}
+
+void NetworkCullingHandler::subscribe() {
+  std::vector<int> leave;
+  for (const int cell : previousActiveCells) {
+    if (std::ranges::find(activeCells, cell) == activeCells.end()) leave.push_back(cell);
+  }
+  Realtime::changeInterestGroups(leave, activeCells);
+}
+
+Values NetworkCullingHandler::writeState() {
+  if (!mine() || !cullArea) return {};
+  const int levels = cullArea->numberOfSubdivisions;
+  if (levels < 1 || levels > 3) return {};
+  pad();
+  const std::vector<int>& order = cullArea->orderTable(levels);
+  if (order.empty()) return {};
+  orderIndex = (orderIndex + 1) % static_cast<int>(order.size());
+  const auto pick = static_cast<std::size_t>(order[static_cast<std::size_t>(orderIndex)]);
+  if (pick < activeCells.size()) pView->group = activeCells[pick];
+  return {};  // it sends nothing of its own
+}
+
+COMPONENT(NetworkCullingHandlerPlayer,
+          FIELDS(orderIndex, cullArea, previousActiveCells, activeCells, pView, lastPosition,
+                 currentPosition, playerManNET));
+
+void NetworkCullingHandlerPlayer::onCreate() { playerManNET = get<PlayerManagerNET>(); }
+
+Ref<Object> NetworkCullingHandlerPlayer::followed() const {
+  return playerManNET ? playerManNET->player : nullptr;
+}
+
+COMPONENT(NetworkCullingHandlerAI, FIELDS(orderIndex, cullArea, previousActiveCells, activeCells,
+                                          pView, lastPosition, currentPosition, aiManNET));
+
+void NetworkCullingHandlerAI::onCreate() { aiManNET = get<AIManagerNET>(); }
+
+Ref<Object> NetworkCullingHandlerAI::followed() const {
+  return aiManNET ? aiManNET->actor : nullptr;
+}
+
+COMPONENT(NetworkCullingHandlerSpawner,
+          FIELDS(autoDestructAfterInitialize, prefabName, finished, go), MESSAGES(DestroyInstance));
+
+void NetworkCullingHandlerSpawner::onFrame() {
+  if (finished || !Realtime::inRoom()) return;
+  finished = true;
+  go = Realtime::instantiate(prefabName, object().position(), object().rotation());
+  if (go) {
+    go->setParent(&object());
+    go->setLocalPosition({});
+    go->setLocalRotation({});
+  }
+  if (autoDestructAfterInitialize) callAfter("DestroyInstance", kSelfDestructDelay);
+}
+
+void NetworkCullingHandlerSpawner::DestroyInstance() {
+  if (go) Realtime::destroy(*go);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+/// The pilot profile's prompts: a new callsign, which the web service keeps unique, and the
+/// registration of the profile with the service by e-mail and password.
+class RegisterPanelController final : public Component {
+ public:
+  Ref<Object> UILoadingPanel;
+  int promptIndex = 0;  ///< of the open prompt: 1 callsign, 2 e-mail, 3 password
+  Ref<Object> FreeGoldMan;
+  Ref<Object> androidGameSaveController;
+
+  static bool CheckForIllegalCharacter(const std::string& text);
+  static bool CheckForRepeatedSpecialCharacter(const std::string& text);
+  /// Why the callsign may not be had, by the local rules; empty when it may.
+  static std::optional<std::string> callsignRefusal(const std::string& callsign);
+
+  void PromptForCallsign();
+  void PromptForEmail();
+  void PromptForPassword();
+  Routine MsgBoxOKInputButton_clicked(std::string value);
+  Routine RegisterProfile();
+
+ private:
+  void onStart() override;
+  Routine changeCallsign(std::string callsign);
+  void say(const std::string& text);
+
+  std::string email;
+  std::string password;
+};
+
+}  // namespace skyrend

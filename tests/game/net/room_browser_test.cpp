@@ -1,0 +1,112 @@
+#include "engine/ui/text.h"
+#include "game/core/global.h"
+#include "game/core/global_game_play_interface.h"
+#include "game/core/profile/global_pilot_profile.h"
+#include "game/net/session/room_item_controller.h"
+#include "game/net/session/room_select_panel_controller.h"
+#include "support/battle.h"
+#include "support/fake_server.h"
+
+namespace skyrend {
+namespace {
+
+class RoomBrowser : public testing::Test {
+ protected:
+  RoomBrowser() {
+    Battle::choose({.difficulty = GameDiffMode::Hard});
+    Global::playOnlineMode = true;
+    GlobalPilotProfile::profileCallsign = "Falcon";
+  }
+
+  void enter() {
+    driver.run("scene MainGamePlay");
+    driver.waitUntil([] { return Driver::object("Room Select").active(); }, 2, "no browser");
+  }
+  std::vector<std::string> rows() {
+    std::vector<std::string> captions;
+    for (const auto row : Scene::all<RoomItemController>()) captions.push_back(row->caption->text);
+    return captions;
+  }
+
+  Driver driver{{.firstScene = "empty"}};
+  FakeServer& server = FakeServer::install();
+};
+
+TEST(BrowserRoomName, CarriesAMarkWhereThePasscodeWouldBe) {
+  const BrowserRoomName name{"12.5", "Falcon", "(Private)", true};
+  EXPECT_EQ(name.text(), "12.5~Falcon~(Private)~*");
+  const auto back = BrowserRoomName::parse(name.text());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->creator, "Falcon");
+  EXPECT_TRUE(back->asksPasscode);
+  for (const char* odd : {"12.5_0_land_fighter", "12.5~Falcon", "x~Falcon~~", "1~~~", "1~a~b~",
+                          "1~a~~907318", "1~a~~~"}) {
+    EXPECT_FALSE(BrowserRoomName::parse(odd)) << odd;
+  }
+}
+
+TEST_F(RoomBrowser, ListsBrowserRoomsAndSkipsTheRest) {
+  server.rooms = {
+      {.name = "3.5~Hawk~~",
+       .playerCount = 3,
+       .maxPlayers = 10,
+       .properties = {{"1", 2}, {"2", 1}}},
+      {.name = "4.5_0_land_fighter", .playerCount = 1, .maxPlayers = 12},
+      {.name = "5~Owl~(Private)~*", .playerCount = 1, .maxPlayers = 14, .passcode = "1234"},
+      {.name = "6~Shut~~", .playerCount = 1, .maxPlayers = 10, .open = false},
+      {.name = "7~Odd~x~", .playerCount = 1, .maxPlayers = 10, .properties = {{"1", "two"}}},
+  };
+  enter();
+  driver.picture("room-browser");
+  EXPECT_EQ(rows(), (std::vector<std::string>{
+                        "#0 - By [Hawk]  - (2 Allies vs 1 Axis ) - 3 of 10 max ",
+                        "#2 - By [Owl]  - (0 Allies vs 0 Axis ) - 1 of 14 max (Private)"}));
+}
+
+TEST_F(RoomBrowser, APasscodeRoomLetsInOnlyThoseWhoTypeItsCode) {
+  server.rooms = {
+      {.name = "5~Owl~(Private)~*", .playerCount = 1, .maxPlayers = 10, .passcode = "1234"}};
+  enter();
+  driver.run(
+      "tap \"Room 0\" within 1\ntype 9999\ntap OK\n"
+      "expect-text \"Invalid Passcode. Try again!\" within 1\ntap OK");
+  EXPECT_FALSE(Realtime::inRoom());
+  driver.waitUntil([] { return Driver::object("Room Select").active(); }, 1, "no browser");
+  driver.run("tap \"Room 0\" within 1\ntype 1234\ntap OK");
+  driver.waitUntil(Realtime::inRoom, 1, "the right passcode did not let the player in");
+}
+
+TEST_F(RoomBrowser, APrivateRoomTravelsWithItsPasscodeApartFromItsName) {
+  enter();
+  driver.run(
+      "tap \"With the passcode\"\ntap Cancel\nexpect-text \"Passcode: 907318\" within 1\n"
+      "tap \"Create New Room\"");
+  driver.waitUntil(Realtime::inRoom, 1, "no room was made");
+  const auto name = BrowserRoomName::parse(Realtime::room()->name);
+  ASSERT_TRUE(name) << Realtime::room()->name;
+  EXPECT_TRUE(name->asksPasscode);
+  EXPECT_FALSE(contains(Realtime::room()->name, "907318"));
+  EXPECT_EQ(Realtime::room()->passcode, "907318");
+}
+
+TEST_F(RoomBrowser, APresetRoomThatHasGoneJoinsOnlyARoomThatAnyoneMayJoin) {
+  server.rooms = {
+      {.name = "1~Open~~", .playerCount = 1, .maxPlayers = 10},
+      {.name = "2~Full~~", .playerCount = 10, .maxPlayers = 10},
+      {.name = "3~Locked~(Private)~*", .playerCount = 1, .maxPlayers = 10, .passcode = "1"},
+  };
+  RoomSelectPanelController::presetRoomName = "0~Gone~~";
+  driver.run("scene MainGamePlay");
+  driver.waitUntil(Realtime::inRoom, 2, "no room was joined");
+  EXPECT_EQ(Realtime::room()->name, "1~Open~~");
+
+  server.rooms.erase(server.rooms.begin());
+  RoomSelectPanelController::presetRoomName = "0~Gone~~";
+  driver.run(
+      "scene MainGamePlay\n"
+      "expect-text \"The room that you were joining is no longer exist!\" within 2\n"
+      "tap OK\nexpect Scene.name == MainUI within 3");
+}
+
+}  // namespace
+}  // namespace skyrend

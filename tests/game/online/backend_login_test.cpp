@@ -1,0 +1,98 @@
+#include "drive/driver.h"
+#include "engine/device/preferences.h"
+#include "game/core/global.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
+#include "game/core/profile/global_pilot_profile.h"
+#include "game/core/store/corva_cloud.h"
+#include "game/online/game_center_controller.h"
+#include "game/online/login_skr_account_panel_controller.h"
+#include "game/online/platform_game_services.h"
+#include "game/online/playfab_login.h"
+#include "game/online/playfab_skr_lib.h"
+#include "support/fake_backend.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+constexpr const char* kMenu = R"(
+name: Menu
+MessageBoxCaller:
+children:
+  - name: Backend
+    PlayfabLib:
+    PlayfabLogin:
+    PlayfabSKRLib:
+  - name: Platform
+    AndroidGameCircleController: {playfabLogin: Backend}
+    AndroidGameCircleEvents:
+)";
+
+class BackendLogin : public testing::Test {
+ protected:
+  BackendLogin() {
+    GlobalDist::platDist = PlatformDistribution::GOO;
+    backend.loggedIn = false;
+    GlobalPilotProfile::profileCallsign = "gUeSt";
+    GlobalPilotProfile::profileMaxG = 1.95f;
+    GlobalPilotProfile::SaveSettings(false);
+  }
+
+  Driver driver{{.dataFolder = "", .firstScene = "empty"}};
+  FakeBackend& backend = FakeBackend::install();
+};
+
+TEST_F(BackendLogin, AFirstStartSignsInByThePlatformAndUploadsTheProgress) {
+  backend.account.newlyCreated = true;
+  spawnYaml(kMenu);
+  Scene::runFor(3.5f);
+  EXPECT_EQ(backend.lastLogin, "platform");
+  EXPECT_EQ(PlayfabLogin::playerPlayfabID, "FAKE-PLAYER");
+  EXPECT_EQ(PlayfabLogin::playerEntityKey.id, "FAKE-ENTITY");
+  EXPECT_FALSE(GameCenterController::playerID.empty());
+  EXPECT_EQ(GlobalPilotProfile::profileCallsign, PlatformGameServices::localPlayer().displayName);
+  EXPECT_FALSE(Preferences::has("AnonymousAccountCreated"));
+
+  Scene::runFor(3);
+  EXPECT_EQ(backend.userData.at("profileCallsign"), GlobalPilotProfile::profileCallsign);
+  for (const auto& code : AircraftLockUnlock::aircraftList()) {
+    EXPECT_TRUE(backend.userData.contains(code + "_purchased")) << code;
+  }
+  EXPECT_FALSE(PlayfabSKRLib::uploading_data || PlayfabSKRLib::prevent_download_data);
+}
+
+TEST_F(BackendLogin, ARefusingPlatformFallsBackToTheDeviceAndSaysWhy) {
+  PlatformGameServices::failure = "ConnectionResult SERVICE_MISSING";
+  backend.userData = {{"player_goldMedal_amount", "777"}, {"profileMaxG", "lots"}};
+  spawnYaml(kMenu);
+  Scene::runFor(3.5f);
+  EXPECT_EQ(backend.lastLogin, "device");
+  EXPECT_EQ(Preferences::getInt("AnonymousAccountCreated"), 1);
+  EXPECT_EQ(GlobalPilotProfile::profileCallsign, "gUeSt");
+  driver.run("expect-text \"Google Play Services is not installed on this device.\"\ntap OK");
+
+  // The existing account's record comes back; the value that does not parse is skipped alone.
+  EXPECT_EQ(CorvaCloud::GetInt("player_goldMedal_amount"), 777);
+  EXPECT_EQ(GlobalPilotProfile::player_goldMedal_amount, 777);
+  EXPECT_FLOAT_EQ(CorvaCloud::GetFloat("profileMaxG"), 1.95f);
+}
+
+TEST_F(BackendLogin, ASavedEmailLoginComesFirst) {
+  LoginSKRAccountPanelController::SaveEmailPasswordLocally("pilot@example.org", "pw");
+  spawnYaml(kMenu);
+  Scene::runFor(3.5f);
+  EXPECT_EQ(backend.lastLogin, "email");
+}
+
+TEST_F(BackendLogin, OnlyTheKnownRefusalsShowABox) {
+  auto& login = *spawnYaml(kMenu).child(0).get<PlayfabLogin>();
+  const LogCapture log;
+  login.OnPlayFabGenericFailure({.code = 1000, .report = "InvalidParams"});
+  EXPECT_TRUE(log.has("InvalidParams"));
+  EXPECT_TRUE(Driver::texts().empty() || !contains(join(Driver::texts(), "|"), "Invalid"));
+  login.OnPlayFabGenericFailure({.code = 1142, .report = "InvalidEmailOrPassword"});
+  driver.run("expect-text \"Invalid Email Or Password!\"\ntap OK");
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -1,0 +1,147 @@
+#include <fmt/ranges.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "game/cockpit/cameras/camera_manager.h"
+#include "game/flight/sim_aircraft.h"
+#include "support/battle.h"
+#include "support/listening.h"
+#include "support/test_pilot.h"
+
+namespace skyrend {
+namespace {
+
+/// The level of all that was heard, in decibels.
+float levelOf(const std::vector<Heard>& stretches) {
+  Heard all;
+  for (const Heard& heard : stretches)
+    all.samples.insert(all.samples.end(), heard.samples.begin(), heard.samples.end());
+  return all.decibels();
+}
+
+TEST(Journey, EveryViewHearsTheBattleAndTheClosedCockpitIsTheQuietest) {
+  Battle battle;
+  TestPilot::board(Battle::player()).hold({.bank = 20, .throttle = 1});
+  Audio::startRecording();
+  // The outside view first; then the fly-by, the cockpit, the outside view and the fly-by again.
+  std::vector<float> levels;
+  float loudest = 0;
+  for (int view = 0; view < 5; ++view) {
+    std::vector<Heard> seconds;
+    for (int second = 0; second < 25; ++second) {
+      seconds.push_back(Heard::over(1));
+      loudest = std::max(loudest, std::ranges::max(seconds.back().samples));
+    }
+    levels.push_back(levelOf(seconds));
+    battle.run("key V");
+  }
+  const float outside = levels[0];
+  const std::string heard = fmt::format("{} dB", levels);
+  for (const float level : levels) EXPECT_GT(level, outside - 10) << heard;
+  EXPECT_NEAR(levels[3], outside, 1) << heard;
+  EXPECT_EQ(std::ranges::min_element(levels) - levels.begin(), 2) << heard;
+  EXPECT_LT(loudest, 1);
+}
+
+TEST(Journey, TheBombSightHearsTheCabinAsTheCockpitDoes) {
+  Battle battle({.vehicle = "HUDSON", .type = AircraftType::bomber});
+  TestPilot::board(Battle::player()).hold({.bank = 0, .throttle = 1});
+  Audio::startRecording();
+  Object& sight = *Battle::player().findDescendant("Telescope");
+  const auto listenFrom = [&](std::optional<int> view) {
+    sight.send("TurnOn_Scope", !view);
+    if (view) Scene::first<CameraManager>()->ActiveCamera(*view);
+    battle.wait(3);
+    return Heard::over(4).decibels();
+  };
+  const float cockpit = listenFrom(CameraManager::kCockpit);
+  const float outside = listenFrom(CameraManager::kOutside);
+  const float sighting = listenFrom(std::nullopt);  // straight from the outside view
+  EXPECT_EQ(Camera::main()->object().name(), "Telescope");
+  EXPECT_NEAR(sighting, cockpit, 2);
+  EXPECT_GT(sighting, outside - 10);
+}
+
+struct EngineCase {
+  const char* vehicle;
+  const char* kind;
+};
+
+TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPlay) {
+  const EngineCase cases[] = {{"US_P51D", "inline"}, {"US_P35", "radial"}, {"ME262A1", "jet"}};
+  for (const auto& [vehicle, kind] : cases) {
+    Battle battle({.vehicle = vehicle});
+    TestPilot& pilot = TestPilot::board(Battle::player());
+    Audio::startRecording();
+    const auto listenAt = [&](float throttle) {
+      pilot.hold({.bank = 0, .throttle = throttle});
+      battle.wait(8);
+      return Heard::over(3);
+    };
+    const Heard idling = listenAt(0);
+    const Heard full = listenAt(1);
+    EXPECT_GT(full.decibels(), idling.decibels() + 3) << kind;
+    EXPECT_GT(full.pitch(100, 400), 1.3f * idling.pitch(100, 400)) << kind;
+    for (const Heard* heard : {&idling, &full}) EXPECT_GT(heard->shareAbove(150), 0.6f) << kind;
+
+    // Under the closed canopy power is still heard, if less.
+    Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+    const Heard insideIdling = listenAt(0);
+    const Heard insideFull = listenAt(1);
+    EXPECT_GT(insideFull.decibels(), insideIdling.decibels() + 2.5f) << kind;
+    EXPECT_GT(insideFull.decibels(), full.decibels() - 10) << kind;
+    EXPECT_LT(insideFull.decibels(), full.decibels() - 3) << kind;
+  }
+  // A helicopter keeps its own power; its blades and turbine are heard as well.
+  Battle battle({.vehicle = "UH1"});
+  Audio::startRecording();
+  battle.wait(8);
+  const Heard rotor = Heard::over(3);
+  EXPECT_GT(rotor.decibels(), -32);
+  EXPECT_GT(rotor.shareAbove(150), 0.6f);
+}
+
+TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {
+  Battle battle;
+  Audio::startRecording();
+  battle.wait(5);
+  const float flying = Heard::over(3).decibels();
+  battle.run("key Up down");
+  battle.waitUntil([] { return Driver::shows("You are out of the fight"); }, 60, "no crash");
+  battle.wait(5);
+  const Heard after = Heard::over(15);
+  EXPECT_GT(after.decibels(), -40);
+  EXPECT_GT(after.shareAbove(150), 0.5f);
+
+  battle.run("key Up up\nkey Return\nwait 1");
+  battle.awaitControls();
+  battle.wait(8);
+  EXPECT_NEAR(Heard::over(3).decibels(), flying, 3);
+}
+
+TEST(Journey, TheTitleHasMusicAndABattlesStartFadesItOut) {
+  Driver driver;
+  Audio::startRecording();
+  driver.wait(8);
+  EXPECT_EQ(Scene::name(), "intro");
+  EXPECT_GT(Heard::over(2).decibels(), -50);
+
+  driver.run("scene MainUI\nwait 10");
+  Battle::choose({});
+  const Heard start = Heard::over(1);
+  driver.run("scene MainGamePlay");
+  const std::vector<Heard> fading{Heard::over(0.5f), Heard::over(1), Heard::over(1)};
+  EXPECT_GT(fading[0].decibels(), start.decibels() - 3);
+  EXPECT_LT(fading[1].decibels(), fading[0].decibels() - 2);
+  EXPECT_LT(fading[2].decibels(), fading[1].decibels() - 3);
+  float greatestStep = 0;
+  for (const Heard* heard : {&start, &fading[0], &fading[1]}) {
+    for (std::size_t i = 1; i < heard->samples.size(); ++i) {
+      greatestStep = std::max(greatestStep, std::abs(heard->samples[i] - heard->samples[i - 1]));
+    }
+  }
+  EXPECT_LT(greatestStep, 0.02f);  // no click
+}
+
+}  // namespace
+}  // namespace skyrend

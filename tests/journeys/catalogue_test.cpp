@@ -1,0 +1,128 @@
+// Every vehicle of the hangar goes into a battle on the templates that the hangar would launch, and
+// flies, drives and fires there as a player would make it.
+
+#include "builders/aircraft/aircraft_sheet.h"
+#include "builders/ground/ground_sheet.h"
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "game/combat/munition.h"
+#include "game/combat/weapons_manager.h"
+#include "game/core/sea_level.h"
+#include "game/core/vehicle_sheets.h"
+#include "game/ui/catalogue/aircraft_info.h"
+#include "game/ui/hangar/vehicle_list.h"
+#include "game/world/sky/sun_moon_controller.h"
+#include "game/world/terrain/terrain_lib.h"
+#include "support/battle.h"
+
+namespace skyrend {
+namespace {
+
+std::vector<std::string> hangar() {
+  std::vector<std::string> codes;
+  for (const GameCountry nation : {GameCountry::USA, GameCountry::BRITISH, GameCountry::GERMAN,
+                                   GameCountry::JAPAN, GameCountry::SOVIET}) {
+    for (const CatalogueEntry* entry : VehicleList::listed(nation)) codes.push_back(entry->code);
+  }
+  return codes;
+}
+
+bool flies(const std::string& code) {
+  return std::ranges::count(VehicleSheets::codes("aircraft"), code) > 0;
+}
+
+/// An aircraft starts in the air, a land vehicle on the ground.
+Battle::Setup setupFor(const std::string& code) {
+  if (!flies(code)) {
+    return {
+        .vehicle = code, .type = GroundSheet::of(code).type(), .difficulty = GameDiffMode::Hard};
+  }
+  const Object& model = Template::get(VehicleSheets::templates(code).playerPath()).root();
+  return {.vehicle = code, .type = model.get<AircraftInfo>()->type};
+}
+
+void holdKeys(Battle& battle, std::initializer_list<Name> keys, float seconds) {
+  for (const Name key : keys) InputFeed::key(key, true);
+  battle.wait(seconds);
+  for (const Name key : keys) InputFeed::key(key, false);
+}
+
+class CatalogueTrial : public testing::TestWithParam<std::string> {
+ protected:
+  /// Each weapon in turn, by the keys of the guns and of the stores; counts what leaves.
+  int fireEverything() {
+    const Ref<WeaponsManager> weapons = vehicle->allBelow<WeaponsManager>().at(0);
+    int shots = 0;
+    for (int weapon = 0; weapon < std::ssize(weapons->Weapons); ++weapon) {
+      weapons->SetWeapon(weapon);
+      InputFeed::key("Space", true);
+      InputFeed::key("C", true);
+      for (int frame = 0; frame < 20; ++frame) {
+        battle.wait(0.05f);
+        shots = std::max(shots, static_cast<int>(Scene::all<Munition>().size()));
+      }
+      InputFeed::key("Space", false);
+      InputFeed::key("C", false);
+      battle.wait(0.5f);
+    }
+    return shots;
+  }
+
+  Battle battle{setupFor(GetParam())};
+  Ref<Object> vehicle = Battle::player();
+};
+
+TEST_P(CatalogueTrial, EveryVehicleOfTheHangarGoesIntoBattleAndFliesDrivesOrFires) {
+  const Body& body = *vehicle->get<Body>();
+  // From ahead and to the right, a little above: what the pictures of the guide show.
+  const float size = flies(GetParam()) ? AircraftSheet::of(GetParam()).span : 7;
+  battle.picture(GetParam(), *vehicle, Vec3(0.75f, 0.3f, 0.8f) * size);
+  if (flies(GetParam())) {
+    const float stall = AircraftSheet::of(GetParam()).performance.stallSpeed * kKmhToMps;
+    const auto height = [&] { return vehicle->position().y - seaLevelOrigin().y; };
+    const float start = height();
+    battle.wait(15);
+    EXPECT_GT(body.speed(), 1.2f * stall) << "flying on";
+    EXPECT_GT(height(), std::max(start - 300, 100.f)) << "holding its height";
+  } else if (GroundSheet::of(GetParam()).drives()) {
+    battle.wait(2);
+    holdKeys(battle, {"W"}, 4);
+    EXPECT_GT(dot(body.velocity, vehicle->forward()), 2) << "driving ahead";
+    battle.wait(6);
+    EXPECT_LT(body.speed(), 1) << "stopping";
+  }
+  EXPECT_GT(fireEverything(), 0) << "firing";
+}
+
+INSTANTIATE_TEST_SUITE_P(, CatalogueTrial, testing::ValuesIn(hangar()),
+                         [](const auto& info) { return info.param; });
+
+class MapTrial : public testing::TestWithParam<std::string> {};
+
+/// Each map starts a fighter of either side on its own runway, and is seen from there and from
+/// above it, by day and at dusk.
+TEST_P(MapTrial, EveryMapStartsEachSideOnItsRunway) {
+  for (const auto& [side, code] : {std::pair(kAllies, "US_P51D"), {kAxis, "NAZI_BF_109E"}}) {
+    Battle battle(
+        {.vehicle = code, .difficulty = GameDiffMode::Hard, .side = side, .map = GetParam()});
+    battle.wait(3);
+    const Object& fighter = Battle::player();
+    EXPECT_LT(fighter.get<Body>()->speed(), 1) << "parked";
+    EXPECT_LT(fighter.position().y - seaLevelOrigin().y, 1500) << "on the ground";
+    if (side == kAxis) continue;
+    for (const auto& [hour, when] : {std::pair(12, "noon"), {17, "dusk"}}) {
+      Scene::first<SunMoonController>()->SetTime(hour, 10, 0, true);
+      battle.wait(2);
+      const std::string name = GetParam() + "_" + when;
+      battle.picture(name + "_runway", fighter, {-6, 3, -14});
+      battle.picture(name + "_1000m", fighter, {0, 1000, -2500});
+      battle.picture(name + "_6000m", fighter, {0, 6000, -9000});
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MapTrial, testing::ValuesIn(TerrainLib::all()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace skyrend

@@ -1,0 +1,306 @@
+#include "server/rooms/rooms_role.h"
+
+#include <gtest/gtest.h>
+
+#include "services/realtime/room_protocol.h"
+#include "services/realtime/wire.h"
+#include "support/room_peers.h"
+
+namespace skyrend {
+namespace {
+
+using room_protocol::EventKind;
+
+Bytes call(int viewId, const std::string& method, Values args = {}) {
+  return encodeForWire({EventKind::Call, viewId, method, std::move(args)});
+}
+
+Bytes instantiation(const std::string& path, bool forRoom, int firstId) {
+  return encodeForWire(
+      {EventKind::Instantiate, path, Vec3{1, 2, 3}, Quat{1, 0, 0, 0}, Values{}, forRoom, firstId});
+}
+
+Bytes state(int viewId, int tick) {
+  return encodeForWire({EventKind::State, viewId, 1.0, Values{tick}});
+}
+
+class RoomsRoleTest : public testing::Test {
+ protected:
+  /// A player in the lobby of "eu".
+  RoomPeer& arrive(const std::string& user) {
+    auto& peer = *peers_.emplace_back(std::make_unique<RoomPeer>(server_.address()));
+    peer.login(server_.ticket(user), user);
+    EXPECT_TRUE(until([&] { return peer.isConnected && !peer.reports.empty(); }));
+    return peer;
+  }
+
+  RoomPeer& host(const std::string& user, Room room = {.name = "Dunes", .maxPlayers = 10}) {
+    RoomPeer& peer = arrive(user);
+    peer.transport.createRoom(room);
+    EXPECT_TRUE(until([&] { return peer.ready; }));
+    return peer;
+  }
+
+  RoomPeer& join(const std::string& user, const std::string& room = "Dunes",
+                 const std::string& passcode = "") {
+    RoomPeer& peer = arrive(user);
+    peer.transport.joinRoom(room, passcode);
+    EXPECT_TRUE(until([&] { return peer.ready || peer.refusedWith; }));
+    return peer;
+  }
+
+  bool until(const std::function<bool()>& done, double seconds = 5) {
+    std::vector<RoomPeer*> all;
+    for (const auto& peer : peers_) all.push_back(peer.get());
+    return pollUntil(all, done, seconds);
+  }
+
+  /// Lets what is on its way arrive.
+  void settle(double seconds = 0.3) {
+    until([] { return false; }, seconds);
+  }
+
+  LocalRoomServer server_;
+  std::vector<std::unique_ptr<RoomPeer>> peers_;
+};
+
+TEST_F(RoomsRoleTest, TwoPlayersMeetAndExchangeCallsAndState) {
+  RoomPeer& first = host("alice");
+  RoomPeer& second = join("bob");
+  ASSERT_TRUE(until([&] { return first.others.contains(second.actor); }));
+  EXPECT_EQ(first.actor, 1);
+  EXPECT_EQ(second.actor, 2);
+  EXPECT_EQ(second.reports, (std::vector<std::string>{"connected", "entered as 2",
+                                                      "joined 1 alice before", "ready"}));
+  EXPECT_EQ(first.reports.back(), "joined 2 bob");
+
+  constexpr int kCalls = 200;
+  for (int i = 0; i < kCalls; ++i) {
+    first.transport.send(Transport::kOthers, call(1, "RPC_Fire", {i}), Delivery::Reliable, 0);
+  }
+  first.transport.send(Transport::kOthers, state(1, 7), Delivery::Unreliable, 0);
+  ASSERT_TRUE(until([&] { return second.heard.size() == kCalls + 1; }));
+  settle();
+  ASSERT_EQ(second.heard.size(), kCalls + 1);
+  int next = 0;
+  for (const auto& [sender, event] : second.heard) {
+    EXPECT_EQ(sender, first.actor);
+    if (event[0] == Value(EventKind::Call)) {
+      EXPECT_EQ(event[3], Value(Values{next++}));
+    }
+  }
+  EXPECT_EQ(next, kCalls);
+  EXPECT_TRUE(first.heard.empty()) << "nothing is echoed to the sender";
+}
+
+TEST_F(RoomsRoleTest, ALateJoinerReceivesTheObjectsThatStillExist) {
+  RoomPeer& founder = host("alice");
+  RoomPeer& second = join("bob");
+  auto send = [](RoomPeer& peer, const Bytes& event) {
+    peer.transport.send(Transport::kOthers, event, Delivery::Reliable, 0);
+  };
+  send(founder, instantiation("ai/Gun", true, 1001));
+  send(founder, instantiation("Spitfire", false, 2001));
+  send(second, instantiation("Zero", false, 1002));
+  send(second, instantiation("Zero", false, 2002));
+  send(second, encodeForWire({EventKind::Destroy, 2002}));
+  ASSERT_TRUE(until([&] { return founder.heard.size() == 3 && second.heard.size() == 2; }));
+
+  founder.transport.disconnect();
+  ASSERT_TRUE(until([&] { return !second.others.contains(founder.actor); }));
+  RoomPeer& late = join("carol");
+  ASSERT_TRUE(late.ready);
+
+  // The gun belongs to the room and now comes from its master; the founder's aircraft went with
+  // the founder, and the destroyed one is gone.
+  ASSERT_EQ(late.heard.size(), 2);
+  EXPECT_EQ(late.heard[0].sender, second.actor);
+  EXPECT_EQ(late.heard[0].event[1], Value("ai/Gun"));
+  EXPECT_EQ(late.heard[1].sender, second.actor);
+  EXPECT_EQ(late.heard[1].event[6], Value(1002));
+}
+
+TEST_F(RoomsRoleTest, TheServerKeepsThePasscodeAndTheLobbyNeverSeesIt) {
+  host("alice", {.name = "12.5~Falcon~(Private)~907318", .maxPlayers = 10});
+  RoomPeer& browsing = arrive("bob");
+  ASSERT_TRUE(until([&] { return browsing.rooms.size() == 1; }));
+  EXPECT_EQ(browsing.rooms[0].name, "12.5~Falcon~(Private)~*");
+
+  browsing.transport.joinRoom(browsing.rooms[0].name, "111111");
+  ASSERT_TRUE(until([&] { return browsing.refusedWith.has_value(); }));
+  EXPECT_EQ(*browsing.refusedWith, RoomError::kWrongPasscode);
+  EXPECT_EQ(server_.dropped()[Dropped::WrongPasscode], 1);
+
+  settle(1.1);  // a wrong passcode makes the next try wait a second
+  browsing.transport.joinRoom(browsing.rooms[0].name, "907318");
+  EXPECT_TRUE(until([&] { return browsing.ready; }));
+  EXPECT_EQ(browsing.room->name, "12.5~Falcon~(Private)~*");
+}
+
+TEST_F(RoomsRoleTest, PropertiesMergeAndReachTheOthers) {
+  RoomPeer& first = host("alice", {.name = "Dunes",
+                                   .maxPlayers = 10,
+                                   .properties = {{"1", 0}, {"map_desc", "Tobruk"}},
+                                   .lobbyKeys = {"1"}});
+  RoomPeer& second = join("bob");
+  EXPECT_EQ(second.properties[0], (Properties{{"1", 0}, {"map_desc", "Tobruk"}}));
+
+  first.transport.setProperties(0, {{"1", 3}});
+  first.transport.setProperties(first.actor, {{"mySide", 1}});
+  second.transport.setProperties(second.actor, {{"mySide", 2}, {"ready", true}});
+  second.transport.setProperties(second.actor, {{"mySide", 1}});
+  ASSERT_TRUE(until([&] {
+    return second.properties[0]["1"] == Value(3) && second.properties.contains(first.actor) &&
+           first.properties[second.actor].size() == 2 &&
+           first.properties[second.actor]["mySide"] == Value(1);
+  }));
+  EXPECT_EQ(first.properties[second.actor]["ready"], Value(true));
+
+  RoomPeer& late = join("carol");
+  EXPECT_EQ(late.properties[0]["1"], Value(3));
+  EXPECT_EQ(late.properties[second.actor], (Properties{{"mySide", 1}, {"ready", true}}));
+
+  RoomPeer& browsing = arrive("dave");
+  ASSERT_TRUE(until([&] { return browsing.rooms.size() == 1; }));
+  EXPECT_EQ(browsing.rooms[0].properties, (Properties{{"1", 3}})) << "only the lobby's keys";
+  EXPECT_EQ(browsing.rooms[0].playerCount, 3);
+  const ServerCounts counts = browsing.transport.counts();
+  EXPECT_EQ(counts.playersOnline, 4);
+  EXPECT_EQ(counts.playersInRooms, 3);
+  EXPECT_EQ(counts.rooms, 1);
+}
+
+TEST_F(RoomsRoleTest, APlayerWhoLeavesIsBackInTheLobbyAndTheLastClosesTheRoom) {
+  RoomPeer& first = host("alice");
+  RoomPeer& second = join("bob");
+  second.transport.leaveRoom();
+  ASSERT_TRUE(until([&] { return !first.others.contains(second.actor); }));
+  ASSERT_TRUE(until([&] { return second.rooms.size() == 1; }));
+  EXPECT_EQ(second.rooms[0].playerCount, 1);
+
+  first.transport.leaveRoom();
+  ASSERT_TRUE(until([&] { return second.rooms.empty(); }, 3));
+  second.ready = false;
+  second.refusedWith.reset();
+  second.transport.createRoom({.name = "Dunes"});
+  EXPECT_TRUE(until([&] { return second.ready; }));
+  EXPECT_EQ(second.actor, 1) << "a new room of the same name";
+}
+
+TEST_F(RoomsRoleTest, InterestGroupsKeepStateFromThoseWhoDoNotListen) {
+  RoomPeer& flying = host("alice");
+  RoomPeer& near = join("bob");
+  RoomPeer& far = join("carol");
+  near.transport.changeGroups({}, {5, 6});
+  far.transport.changeGroups({}, {9});
+  far.transport.changeGroups({9}, {7});  // leaving and joining in one call
+  settle();
+  flying.transport.send(Transport::kOthers, state(1, 1), Delivery::Unreliable, 5);
+  flying.transport.send(Transport::kOthers, state(1, 2), Delivery::Unreliable, 9);
+  flying.transport.send(Transport::kOthers, state(1, 3), Delivery::Unreliable, 0);
+  flying.transport.send(Transport::kOthers, state(1, 4), Delivery::Unreliable, 7);
+  settle();
+  ASSERT_EQ(near.heard.size(), 2);
+  EXPECT_EQ(near.heard[0].event[3], Value(Values{1}));
+  ASSERT_EQ(far.heard.size(), 2);
+  EXPECT_EQ(far.heard[0].event[3], Value(Values{3}));
+  EXPECT_EQ(far.heard[1].event[3], Value(Values{4}));
+}
+
+struct Refusal {
+  const char* what;
+  std::function<void(RoomPeer& host)> prepare;
+  std::string room;
+  int code;
+};
+
+TEST_F(RoomsRoleTest, AJoinIsRefusedWithTheCodeThatSaysWhy) {
+  const std::vector<Refusal> refusals{
+      {"no such room", [](RoomPeer&) {}, "Nowhere", RoomError::kNoSuchRoom},
+      {"closed", [](RoomPeer& h) { h.transport.changeRoom({.open = false}); }, "Dunes",
+       RoomError::kClosed},
+      {"full", [](RoomPeer& h) { h.transport.changeRoom({.maxPlayers = 1}); }, "Dunes",
+       RoomError::kFull},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    peers_.clear();
+    RoomPeer& first = host("alice");
+    refusal.prepare(first);
+    settle();
+    RoomPeer& joiner = join("bob", refusal.room);
+    EXPECT_EQ(joiner.refusedWith, refusal.code);
+    EXPECT_FALSE(joiner.ready);
+  }
+}
+
+TEST_F(RoomsRoleTest, OneUserIdIsInARoomOnce) {
+  host("alice");
+  RoomPeer& again = join("alice");
+  EXPECT_EQ(again.refusedWith, RoomError::kUserIdInUse);
+}
+
+TEST_F(RoomsRoleTest, AHiddenRoomIsJoinedByNameOnly) {
+  host("alice", {.name = "Squadron night", .maxPlayers = 10, .visible = false});
+  RoomPeer& friendOf = join("bob", "Squadron night");
+  EXPECT_TRUE(friendOf.ready);
+  EXPECT_TRUE(friendOf.rooms.empty());
+}
+
+TEST_F(RoomsRoleTest, TwentyFourPlayersFillARoom) {
+  host("p0", {.name = "Big", .maxPlayers = 30});
+  for (int i = 1; i < room_protocol::kMaxPlayers; ++i) {
+    ASSERT_TRUE(join(fmt::format("p{}", i), "Big").ready) << i;
+  }
+  EXPECT_EQ(join("one too many", "Big").refusedWith, RoomError::kFull);
+}
+
+TEST_F(RoomsRoleTest, TheServerRefusesBadTicketsAndUnknownRegions) {
+  const std::vector<std::pair<std::string, std::string>> logins{{"forged", "eu"},
+                                                                {server_.ticket("alice"), "mars"}};
+  for (const auto& [ticket, region] : logins) {
+    RoomPeer peer(server_.address());
+    peer.login(ticket, "alice", "alice", region);
+    ASSERT_TRUE(pollUntil({&peer}, [&] { return peer.cause.has_value(); }));
+    EXPECT_EQ(peer.reports, std::vector<std::string>{"disconnected"});
+    EXPECT_EQ(*peer.cause, DisconnectCause::DisconnectByServerLogic);
+  }
+}
+
+TEST_F(RoomsRoleTest, AServerThatIsNotThereIsReportedOnce) {
+  RoomPeer peer("127.0.0.1:17099");
+  peer.login(server_.ticket("alice"), "alice");
+  ASSERT_TRUE(pollUntil(
+      {&peer}, [&] { return peer.cause.has_value(); }, 8));
+  EXPECT_EQ(*peer.cause, DisconnectCause::ExceptionOnConnect);
+  pollUntil(
+      {&peer}, [] { return false; }, 0.2);
+  EXPECT_EQ(peer.reports, std::vector<std::string>{"disconnected"});
+}
+
+TEST_F(RoomsRoleTest, ServerTimeAgreesAmongPlayers) {
+  RoomPeer& first = host("alice");
+  RoomPeer& second = join("bob");
+  settle(1.5);
+  EXPECT_NEAR(first.transport.serverTime(), second.transport.serverTime(), 0.05);
+  EXPECT_GT(second.transport.ping(), -1);
+}
+
+using RoomsRoleTrial = RoomsRoleTest;
+
+TEST_F(RoomsRoleTrial, SilentPlayersAreDroppedAfterTenSeconds) {
+  RoomPeer& first = host("alice");
+  RoomPeer& silent = join("bob");
+  const int silentActor = silent.actor;
+  // Only the first polls: the second neither answers nor acknowledges from now on.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(pollUntil(
+      {&first}, [&] { return !first.others.contains(silentActor); }, 20));
+  const double waited =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(waited, 8);
+  EXPECT_LT(waited, 14);
+}
+
+}  // namespace
+}  // namespace skyrend

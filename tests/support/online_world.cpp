@@ -1,0 +1,161 @@
+#include "support/online_world.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "server/tickets/ticket.h"
+#include "services/realtime/realtime.h"
+
+extern char** environ;
+
+namespace skyrend {
+namespace {
+
+// The online journeys' share of this machine's ports.
+constexpr int kFirstPort = 18000;
+constexpr int kLastPort = 18999;
+constexpr auto kStartUp = std::chrono::milliseconds(600);
+
+std::string programFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
+
+/// Runs a shell command line with the game's programs on the path; its output goes to `log`.
+pid_t spawnShell(const std::string& line, const std::string& log, int* input) {
+  int pipeEnds[2] = {-1, -1};
+  if (input && ::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (input) posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  const std::string withPath = fmt::format("PATH='{}':$PATH; exec {}", programFolder(), line);
+  const char* argv[] = {"/bin/sh", "-c", withPath.c_str(), nullptr};
+  pid_t pid = 0;
+  const int failed =
+      posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (input) {
+    ::close(pipeEnds[0]);
+    *input = pipeEnds[1];
+  }
+  if (failed) throw std::runtime_error("cannot start " + line);
+  return pid;
+}
+
+bool exited(pid_t pid, int* status = nullptr) {
+  int raw = 0;
+  if (::waitpid(pid, &raw, WNOHANG) != pid) return false;
+  if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return true;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+}  // namespace
+
+void keepTicket(const std::string& dataFolder, const std::string& ticket) {
+  Device::openDataFolder(dataFolder);
+  Credentials::set(Realtime::kTicketKey, ticket);
+  Device::closeDataFolder();
+}
+
+// The server
+
+ServerProcess::ServerProcess() {
+  const int start = kFirstPort + static_cast<int>(::getpid() % (kLastPort - kFirstPort));
+  for (int tried = 0; tried <= kLastPort - kFirstPort; ++tried) {
+    port_ = kFirstPort + (start - kFirstPort + tried) % (kLastPort - kFirstPort + 1);
+    pid_ = spawnShell(fmt::format("skyrend-server --roles rooms --bind 127.0.0.1 --rooms-port {} "
+                                  "--data '{}'",
+                                  port_, data_.path()),
+                      data_.path() + "/log", nullptr);
+    std::this_thread::sleep_for(kStartUp);
+    if (!exited(pid_)) return;  // it listens: a port in use ends it at once
+  }
+  pid_ = 0;
+  throw std::runtime_error("no free port for a room server");
+}
+
+ServerProcess::~ServerProcess() {
+  if (pid_ == 0) return;
+  ::kill(pid_, SIGTERM);
+  ::waitpid(pid_, nullptr, 0);
+}
+
+void ServerProcess::crash() {
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+  pid_ = 0;
+}
+
+std::string ServerProcess::ticket(const std::string& callsign) const {
+  return TicketKey::loadOrCreate(data_.path() + "/ticket.key")
+      .sign({callsign, callsign, "", std::time(nullptr) + 3600});
+}
+
+// A game
+
+GameProcess::GameProcess(const ServerProcess& server, const std::string& callsign,
+                         const std::string& command) {
+  keepTicket(data_.path(), server.ticket(callsign));
+  pid_ =
+      spawnShell(fmt::format("{} --server {} --data '{}'", command, server.address(), data_.path()),
+                 data_.path() + "/output", &input_);
+}
+
+GameProcess::~GameProcess() {
+  if (input_ >= 0) ::close(input_);
+  if (pid_ != 0 && !exited(pid_)) {
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+}
+
+void GameProcess::send(const std::string& commands) {
+  const std::string lines = commands + "\n";
+  if (::write(input_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) {
+    throw std::runtime_error("the game no longer reads its commands");
+  }
+}
+
+std::string GameProcess::output() const { return readFile(data_.path() + "/output"); }
+
+bool GameProcess::awaitOutput(const std::string& words, double seconds) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (contains(output(), words)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return contains(output(), words);
+}
+
+int GameProcess::finish(double seconds) {
+  ::close(std::exchange(input_, -1));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = -1;
+  while (std::chrono::steady_clock::now() < end) {
+    if (exited(pid_, &status)) {
+      pid_ = 0;
+      return status;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return -1;
+}
+
+}  // namespace skyrend

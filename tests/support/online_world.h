@@ -1,0 +1,59 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "support/temp_folder.h"
+
+namespace skyrend {
+
+/// A real `skyrend-server` in a process of its own, in a fresh data folder, on a free port of the
+/// online journeys' range of this machine.
+class ServerProcess {
+ public:
+  ServerProcess();
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  std::string address() const { return fmt::format("127.0.0.1:{}", port_); }
+  /// Signed with the key of the server's data folder, as the services would sign it.
+  std::string ticket(const std::string& callsign) const;
+  /// Ends it the way a crash would: `kill -9`.
+  void crash();
+
+ private:
+  TempFolder data_;
+  int port_ = 0;
+  pid_t pid_ = 0;
+};
+
+/// A game in a process of its own, `skyrend-drive --real-time` by default, obeying the commands
+/// that the test writes to it while it plays on.
+class GameProcess {
+ public:
+  /// The ticket is kept in the game's credentials, where an operator would keep one.
+  GameProcess(const ServerProcess& server, const std::string& callsign,
+              const std::string& command = "skyrend-drive --real-time");
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  /// Commands, one a line, executed in order while the game goes on.
+  void send(const std::string& commands);
+  /// Whether it printed that within so many seconds of the wall clock.
+  bool awaitOutput(const std::string& words, double seconds) const;
+  std::string output() const;
+  /// Closes its input, which ends a driver, and waits for its exit status.
+  int finish(double seconds = 20);
+  const std::string& dataFolder() const { return data_.path(); }
+
+ private:
+  TempFolder data_;
+  pid_t pid_ = 0;
+  int input_ = -1;
+};
+
+/// Puts a ticket into the credentials of a game's data folder. The folder must not be open.
+void keepTicket(const std::string& dataFolder, const std::string& ticket);
+
+}  // namespace skyrend

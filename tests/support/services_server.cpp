@@ -1,0 +1,91 @@
+#include "support/services_server.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace skyrend {
+namespace {
+
+// The journeys' own range of ports.
+constexpr int kFirstPort = 20100;
+constexpr int kPorts = 400;
+
+bool accepts(int port) {
+  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const bool open = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(probe);
+  return open;
+}
+
+}  // namespace
+
+ServicesServer::ServicesServer(const std::string& settings) {
+  std::ofstream(data_.path() + "/settings.json") << settings;
+  for (int attempt = 0; attempt < kPorts && !port_; ++attempt) {
+    const int port = kFirstPort + (getpid() + attempt * 7) % kPorts;
+    if (!accepts(port)) port_ = port;
+  }
+  if (!port_) throw std::runtime_error("no free port for the services");
+  start();
+}
+
+ServicesServer::~ServicesServer() { stop(SIGTERM); }
+
+std::string ServicesServer::address() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+std::string ServicesServer::log() const {
+  std::ifstream file(data_.path() + "/log");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void ServicesServer::killAndRestart() {
+  stop(SIGKILL);
+  start();
+}
+
+void ServicesServer::start() {
+  const std::string program =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skyrend-server").string();
+  const std::string port = std::to_string(port_);
+  const std::string logFile = data_.path() + "/log";
+  pid_ = fork();
+  if (pid_ == 0) {
+    std::FILE* log = std::fopen(logFile.c_str(), "a");
+    dup2(fileno(log), STDOUT_FILENO);
+    dup2(fileno(log), STDERR_FILENO);
+    execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
+          "--services-port", port.c_str(), "--roles", "services", nullptr);
+    _exit(127);
+  }
+  for (int waited = 0; !accepts(port_); waited += 20) {
+    if (waited > 10000) throw std::runtime_error("the services did not start: " + log());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void ServicesServer::stop(int signal) {
+  if (pid_ <= 0) return;
+  kill(pid_, signal);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+}  // namespace skyrend

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace skyrend {
+
+/// A real skyrend-server running only its services, in a process of its own on a fresh data
+/// folder, for as long as this lives.
+class ServicesServer {
+ public:
+  /// `settings` is the server's settings.json.
+  explicit ServicesServer(const std::string& settings = "{}");
+  ~ServicesServer();
+  ServicesServer(const ServicesServer&) = delete;
+
+  /// "http://127.0.0.1:PORT".
+  std::string address() const;
+  /// Its log so far.
+  std::string log() const;
+  /// Ends it at once, as a crash would, and starts it again on the same data.
+  void killAndRestart();
+
+ private:
+  void start();
+  void stop(int signal);
+
+  TempFolder data_;
+  int port_ = 0;
+  int pid_ = -1;
+};
+
+}  // namespace skyrend

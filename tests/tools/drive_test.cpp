@@ -1,0 +1,68 @@
+#include "drive/driver.h"
+#include "engine/device/preferences.h"
+#include "game/core/store/corva_cloud.h"
+#include "services/realtime/realtime.h"
+#include "support/eavesdropper.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+TEST(Drive, MovesAndRearrangesObjectsAndReadsWhatNoFieldHolds) {
+  Driver driver({.firstScene = "empty"});
+  driver.run(R"(
+    spawn empty Box 0 0 0
+    spawn empty Shelf 10 0 0
+    move Box 1 2 3 0 90 0
+    expect Box:Object.position.y == 2
+    expect Box:Object.forward.x > 0.99
+    parent Box Shelf
+    expect Box:Object.parent == Shelf
+    expect Shelf:Object.children == 1
+    expect Box:Object.localPosition.x == -9
+    rename Box Crate
+    switch Crate off
+    expect Crate:Object.active == false
+    parent Crate none
+    expect Crate:Object.parent == "")");
+  EXPECT_THROW(driver.run("expect Crate:Object.position.q == 1"), DriveError);
+  EXPECT_THROW(driver.run("switch Crate maybe"), DriveError);
+}
+
+TEST(Drive, ExpectsAbsenceAndFailsOnWhatIsThere) {
+  Driver driver({.firstScene = "empty"});
+  driver.run(R"(
+    spawn empty Crate 0 0 0
+    expect-none object Box
+    expect-none component Crate Eavesdropper
+    expect-none text "nothing like this")");
+  driver.run("add Crate Eavesdropper");
+  EXPECT_THROW(driver.run("expect-none component Crate Eavesdropper"), DriveError);
+  EXPECT_THROW(driver.run("expect-none object Crate within 0.5"), DriveError);
+  // It waits for one that goes.
+  Scene::find("Crate")->destroy();
+  driver.run("expect-none object Crate within 1");
+}
+
+TEST(Drive, SendsObjectsAndPlayersAndWritesTheStores) {
+  Driver driver({.firstScene = "empty"});
+  Eavesdropper& ear = Scene::create("Ear").add<Eavesdropper>();
+  driver.run(R"(
+    spawn empty Crate 0 0 0
+    send Ear PilotRescued @Crate
+    send Ear PilotRescued @player
+    store cloud player_goldMedal_amount 70
+    store preferences visibility_2 0.5
+    store cloud callsign Ace)");
+  ASSERT_EQ(ear.heard.size(), 2u);
+  EXPECT_TRUE(contains(ear.heard[0], "Crate")) << ear.heard[0];
+  EXPECT_EQ(ear.heard[1], "PilotRescued " + Value(Realtime::localPlayer()).describe());
+  EXPECT_EQ(CorvaCloud::GetInt("player_goldMedal_amount"), 70);
+  EXPECT_EQ(Preferences::getFloat("visibility_2"), 0.5f);
+  EXPECT_EQ(CorvaCloud::GetString("callsign"), "Ace");
+  EXPECT_THROW(driver.run("send Ear PilotRescued @player:99"), DriveError);
+  EXPECT_THROW(driver.run("store attic key 1"), DriveError);
+}
+
+}  // namespace
+}  // namespace skyrend
