@@ -226,7 +226,7 @@ const std::map<std::string, PathHandler, std::less<>>& paths() {
 
 ServerReply AccountService::handle(const std::string& path, const ServerRequest& request) {
   const auto found = paths().find(path);
-  if (found == paths().end()) throw Refusal(404, 1003, "NotFound", "No such path.");
+  if (found == paths().end()) throw Refusal(404, 2003, "NotFound", "No such path.");
   if (request.method != "GET") throw Refusal(405, 1000, "InvalidParams", "The service takes GET.");
   const FormFields fields = FormFields::parse(request.query);
   soci::session sql(context_.database.pool());

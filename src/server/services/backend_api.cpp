@@ -84,7 +84,7 @@ ServerReply loginReply(const Call& call, const std::string& playerId, bool newly
   const std::string token = Sessions::open(call.sql, playerId);
   return jsonReply({{"sessionTicket", token},
                     {"playerId", playerId},
-                    {"entityKey", {{"id", playerId}, {"type", "title_player_account"}}},
+                    {"entityKey", {{"id", playerId}, {"type", "player"}}},
                     {"newlyCreated", newlyCreated},
                     {"roomTicket", roomTicket(call, playerId)}});
 }
@@ -316,7 +316,7 @@ ServerReply purchaseItem(Call& call) {
   WriteTransaction transaction = call.context.database.writing(call.sql);
   lockPlayer(call, playerId);
   const std::int64_t before = balance(call.sql, playerId, key);
-  if (before < price) throw Refusal(400, 1059, "InsufficientFunds", "Not enough currency.");
+  if (before < price) throw Refusal(400, 2005, "InsufficientFunds", "Not enough currency.");
   const std::int64_t after = before - price;
   writeUserData(call.sql, playerId, key, std::to_string(after));
   const std::string instance = randomToken().substr(0, 24);
@@ -383,8 +383,7 @@ ServerReply link(Call& call, PlayerIdKind kind, const std::string& field) {
   WriteTransaction transaction = call.context.database.writing(call.sql);
   const std::string holder = PlayerIds::owner(call.sql, kind, id);
   if (!holder.empty() && holder != playerId) {
-    throw Refusal(409, 1012, "LinkedAccountAlreadyClaimed",
-                  "This id is linked to another account.");
+    throw Refusal(409, 2006, "IdLinkedElsewhere", "This id is linked to another account.");
   }
   PlayerIds::claim(call.sql, kind, id, playerId);
   transaction.commit();
@@ -426,7 +425,7 @@ const std::map<std::string, CallHandler, std::less<>>& calls() {
 
 ServerReply BackendApi::handle(const std::string& name, const ServerRequest& request) {
   const auto found = calls().find(name);
-  if (found == calls().end()) throw Refusal(404, 1003, "NotFound", "No such call.");
+  if (found == calls().end()) throw Refusal(404, 2003, "NotFound", "No such call.");
   if (request.method != "POST") throw Refusal(405, 1000, "InvalidParams", "Calls are POSTed.");
   json::value body;
   try {

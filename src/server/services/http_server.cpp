@@ -26,9 +26,13 @@ constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(5);
 constexpr std::size_t kMostDrained = 8 * 1024 * 1024;
 
-ServerReply plainRefusal(int status, std::string_view name, std::string_view message) {
+constexpr int kMalformed = 1000;  // the code of every refusal of the request's form
+constexpr int kServerFailed = 2004;
+
+ServerReply plainRefusal(int status, std::string_view name, std::string_view message,
+                         int code = kMalformed) {
   return {status, "application/json",
-          fmt::format(R"({{"code":1000,"error":"{}","errorMessage":"{}"}})", name, message)};
+          fmt::format(R"({{"code":{},"error":"{}","errorMessage":"{}"}})", code, name, message)};
 }
 
 /// One client's connection: reads requests one after the other and answers each.
@@ -108,7 +112,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
       reply = handler_(request);
     } catch (const std::exception& failure) {
       logWarning("services: {} {} failed: {}", request.method, request.path, failure.what());
-      reply = plainRefusal(500, "InternalError", "The server failed; nothing was written.");
+      reply = plainRefusal(500, "InternalError", "The server failed; nothing was written.",
+                           kServerFailed);
     }
     const double milliseconds =
         std::chrono::duration<double, std::milli>(Clock::now() - started).count();

@@ -11,8 +11,8 @@ ServerReply Refusal::reply() const {
 
 Refusal invalidParams(const std::string& message) { return {400, 1000, "InvalidParams", message}; }
 
-Refusal notAuthenticated() { return {401, 1074, "NotAuthenticated", "Please sign in again."}; }
+Refusal notAuthenticated() { return {401, 2001, "NotAuthenticated", "Please sign in again."}; }
 
-Refusal notYourOwn() { return {403, 1089, "NotYourOwn", "That belongs to another player."}; }
+Refusal notYourOwn() { return {403, 2002, "NotYourOwn", "That belongs to another player."}; }
 
 }  // namespace skyrend

@@ -460,7 +460,7 @@ const std::map<std::string, PathHandler, std::less<>>& paths() {
 
 ServerReply WebService::handle(const std::string& path, const ServerRequest& request) {
   const auto found = paths().find(path);
-  if (found == paths().end()) throw Refusal(404, 1003, "NotFound", "No such path.");
+  if (found == paths().end()) throw Refusal(404, 2003, "NotFound", "No such path.");
   const bool form = request.method == "POST" &&
                     request.contentType.starts_with("application/x-www-form-urlencoded");
   if (request.method != "GET" && !form) {
