@@ -74,6 +74,20 @@ TEST(Journey, TrainingTakeOffAndLanding) {
   expectAward(pupil, 500);
 }
 
+TEST(Journey, ARestartedLessonBeginsAgainFromItsFirstWord) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Take-off"});
+  pupil.awaitAircraft();
+  read(pupil, "Basic controls", 15);
+  pupil.tap("Got it");
+  read(pupil, "Increase throttle", 5);
+  pupil.run("key Escape\ntap Restart within 1");
+  pupil.awaitAircraft();
+  read(pupil, "Welcome to Pearl Harbor", 10);
+  read(pupil, "Basic controls", 15);
+  EXPECT_EQ(Newcomer::xp(), 0);
+}
+
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   Newcomer pupil;

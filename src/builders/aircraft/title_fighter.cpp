@@ -1,4 +1,5 @@
 #include "engine/core.h"
+#include "game/core/behaviours/transforms.h"
 #include "game/core/vehicle_sheets.h"
 
 namespace skyrend {
@@ -14,6 +15,7 @@ void buildTitleFighter(Object& root) {
     if (name.ends_with("Leg") || name.ends_with("Blades")) part->setActive(false);
     if (name.ends_with("Disc") || name == "Pilot") part->setActive(true);
   }
+  root.add<FormationSway>();
 }
 
 }  // namespace

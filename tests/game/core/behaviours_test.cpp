@@ -6,6 +6,7 @@
 #include "game/core/behaviours/labels.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/behaviours/observer_side_switcher.h"
+#include "game/core/behaviours/transforms.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_graphics.h"
@@ -256,6 +257,22 @@ TEST(Loaders, TheLoadingPanelGoesEvenIfTheContentIsMissing) {
     EXPECT_EQ(shownChildren(loader), asset == "Title" ? "Title" : "");
   }
   EXPECT_EQ(log.errors(), 1);
+}
+
+TEST(FormationSway, DriftsAboutWhereItWasPlacedAndRocksItsWings) {
+  Object& fighter = spawnYaml("{position: [10, 5, 30], FormationSway: {reach: 2, period: 4}}");
+  Scene::runFrame();
+  float farthest = 0, steepest = 0;
+  runUntil(
+      [&] {
+        farthest = std::max(farthest, distance(fighter.localPosition(), Vec3(10, 5, 30)));
+        steepest = std::max(steepest, std::abs(signedAngle(fighter.localEuler().z)));
+        return false;
+      },
+      8);
+  EXPECT_GT(farthest, 1);
+  EXPECT_LT(farthest, 2.5f);
+  EXPECT_GT(steepest, 2);
 }
 
 TEST(StartPlacement, AHighVehicleFliesOffAndRaisesItsGear) {

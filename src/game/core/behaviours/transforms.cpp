@@ -35,6 +35,20 @@ void BobbingBoat::onFrame() {
       fromEuler(kRocking * std::sin(t), object().euler().y, kRocking * std::sin(0.8f * t)));
 }
 
+COMPONENT(FormationSway, FIELDS(reach, period, roll));
+
+void FormationSway::onStart() {
+  home_ = object().localPosition();
+  attitude_ = object().localRotation();
+  phase_ = home_.x + home_.z;  // each of a formation keeps its own time
+}
+
+void FormationSway::onFrame() {
+  const float t = 2 * kPi * Clock::now() / period + phase_;
+  object().setLocalPose(home_ + reach * Vec3(std::sin(t), 0.6f * std::sin(0.7f * t), 0),
+                        attitude_ * fromEuler(0, 0, roll * std::sin(0.8f * t)));
+}
+
 COMPONENT(LerpToPosition, FIELDS(tTarget, lerpSpeed));
 
 void LerpToPosition::onFrame() {

@@ -42,6 +42,22 @@ class BobbingBoat final : public Component {
   void onFrame() override;
 };
 
+/// Drifts slowly about where it was placed, as an aircraft in a loose formation does.
+class FormationSway final : public Component {
+ public:
+  float reach = 1.5f;  ///< m
+  float period = 9;    ///< s
+  float roll = 4;      ///< degrees
+
+ private:
+  void onStart() override;
+  void onFrame() override;
+
+  Vec3 home_;
+  Quat attitude_;
+  float phase_ = 0;
+};
+
 /// Eases its local position towards that of `tTarget`.
 class LerpToPosition final : public Component {
  public:

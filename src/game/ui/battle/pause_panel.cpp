@@ -5,11 +5,14 @@
 #include "engine/ui/canvas.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/cameras/menu_cameras.h"
+#include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/scenes.h"
 #include "game/core/show.h"
 #include "game/core/startup/loading_panel_controller.h"
 #include "game/core/tagged.h"
+#include "game/modes/offline_launch.h"
+#include "game/modes/training/training_scripts.h"
 #include "game/ui/battle/spawn_panel.h"
 #include "services/realtime/realtime.h"
 
@@ -39,6 +42,12 @@ void PausePanelScript::carryOn(int cameraStop) {
 void PausePanelScript::btnResume() { carryOn(activatteByTapMenu ? kSpectatorStop : kFlightStop); }
 
 void PausePanelScript::btnRestart(int mode) {
+  // A lesson of waypoints begins again from its first word, not where its script had got to. In a
+  // lesson of victories a restart is a fresh aircraft, and the victories stand.
+  const Ref<TrainingScript> lesson = Scene::first<TrainingScript>();
+  if (lesson && !dynamic_cast<const KillGoalTraining*>(lesson.get())) {
+    return launchOffline(Global::onlineMode, false);
+  }
   if (cameraMover) cameraMover->SetCurrentPos(kRestartStop);
   PanelSpawnDelayController::requestSpawn(*FlightEnvironmentObject, static_cast<SpawnMode>(mode));
 }
