@@ -7,6 +7,7 @@ uniform vec4 _TintColor;     // the glow around the sun
 uniform vec4 _HorizonColor;  // a band that is widest under the sun
 uniform vec4 _MoonColor;     // its alpha also brings out the stars
 uniform sampler2D _MainTex;
+uniform mat4 uModel;  // from the corners of the picture to directions
 
 in vec3 vDirection;
 out vec4 oColor;
@@ -49,7 +50,14 @@ void main() {
   float band = smoothstep(0.0, 0.035, up) / (1.0 + up * up * mix(260.0, 45.0, sunward));
   light = mix(light, toLinear(_HorizonColor.rgb), band * _HorizonColor.a * (0.15 + 0.85 * sunward));
 
+  // The sun is measured on the picture where it is ahead, so that it stays round towards the edges
+  // as a lens shows it, rather than stretched as the picture's flat projection would have it.
   vec3 offSun = direction - _ToSun;
+  vec3 ahead = normalize(mat3(uModel)[2]);
+  float sunAhead = dot(_ToSun, ahead);
+  if (sunAhead > 0.2) {
+    offSun = (direction / dot(direction, ahead) - _ToSun / sunAhead) * sunAhead;
+  }
   float squared = dot(offSun, offSun);
   float disc = 12.0 * (1.0 - smoothstep(0.9e-4, 1.4e-4, squared));
   vec3 bodies = toLinear(_TintColor.rgb) * _TintColor.a * (disc + 0.004 / (squared + 0.004));
