@@ -10,8 +10,10 @@ namespace skyrend {
 struct ServicesSettings {
   std::map<std::string, int> promoCodes;  ///< code to the gold it credits, once an account
   std::map<std::string, std::string>
-      generalInfo;            ///< key to value; "WW2_SKR_VersionCode" among them
-  std::string accountSecret;  ///< the salt that the account save's check value shares with the game
+      generalInfo;  ///< key to value; "WW2_SKR_VersionCode" among them
+  /// The salt that the account save's check value shares with the game: the game's own setting, so
+  /// that a server started with no settings answers the game as shipped.
+  std::string accountSecret = "Qh7cLs2wVn9Tz";
   std::string mailFrom = "support@skyrend.invalid";  ///< the sender of the services' mail
   std::string smtpUrl;  ///< "smtp://host:port"; empty: mail stays in the outbox table
   std::string smtpUser;
