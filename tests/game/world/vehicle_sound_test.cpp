@@ -1,0 +1,81 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "game/core/layers.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+TEST(DiveSiren, RisesWithSpeedOnceSwitchedOnAndFallsSilentWhenOff) {
+  Object& bomber = spawnYaml(R"(
+    Body: {useGravity: false, velocity: [0, 0, 200]}
+    AudioSource:
+    AirSirenController: {sirenAudio: ., rigVehicle: .})");
+  const auto siren = bomber.get<AudioSource>();
+  Scene::runFor(0.5f);
+  EXPECT_TRUE(siren->mute);
+
+  bomber.send("ActivateSiren", true);
+  Scene::runFor(0.1f);
+  // At 200 m/s the volume is three times the ramp and the pitch twice it.
+  EXPECT_FALSE(siren->mute);
+  EXPECT_GT(siren->volume(), 0.05f);
+  EXPECT_LT(siren->volume(), 1);
+  EXPECT_NEAR(siren->pitch(), siren->volume() * 2 / 3, 0.01f);
+  Scene::runFor(3);
+  EXPECT_FLOAT_EQ(siren->volume(), 1);
+  EXPECT_FLOAT_EQ(siren->pitch(), 1.25f);
+
+  bomber.send("ActivateSiren", false);
+  Scene::runFor(0.1f);
+  EXPECT_TRUE(siren->mute);
+}
+
+TEST(WindNoise, IsHalfLoudAndLowAtHalfItsTopSpeed) {
+  Object& bomb = spawnYaml(R"(
+    Body: {useGravity: false, velocity: [0, -75, 0]}
+    AudioSource:
+    WindNoiseController: {rig: .})");
+  Scene::runFor(0.2f);
+  EXPECT_NEAR(bomb.get<AudioSource>()->volume(), 0.5f, 0.01f);
+  EXPECT_NEAR(bomb.get<AudioSource>()->pitch(), 0.0625f, 0.005f);
+}
+
+TEST(OutdoorDamping, OnlyThePlayerUnderAClosedCanopyInTheCockpitIsDamped) {
+  constexpr Name kOutdoor = "SFX_outdoor_vol";
+  Object& eye = spawnYaml("{tag: MainCamera, Camera: {}}");
+  eye.setLayer(layers::kCockpit);
+  Object& cabin = spawnYaml(R"(
+    SimAutoCanopy:
+    CanopyOpenCloseSFX: {simAutoCanopy: .})");
+  Scene::runFor(0.5f);
+  EXPECT_EQ(Audio::parameter(kOutdoor), 0);  // the canopy is open at first
+
+  cabin.send("CloseCanopy");
+  Scene::runFor(4);
+  EXPECT_EQ(Audio::parameter(kOutdoor), -7.5f);
+  eye.setLayer(0);
+  Scene::runFor(0.1f);
+  EXPECT_EQ(Audio::parameter(kOutdoor), 0);
+  eye.setLayer(layers::kCockpit);
+  Scene::runFor(0.1f);
+  EXPECT_EQ(Audio::parameter(kOutdoor), -7.5f);
+
+  // Once the player's aircraft is gone, the outdoors is heard again.
+  cabin.destroy();
+  Scene::runFor(0.1f);
+  EXPECT_EQ(Audio::parameter(kOutdoor), 0);
+
+  // An AI aircraft under a closed canopy leaves the player's hearing alone.
+  Audio::setParameter(kOutdoor, -7.5f);
+  Object& other = spawnYaml(R"(
+    SimAutoCanopy:
+    CanopyOpenCloseSFX: {simAutoCanopy: .})");
+  other.broadcast("SetAIAircraft");
+  other.send("CloseCanopy");
+  Scene::runFor(4);
+  EXPECT_EQ(Audio::parameter(kOutdoor), -7.5f);
+}
+
+}  // namespace
+}  // namespace skyrend
