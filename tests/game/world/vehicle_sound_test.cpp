@@ -1,6 +1,9 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/layers.h"
+#include "game/core/settings/global_input.h"
+#include "game/core/vehicle_sheets.h"
+#include "support/airfield.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -75,6 +78,20 @@ TEST(OutdoorDamping, OnlyThePlayerUnderAClosedCanopyInTheCockpitIsDamped) {
   other.send("CloseCanopy");
   Scene::runFor(4);
   EXPECT_EQ(Audio::parameter(kOutdoor), -7.5f);
+}
+
+TEST(OpenCockpit, IsNotDampedByTheClosedCanopyOfAnEarlierFlight) {
+  openAirfield();
+  GlobalInput::isCanopyOpen = false;  // as a closed canopy left it
+  spawnAircraft("SOVIET_I_16", kUp * 2000.f);
+  Scene::runFor(0.5f);
+  EXPECT_TRUE(GlobalInput::isCanopyOpen);
+
+  // A computer's open cockpit leaves the player's canopy as it was.
+  GlobalInput::isCanopyOpen = false;
+  Template::get(VehicleSheets::templates("SOVIET_I_16").ai).instantiate({100, 2000, 0});
+  Scene::runFor(0.5f);
+  EXPECT_FALSE(GlobalInput::isCanopyOpen);
 }
 
 }  // namespace

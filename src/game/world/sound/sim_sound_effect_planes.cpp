@@ -7,6 +7,7 @@
 #include "game/core/settings/global_input.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/flight/systems/sim_auto_canopy.h"
 
 namespace skyrend {
 namespace {
@@ -33,6 +34,15 @@ COMPONENT(SimSoundEffectPlanes,
                  volumeTravel, turbineSound, exhaustSoundNear, planeSoundFar1, planeSoundFar2,
                  cockpit_turbine, cockpit_wind, cockpit_wind_highspeed, isAI),
           MESSAGES(SetAIAircraft));
+
+void SimSoundEffectPlanes::onStart() {
+  // The shared flag is written by a canopy; an open cockpit has none, so the player's own aircraft
+  // says it is open, lest a closed canopy of an earlier flight go on damping this one.
+  Object& vehicle = object().root();
+  if (!isAI && vehicle.tag() == "Player" && !vehicle.getBelow<SimAutoCanopy>(Search::All)) {
+    GlobalInput::isCanopyOpen = true;
+  }
+}
 
 float SimSoundEffectPlanes::listenerVolume() const {
   if (GlobalInput::isCanopyOpen || !listeningFromCockpit()) return 1;
