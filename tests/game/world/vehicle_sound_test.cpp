@@ -1,10 +1,15 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_input.h"
 #include "game/core/vehicle_sheets.h"
+#include "game/flight/engines/sim_turbine_engine.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/world/sound/sim_sound_effect_planes.h"
 #include "support/airfield.h"
 #include "support/test.h"
+#include "support/test_pilot.h"
 
 namespace skyrend {
 namespace {
@@ -78,6 +83,39 @@ TEST(OutdoorDamping, OnlyThePlayerUnderAClosedCanopyInTheCockpitIsDamped) {
   other.send("CloseCanopy");
   Scene::runFor(4);
   EXPECT_EQ(Audio::parameter(kOutdoor), -7.5f);
+}
+
+TEST(EngineSound, IsDampedUnderAClosedCanopyOnlyInTheCockpitAndLessForTheComputer) {
+  openAirfield();
+  Object& eye = spawnYaml("{tag: MainCamera, Camera: {}}");
+  Object& aircraft = spawnAircraft("US_P51D", kUp * 2000.f);
+  TestPilot::board(aircraft).hold({.height = 2000, .heading = 0, .throttle = 0});
+  Scene::runFor(4);
+  SimSoundEffectPlanes& sound = *aircraft.getBelow<SimSoundEffectPlanes>();
+  const SimTurbineEngine& engine = *aircraft.getBelow<SimTurbineEngine>();
+  const auto turbine = [&] {
+    Scene::runFrame();
+    return sound.turbineSound->volume() / (engine.engineRPM / engine.engineMinRPM);
+  };
+  // Each row: canopy open, looking from the cockpit, a computer's aircraft, the factor heard.
+  const struct {
+    bool open, cockpit, ai;
+    float heard;
+  } cases[] = {{false, true, false, 0.05f}, {false, true, true, 0.15f}, {true, true, false, 1},
+               {true, true, true, 1},       {false, false, false, 1},   {false, false, true, 1}};
+  for (const auto& [open, cockpit, ai, heard] : cases) {
+    GlobalInput::isCanopyOpen = open;
+    eye.setLayer(cockpit ? layers::kCockpit : 0);
+    sound.isAI = ai;
+    // The audio system holds no more than full volume.
+    EXPECT_NEAR(turbine(), std::min(heard, engine.engineMinRPM / engine.engineRPM), 0.005f)
+        << open << cockpit << ai;
+  }
+  // Flying, the far sound is at full volume; it is silent below 25 m/s.
+  EXPECT_EQ(sound.planeSoundFar1->volume(), 1);
+  sound.simAircraft->myRigid->velocity = kForward * 20.f;
+  Scene::runFrame();
+  EXPECT_EQ(sound.planeSoundFar1->volume(), 0);
 }
 
 TEST(OpenCockpit, IsNotDampedByTheClosedCanopyOfAnEarlierFlight) {

@@ -12,6 +12,7 @@
 namespace skyrend {
 namespace {
 
+constexpr float kUnknownTopSpeed = 100;  // m/s, until the flight state knows its own
 constexpr float kFlyBySpeed = 25;  // m/s at which the far sound begins; it is full at twice that
 
 void setVolume(Ref<AudioSource> source, float volume) {
@@ -66,7 +67,8 @@ void SimSoundEffectPlanes::onFrame() {
   }
 
   setVolume(cockpit_wind, speed / 100);
-  const float nearTop = clamp01(speed / simAircraft->topSpeed_ms);
+  const float top = simAircraft->topSpeed_ms > 0 ? simAircraft->topSpeed_ms : kUnknownTopSpeed;
+  const float nearTop = clamp01(speed / top);
   setVolume(cockpit_wind_highspeed, nearTop);
   setPitch(cockpit_wind_highspeed, std::max(1.f, nearTop * 1.5f));
 }
