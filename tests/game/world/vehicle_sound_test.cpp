@@ -7,6 +7,7 @@
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/world/sound/sim_sound_effect_planes.h"
+#include "game/world/sound/vehicle_sounds.h"
 #include "support/airfield.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
@@ -116,6 +117,31 @@ TEST(EngineSound, IsDampedUnderAClosedCanopyOnlyInTheCockpitAndLessForTheCompute
   sound.simAircraft->myRigid->velocity = kForward * 20.f;
   Scene::runFrame();
   EXPECT_EQ(sound.planeSoundFar1->volume(), 0);
+}
+
+TEST(HelicopterSound, IsAQuarterAsLoudFromTheCockpitFromTheNextStep) {
+  openAirfield();
+  Object& eye = spawnYaml("{tag: MainCamera, Camera: {}}");
+  Object& helicopter = spawnAircraft("UH1", kUp * 500.f);
+  Scene::runFor(3);
+  const SimSoundEffectHeli& sound = *helicopter.getBelow<SimSoundEffectHeli>();
+  const SimTurbineEngine& engine = *helicopter.getBelow<SimTurbineEngine>();
+  // The share of the engine's own volume that is heard (the blades take the same factor).
+  const auto expectHeard = [&](float share) {
+    const float engineShare = engine.engineRPM / engine.engineMaxRPM;
+    EXPECT_NEAR(sound.engineSound->volume() / (sound.engineVolumeFactor * engineShare), share,
+                0.02f);
+  };
+  const auto step = [] {
+    for (const auto at = Clock::stepCount(); Clock::stepCount() == at;) Scene::runFrame();
+  };
+  ASSERT_GT(engine.engineRPM, 0);
+  expectHeard(1);
+  eye.setLayer(layers::kCockpit);
+  step();
+  expectHeard(1);
+  step();
+  expectHeard(0.25f);
 }
 
 TEST(OpenCockpit, IsNotDampedByTheClosedCanopyOfAnEarlierFlight) {
