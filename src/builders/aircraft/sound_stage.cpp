@@ -127,7 +127,8 @@ void addCopySounds(AircraftBuild& build, Object& holder) {
 }
 
 void addSiren(AircraftBuild& build, Object& holder) {
-  auto& siren = holder.add<AirSirenController>();
+  // On the root, where the selected weapon's word comes up to.
+  auto& siren = build.root.add<AirSirenController>();
   siren.sirenAudio = addLoop(holder, "siren", {6, 2500});
   siren.rigVehicle = build.root.get<Body>();
   siren.volumeFactor = 0.008f;

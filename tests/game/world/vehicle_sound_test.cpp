@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
@@ -38,6 +40,20 @@ TEST(DiveSiren, RisesWithSpeedOnceSwitchedOnAndFallsSilentWhenOff) {
   bomber.send("ActivateSiren", false);
   Scene::runFor(0.1f);
   EXPECT_TRUE(siren->mute);
+}
+
+TEST(DiveSiren, IsArmedByTheBombsSelectedAndNotByTheGuns) {
+  openAirfield();
+  Object& stuka = spawnAircraft("NAZI_STUKA", kUp * 2000.f);
+  Scene::runFor(1);
+  const AirSirenController& siren = *stuka.getBelow<AirSirenController>();
+  std::set<bool> heard;
+  for (int weapon = 0; weapon < 4; ++weapon) {
+    heard.insert(siren.siren_on);
+    stuka.broadcast("TouchTap", "tapWeapon");
+    Scene::runFor(0.5f);
+  }
+  EXPECT_EQ(heard, (std::set<bool>{false, true}));
 }
 
 TEST(WindNoise, IsHalfLoudAndLowAtHalfItsTopSpeed) {
