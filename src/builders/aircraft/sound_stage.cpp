@@ -102,6 +102,14 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engineVolumeFactor = 0.5f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
   sounds.bladeVolumeFactor = 2;  // or the turbine drowns the blades in cruise
+  // The turbine as the airframe carries it into the cabin, where the rotor is heard at a quarter:
+  // it keeps the cockpit within reach of the outside view's level.
+  AudioSource& carried =
+      addLoop(holder.addChild("Cabin sounds", build.airframe.eye), "engine_jet", kCockpitReach);
+  carried.group = "effects";
+  auto& turbine = carried.object().add<AudioSourceExtControl>();
+  turbine.controllerAudioSource = sounds.engineSound;
+  turbine.volumeAdjustFactor = 4;
 
   auto& wind = holder.add<SimSoundEffectManager>();
   wind.aircraft = build.root.getBelow<SimAircraft>();
