@@ -99,6 +99,12 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
   const Heard rotor = Heard::over(3);
   EXPECT_GT(rotor.decibels(), -32);
   EXPECT_GT(rotor.shareAbove(150), 0.6f);
+  // Its cabin hears the rotor at a quarter, but the turbine through the airframe.
+  Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  battle.wait(3);
+  const float cabin = Heard::over(3).decibels();
+  EXPECT_GT(cabin, rotor.decibels() - 10);
+  EXPECT_LT(cabin, rotor.decibels() - 3);
 }
 
 TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {

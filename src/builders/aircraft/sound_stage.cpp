@@ -102,6 +102,14 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engineVolumeFactor = 0.5f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
   sounds.bladeVolumeFactor = 2;  // or the turbine drowns the blades in cruise
+  // The turbine as the airframe carries it into the cabin, where the rotor is heard at a quarter:
+  // it keeps the cockpit within reach of the outside view's level.
+  AudioSource& carried =
+      addLoop(holder.addChild("Cabin sounds", build.airframe.eye), "engine_jet", kCockpitReach);
+  carried.group = "effects";
+  auto& turbine = carried.object().add<AudioSourceExtControl>();
+  turbine.controllerAudioSource = sounds.engineSound;
+  turbine.volumeAdjustFactor = 4;
 
   auto& wind = holder.add<SimSoundEffectManager>();
   wind.aircraft = build.root.getBelow<SimAircraft>();
@@ -127,7 +135,8 @@ void addCopySounds(AircraftBuild& build, Object& holder) {
 }
 
 void addSiren(AircraftBuild& build, Object& holder) {
-  auto& siren = holder.add<AirSirenController>();
+  // On the root, where the selected weapon's word comes up to.
+  auto& siren = build.root.add<AirSirenController>();
   siren.sirenAudio = addLoop(holder, "siren", {6, 2500});
   siren.rigVehicle = build.root.get<Body>();
   siren.volumeFactor = 0.008f;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
@@ -114,6 +115,23 @@ TEST(Music, PlaysUnlessItsVolumeIsAtTheLowest) {
   GlobalGamePlay::musicVol = GlobalGamePlay::kLowestVolume;
   Scene::runFor(4);
   EXPECT_FALSE(source->isPlaying());
+}
+
+TEST(Music, IsOffOnlyAtTheLowestVolumeAndTheEffectsVolumeIsAppliedEitherWay) {
+  for (const float music : {GlobalGamePlay::kLowestVolume, GlobalGamePlay::kLowestVolume + 0.1f}) {
+    GlobalGamePlay::musicVol = music;
+    GlobalGamePlay::sfxVol = -12;
+    Audio::setParameter("musicVol", 0);
+    Audio::setParameter("sfxVol", 0);
+    Object& player = Template::get("objects/Music").instantiate();
+    Scene::runFor(3.1f);
+    EXPECT_EQ(player.get<AudioSource>()->isPlaying(), music != GlobalGamePlay::kLowestVolume)
+        << music;
+    EXPECT_EQ(Audio::parameter("musicVol"), music);
+    EXPECT_EQ(Audio::parameter("sfxVol"), -12);
+    player.destroy();
+    Scene::runFor(0.1f);
+  }
 }
 
 TEST(Variometer, BeepsInLiftDronesInSinkAndStopsAtFullScale) {

@@ -7,10 +7,12 @@
 #include "game/core/settings/global_input.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/flight/systems/sim_auto_canopy.h"
 
 namespace skyrend {
 namespace {
 
+constexpr float kUnknownTopSpeed = 100;  // m/s, until the flight state knows its own
 constexpr float kFlyBySpeed = 25;  // m/s at which the far sound begins; it is full at twice that
 
 void setVolume(Ref<AudioSource> source, float volume) {
@@ -34,6 +36,15 @@ COMPONENT(SimSoundEffectPlanes,
                  cockpit_turbine, cockpit_wind, cockpit_wind_highspeed, isAI),
           MESSAGES(SetAIAircraft));
 
+void SimSoundEffectPlanes::onStart() {
+  // The shared flag is written by a canopy; an open cockpit has none, so the player's own aircraft
+  // says it is open, lest a closed canopy of an earlier flight go on damping this one.
+  Object& vehicle = object().root();
+  if (!isAI && vehicle.tag() == "Player" && !vehicle.getBelow<SimAutoCanopy>(Search::All)) {
+    GlobalInput::isCanopyOpen = true;
+  }
+}
+
 float SimSoundEffectPlanes::listenerVolume() const {
   if (GlobalInput::isCanopyOpen || !listeningFromCockpit()) return 1;
   return GlobalInput::soundInsideDuct * (isAI ? 3 : 1);
@@ -56,7 +67,8 @@ void SimSoundEffectPlanes::onFrame() {
   }
 
   setVolume(cockpit_wind, speed / 100);
-  const float nearTop = clamp01(speed / simAircraft->topSpeed_ms);
+  const float top = simAircraft->topSpeed_ms > 0 ? simAircraft->topSpeed_ms : kUnknownTopSpeed;
+  const float nearTop = clamp01(speed / top);
   setVolume(cockpit_wind_highspeed, nearTop);
   setPitch(cockpit_wind_highspeed, std::max(1.f, nearTop * 1.5f));
 }

@@ -28,6 +28,7 @@ class SimSoundEffectPlanes final : public Component {
   bool isAI = false;
 
  private:
+  void onStart() override;
   void onFrame() override;
   void SetAIAircraft() { isAI = true; }
   float listenerVolume() const;
