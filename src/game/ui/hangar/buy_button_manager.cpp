@@ -94,8 +94,9 @@ bool BuyButtonManager::takePayment() {
 
 void BuyButtonManager::completePurchase() {
   if (!takePayment()) return;
-  purchased_ = std::exchange(offer_, std::nullopt)->code;
-  Wallet::recordPossession(purchased_ + "_purchased", 1);
+  const Offer offer = *std::exchange(offer_, std::nullopt);
+  purchased_ = offer.code;
+  Wallet::recordPossession(purchased_ + "_purchased", 1, offer.currency);
   callAfter("ReportPurchaseAircraft", 2);
   MessageBoxCaller::notice(object(), itemPurchasedMsg);
   SlowUpdate();
