@@ -79,9 +79,8 @@ bool ProfanityFilter::containsProhibitedWord(std::string_view text) {
   };
   if (std::ranges::any_of(words.anywhere, inside)) return true;
   const std::vector<std::string> own = wordsOf(text);
-  return std::ranges::any_of(own, [&](const std::string& word) {
-    return std::ranges::count(words.alone, word) > 0;
-  });
+  return std::ranges::any_of(
+      own, [&](const std::string& word) { return std::ranges::count(words.alone, word) > 0; });
 }
 
 }  // namespace skyrend
