@@ -6,6 +6,7 @@
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/show.h"
 #include "game/online/corva_cloud_api_access.h"
+#include "game/online/playfab_item_lib.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/menu/menu_manager.h"
 #include "services/backend/backend.h"
@@ -103,6 +104,9 @@ void BuyButtonManager::completePurchase() {
 }
 
 void BuyButtonManager::OnPurchaseItem() {
+  if (const Ref<PlayfabItemLib> items = Scene::first<PlayfabItemLib>()) {
+    items->GetUserInventory(Ref<Object>(&object()));
+  }
   if (offer_) completePurchase();
 }
 
