@@ -130,7 +130,7 @@ std::string transactionForm() {
   }
   integers += "}";
   std::string form =
-      "playerID=&callsign=Ace&info=Purchased%3A%20P51D&gold=5&xp=7&limit=3&"
+      "playerID=&callsign=Ace&info=Purchased%3A%20US_P51D&gold=5&xp=7&limit=3&"
       "version=1&device=PC&deviceid=bench-device&data_string=%7Bx%3Dy%7D&"
       "data_float=%7BprofileMaxG%3D6.5%7D&email=&data_int=";
   for (const char c : integers) {
