@@ -1,11 +1,13 @@
 #include "server/services/services_role.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "server/services/account_service.h"
 #include "server/services/backend_api.h"
 #include "server/services/http_server.h"
 #include "server/services/mail_outbox.h"
+#include "server/services/price_list.h"
 #include "server/services/refusal.h"
 #include "server/services/web_service.h"
 #include "server/storage/database.h"
@@ -13,9 +15,23 @@
 namespace skyrend {
 namespace {
 
-constexpr int kThreads = 8;
+constexpr int kThreads = 16;
 constexpr std::string_view kBackend = "/backend/";
 constexpr std::string_view kAccounts = "/account/";
+constexpr const char* kShippedPrices = "content/shop_prices.json";
+
+/// The price list of the game that the program was built with: in the first folder above the
+/// program that holds the game's content.
+std::string shippedPriceList() {
+  namespace fs = std::filesystem;
+  std::error_code failure;
+  fs::path folder = fs::read_symlink("/proc/self/exe", failure);
+  while (folder.has_relative_path()) {
+    folder = folder.parent_path();
+    if (fs::exists(folder / kShippedPrices, failure)) return folder / kShippedPrices;
+  }
+  return kShippedPrices;
+}
 
 }  // namespace
 
@@ -26,6 +42,7 @@ struct ServicesRole::State {
   ServerSettings settings;
   const TicketKey& tickets;
   ServicesSettings services;
+  std::optional<PriceList> prices;
   std::unique_ptr<Database> database;
   std::unique_ptr<MailOutbox> mail;
   std::optional<BackendApi> backend;
@@ -58,10 +75,13 @@ ServicesRole::~ServicesRole() { stop(); }
 void ServicesRole::start() {
   State& state = *state_;
   state.services = ServicesSettings::load(state.settings.dataFolder + "/settings.json");
+  state.prices = PriceList::load(state.settings.priceList.empty() ? shippedPriceList()
+                                                                  : state.settings.priceList);
   state.database = std::make_unique<Database>(state.settings.dataFolder + "/services.db",
                                               state.settings.database, kThreads + 2);
   state.mail = std::make_unique<MailOutbox>(*state.database, state.services);
-  const ServiceContext context{*state.database, state.services, state.tickets, *state.mail};
+  const ServiceContext context{*state.database, state.services, state.tickets, *state.mail,
+                               *state.prices};
   state.backend.emplace(context);
   state.web.emplace(context);
   state.accounts.emplace(context);
