@@ -64,9 +64,8 @@ bool DesktopControls::driving() const {
 
 bool DesktopControls::gunning() {
   if (BasicTouchControlManager::currentControlMode == Mode::STATIC_GUN) return true;
-  return std::ranges::any_of(Scene::all<PlayableGunnerManager>(), [](const auto& seat) {
-    return seat->isSelected && !seat->isRemote;
-  });
+  return std::ranges::any_of(Scene::all<PlayableGunnerManager>(),
+                             [](const auto& seat) { return seat->isSelected && !seat->isRemote; });
 }
 
 KeyRamp& DesktopControls::rampOf(KeyMap::Axis& axis) {

@@ -20,8 +20,7 @@ int widthOfChange(const Image& with, const Image& without, glm::ivec2 around) {
   constexpr glm::ivec2 kReach{50, 8};
   int left = kWidth, right = -1;
   for (int y = std::max(0, around.y - kReach.y); y < std::min(kHeight, around.y + kReach.y); ++y) {
-    for (int x = std::max(0, around.x - kReach.x); x < std::min(kWidth, around.x + kReach.x);
-         ++x) {
+    for (int x = std::max(0, around.x - kReach.x); x < std::min(kWidth, around.x + kReach.x); ++x) {
       const Color a = with.at(x, y), b = without.at(x, y);
       if (distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)) > 0.08f) {
         left = std::min(left, x);

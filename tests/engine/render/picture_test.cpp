@@ -111,7 +111,7 @@ TEST_F(Picture, TheLowestQualitySoftensTheStepsOfASlantedEdge) {
     }
     return between;
   };
-  EXPECT_LT(softened(1), 10);  // full size, with no samples
+  EXPECT_LT(softened(1), 10);   // full size, with no samples
   EXPECT_GT(softened(0), 330);  // a plain stretch leaves about 280
 }
 
