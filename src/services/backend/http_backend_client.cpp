@@ -216,4 +216,19 @@ void HttpBackendClient::getInventory(OnItems onItems, OnFailure onFailure) {
       std::move(onFailure));
 }
 
+void HttpBackendClient::call(const std::string& name, const std::string& fields, OnJson onReply,
+                             OnFailure onFailure) {
+  const Json body = Json::parse(fields, nullptr, false);
+  if (!body.is_object()) {
+    if (onFailure) onFailure(malformed(name));
+    return;
+  }
+  Call::send(
+      address_, name, body,
+      [onReply = std::move(onReply)](const Json& reply) {
+        if (onReply) onReply(compact(reply));
+      },
+      std::move(onFailure));
+}
+
 }  // namespace skyrend

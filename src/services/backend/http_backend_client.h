@@ -30,6 +30,8 @@ class HttpBackendClient final : public BackendClient {
   void purchaseItem(const std::string& itemId, const std::string& currency, int price,
                     OnDone onDone, OnFailure onFailure) override;
   void getInventory(OnItems onItems, OnFailure onFailure) override;
+  void call(const std::string& name, const std::string& fields, OnJson onReply,
+            OnFailure onFailure) override;
 
  private:
   class Call;
