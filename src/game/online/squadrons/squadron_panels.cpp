@@ -546,7 +546,8 @@ void ButtonLeaveUnitController::OnRemoveMember() {
 
 COMPONENT(PanelUnitManager,
           FIELDS(playfab, unit_item_prefab, allUnitContentPanel, unitMemberContentPanel,
-                 unitDetailPanel, buttonNext, buttonPrev),
+                 unitDetailPanel, buttonNext, buttonPrev, detailName, detailTag, detailMotto,
+                 detailDescription, detailScore, detailApply),
           MESSAGES(Refresh, Find_Button_Click, MsgBoxOKInputButton_clicked, buttonNextPage,
                    buttonPrevPage, SelectGroup, ApplyButton_Click, _UnitList, OnListMembership,
                    OnApplyToGroup, OnApplyToGroupError));
@@ -621,6 +622,14 @@ Routine PanelUnitManager::_UnitList(float delay) {
       item->groupName = records[i].name;
       item->groupMemberCount = records[i].memberCount;
       item->groupMemberMax = records[i].memberMax;
+      item->unitName = detailName;
+      item->unitTag = detailTag;
+      item->unitMotto = detailMotto;
+      item->unitDesc = detailDescription;
+      item->unitScore = detailScore;
+      item->memberContentPanel = unitMemberContentPanel;
+      item->panelUnitDetail = unitDetailPanel;
+      item->buttonApply = detailApply;
     }
     row.setActive(true);
   }

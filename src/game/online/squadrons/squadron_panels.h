@@ -198,6 +198,9 @@ class PanelUnitManager final : public Component {
   int list_offset = 0;
   std::string findName;
   float prevTime = -1000;
+  /// The shared detail view, which each row fills when it is chosen.
+  Ref<Text> detailName, detailTag, detailMotto, detailDescription, detailScore;
+  Ref<Object> detailApply;
 
   void Refresh();
   void Find_Button_Click();
