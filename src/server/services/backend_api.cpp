@@ -13,6 +13,7 @@
 #include "server/services/refusal.h"
 #include "server/services/secrets.h"
 #include "server/services/sessions.h"
+#include "server/services/squadrons.h"
 #include "server/services/text_rules.h"
 
 namespace skyrend {
@@ -77,8 +78,10 @@ std::string displayName(soci::session& sql, const std::string& playerId) {
 }
 
 std::string roomTicket(const Call& call, const std::string& playerId) {
-  return call.context.tickets.sign(
-      {playerId, displayName(call.sql, playerId), "", unixNow() + kTicketLifetime});
+  const std::optional<Membership> squadron = Squadrons::firstOf(call.sql, playerId);
+  return call.context.tickets.sign({playerId, displayName(call.sql, playerId),
+                                    squadron ? squadron->squadronName : std::string(),
+                                    unixNow() + kTicketLifetime});
 }
 
 ServerReply loginReply(const Call& call, const std::string& playerId, bool newlyCreated) {
@@ -331,7 +334,17 @@ ServerReply updateDisplayName(Call& call) {
 }
 
 ServerReply getPlayerProfile(Call& call) {
-  const std::string& playerId = call.player();
+  const std::string& caller = call.player();
+  // Another player's profile shows the display name alone: the squadron lists name members by it.
+  const std::string other = call.text("playerId", false);
+  if (!other.empty() && other != caller) {
+    std::string shown;
+    call.sql << "SELECT display_name FROM players WHERE id = :p", soci::use(other),
+        soci::into(shown);
+    if (!call.sql.got_data()) throw Refusal(404, 1001, "AccountNotFound", "Account not found!");
+    return jsonReply({{"playerId", other}, {"displayName", shown}});
+  }
+  const std::string& playerId = caller;
   std::string name;
   std::int64_t created = 0;
   call.sql << "SELECT display_name, created_at FROM players WHERE id = :p", soci::use(playerId),
@@ -498,6 +511,7 @@ const std::map<std::string, CallHandler, std::less<>>& calls() {
 }  // namespace
 
 ServerReply BackendApi::handle(const std::string& name, const ServerRequest& request) {
+  if (std::optional<ServerReply> reply = GroupCalls(context_).handle(name, request)) return *reply;
   const auto found = calls().find(name);
   if (found == calls().end()) throw Refusal(404, 2003, "NotFound", "No such call.");
   if (request.method != "POST") throw Refusal(405, 1000, "InvalidParams", "Calls are POSTed.");

@@ -5,6 +5,7 @@
 
 #include "server/services/account_service.h"
 #include "server/services/backend_api.h"
+#include "server/services/chat_service.h"
 #include "server/services/http_server.h"
 #include "server/services/mail_outbox.h"
 #include "server/services/price_list.h"
@@ -48,6 +49,7 @@ struct ServicesRole::State {
   std::optional<BackendApi> backend;
   std::optional<WebService> web;
   std::optional<AccountService> accounts;
+  std::optional<ChatService> chat;
   std::unique_ptr<HttpServer> http;
   int port = 0;
 
@@ -85,9 +87,13 @@ void ServicesRole::start() {
   state.backend.emplace(context);
   state.web.emplace(context);
   state.accounts.emplace(context);
+  state.chat.emplace(context);
   state.http = std::make_unique<HttpServer>(
       [&state](const ServerRequest& request) { return state.route(request); },
       HttpServer::Limits{});
+  state.http->acceptSockets(
+      "/chat", [&state](const ServerRequest& request) { return state.chat->open(request); },
+      ChatService::kLargestMessage);
   state.port = state.http->start(state.settings.bindAddress, state.settings.servicesPort, kThreads,
                                  state.services.certificate, state.services.privateKey);
   state.mail->deliver();
@@ -99,5 +105,7 @@ void ServicesRole::stop() {
 }
 
 int ServicesRole::port() const { return state_->port; }
+
+const ChatService& ServicesRole::chat() const { return *state_->chat; }
 
 }  // namespace skyrend

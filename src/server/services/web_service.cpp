@@ -11,6 +11,8 @@
 #include "server/services/refusal.h"
 #include "server/services/secrets.h"
 #include "server/services/sessions.h"
+#include "server/services/squadron_paths.h"
+#include "server/services/squadrons.h"
 #include "server/services/text_rules.h"
 
 namespace skyrend {
@@ -383,6 +385,10 @@ ServerReply leaderboardAdd(Visit& visit) {
       soci::use(playerId), soci::use(team), soci::use(callsign), soci::use(counts[0]),
       soci::use(counts[1]), soci::use(counts[2]), soci::use(counts[3]), soci::use(counts[4]),
       soci::use(counts[5]), soci::use(counts[6]), soci::use(counts[7]), soci::use(counts[8]);
+  // What a member's battles scored may later be added to the squadron's total, and no more.
+  if (Squadrons::firstOf(visit.sql, playerId)) {
+    Squadrons::notePendingScore(visit.sql, playerId, counts[8]);
+  }
   transaction.commit();
   const std::lock_guard<std::mutex> lock(visit.top.guard);
   visit.top.valid = false;
@@ -487,6 +493,9 @@ const std::map<std::string, PathHandler, std::less<>>& paths() {
 }  // namespace
 
 ServerReply WebService::handle(const std::string& path, const ServerRequest& request) {
+  if (std::optional<ServerReply> reply = SquadronPaths(context_).handle(path, request)) {
+    return *reply;
+  }
   const auto found = paths().find(path);
   if (found == paths().end()) throw Refusal(404, 2003, "NotFound", "No such path.");
   const bool form = request.method == "POST" &&

@@ -81,6 +81,7 @@ class BackendClient {
   virtual void purchaseItem(const std::string& itemId, const std::string& currency, int price,
                             OnDone onDone, OnFailure onFailure) = 0;
   virtual void getInventory(OnItems onItems, OnFailure onFailure) = 0;
+<<<<<<< HEAD
   /// Gives the signed-in account this platform player id, or this device, as a login too. An id
   /// that another account holds stays that account's: the call fails.
   virtual void linkPlatformId(const std::string& platformId, OnDone onDone,
@@ -91,6 +92,22 @@ class BackendClient {
                                   OnFailure onFailure) = 0;
   virtual void updateStatistics(const std::vector<StatisticUpdate>& updates, OnDone onDone,
                                 OnFailure onFailure) = 0;
+=======
+
+  using OnJson = std::function<void(const std::string& reply)>;
+  /// A call by its name with a JSON object of fields, answered by the reply object's JSON text:
+  /// for the calls whose replies only their callers read, such as the squadrons' group calls.
+  /// A client that reaches no backend fails every such call.
+  virtual void call(const std::string& name, const std::string& fields, OnJson onReply,
+                    OnFailure onFailure) {
+    (void)name, (void)fields, (void)onReply;
+    if (onFailure) {
+      onFailure({.name = "ServiceUnavailable",
+                 .message = "The server cannot be reached.",
+                 .report = "ServiceUnavailable: no backend"});
+    }
+  }
+>>>>>>> rooms
 };
 
 class Backend {

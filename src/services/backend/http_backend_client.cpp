@@ -216,6 +216,7 @@ void HttpBackendClient::getInventory(OnItems onItems, OnFailure onFailure) {
       std::move(onFailure));
 }
 
+<<<<<<< HEAD
 namespace {
 
 /// A reply handler that only tells that the call succeeded.
@@ -246,10 +247,24 @@ void HttpBackendClient::addVirtualCurrency(const std::string& currency, int amou
       [onBalance = std::move(onBalance)](const Json& reply) {
         const int balance = field<int>(reply, "balance");
         if (onBalance) onBalance(balance);
+=======
+void HttpBackendClient::call(const std::string& name, const std::string& fields, OnJson onReply,
+                             OnFailure onFailure) {
+  const Json body = Json::parse(fields, nullptr, false);
+  if (!body.is_object()) {
+    if (onFailure) onFailure(malformed(name));
+    return;
+  }
+  Call::send(
+      address_, name, body,
+      [onReply = std::move(onReply)](const Json& reply) {
+        if (onReply) onReply(compact(reply));
+>>>>>>> rooms
       },
       std::move(onFailure));
 }
 
+<<<<<<< HEAD
 void HttpBackendClient::updateStatistics(const std::vector<StatisticUpdate>& updates, OnDone onDone,
                                          OnFailure onFailure) {
   Json statistics = Json::array();
@@ -260,4 +275,6 @@ void HttpBackendClient::updateStatistics(const std::vector<StatisticUpdate>& upd
              doneBy(std::move(onDone)), std::move(onFailure));
 }
 
+=======
+>>>>>>> rooms
 }  // namespace skyrend

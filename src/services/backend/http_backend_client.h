@@ -36,6 +36,8 @@ class HttpBackendClient final : public BackendClient {
                           OnFailure onFailure) override;
   void updateStatistics(const std::vector<StatisticUpdate>& updates, OnDone onDone,
                         OnFailure onFailure) override;
+  void call(const std::string& name, const std::string& fields, OnJson onReply,
+            OnFailure onFailure) override;
 
  private:
   class Call;
