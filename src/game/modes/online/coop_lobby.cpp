@@ -1,11 +1,13 @@
 #include "game/modes/online/coop_lobby.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/modes/online/mc_mission_info.h"
 #include "game/net/session/game_manager.h"
 #include "game/net/session/game_manager_net_survival.h"
 #include "game/net/session/global_game_play_region_controller.h"
@@ -38,6 +40,9 @@ bool mayFly(const StoreAircraft& code, Object& asker) {
 
 }  // namespace
 
+COMPONENT(MC_MissionInfo,
+          FIELDS(name, description, image, map, mission_name, main_player_equipment, player_type,
+                 player_team_id, player_engine_id, player_loadout_id, start_hour, start_min));
 COMPONENT(MC_RoomItemPanelController,
           FIELDS(txtMapName, txtDesc, txtAuth, itemCode, playerPrefabName, playerType, playerSide,
                  playerLoadout, playerEngineID, playerSkin, gameDiff),
