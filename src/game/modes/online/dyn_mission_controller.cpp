@@ -11,6 +11,7 @@ namespace {
 constexpr float kObjectiveDelay = 2;  // s
 constexpr float kScan = 2;            // s
 constexpr float kFirstDecision = 60;  // s after the mission began
+constexpr float kReplayDelay = 1;     // s after a group of objects appears
 
 }  // namespace
 
@@ -81,6 +82,8 @@ void Dyn_MissionController::MissionConclude() { object().destroy(); }
 void Dyn_MissionStaticSyncNetwork::onStart() {
   findView();
   t = object();
+  // A player who loads the mission after others asks the master what is already gone.
+  if (Realtime::inRoom() && !Realtime::isMaster()) callAfter("InitMission", kReplayDelay);
 }
 
 void Dyn_MissionStaticSyncNetwork::findView() {
