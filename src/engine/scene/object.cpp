@@ -233,13 +233,10 @@ bool Object::isAtOrBelow(const Object& ancestor) const {
   return this == &ancestor || (parent_ && parent_->isAtOrBelow(ancestor));
 }
 
-// From the end, where the young objects are: rounds and effects come and go in their thousands.
 int Object::siblingIndex() const {
   const auto& list = siblings();
-  for (auto index = std::ssize(list); index-- > 0;) {
-    if (list[index].get() == this) return static_cast<int>(index);
-  }
-  return static_cast<int>(list.size());
+  return static_cast<int>(std::ranges::find(list, this, &std::unique_ptr<Object>::get) -
+                          list.begin());
 }
 
 void Object::setSiblingIndex(int index) {
