@@ -30,6 +30,13 @@ struct Heard {
     return square(high.loudness() / std::max(loudness(), 1e-9f));
   }
 
+  /// The strongest rate at which the loudness beats in that range, such as blades' slaps.
+  float beat(float lowest, float highest) const {
+    Heard envelope{samples};
+    for (float& sample : envelope.samples) sample = std::abs(sample);
+    return envelope.pitch(lowest, highest);
+  }
+
   /// The strongest frequency in that range, to one part in two hundred.
   float pitch(float lowest, float highest) const {
     std::pair<double, float> best;
