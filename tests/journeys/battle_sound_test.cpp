@@ -147,9 +147,12 @@ TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {
 TEST(Journey, TheTitleHasMusicAndABattlesStartFadesItOut) {
   Driver driver;
   Audio::startRecording();
-  driver.wait(8);
+  // Nothing is silent from the first second: the formation is heard before the music comes in.
+  std::vector<float> title;
+  for (int second = 0; second < 10; ++second) title.push_back(Heard::over(1).decibels());
   EXPECT_EQ(Scene::name(), "intro");
-  EXPECT_GT(Heard::over(2).decibels(), -50);
+  for (const float level : title) EXPECT_GT(level, -50) << fmt::format("{} dB", title);
+  EXPECT_GT(title[8], title[4] + 3) << fmt::format("{} dB", title);  // the music
 
   driver.run("scene MainUI\nwait 10");
   Battle::choose({});
