@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/flight/systems/sim_auto_canopy.h"
 #include "support/battle.h"
 #include "support/listening.h"
 #include "support/test_pilot.h"
@@ -124,6 +125,24 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
   const float cabin = listenAt(0.5f).decibels();
   EXPECT_GT(cabin, hovering.decibels() - 10);
   EXPECT_LT(cabin, hovering.decibels() - 3);
+}
+
+TEST(Journey, AnOpenCockpitIsHeardOpenAfterAFlightUnderAClosedCanopy) {
+  {
+    Battle closed;
+    TestPilot::board(Battle::player()).hold({.bank = 0, .throttle = 1});
+    const SimAutoCanopy& canopy = *Battle::player().getBelow<SimAutoCanopy>();
+    closed.waitUntil([&] { return !canopy.isCanopyOpen; }, 20, "the canopy stays open");
+  }
+  Battle battle({.vehicle = "SOVIET_I_16"});
+  TestPilot::board(Battle::player()).hold({.bank = 0, .throttle = 1});
+  Audio::startRecording();
+  battle.wait(3);
+  const float outside = Heard::over(4).decibels();
+  Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  battle.wait(3);
+  // Nothing shuts the engine out: it is right in front, and the wind is all round.
+  EXPECT_GT(Heard::over(4).decibels(), outside);
 }
 
 TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {
