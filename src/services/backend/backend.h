@@ -81,7 +81,6 @@ class BackendClient {
   virtual void purchaseItem(const std::string& itemId, const std::string& currency, int price,
                             OnDone onDone, OnFailure onFailure) = 0;
   virtual void getInventory(OnItems onItems, OnFailure onFailure) = 0;
-<<<<<<< HEAD
   /// Gives the signed-in account this platform player id, or this device, as a login too. An id
   /// that another account holds stays that account's: the call fails.
   virtual void linkPlatformId(const std::string& platformId, OnDone onDone,
@@ -92,7 +91,6 @@ class BackendClient {
                                   OnFailure onFailure) = 0;
   virtual void updateStatistics(const std::vector<StatisticUpdate>& updates, OnDone onDone,
                                 OnFailure onFailure) = 0;
-=======
 
   using OnJson = std::function<void(const std::string& reply)>;
   /// A call by its name with a JSON object of fields, answered by the reply object's JSON text:
@@ -107,7 +105,6 @@ class BackendClient {
                  .report = "ServiceUnavailable: no backend"});
     }
   }
->>>>>>> rooms
 };
 
 class Backend {

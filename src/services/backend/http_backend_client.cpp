@@ -216,7 +216,6 @@ void HttpBackendClient::getInventory(OnItems onItems, OnFailure onFailure) {
       std::move(onFailure));
 }
 
-<<<<<<< HEAD
 namespace {
 
 /// A reply handler that only tells that the call succeeded.
@@ -247,7 +246,10 @@ void HttpBackendClient::addVirtualCurrency(const std::string& currency, int amou
       [onBalance = std::move(onBalance)](const Json& reply) {
         const int balance = field<int>(reply, "balance");
         if (onBalance) onBalance(balance);
-=======
+      },
+      std::move(onFailure));
+}
+
 void HttpBackendClient::call(const std::string& name, const std::string& fields, OnJson onReply,
                              OnFailure onFailure) {
   const Json body = Json::parse(fields, nullptr, false);
@@ -259,12 +261,10 @@ void HttpBackendClient::call(const std::string& name, const std::string& fields,
       address_, name, body,
       [onReply = std::move(onReply)](const Json& reply) {
         if (onReply) onReply(compact(reply));
->>>>>>> rooms
       },
       std::move(onFailure));
 }
 
-<<<<<<< HEAD
 void HttpBackendClient::updateStatistics(const std::vector<StatisticUpdate>& updates, OnDone onDone,
                                          OnFailure onFailure) {
   Json statistics = Json::array();
@@ -275,6 +275,4 @@ void HttpBackendClient::updateStatistics(const std::vector<StatisticUpdate>& upd
              doneBy(std::move(onDone)), std::move(onFailure));
 }
 
-=======
->>>>>>> rooms
 }  // namespace skyrend
