@@ -1,6 +1,7 @@
 #include "engine/device/preferences.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/flight/sim_aircraft.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
 #include "services/realtime/enet_transport.h"
