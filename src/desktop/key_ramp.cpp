@@ -1,6 +1,6 @@
 #include "desktop/key_ramp.h"
 
-#include "game/core/utils.h"
+#include "game/core/angles.h"
 
 namespace skyrend {
 

@@ -1,6 +1,6 @@
 #include "game/combat/effects.h"
 
-#include "game/core/utils.h"
+#include "game/core/removal.h"
 
 namespace skyrend {
 

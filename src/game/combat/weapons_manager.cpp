@@ -2,12 +2,12 @@
 
 #include "engine/ui/text.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/cockpit/controls/gui_buttons.h"
 #include "game/combat/turrets/ai_gunner.h"
 #include "game/combat/turrets/gunner_select.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/show.h"
-#include "game/core/utils.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {

@@ -1,8 +1,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/cockpit/controls/gui_buttons.h"
 #include "game/cockpit/controls/touch_receiver.h"
 #include "game/cockpit/controls/touch_widgets.h"
-#include "game/core/utils.h"
 #include "support/cockpit.h"
 
 namespace skyrend {

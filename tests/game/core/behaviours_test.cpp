@@ -3,14 +3,15 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/sensors/sim_radar.h"
+#include "game/core/angles.h"
 #include "game/core/behaviours/labels.h"
 #include "game/core/behaviours/lifetimes.h"
 #include "game/core/behaviours/observer_side_switcher.h"
 #include "game/core/behaviours/transforms.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
+#include "game/core/removal.h"
 #include "game/core/settings/global_graphics.h"
-#include "game/core/utils.h"
 #include "support/test.h"
 
 namespace skyrend {

@@ -102,12 +102,13 @@ void Cluster::refit() {
   if (members_.empty()) return;
   if (!motion_) {
     const Pose pose = Pose::of(anchor_);
-    return tree_.place(leaf_, *this, false, bounds_.placed(pose.position, pose.rotation), 0);
+    return tree_.place(leaf_, *this, false, bounds_.placed(pose.position, pose.rotation), 0,
+                       layers_);
   }
   // It is drawn up to a step behind its exact pose, which queries between steps see.
   constexpr float kSlack = 1;  // m
   tree_.place(leaf_, *this, true, sweptBounds(Clock::kStep),
-              kSlack + length(velocity()) * Clock::kStep);
+              kSlack + length(velocity()) * Clock::kStep, layers_);
 }
 
 Bounds Cluster::sweptBounds(float seconds) const {

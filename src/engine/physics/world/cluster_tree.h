@@ -16,7 +16,8 @@ class Cluster;
 ///
 /// Those that stand still and those that move are kept apart, so that the moving ones, whose
 /// leaves are placed again in every step, leave the other tree in its good order. The few that
-/// stand still and span the world are in no tree.
+/// stand still and span the world are in no tree. Each tree knows which layers have ever been in
+/// it, so that a query for land or sea alone passes by the tree of what flies.
 class ClusterTree {
  public:
   using Leaf = btDbvtNode;
@@ -29,8 +30,11 @@ class ClusterTree {
   }
 
   /// Makes the leaf if it is null. `slack` is room to move in before it must be placed again.
-  void place(Leaf*& leaf, Cluster& cluster, bool moving, const Bounds& bounds, float slack) {
+  /// `layers` are those of the cluster's members.
+  void place(Leaf*& leaf, Cluster& cluster, bool moving, const Bounds& bounds, float slack,
+             LayerMask layers) {
     btDbvtVolume volume = volumeOf(bounds);
+    (moving ? movingLayers_ : fixedLayers_) |= layers;
     if (moving) {
       if (leaf) {
         moving_.update(leaf, volume, slack);
@@ -61,18 +65,21 @@ class ClusterTree {
     fixed_.remove(std::exchange(leaf, nullptr));
   }
 
-  /// Calls `visit(Cluster&)` for each one whose bounds `wanted(const Bounds&)` accepts.
+  /// Calls `visit(Cluster&)` for each one whose bounds `wanted(const Bounds&)` accepts, of those
+  /// that may have members on the layers; others may be visited too.
   template <class Wanted, class Visit>
-  void search(const Wanted& wanted, const Visit& visit) const {
-    for (const Leaf* leaf : vast_) searchBelow(*leaf, wanted, visit);
-    if (fixed_.m_root) searchBelow(*fixed_.m_root, wanted, visit);
-    if (moving_.m_root) searchBelow(*moving_.m_root, wanted, visit);
+  void search(const Wanted& wanted, const Visit& visit, LayerMask layers = ~LayerMask{}) const {
+    if (layers & fixedLayers_) {
+      for (const Leaf* leaf : vast_) searchBelow(*leaf, wanted, visit);
+      if (fixed_.m_root) searchBelow(*fixed_.m_root, wanted, visit);
+    }
+    if (moving_.m_root && (layers & movingLayers_)) searchBelow(*moving_.m_root, wanted, visit);
   }
 
   template <class Visit>
-  void within(const Bounds& region, const Visit& visit) const {
-    withinFixed(region, visit);
-    withinMoving(region, visit);
+  void within(const Bounds& region, const Visit& visit, LayerMask layers = ~LayerMask{}) const {
+    if (layers & fixedLayers_) withinFixed(region, visit);
+    if (layers & movingLayers_) withinMoving(region, visit);
   }
   template <class Visit>
   void withinFixed(const Bounds& region, const Visit& visit) const {
@@ -120,7 +127,9 @@ class ClusterTree {
 
   btDbvt fixed_;
   btDbvt moving_;
-  std::vector<Leaf*> vast_;  ///< of those that stand still, in no tree
+  std::vector<Leaf*> vast_;    ///< of those that stand still, in no tree
+  LayerMask fixedLayers_ = 0;  ///< of all that were ever placed among those that stand still
+  LayerMask movingLayers_ = 0;
 };
 
 }  // namespace skyrend

@@ -167,13 +167,16 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius
   catchUp();
   const Shape ball({.kind = Geometry::Kind::Sphere, .radius = radius});
   std::vector<const Fixture*> found;
-  tree_.within(Bounds::around(center, Vec3(radius)), [&](const Cluster& cluster) {
-    cluster.nearPoint(center, radius, [&](const Fixture& fixture) {
-      if ((layers & layerBit(fixture.layer)) && fixture.overlaps(ball, {center})) {
-        found.push_back(&fixture);
-      }
-    });
-  });
+  tree_.within(
+      Bounds::around(center, Vec3(radius)),
+      [&](const Cluster& cluster) {
+        cluster.nearPoint(center, radius, [&](const Fixture& fixture) {
+          if ((layers & layerBit(fixture.layer)) && fixture.overlaps(ball, {center})) {
+            found.push_back(&fixture);
+          }
+        });
+      },
+      layers);
   std::ranges::sort(found, {}, &Fixture::id);
   std::vector<Ref<Collider>> colliders;
   colliders.reserve(found.size());

@@ -113,7 +113,8 @@ std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float range, const W
       [&](const Cluster& cluster) {
         if (&cluster != passed && (cluster.layers() & layers))
           cluster.alongRay(ray, range, 0, test);
-      });
+      },
+      layers);
   return nearest;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/angles.h"
 #include "game/core/sea_level.h"
-#include "game/core/utils.h"
 
 namespace skyrend {
 namespace {

@@ -6,9 +6,9 @@
 #include "game/cockpit/cameras/floating_origin.h"
 #include "game/cockpit/cameras/followers.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/cockpit/controls/gui_buttons.h"
 #include "game/core/behaviours/owner_info.h"
 #include "game/core/layers.h"
-#include "game/core/utils.h"
 
 namespace skyrend {
 

@@ -1,7 +1,7 @@
 #include "game/cockpit/controls/gyro_head_tracker.h"
 
 #include "game/cockpit/controls/gamepad.h"
-#include "game/core/utils.h"
+#include "game/core/angles.h"
 
 namespace skyrend {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "game/cockpit/gauges/needle.h"
-#include "game/core/utils.h"
+#include "game/core/angles.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {

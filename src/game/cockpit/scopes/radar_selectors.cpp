@@ -3,12 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/text.h"
+#include "game/cockpit/controls/gui_buttons.h"
 #include "game/cockpit/scopes/fire_radar_display.h"
 #include "game/cockpit/sensors/radar_gyros_stablizer.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/core/global.h"
 #include "game/core/show.h"
-#include "game/core/utils.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {

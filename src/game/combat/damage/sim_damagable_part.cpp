@@ -6,9 +6,9 @@
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/removal.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/surroundings.h"
-#include "game/core/utils.h"
 #include "game/modes/referee_manager.h"
 #include "services/realtime/realtime.h"
 

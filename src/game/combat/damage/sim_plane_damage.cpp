@@ -7,9 +7,9 @@
 #include "game/combat/effects.h"
 #include "game/core/chance.h"
 #include "game/core/layers.h"
+#include "game/core/removal.h"
 #include "game/core/show.h"
 #include "game/core/surroundings.h"
-#include "game/core/utils.h"
 #include "game/flight/aero/sim_airfoil.h"
 
 namespace skyrend {

@@ -1,7 +1,7 @@
 #include "game/core/behaviours/lifetimes.h"
 
 #include "engine/core.h"
-#include "game/core/utils.h"
+#include "game/core/removal.h"
 
 namespace skyrend {
 

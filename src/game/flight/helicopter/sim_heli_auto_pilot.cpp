@@ -1,8 +1,8 @@
 #include "game/flight/helicopter/sim_heli_auto_pilot.h"
 
 #include "game/cockpit/controls/touch_receiver.h"
+#include "game/core/angles.h"
 #include "game/core/surroundings.h"
-#include "game/core/utils.h"
 #include "game/flight/cockpit_link.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"

@@ -44,7 +44,7 @@ void NetworkCullingHandler::pad() {
 bool NetworkCullingHandler::cellsChanged() {
   const int levels = cullArea->numberOfSubdivisions;
   if (levels == 0) return false;
-  previousActiveCells = activeCells;
+  previousActiveCells.swap(activeCells);
   activeCells = cullArea->activeCells(currentPosition);
   pad();
   if (activeCells.size() != previousActiveCells.size()) return true;
