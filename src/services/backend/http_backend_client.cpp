@@ -229,7 +229,9 @@ auto doneBy(BackendClient::OnDone onDone) {
 
 void HttpBackendClient::linkPlatformId(const std::string& platformId, OnDone onDone,
                                        OnFailure onFailure) {
-  Call::send(address_, "LinkGameCenterAccount", {{"platformId", platformId}},
+  // The game asks for the link to be forced away from any other account; the services never
+  // move an id that another player holds, and refuse such a link.
+  Call::send(address_, "LinkGameCenterAccount", {{"platformId", platformId}, {"forceLink", true}},
              doneBy(std::move(onDone)), std::move(onFailure));
 }
 

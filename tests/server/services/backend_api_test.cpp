@@ -232,6 +232,10 @@ TEST_P(BackendApi, ALinkNeverTakesAnIdFromAnotherAccount) {
   bee.loginDevice("device-B");
   EXPECT_EQ(ace.call("LinkDeviceIDAccount", {{"deviceId", "device-B"}}).status, 409);
   EXPECT_EQ(ace.call("LinkGameCenterAccount", {{"platformId", "platform-A"}}).status, 200);
+  // The game's own request forces the link; it moves nothing all the same.
+  EXPECT_EQ(
+      bee.call("LinkGameCenterAccount", {{"platformId", "platform-A"}, {"forceLink", true}}).status,
+      409);
   const ServicesReply login = bee.call("LoginWithGameCenterAccount",
                                        {{"platformId", "platform-A"}, {"createAccount", true}});
   ASSERT_EQ(login.status, 200);
