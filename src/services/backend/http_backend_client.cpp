@@ -145,9 +145,11 @@ void HttpBackendClient::loginWithEmail(const std::string& email, const std::stri
 }
 
 void HttpBackendClient::addEmailLogin(const std::string& email, const std::string& password,
-                                      OnDone onDone, OnFailure onFailure) {
+                                      const std::string& userName, OnDone onDone,
+                                      OnFailure onFailure) {
   Call::send(
-      address_, "AddEmailLogin", {{"email", email}, {"password", password}},
+      address_, "AddEmailLogin",
+      {{"email", email}, {"password", password}, {"username", userName}},
       [onDone = std::move(onDone)](const Json&) {
         if (onDone) onDone();
       },

@@ -97,7 +97,10 @@ TEST_P(BackendApi, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassw
                 .at("code")
                 .as_int64(),
             1005);
-  ASSERT_EQ(first.call("AddEmailLogin", {{"email", "Ace@Sky.org"}, {"password", "secret1"}}).status,
+  ASSERT_EQ(first
+                .call("AddEmailLogin",
+                      {{"email", "Ace@Sky.org"}, {"password", "secret1"}, {"username", "Ace"}})
+                .status,
             200);
   EXPECT_EQ(first.call("AddEmailLogin", {{"email", "other@sky.org"}, {"password", "secret1"}})
                 .json()
@@ -111,6 +114,16 @@ TEST_P(BackendApi, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassw
                 .at("code")
                 .as_int64(),
             1006);
+  // The user name is the account's as much as its address is.
+  for (const auto& [name, code] : {std::pair{"ace", 1009}, {"", 1007}, {"a|ce", 1007}}) {
+    EXPECT_EQ(bee.call("AddEmailLogin",
+                       {{"email", "ace@elsewhere.org"}, {"password", "secret2"}, {"username", name}})
+                  .json()
+                  .at("code")
+                  .as_int64(),
+              code)
+        << name;
+  }
 
   ServicesClient elsewhere = services_->client();
   const ServicesReply wrong =
