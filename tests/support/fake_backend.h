@@ -34,7 +34,8 @@ class FakeBackend final : public BackendClient {
   void loginWithEmail(const std::string&, const std::string&, OnLogin onLogin, OnFailure) override {
     login("email", onLogin);
   }
-  void addEmailLogin(const std::string&, const std::string&, OnDone onDone, OnFailure) override {
+  void addEmailLogin(const std::string&, const std::string&, const std::string&, OnDone onDone,
+                     OnFailure) override {
     if (onDone) onDone();
   }
   void sendRecoveryEmail(const std::string&, OnDone onDone, OnFailure) override {

@@ -166,6 +166,12 @@ ServerReply addEmailLogin(Call& call) {
   if (password.size() < kShortestPassword) {
     throw Refusal(400, 1008, "InvalidPassword", "Invalid Password");
   }
+  // The user name is the game's own form of the address; older callers send none.
+  const std::string userName = lowerCase(call.text("username", false));
+  if (call.fields.contains("username") &&
+      (userName.empty() || userName.size() > kLongestName || !TextRules::cleanName(userName))) {
+    throw Refusal(400, 1007, "InvalidUsername", "Invalid Username");
+  }
   const std::string hash = hashPassword(password);
   WriteTransaction transaction = call.context.database.writing(call.sql);
   std::string existing;
@@ -180,6 +186,17 @@ ServerReply addEmailLogin(Call& call) {
       soci::into(holders);
   if (holders > 0) {
     throw Refusal(409, 1006, "EmailAddressNotAvailable", "Email Address Not Available");
+  }
+  if (!userName.empty()) {
+    // The key decides between two accounts that ask for one name at once.
+    soci::statement take =
+        (call.sql.prepare << "INSERT INTO identities (kind, value, player_id) "
+                             "VALUES ('username', :u, :p) ON CONFLICT (kind, value) DO NOTHING",
+         soci::use(userName), soci::use(playerId));
+    take.execute(true);
+    if (take.get_affected_rows() != 1) {
+      throw Refusal(409, 1009, "UsernameNotAvailable", "Username Not Available");
+    }
   }
   call.sql << "UPDATE players SET email = :e, password_hash = :h WHERE id = :p", soci::use(email),
       soci::use(hash), soci::use(playerId);
