@@ -89,14 +89,15 @@ class FlightTrial : public testing::TestWithParam<std::string> {
   void topSpeeds() {
     board(kLow);
     Scene::runFor(240);
-    EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed) << "top speed low";
+    EXPECT_NEAR(now().fwdAirspeed, recipe.seaLevelSpeed, 0.05 * recipe.seaLevelSpeed)
+        << "top speed low";
     if (recipe.ratedHeight <= 0) return;
 
     board(recipe.ratedHeight);
-    runUntil([&] { return now().fwdAirspeed > 0.97f * recipe.ratedSpeed; }, 300);
+    runUntil([&] { return now().fwdAirspeed > 0.97f * recipe.topSpeed; }, 300);
     Scene::runFor(60);
     EXPECT_NEAR(now().altitude, recipe.ratedHeight, 50);
-    EXPECT_NEAR(now().fwdAirspeed, recipe.ratedSpeed, 0.05 * recipe.ratedSpeed)
+    EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed)
         << "top speed at " << recipe.ratedHeight << " m";
   }
 
