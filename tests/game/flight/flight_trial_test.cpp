@@ -122,17 +122,20 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     }
   }
 
+  /// At the speed of its best climb, as the sheet's figure is.
   void climb() {
     constexpr float kTime = 20;  // s
+    float best = 0;
+    recipe.climbRate(kLow, &best);
     board(kLow);
-    pilot->hold({.heading = 0, .speed = 0.58f * recipe.topSpeed});
+    pilot->hold({.heading = 0, .speed = best});
     Scene::runFor(15);
     const float from = now().altitude;
     Scene::runFor(kTime);
     const float ofSheet = (now().altitude - from) / kTime / sheet.performance.climbRate;
-    EXPECT_GT(ofSheet, 0.85) << "climb";
+    EXPECT_GT(ofSheet, 0.9) << "climb";
     if (sheet.bomber() && recipe.onThrustFloor) return;
-    EXPECT_LT(ofSheet, 1.15) << "climb";
+    EXPECT_LT(ofSheet, 1.1) << "climb";
   }
 
   void roll() {
