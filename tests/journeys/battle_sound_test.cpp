@@ -91,7 +91,7 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
     const Heard idling = listenAt(0);
     const Heard full = listenAt(1);
     EXPECT_GT(full.decibels(), idling.decibels() + 3) << kind;
-    EXPECT_GT(full.pitch(100, 400), 1.3f * idling.pitch(100, 400)) << kind;
+    EXPECT_GT(full.fundamental(50, 400), 1.3f * idling.fundamental(50, 400)) << kind;
     for (const Heard* heard : {&idling, &full}) EXPECT_GT(heard->shareAbove(150), 0.6f) << kind;
 
     // Under the closed canopy power is still heard, if less.

@@ -73,7 +73,7 @@ TEST(Journey, TheEngineFollowsTheThrottleAndTheCanopyDampsIt) {
   };
   const Heard idling = listenAt(0.2f);
   const Heard outside = listenAt(1);
-  EXPECT_GT(outside.pitch(100, 400), 1.4f * idling.pitch(100, 400));
+  EXPECT_GT(outside.fundamental(50, 400), 1.4f * idling.fundamental(50, 400));
   EXPECT_GT(outside.decibels(), idling.decibels() + 3);
   EXPECT_GT(outside.shareAbove(150), 0.6f);  // where a small speaker plays
 
