@@ -1,4 +1,5 @@
-// The chat's fan-out: one line to every member of a large squadron's channel.
+// The chat's fan-out to every member of a large squadron's channel, and what a talker's voice
+// costs each listener.
 
 #include <soci/soci.h>
 
@@ -15,6 +16,9 @@
 #include "budget.h"
 #include "server/services/services_role.h"
 #include "server/storage/database.h"
+#include "services/realtime/room_protocol.h"
+#include "services/realtime/wire.h"
+#include "services/voice/voice_codec.h"
 
 namespace skyrend {
 namespace {
@@ -167,6 +171,45 @@ void benchChat() {
     beast::get_lowest_layer(writer->socket).close();
   }
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+constexpr Budget kVoice{"what a talker costs each listener, Speex mode", 2, "KB/s"};
+
+}  // namespace
+
+/// A talker's batches as a listener receives them: the batch inside the remote call inside the
+/// relayed event, every byte that the rooms role sends to that listener for it.
+void benchVoice() {
+  VoiceEncoder encoder(VoiceChat::VoiceChatCompression::Speex);
+  constexpr int kSeconds = 20;
+  constexpr int kFrames = kSeconds * VoiceSettings::kFrequency / VoiceSettings::kSampleSize;
+  std::array<VoiceChat::VoiceChatPacket, VoiceSettings::kFramesPerBatch> batch;
+  std::size_t bytes = 0;
+  std::uint32_t noise = 1;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    std::vector<float> samples(VoiceSettings::kSampleSize);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      noise = noise * 1664525u + 1013904223u;  // speech-like loudness: the codec's rate is fixed
+      samples[i] = 0.3f * std::sin(static_cast<float>(frame * 640 + i) * 0.07f) +
+                   0.1f * (static_cast<float>(noise >> 8) / 16777216.f - 0.5f);
+    }
+    batch[static_cast<std::size_t>(frame % VoiceSettings::kFramesPerBatch)] =
+        encoder.encode(samples, static_cast<std::uint64_t>(frame));
+    if (frame % VoiceSettings::kFramesPerBatch != VoiceSettings::kFramesPerBatch - 1) continue;
+    const Bytes call = encodeForWire({room_protocol::EventKind::Call, 4,
+                                      std::string("RPC_NewSampleArrive"),
+                                      Values{Bytes(VoiceBatch::write(batch))}});
+    bytes += encodeForWire({room_protocol::Op::Relayed, 1, call}).size();
+  }
+  kVoice.report(static_cast<double>(bytes) / 1024 / kSeconds,
+                fmt::format("{} ms frames, {} to a batch, before ENet's own headers",
+                            1000 * VoiceSettings::kSampleSize / VoiceSettings::kFrequency,
+                            VoiceSettings::kFramesPerBatch));
 }
 
 }  // namespace skyrend
