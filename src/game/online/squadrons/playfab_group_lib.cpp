@@ -54,7 +54,8 @@ std::string GroupEntity::accountId() const {
 std::vector<GroupWithRoles> GroupReplies::membership(const std::string& reply) {
   std::vector<GroupWithRoles> groups;
   try {
-    for (const Json& group : parsed(reply).at("groups")) {
+    const Json whole = parsed(reply);
+    for (const Json& group : whole.at("groups")) {
       GroupWithRoles entry{keyFrom(group.at("group")), group.at("groupName").get<std::string>(),
                            {}};
       for (const Json& role : group.at("roles")) {
@@ -72,7 +73,8 @@ std::vector<GroupWithRoles> GroupReplies::membership(const std::string& reply) {
 std::vector<GroupEntity> GroupReplies::applications(const std::string& reply) {
   std::vector<GroupEntity> applications;
   try {
-    for (const Json& application : parsed(reply).at("applications")) {
+    const Json whole = parsed(reply);
+    for (const Json& application : whole.at("applications")) {
       applications.push_back(entityFrom(application));
     }
   } catch (const std::exception&) {
@@ -84,7 +86,8 @@ std::vector<GroupEntity> GroupReplies::applications(const std::string& reply) {
 std::vector<GroupRoleMembers> GroupReplies::members(const std::string& reply) {
   std::vector<GroupRoleMembers> roles;
   try {
-    for (const Json& role : parsed(reply).at("roles")) {
+    const Json whole = parsed(reply);
+    for (const Json& role : whole.at("roles")) {
       GroupRoleMembers block{role.at("roleId").get<std::string>(),
                              role.at("roleName").get<std::string>(), {}};
       for (const Json& member : role.at("members")) block.Members.push_back(entityFrom(member));
