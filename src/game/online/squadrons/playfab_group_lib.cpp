@@ -141,6 +141,8 @@ namespace {
 
 void groupCall(Ref<PlayfabGroupLib> library, const std::string& name, const Json& fields,
                Ref<Object> caller, Name success, Answer answer, Name failure, OnError onError) {
+  // Nothing is asked of a backend that the player is not signed in to.
+  if (!Backend::client().signedIn()) return logInfo("{} waits for the backend's login", name);
   Backend::client().call(
       name, fields.dump(-1, ' ', false, Json::error_handler_t::replace),
       [caller, success, answer](const std::string& reply) {
