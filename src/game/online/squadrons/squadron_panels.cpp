@@ -388,6 +388,8 @@ void PanelMyUnitManager::listMembers(const std::string& reply) {
   mygroupMemberCount = number;
   mygroupOfficerCount = officers;
   updateCount(myGroupID, mygroupMemberCount);
+  // Only the Commander and the Officers see applications; the server refuses them to Privates.
+  if (myRoleId != kCommander && myRoleId != kOfficer) return;
   if (const Ref<PlayfabGroupLib> library = groupLib()) {
     library->ListGroupApplications(myGroupID, Ref<Object>(object()));
   }
