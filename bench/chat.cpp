@@ -40,8 +40,8 @@ json::object post(int port, const std::string& call, const json::object& body,
                   const std::string& session = {}) {
   asio::io_context io;
   beast::tcp_stream stream(io);
-  stream.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"),
-                               static_cast<unsigned short>(port)));
+  stream.connect(
+      tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
   http::request<http::string_body> request(http::verb::post, "/backend/" + call, 11);
   request.set(http::field::host, "127.0.0.1");
   request.set(http::field::content_type, "application/json");
@@ -95,9 +95,9 @@ void benchChat() {
     std::vector<std::string> sessions;
     std::vector<std::string> players;
     for (int i = 0; i < kMembers; ++i) {
-      const json::object login = post(
-          port, "LoginDeviceID",
-          {{"deviceId", "bench-" + std::to_string(i)}, {"createAccount", true}});
+      const json::object login =
+          post(port, "LoginDeviceID",
+               {{"deviceId", "bench-" + std::to_string(i)}, {"createAccount", true}});
       sessions.emplace_back(login.at("sessionTicket").as_string());
       players.emplace_back(login.at("playerId").as_string());
     }
@@ -118,9 +118,8 @@ void benchChat() {
     asio::io_context io;
     asio::io_context writing;
     std::vector<std::unique_ptr<Listener>> listeners;
-    const std::string subscribe =
-        json::serialize(json::object{{"op", "subscribe"}, {"channels", json::array{
-                                                                           json::string(channel)}}});
+    const std::string subscribe = json::serialize(
+        json::object{{"op", "subscribe"}, {"channels", json::array{json::string(channel)}}});
     // Every member listens; the founder also writes, on a connection and a thread of its own.
     for (int i = 0; i <= kMembers; ++i) {
       auto listener = std::make_unique<Listener>(i == kMembers ? writing : io);
@@ -137,8 +136,8 @@ void benchChat() {
       beast::flat_buffer buffer;
       for (bool subscribed = false; !subscribed;) {
         listener->socket.read(buffer);
-        subscribed = beast::buffers_to_string(buffer.data()).find("\"subscribed\"") !=
-                     std::string::npos;
+        subscribed =
+            beast::buffers_to_string(buffer.data()).find("\"subscribed\"") != std::string::npos;
         buffer.consume(buffer.size());
       }
       listeners.push_back(std::move(listener));
@@ -201,9 +200,9 @@ void benchVoice() {
     batch[static_cast<std::size_t>(frame % VoiceSettings::kFramesPerBatch)] =
         encoder.encode(samples, static_cast<std::uint64_t>(frame));
     if (frame % VoiceSettings::kFramesPerBatch != VoiceSettings::kFramesPerBatch - 1) continue;
-    const Bytes call = encodeForWire({room_protocol::EventKind::Call, 4,
-                                      std::string("RPC_NewSampleArrive"),
-                                      Values{Bytes(VoiceBatch::write(batch))}});
+    const Bytes call =
+        encodeForWire({room_protocol::EventKind::Call, 4, std::string("RPC_NewSampleArrive"),
+                       Values{Bytes(VoiceBatch::write(batch))}});
     bytes += encodeForWire({room_protocol::Op::Relayed, 1, call}).size();
   }
   kVoice.report(static_cast<double>(bytes) / 1024 / kSeconds,

@@ -1,10 +1,10 @@
+#include "services/voice/voice_codec.h"
+
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <numbers>
-#include <zlib.h>
-
-#include "services/voice/voice_codec.h"
 
 namespace skyrend {
 namespace {
@@ -85,7 +85,8 @@ TEST(VoiceCodec, BytesOfAnyOtherShapeAreRefused) {
   uLongf size = compressBound(static_cast<uLong>(zeros.size()));
   VoiceChatPacket bomb{.Compression = VoiceChatCompression::AlawZlib};
   bomb.Data.resize(size);
-  ASSERT_EQ(compress(bomb.Data.data(), &size, zeros.data(), static_cast<uLong>(zeros.size())), Z_OK);
+  ASSERT_EQ(compress(bomb.Data.data(), &size, zeros.data(), static_cast<uLong>(zeros.size())),
+            Z_OK);
   bomb.Data.resize(size);
   bomb.Length = static_cast<std::int32_t>(size);
   EXPECT_FALSE(VoiceDecoder().decode(bomb));

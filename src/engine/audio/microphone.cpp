@@ -116,8 +116,9 @@ bool Microphone::start(const std::string& device, int rate) {
     return true;
   }
   const ALCsizei buffer = rate;  // a second
-  now.device = alcCaptureOpenDevice(device.empty() || device == kFedDevice ? nullptr : device.c_str(),
-                                    static_cast<ALCuint>(rate), AL_FORMAT_MONO16, buffer);
+  now.device =
+      alcCaptureOpenDevice(device.empty() || device == kFedDevice ? nullptr : device.c_str(),
+                           static_cast<ALCuint>(rate), AL_FORMAT_MONO16, buffer);
   if (!now.device) {
     logWarning("no microphone could be opened");
     return false;

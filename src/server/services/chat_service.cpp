@@ -201,10 +201,8 @@ void ChatService::whisper(User& user, const json::object& message) {
   const json::string* line = textOf(message, "text");
   if (!target || !line) return drop(ChatDrop::Malformed);
   if (line->size() > kLongestLine) return drop(ChatDrop::Oversized);
-  const auto out = packed({{"op", "private"},
-                           {"sender", user.name},
-                           {"target", *target},
-                           {"text", *line}});
+  const auto out =
+      packed({{"op", "private"}, {"sender", user.name}, {"target", *target}, {"text", *line}});
   const std::lock_guard<std::mutex> lock(guard_);
   const auto found = online_.find(lowerCase(std::string(*target)));
   if (found == online_.end()) {

@@ -138,14 +138,13 @@ std::optional<std::vector<float>> VoiceDecoder::decode(const VoiceChatPacket& pa
   std::vector<float> samples;
   samples.reserve(VoiceSettings::kSampleSize);
   const auto fromLaw = [&samples](std::span<const std::uint8_t> law) {
-    for (std::uint8_t code : law.first(std::min<std::size_t>(law.size(), VoiceSettings::kSampleSize))) {
+    for (std::uint8_t code :
+         law.first(std::min<std::size_t>(law.size(), VoiceSettings::kSampleSize))) {
       samples.push_back(static_cast<float>(ALaw::decode(code)) / 32768.f);
     }
   };
   switch (packet.Compression) {
-    case VoiceChatCompression::Alaw:
-      fromLaw(data);
-      return samples;
+    case VoiceChatCompression::Alaw: fromLaw(data); return samples;
     case VoiceChatCompression::AlawZlib: {
       std::vector<std::uint8_t> law(VoiceSettings::kSampleSize);
       uLongf size = static_cast<uLongf>(law.size());
@@ -432,13 +431,13 @@ std::optional<std::vector<VoiceChatPacket>> VoiceBatch::read(std::span<const std
     }
     const std::uint8_t compression = in.byte();
     if (i == 0) {
-      const bool described = compression == kClassWithMembersAndTypes &&
-                             [&] {
-                               compressionClass = in.int32();
-                               return in.expectText(kCompressionType) && in.expectInt(1) &&
-                                      in.expectText("value__");
-                             }() &&
-                             in.expect(kPrimitive) && in.expect(kByte) && in.expectInt(kLibraryId);
+      const bool described =
+          compression == kClassWithMembersAndTypes &&
+          [&] {
+            compressionClass = in.int32();
+            return in.expectText(kCompressionType) && in.expectInt(1) && in.expectText("value__");
+          }() &&
+          in.expect(kPrimitive) && in.expect(kByte) && in.expectInt(kLibraryId);
       if (!described) return std::nullopt;
     } else {
       if (compression != kClassWithId) return std::nullopt;

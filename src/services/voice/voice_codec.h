@@ -27,11 +27,11 @@ struct VoiceChatPacket {
 /// How voice is cut and packed. A frame is several of the codec's own 20 ms frames, so that a
 /// batch's packing costs little beside the voice in it.
 struct VoiceSettings {
-  static constexpr int kFrequency = 8000;    ///< Hz: narrowband
-  static constexpr int kSampleSize = 640;    ///< samples of one frame, 80 ms
-  static constexpr int kCodecFrame = 160;    ///< samples of one Speex frame
+  static constexpr int kFrequency = 8000;  ///< Hz: narrowband
+  static constexpr int kSampleSize = 640;  ///< samples of one frame, 80 ms
+  static constexpr int kCodecFrame = 160;  ///< samples of one Speex frame
   static constexpr int kFramesPerBatch = 10;
-  static constexpr int kSpeexQuality = 2;    ///< 5.95 kbit/s
+  static constexpr int kSpeexQuality = 2;             ///< 5.95 kbit/s
   static constexpr std::size_t kLongestFrame = 2048;  ///< bytes of a frame's data, any mode
 };
 

@@ -1,3 +1,5 @@
+#include "game/net/voice/voice_chat.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "game/core/global.h"
-#include "game/net/voice/voice_chat.h"
 #include "services/realtime/realtime.h"
 #include "support/temp_folder.h"
 #include "support/test.h"

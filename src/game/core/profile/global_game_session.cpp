@@ -11,8 +11,8 @@
 #include "game/online/corva_cloud_api.h"
 #include "game/online/game_center_controller.h"
 #include "game/online/military_unit_manager.h"
-#include "game/online/squadrons/unit_www_lib.h"
 #include "game/online/playfab_skr_lib.h"
+#include "game/online/squadrons/unit_www_lib.h"
 
 namespace skyrend {
 namespace {

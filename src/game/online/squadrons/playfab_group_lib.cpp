@@ -56,8 +56,8 @@ std::vector<GroupWithRoles> GroupReplies::membership(const std::string& reply) {
   try {
     const Json whole = parsed(reply);
     for (const Json& group : whole.at("groups")) {
-      GroupWithRoles entry{keyFrom(group.at("group")), group.at("groupName").get<std::string>(),
-                           {}};
+      GroupWithRoles entry{
+          keyFrom(group.at("group")), group.at("groupName").get<std::string>(), {}};
       for (const Json& role : group.at("roles")) {
         entry.Roles.push_back(
             {role.at("roleId").get<std::string>(), role.at("roleName").get<std::string>()});
@@ -88,8 +88,8 @@ std::vector<GroupRoleMembers> GroupReplies::members(const std::string& reply) {
   try {
     const Json whole = parsed(reply);
     for (const Json& role : whole.at("roles")) {
-      GroupRoleMembers block{role.at("roleId").get<std::string>(),
-                             role.at("roleName").get<std::string>(), {}};
+      GroupRoleMembers block{
+          role.at("roleId").get<std::string>(), role.at("roleName").get<std::string>(), {}};
       for (const Json& member : role.at("members")) block.Members.push_back(entityFrom(member));
       roles.push_back(std::move(block));
     }
@@ -148,7 +148,8 @@ void groupCall(Ref<PlayfabGroupLib> library, const std::string& name, const Json
       [caller, success, answer](const std::string& reply) {
         if (success.empty() || !caller) return;
         const bool withReply = answer == Answer::Reply || answer == Answer::RequiredReply;
-        const bool heard = withReply ? caller->broadcast(success, reply) : caller->broadcast(success);
+        const bool heard =
+            withReply ? caller->broadcast(success, reply) : caller->broadcast(success);
         if (!heard && (answer == Answer::Required || answer == Answer::RequiredReply)) {
           logError("nothing under {} received {}", caller->describe(), success.str());
         }
@@ -212,9 +213,9 @@ void PlayfabGroupLib::CreateGroup(const std::string& groupName, const EntityKey*
 
 void PlayfabGroupLib::UpdateGroup(const std::string& groupId, const std::string& groupName,
                                   Ref<Object> caller) {
-  groupCall(Ref<PlayfabGroupLib>(this), "UpdateGroup", withGroup(groupId, {{"groupName", groupName}}),
-            caller, "OnUpdateGroupSuccess", Answer::Reply, "OnUpdateGroupFailed",
-            OnError::Message);
+  groupCall(Ref<PlayfabGroupLib>(this), "UpdateGroup",
+            withGroup(groupId, {{"groupName", groupName}}), caller, "OnUpdateGroupSuccess",
+            Answer::Reply, "OnUpdateGroupFailed", OnError::Message);
 }
 
 void PlayfabGroupLib::DeleteGroup(const std::string& groupId) {
