@@ -24,5 +24,6 @@ void benchMemory();
 void benchRooms();
 void benchServices();
 void benchRequests();
+void benchChat();
 
 }  // namespace skyrend

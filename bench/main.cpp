@@ -17,6 +17,7 @@ constexpr std::pair<const char*, void (*)()> kBenches[] = {
     {"rooms", benchRooms},
     {"services", benchServices},
     {"requests", benchRequests},
+    {"chat", benchChat},
 };
 
 int run(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/json.hpp>
 #include <filesystem>
+#include <latch>
 #include <mutex>
 #include <thread>
 
@@ -34,7 +35,7 @@ constexpr double kReadSeconds = 2;
 constexpr int kRecordClients = 50;
 constexpr int kRecordsEach = 40;
 constexpr int kLeaderboardPlayers = 2000;
-constexpr int kThreads = 8;  // as the services role runs
+constexpr int kThreads = 16;  // as the services role runs
 
 /// One client's keep-alive connection.
 class Connection {
@@ -129,7 +130,7 @@ std::string transactionForm() {
   }
   integers += "}";
   std::string form =
-      "playerID=&callsign=Ace&info=Purchased%3A%20P51D&gold=5&xp=7&limit=3&"
+      "playerID=&callsign=Ace&info=Purchased%3A%20US_P51D&gold=5&xp=7&limit=3&"
       "version=1&device=PC&deviceid=bench-device&data_string=%7Bx%3Dy%7D&"
       "data_float=%7BprofileMaxG%3D6.5%7D&email=&data_int=";
   for (const char c : integers) {
@@ -147,16 +148,24 @@ double recordPercentile(int port, const std::string& session) {
   std::mutex guard;
   std::vector<double> milliseconds;
   std::vector<std::thread> clients;
+  // Every client has sent a record before any is timed: the figure is that of a server at work,
+  // not of one warming its caches and its clients' connections.
+  std::latch warm(kRecordClients);
   for (int i = 0; i < kRecordClients; ++i) {
     clients.emplace_back([&] {
       Connection connection(port);
-      std::vector<double> own;
-      for (int n = 0; n < kRecordsEach; ++n) {
-        const Stopwatch watch;
+      const auto record = [&] {
         if (connection.send(http::verb::post, "/SaveTransactionDataPost.php", session, form,
                             "application/x-www-form-urlencoded") != 200) {
           throw std::runtime_error("a record was refused: " + connection.body());
         }
+      };
+      record();
+      warm.arrive_and_wait();
+      std::vector<double> own;
+      for (int n = 0; n < kRecordsEach; ++n) {
+        const Stopwatch watch;
+        record();
         own.push_back(watch.wall() * 1000);
       }
       const std::lock_guard<std::mutex> lock(guard);

@@ -3,6 +3,9 @@
 
 uniform mat4 uModel;
 uniform mat4 uEyeToClip;
+// w: m for each metre from the eye that a vertex moves out from the middle of its mesh, xyz, along
+// each of the model's axes. Thus a wing seen edge-on keeps its top and bottom a pixel apart.
+uniform vec4 uSwelling;
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -37,6 +40,8 @@ void main() {
   vec3 stretch = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
   vNormal = normalize(axes * (normal / max(stretch, 1e-12)));
   vPosition = (uModel * vec4(position, 1.0)).xyz;
+  vec3 outwards = mat3(normalize(axes[0]), normalize(axes[1]), normalize(axes[2])) * sign(aPosition - uSwelling.xyz);
+  vPosition += outwards * (uSwelling.w * length(vPosition));
   vUv = aUv;
   gl_Position = uEyeToClip * vec4(vPosition, 1.0);
 }

@@ -7,6 +7,7 @@
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/cockpit/controls/panel_controls.h"
+#include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/show.h"
 
 namespace skyrend {
@@ -61,12 +62,23 @@ bool DesktopControls::driving() const {
   return BasicTouchControlManager::currentControlMode == Mode::VEHICLE;
 }
 
+bool DesktopControls::gunning() {
+  if (BasicTouchControlManager::currentControlMode == Mode::STATIC_GUN) return true;
+  return std::ranges::any_of(Scene::all<PlayableGunnerManager>(),
+                             [](const auto& seat) { return seat->isSelected && !seat->isRemote; });
+}
+
+KeyRamp& DesktopControls::rampOf(KeyMap::Axis& axis) {
+  return axis.gunRamp && gunning() ? *axis.gunRamp : axis.ramp;
+}
+
 float DesktopControls::read(KeyMap::Axis& axis, const KeyMap::Axis* reserved) const {
   static const KeyMap::Axis kNone;
-  axis.ramp.advance(listening_ ? directionOf(axis, reserved ? *reserved : kNone) : 0);
+  KeyRamp& ramp = rampOf(axis);
+  ramp.advance(listening_ ? directionOf(axis, reserved ? *reserved : kNone) : 0);
   const bool padIsFree = axis.pad && !(reserved && reserved->pad == axis.pad);
-  const float stick = padIsFree ? axis.ramp.shaped(padStick(*axis.pad)) : 0;
-  return clamp(axis.ramp.value() + stick, -1, 1);
+  const float stick = padIsFree ? ramp.shaped(padStick(*axis.pad)) : 0;
+  return clamp(ramp.value() + stick, -1, 1);
 }
 
 Vec2 DesktopControls::mouseStick() {
@@ -78,7 +90,7 @@ Vec2 DesktopControls::mouseStick() {
   if (!mouseGrip_) mouseGrip_ = mouse;
   const Vec2 travel =
       glm::clamp((*mouse - *mouseGrip_) / (map_.mouseReach * Screen::size().y), -1.f, 1.f);
-  return {map_.axes.roll.ramp.shaped(travel.x), map_.axes.pitch.ramp.shaped(travel.y)};
+  return {rampOf(map_.axes.roll).shaped(travel.x), rampOf(map_.axes.pitch).shaped(travel.y)};
 }
 
 void DesktopControls::tilt() {

@@ -16,6 +16,10 @@ class DesktopControls final : public Component {
   void onDisable() override;
 
   bool driving() const;
+  /// In a gunner's seat of its own, or at a gun on the ground.
+  static bool gunning();
+  /// The one that acts now.
+  static KeyRamp& rampOf(KeyMap::Axis& axis);
   /// Moves the axis on by a frame and returns it. Keys that `reserved` has too do not count.
   float read(KeyMap::Axis& axis, const KeyMap::Axis* reserved = nullptr) const;
   Vec2 mouseStick();

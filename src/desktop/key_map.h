@@ -16,7 +16,8 @@ struct KeyMap {
     std::optional<PadAxis> pad;
     std::optional<std::array<PadButton, 2>> padButtons;  ///< negative, positive
     KeyRamp ramp;
-    RECORD(label, control, negative, positive, pad, padButtons, ramp);
+    std::optional<KeyRamp> gunRamp;  ///< in its place while the keys swing a gunner's seat
+    RECORD(label, control, negative, positive, pad, padButtons, ramp, gunRamp);
   };
   struct Axes {
     Axis pitch, roll, rudder, throttle, eject, drive, steer, lookPitch, lookYaw;

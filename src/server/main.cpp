@@ -73,6 +73,8 @@ int run(int argc, char** argv) {
   app.add_option("--regions", settings.regions, "The regions whose lobbies this server holds")
       ->delimiter(',')
       ->capture_default_str();
+  app.add_option("--prices", settings.priceList,
+                 "The hangar's price list that purchases are charged by; the game's by default");
   app.add_option("--database", settings.database,
                  "A PostgreSQL connection string; without one, SQLite in the data folder");
   app.add_option("--roles", roles, "Which roles this process runs")

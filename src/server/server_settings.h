@@ -12,9 +12,10 @@ struct ServerSettings {
   int roomsPort = 5055;                 ///< UDP, the rooms role
   int servicesPort = 8080;              ///< TCP, the services role (HTTP and WebSocket)
   std::vector<std::string> regions{"us", "usw", "asia", "eu"};  ///< the lobbies of the rooms role
-  std::string database;  ///< a PostgreSQL connection string; empty: SQLite in the data folder
-  bool rooms = true;     ///< run the rooms role
-  bool services = true;  ///< run the services role
+  std::string database;   ///< a PostgreSQL connection string; empty: SQLite in the data folder
+  std::string priceList;  ///< the hangar's prices; empty: the game's, found beside the program
+  bool rooms = true;      ///< run the rooms role
+  bool services = true;   ///< run the services role
 };
 
 }  // namespace skyrend

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_clip.h"
+#include "support/listening.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -18,6 +19,17 @@ TEST(Sounds, NoneClipsAndNoneClicksWhereItEndsOrLoops) {
     } else {
       EXPECT_LT(std::abs(samples.back()), 0.01f) << path;
     }
+  }
+}
+
+TEST(Sounds, BlastsShotsAndFireAreHeardWhereSmallSpeakersPlay) {
+  // A phone's or a laptop's speaker plays little below 150 Hz: a thump alone would be lost there.
+  for (const char* name : {"explosion", "explosion_small", "cannon", "flak_gun", "gun_heavy",
+                           "gun_light", "tank_gun", "rocket_launch", "release", "fire"}) {
+    const AudioClip& clip = *Library<AudioClip>::get(fmt::format("sounds/{}", name));
+    const Heard heard{clip.samples, clip.sampleRate};
+    EXPECT_GT(heard.shareAbove(150), 0.55f) << name;
+    EXPECT_GT(heard.shareAbove(500), 0.25f) << name;
   }
 }
 

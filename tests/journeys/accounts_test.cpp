@@ -242,5 +242,46 @@ TEST(Journey, ACloudSaveAccountSavesTheSettingsStore) {
   EXPECT_FALSE(contains(server.log(), "access_token"));
 }
 
+// With the services out of reach the game starts as ever and says so once, where a purchase needs
+// them; the battles that need no server go on.
+TEST(Journey, AnUnreachableServerLeavesTheOfflineGameToPlay) {
+  const TempFolder data;
+  const Outcome run = runProgram(fmt::format(
+                                     "SKYREND_SERVICES=http://127.0.0.1:1 skyrend-drive --verbose "
+                                     "--real-time --data {}",
+                                     data.path()),
+                                 std::string(R"drive(
+    wait 2.8
+    tap "Continue" within 0.5
+    expect-text "Version 3.3.0 (25)" within 1
+  )drive") + kPastTheWelcome + R"drive(
+    wait 2
+    tap Hangar
+    tap US_P40
+    tap Back
+    wait 0.6
+    tap "Buy or rent"
+    tap "1000 G"
+    tap Yes
+    expect-text "Unable to access server!" within 2
+    tap OK
+    tap Back
+    tap Hangar
+    tap US_P35
+    tap Back
+    wait 0.6
+    tap "To battle"
+    tap "Open Dogfight"
+    tap "Add Axis"
+    tap "Only Bombers"
+    tap "Offer NAZI_STUKA"
+    type "1"
+    tap OK
+    tap Fly
+    expect #Player:SimAircraft.altitude > 300 within 20
+  )drive");
+  ASSERT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace skyrend

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/flight/systems/sim_auto_canopy.h"
 #include "support/battle.h"
 #include "support/listening.h"
 #include "support/test_pilot.h"
@@ -24,22 +25,31 @@ TEST(Journey, EveryViewHearsTheBattleAndTheClosedCockpitIsTheQuietest) {
   TestPilot::board(Battle::player()).hold({.bank = 20, .throttle = 1});
   Audio::startRecording();
   // The outside view first; then the fly-by, the cockpit, the outside view and the fly-by again.
-  std::vector<float> levels;
+  std::vector<std::vector<Heard>> views;
   float loudest = 0;
   for (int view = 0; view < 5; ++view) {
-    std::vector<Heard> seconds;
+    std::vector<Heard>& seconds = views.emplace_back();
     for (int second = 0; second < 25; ++second) {
       seconds.push_back(Heard::over(1));
       loudest = std::max(loudest, std::ranges::max(seconds.back().samples));
     }
-    levels.push_back(levelOf(seconds));
     battle.run("key V");
   }
+  std::vector<float> levels;
+  for (const auto& seconds : views) levels.push_back(levelOf(seconds));
   const float outside = levels[0];
   const std::string heard = fmt::format("{} dB", levels);
-  for (const float level : levels) EXPECT_GT(level, outside - 10) << heard;
+  // Second by second, from the first after each change of view: a fly-by's swell as the aircraft
+  // passes, and its wait far ahead for the next pass, stay within reach of the outside view.
+  for (std::size_t view = 0; view < views.size(); ++view) {
+    for (std::size_t second = 0; second < views[view].size(); ++second) {
+      EXPECT_GT(views[view][second].decibels(), outside - 10)
+          << "view " << view << ", second " << second << "; " << heard;
+    }
+  }
   EXPECT_NEAR(levels[3], outside, 1) << heard;
   EXPECT_EQ(std::ranges::min_element(levels) - levels.begin(), 2) << heard;
+  EXPECT_LT(levels[2], outside - 3) << heard;
   EXPECT_LT(loudest, 1);
 }
 
@@ -92,19 +102,47 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
     EXPECT_GT(insideFull.decibels(), full.decibels() - 10) << kind;
     EXPECT_LT(insideFull.decibels(), full.decibels() - 3) << kind;
   }
-  // A helicopter keeps its own power; its blades and turbine are heard as well.
+  // A helicopter's turbine keeps its governed speed; the collective, on the throttle, is heard in
+  // the blades, which grow louder and slap faster as they bite.
   Battle battle({.vehicle = "UH1"});
+  TestPilot& pilot = TestPilot::board(Battle::player());
   Audio::startRecording();
-  battle.wait(8);
-  const Heard rotor = Heard::over(3);
-  EXPECT_GT(rotor.decibels(), -32);
-  EXPECT_GT(rotor.shareAbove(150), 0.6f);
+  const auto listenAt = [&](float collective) {
+    pilot.holdStick({.throttle = collective});
+    battle.wait(6);
+    return Heard::over(3);
+  };
+  const Heard hovering = listenAt(0.5f);
+  const Heard idling = listenAt(0);
+  const Heard biting = listenAt(0.3f);
+  const Heard full = listenAt(1);
+  EXPECT_GT(full.decibels(), idling.decibels() + 3);
+  EXPECT_GT(full.decibels(), hovering.decibels() + 1.5f);
+  EXPECT_GT(full.beat(4, 16), 1.3f * biting.beat(4, 16));
+  for (const Heard* heard : {&idling, &hovering, &full}) EXPECT_GT(heard->shareAbove(150), 0.6f);
   // Its cabin hears the rotor at a quarter, but the turbine through the airframe.
   Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  const float cabin = listenAt(0.5f).decibels();
+  EXPECT_GT(cabin, hovering.decibels() - 10);
+  EXPECT_LT(cabin, hovering.decibels() - 3);
+}
+
+TEST(Journey, AnOpenCockpitIsHeardOpenAfterAFlightUnderAClosedCanopy) {
+  {
+    Battle closed;
+    TestPilot::board(Battle::player()).hold({.bank = 0, .throttle = 1});
+    const SimAutoCanopy& canopy = *Battle::player().getBelow<SimAutoCanopy>();
+    closed.waitUntil([&] { return !canopy.isCanopyOpen; }, 20, "the canopy stays open");
+  }
+  Battle battle({.vehicle = "SOVIET_I_16"});
+  TestPilot::board(Battle::player()).hold({.bank = 0, .throttle = 1});
+  Audio::startRecording();
   battle.wait(3);
-  const float cabin = Heard::over(3).decibels();
-  EXPECT_GT(cabin, rotor.decibels() - 10);
-  EXPECT_LT(cabin, rotor.decibels() - 3);
+  const float outside = Heard::over(4).decibels();
+  Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  battle.wait(3);
+  // Nothing shuts the engine out: it is right in front, and the wind is all round.
+  EXPECT_GT(Heard::over(4).decibels(), outside);
 }
 
 TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {
@@ -128,9 +166,12 @@ TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {
 TEST(Journey, TheTitleHasMusicAndABattlesStartFadesItOut) {
   Driver driver;
   Audio::startRecording();
-  driver.wait(8);
+  // Nothing is silent from the first second: the formation is heard before the music comes in.
+  std::vector<float> title;
+  for (int second = 0; second < 10; ++second) title.push_back(Heard::over(1).decibels());
   EXPECT_EQ(Scene::name(), "intro");
-  EXPECT_GT(Heard::over(2).decibels(), -50);
+  for (const float level : title) EXPECT_GT(level, -50) << fmt::format("{} dB", title);
+  EXPECT_GT(title[8], title[4] + 3) << fmt::format("{} dB", title);  // the music
 
   driver.run("scene MainUI\nwait 10");
   Battle::choose({});

@@ -1,6 +1,7 @@
 // The pitch keys as a newcomer uses them on his first take-off: he holds the key to rotate, and
 // taps it to hold the nose where he wants it.
 
+#include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/flight/sim_aircraft.h"
 #include "support/battle.h"
 
@@ -32,6 +33,32 @@ TEST(Journey, HoldingThePitchKeyLiftsOffAndATapMovesTheNoseALittle) {
     EXPECT_GT(moved, 1) << "a tap should show";
     EXPECT_LT(moved, 8) << "a tap should not throw the nose about";
   }
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+/// In a bomber's turret the keys swing the guns: a tap aims, a hold comes round to a new side.
+TEST(Journey, InAGunnersSeatATapAimsAndAHoldSwingsTheGunsRound) {
+  Battle battle({.vehicle = "US_B24", .type = AircraftType::heavy_bomber});
+  battle.run("wait 8\nkey Tab\nwait 0.2");
+  battle.tap("Tail Turret", 1);
+  battle.wait(1);
+  const auto seat =
+      Battle::player().findDescendant("Tail Turret Seat")->get<PlayableGunnerManager>();
+  ASSERT_TRUE(seat->isSelected);
+  const auto swing = [&](float seconds) {
+    const float before = seat->yaw;
+    battle.run(fmt::format("key D down\nwait {}\nkey D up\nwait 0.5", seconds));
+    return std::abs(signedAngle(seat->yaw - before));
+  };
+  const float tap = swing(0.2f);
+  EXPECT_GT(tap, 0.5f) << "a tap should show";
+  EXPECT_LT(tap, 4) << "a tap should not throw the sight off the target";
+  EXPECT_GT(swing(2), 45) << "holding should swing the guns round";
 }
 
 }  // namespace

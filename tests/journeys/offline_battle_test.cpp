@@ -1,4 +1,7 @@
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/behaviours/snaps.h"
 #include "game/core/global.h"
+#include "game/flight/sim_aircraft.h"
 #include "game/net/proxy/player_manager_net.h"
 #include "support/battle.h"
 
@@ -15,10 +18,12 @@ TEST(Journey, OfflineBattle) {
     expect-text "Creating player" within 5
     expect Loading:Object.active == false within 6
     expect #Player:SimAircraft.altitude > 300
-    expect AdvancedTouchControlController.throttleControl > 0.3
-    expect AdvancedTouchControlController.throttleControl < 0.9
     expect #Player:SimAircraft.fwdAirspeed > 60)");
   const Ref<Object> first = Battle::player();
+  // The throttle that holds its height there, so that a player who lets go stays aloft.
+  const float height = first->getBelow<SimAircraft>()->altitude;
+  EXPECT_NEAR(AdvancedTouchControlController::throttleControl,
+              first->get<SnapOnTerrain>()->throttleAt(height), 0.03f);
   EXPECT_EQ(PlayerManagerNET::FindTarget(first->name()), first);
 
   driver.run(R"(

@@ -109,6 +109,17 @@ TEST(Journey, InstantDogfight) {
                                               xp)));
 }
 
+/// Two fighters of one flight go for the player together: they must not fly into each other.
+TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
+  Newcomer newcomer;
+  newcomer.open({"Open Dogfight", "Add Axis", "Offer JAPAN_A5M"});
+  newcomer.run("type \"2\"\ntap OK\ntap Fly");
+  newcomer.awaitAircraft();
+  newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
+                      "nobody was shot down");
+  EXPECT_TRUE(Newcomer::easiestEnemy()) << "the other should fly on";
+}
+
 TEST(Journey, InstantDogfightForTheAxisUnderRealisticRules) {
   Newcomer newcomer;
   newcomer.run(R"(

@@ -1,7 +1,6 @@
-#include "services/backend/backend.h"
-
 #include <nlohmann/json.hpp>
 
+#include "services/backend/backend.h"
 #include "services/http/http.h"
 #include "support/http_listener.h"
 #include "support/services_server.h"
@@ -163,13 +162,13 @@ TEST(BackendClient, TheGameCarriesOnThroughACrashOfTheServer) {
   ASSERT_TRUE(waitFor([&] { return login.ended(); }));
   ASSERT_TRUE(login.login);
   bool written = false;
-  client->updateUserData({{"player_goldMedal_amount", "500"}}, nullptr);
+  client->updateUserData({{"player_goldMedal_amount", "1500"}}, nullptr);
   client->getUserData([&](const auto&) { written = true; }, nullptr);
   ASSERT_TRUE(waitFor([&] { return written; }));
 
   int ended = 0;
   client->purchaseItem(
-      "US_P40", "G", 200, [&] { ++ended; }, [&](const BackendError&) { ++ended; });
+      "US_P40", "G", 1000, [&] { ++ended; }, [&](const BackendError&) { ++ended; });
   server.killAndRestart();
   ASSERT_TRUE(waitFor([&] { return ended == 1; }));
 
@@ -177,8 +176,44 @@ TEST(BackendClient, TheGameCarriesOnThroughACrashOfTheServer) {
   client->getUserData([&](const auto& got) { data = got; }, nullptr);
   ASSERT_TRUE(waitFor([&] { return data.has_value(); }));
   const std::string gold = data->at("player_goldMedal_amount");
-  EXPECT_TRUE(gold == "500" || gold == "300") << gold;
+  EXPECT_TRUE(gold == "1500" || gold == "500") << gold;
   EXPECT_TRUE(client->signedIn());
+}
+
+// The calls that nothing in the game makes yet still reach the server and keep its rules: a link
+// never takes an id from another account, and a balance never goes below 0.
+TEST(BackendClient, LinksCurrencyAndStatisticsReachTheServer) {
+  ServicesServer server;
+  auto first = Backend::connectTo(server.address());
+  auto second = Backend::connectTo(server.address());
+  Outcome login;
+  loginWithDevice(*first, login);
+  ASSERT_TRUE(waitFor([&] { return login.ended(); }));
+  bool linked = false;
+  first->linkPlatformId(
+      "platform-A", [&] { linked = true; }, nullptr);
+  ASSERT_TRUE(waitFor([&] { return linked; }));
+  Outcome other;
+  second->loginWithDevice(
+      {.deviceId = "device-B"}, [&](const LoginResult& got) { other.login = got; },
+      [&](const BackendError& error) { other.error = error; });
+  ASSERT_TRUE(waitFor([&] { return other.ended(); }));
+
+  std::optional<BackendError> refused;
+  std::vector<int> balances;
+  bool counted = false;
+  second->linkPlatformId("platform-A", nullptr,
+                         [&](const BackendError& error) { refused = error; });
+  second->addVirtualCurrency(
+      "XP", 300, [&](int balance) { balances.push_back(balance); }, nullptr);
+  ASSERT_TRUE(waitFor([&] { return refused && balances.size() == 1; }));
+  second->addVirtualCurrency(
+      "XP", -500, [&](int balance) { balances.push_back(balance); }, nullptr);
+  second->updateStatistics(
+      {{"Kills", 3}}, [&] { counted = true; }, nullptr);
+  ASSERT_TRUE(waitFor([&] { return counted && balances.size() == 2; }));
+  EXPECT_EQ(refused->name, "IdLinkedElsewhere");
+  EXPECT_EQ(balances, (std::vector<int>{300, 0}));
 }
 
 }  // namespace

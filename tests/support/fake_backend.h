@@ -56,6 +56,18 @@ class FakeBackend final : public BackendClient {
   void getInventory(OnItems onItems, OnFailure) override {
     if (onItems) onItems(purchases);
   }
+  void linkPlatformId(const std::string&, OnDone onDone, OnFailure) override {
+    if (onDone) onDone();
+  }
+  void linkDevice(const DeviceLogin&, OnDone onDone, OnFailure) override {
+    if (onDone) onDone();
+  }
+  void addVirtualCurrency(const std::string&, int amount, OnBalance onBalance, OnFailure) override {
+    if (onBalance) onBalance(amount);
+  }
+  void updateStatistics(const std::vector<StatisticUpdate>&, OnDone onDone, OnFailure) override {
+    if (onDone) onDone();
+  }
 
  private:
   void login(const char* kind, const OnLogin& onLogin) {

@@ -74,6 +74,7 @@ void FakeServer::changeGroups(const std::vector<int>& leave, const std::vector<i
 
 void FakeServer::send(int receiver, const Bytes& event, Delivery, int group) {
   Values values = sent.emplace_back(decodeFromWire(event).value());
+  sentTo.push_back(receiver);
   if (values[0] == Value(Event::State)) stateGroups.push_back(group);
   if (!mirror) return;
   // The peer's views have the next ids after the client's, and the other way round.

@@ -23,6 +23,7 @@ class FakeServer final : public Transport {
   std::vector<int> stateGroups;  ///< where each state update went
   int groupChanges = 0;
   std::vector<Values> sent;
+  std::vector<int> sentTo;  ///< the receiver of each of `sent`
   /// The peer does whatever the client does, with objects of its own.
   bool mirror = false;
 

@@ -8,6 +8,7 @@ namespace skyrend {
 /// A stretch of what the listener hears. Call Audio::startRecording first.
 struct Heard {
   std::vector<float> samples;
+  int rate = Audio::kRecordingRate;  ///< Hz
 
   static Heard over(float seconds) {
     Audio::takeRecording();
@@ -25,16 +26,23 @@ struct Heard {
 
   /// The share of the energy above that frequency, through a steep high-pass filter.
   float shareAbove(float frequency) const {
-    Heard high{samples};
+    Heard high{samples, rate};
     for (int pass = 0; pass < 2; ++pass) high.highPass(frequency);
     return square(high.loudness() / std::max(loudness(), 1e-9f));
+  }
+
+  /// The strongest rate at which the loudness beats in that range, such as blades' slaps.
+  float beat(float lowest, float highest) const {
+    Heard envelope{samples, rate};
+    for (float& sample : envelope.samples) sample = std::abs(sample);
+    return envelope.pitch(lowest, highest);
   }
 
   /// The strongest frequency in that range, to one part in two hundred.
   float pitch(float lowest, float highest) const {
     std::pair<double, float> best;
     for (float frequency = lowest; frequency <= highest; frequency *= 1.005f) {
-      const double turn = 2 * std::cos(2.0 * kPi * frequency / Audio::kRecordingRate);
+      const double turn = 2 * std::cos(2.0 * kPi * frequency / rate);
       double last = 0, before = 0;  // Goertzel's filter
       for (const float sample : samples)
         before = std::exchange(last, sample + turn * last - before);
@@ -46,7 +54,7 @@ struct Heard {
  private:
   /// Two poles, maximally flat.
   void highPass(float frequency) {
-    const double w = 2 * kPi * frequency / Audio::kRecordingRate;
+    const double w = 2 * kPi * frequency / rate;
     const double alpha = std::sin(w) / std::sqrt(2.0);
     const double cosine = std::cos(w);
     const double a0 = 1 + alpha;

@@ -53,9 +53,7 @@ void addLaunching(FlightBuild& build) {
   if (build.isPlayer() && !build.sheet.helicopter()) {
     snap.startForwardSpeed = build.recipe.trimSpeed;
     snap.trimmedStart = true;
-    snap.startThrottle = build.recipe.levelThrottle;
-    snap.startThrottleHigh = build.recipe.levelThrottleHigh;
-    snap.highStart = FlightRecipe::kHighTrim;
+    snap.startThrottles = build.recipe.levelThrottles;
   }
 
   constexpr float kStroke = 50;  // m in which it must reach a safe speed
@@ -180,8 +178,10 @@ void addAirBrake(FlightBuild& build) {
   brake.useThrottle = build.isPlayer();  // the computer closes its throttle whenever it is too fast
   brake.NoDeployWhenGearDown = build.parts.hasClip("gear");
   brake.AirbrakeDeploy = false;
-  brake.airspdMinActivate = 1.15f * build.recipe.topSpeed;
-  brake.airspdMinDeactivate = 1.05f * build.recipe.topSpeed;
+  // Beyond what it makes flat out at any height.
+  const float fastest = std::max(build.recipe.topSpeed, build.recipe.ratedSpeed);
+  brake.airspdMinActivate = 1.15f * fastest;
+  brake.airspdMinDeactivate = 1.05f * fastest;
   if (build.isPlayer()) brake.airbrakeSound = addSoundLoop(build.simulation, "rumble");
   if (!build.state) return;
   build.state->simAutoAirbrake = brake;

@@ -28,6 +28,11 @@ using Reach = Vec2;
 // An engine is at its loudest in the outside view, and is heard at a fly-by's distance.
 constexpr Reach kEngineReach{100, 4000};
 constexpr Reach kFlyByReach{100, 4000};
+// The player's own aircraft is only ever heard from its own views. The fly-by waits for it five
+// seconds ahead, the best part of a kilometre at speed, and should not hear it much fainter there
+// than the outside view does.
+constexpr Reach kOwnReach{240, 6000};
+constexpr Reach kOwnFlyByReach{600, 8000};
 constexpr Reach kCockpitReach{4, 10};  // the whole cabin, bomb-aimer and all
 
 AudioSource& addHeardWithin(Object& holder, const std::string& clip, Reach reach) {
@@ -60,12 +65,12 @@ void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
   sounds.cockpit_wind_highspeed = inside("wind_fast");
   // Heard through the airframe, so the canopy does not damp it.
   sounds.cockpit_turbine = inside(engineClip(build.sheet));
-  sounds.cockpit_turbine->setVolume(0.55f);
+  sounds.cockpit_turbine->setVolume(0.8f);
   // The exhaust as the airframe carries it in: it follows the outside one, which the canopy damps,
   // so that power is heard in the cockpit too. A jet's roar is the fuller.
   auto& exhaust = inside(exhaustClip(build.sheet)).object().add<AudioSourceExtControl>();
   exhaust.controllerAudioSource = sounds.exhaustSoundNear;
-  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 10 : 5;
+  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 15 : 7.5f;
   cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
 
   Object& catapult = cockpit.addChild("Catapult sound");
@@ -88,9 +93,10 @@ void addEngineSounds(AircraftBuild& build, Object& holder) {
   sounds.pitchTravel = sounds.isPistonEngine ? 0.6f : 0.55f;
   sounds.volumeMin = 0.05f;
   sounds.volumeTravel = 0.6f;
-  sounds.turbineSound = addLoop(holder, engineClip(build.sheet), kEngineReach);
-  sounds.exhaustSoundNear = addLoop(holder, exhaustClip(build.sheet), kEngineReach);
-  sounds.planeSoundFar1 = addLoop(holder, "wind", kFlyByReach);
+  const bool own = build.isPlayer();
+  sounds.turbineSound = addLoop(holder, engineClip(build.sheet), own ? kOwnReach : kEngineReach);
+  sounds.exhaustSoundNear = addLoop(holder, exhaustClip(build.sheet), own ? kOwnReach : kEngineReach);
+  sounds.planeSoundFar1 = addLoop(holder, "wind", own ? kOwnFlyByReach : kFlyByReach);
   if (build.isPlayer()) addCockpitSounds(build, sounds);
 }
 
@@ -99,9 +105,9 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engine = build.root.getBelow<SimTurbineEngine>();
   sounds.rotor = build.root.getBelow<SimHeliRotor>();
   sounds.engineSound = addLoop(holder, "engine_jet", kFlyByReach);
-  sounds.engineVolumeFactor = 0.5f;
+  sounds.engineVolumeFactor = 0.4f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
-  sounds.bladeVolumeFactor = 2;  // or the turbine drowns the blades in cruise
+  sounds.bladeVolumeFactor = 1.25f;
   // The turbine as the airframe carries it into the cabin, where the rotor is heard at a quarter:
   // it keeps the cockpit within reach of the outside view's level.
   AudioSource& carried =

@@ -1,3 +1,4 @@
+#include "builders/sounds/sources.h"
 #include "engine/core.h"
 #include "game/core/behaviours/transforms.h"
 #include "game/core/vehicle_sheets.h"
@@ -16,6 +17,15 @@ void buildTitleFighter(Object& root) {
     if (name.ends_with("Disc") || name == "Pilot") part->setActive(true);
   }
   root.add<FormationSway>();
+
+  // The formation is heard from the title's first moment, before its music begins, and under it.
+  AudioSource& engine = addSource(root, "engine_inline");
+  engine.loop = engine.playOnEnable = true;
+  engine.group = "effects";
+  engine.minDistance = 30;
+  engine.maxDistance = 800;
+  engine.fadeOut = 1.5f;
+  engine.setVolume(0.3f);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void addWeather(Object& map, const MapSheet& sheet) {
 
 void buildMap(Object& map, const GeographyPointer& geography) {
   map.setTag("Terrain");
-  map.add<MissionLoader>();
+  map.add<MissionLoader>().defaultMissionName = geography->sheet().battle;
   const GroundMaterials materials(geography);
   addGround(map, geography, materials);
   addSea(map, materials);

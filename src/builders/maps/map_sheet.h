@@ -127,13 +127,14 @@ struct MapSheet {
   std::vector<MapPoint> quays;  ///< each is built on the nearest shore
   std::vector<Airfield> airfields;
   std::map<std::string, MapPoint> places;  ///< for missions
+  std::string battle = "Free_Flight";       ///< the mission of its online team battles
   Side allies;
   Side axis;
 
   const Side& of(int side) const { return side == kAllies ? allies : axis; }
 
   RECORD(title, seed, land, lakes, rivers, islands, lagoons, ridges, endless, relief, cover,
-         palette, weather, towns, quays, airfields, places, allies, axis);
+         palette, weather, towns, quays, airfields, places, battle, allies, axis);
 };
 
 }  // namespace skyrend

@@ -23,8 +23,9 @@ class Collider : public Component {
   Collider();
   ~Collider() override;
 
-  Name material;          ///< names the surface, for those who hit it
-  float friction = 0.6f;  ///< a contact takes the mean of its two sides
+  Name material;  ///< names the surface, for those who hit it
+  /// A contact takes the mean of its two sides; with one side at 0 it slides freely.
+  float friction = 0.6f;
   /// For bullets, shells, rockets and bombs: a trigger that is swept along its whole way, whether a
   /// body or its own transform moves it, and so misses nothing however fast it is. Its object
   /// stands at the point of each hit while the listeners hear of it, and stays there if they

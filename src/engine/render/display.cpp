@@ -5,11 +5,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/curtain.h"
 #include "engine/render/gl/camera_pass.h"
+#include "engine/render/gl/draw_state.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/gl/window.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/texture.h"
 
 namespace skyrend {
 
@@ -18,7 +20,10 @@ struct Display::Parts {
       : visible(mode == Mode::Window), window(visible, title, Screen::size()) {}
 
   void fitCanvases();
+  void fitSmallScene(glm::ivec2 size);
+  const gl::Canvas& sceneCanvas() const;
   void drawCameras();
+  void stretchSmallScene();
 
   bool visible;
   gl::Window window;
@@ -26,7 +31,10 @@ struct Display::Parts {
   gl::PaintPass paintPass{programs};
   gl::CameraPass cameraPass{programs, paintPass};
   std::optional<gl::Canvas> picture;
-  std::optional<gl::Canvas> scene;  ///< where the cameras draw if theirs is smoothed or smaller
+  std::optional<gl::Canvas> scene;  ///< where the cameras draw if theirs is multisampled
+  /// Where they draw a smaller picture with no samples; it is smoothed as it is stretched.
+  std::shared_ptr<Texture> smallScene;
+  Material stretcher;
 };
 
 void Display::Parts::fitCanvases() {
@@ -38,11 +46,39 @@ void Display::Parts::fitCanvases() {
   if (!picture || picture->size() != size || picture->hasDepth() != direct) {
     picture.emplace(size, 0, direct ? gl::Canvas::Depth::With : gl::Canvas::Depth::Without);
   }
-  if (direct) {
+  if (direct || samples == 0) {
     scene.reset();
   } else if (!scene || scene->size() != sceneSize || scene->samples() != samples) {
     scene.emplace(sceneSize, samples);
   }
+  if (direct || samples > 0) {
+    smallScene.reset();
+  } else {
+    fitSmallScene(sceneSize);
+  }
+}
+
+void Display::Parts::fitSmallScene(glm::ivec2 size) {
+  if (smallScene && smallScene->size() == Vec2(size)) return;
+  smallScene = Texture::renderTarget(size.x, size.y);
+  stretcher.shader = "smooth";
+  stretcher.depthTest = false;
+  stretcher.doubleSided = true;
+  stretcher.setTexture("_MainTex", smallScene);
+  stretcher.setVector("_Texel", Vec4(1.f / Vec2(size), 0, 0));
+}
+
+const gl::Canvas& Display::Parts::sceneCanvas() const {
+  if (scene) return *scene;
+  return smallScene ? gl::canvasOf(*smallScene) : *picture;
+}
+
+void Display::Parts::stretchSmallScene() {
+  picture->use();
+  gl::Program& program = programs.get(stretcher);
+  gl::DrawState({}, Mat4(1)).use(program, stretcher);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 // Render targets come first, so that the screen shows them as they are now.
@@ -52,13 +88,14 @@ void Display::Parts::drawCameras() {
     if (!camera->target) continue;
     camera->guarded([&] { cameraPass.draw(*camera, gl::canvasOf(*camera->target)); });
   }
-  const gl::Canvas& screen = scene ? *scene : *picture;
+  const gl::Canvas& screen = sceneCanvas();
   screen.use();
   screen.clear(colors::kBlack);
   for (Camera* camera : cameras) {
     if (!camera->target) camera->guarded([&] { cameraPass.draw(*camera, screen); });
   }
   if (scene) scene->copyTo(picture->framebuffer(), picture->size());
+  if (smallScene) stretchSmallScene();
 }
 
 Display::Display(Mode mode, const std::string& title)

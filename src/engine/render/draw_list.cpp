@@ -8,6 +8,14 @@
 #include "engine/render/renderer.h"
 
 namespace skyrend {
+namespace {
+
+// A wing seen edge-on, or a fuselage far off, is thinner than a pixel: its triangles would fall
+// between the pixels' centres, and an aircraft at gun range would be a speck.
+constexpr float kThinnestSurface = 1.2f;  // pixels
+constexpr float kLargestSwollen = 80;     // m across: vehicles, buildings, trees; not the land
+
+}  // namespace
 
 void DrawList::gather(const Camera& camera, float shadowReach) {
   camera_ = &camera;
@@ -15,6 +23,7 @@ void DrawList::gather(const Camera& camera, float shadowReach) {
   eye_ = camera.object().position();
   const float resolution = camera.target ? 1 : RenderSettings::quality().resolution;
   pixelSize_ = 2 * camera.halfExtent(1).y / (camera.pixelRect().height * resolution);
+  swelling_ = camera.orthographic ? 0 : kThinnestSurface / 2 * pixelSize_;
   shadowReach_ = shadowReach;
   draws_.clear();
   scratch_.vertices.clear();
@@ -57,6 +66,7 @@ void DrawList::add(Draw draw) {
   if ((!draw.inView && !draw.castsShadow) || draw.indexCount == 0) return;
   draw.layer = layer_;
   draw.distance = distance(eye_, draw.bounds.center());
+  if (length(draw.bounds.size()) < kLargestSwollen) draw.swelling = swelling_;
   draws_.push_back(draw);
 }
 

@@ -24,6 +24,9 @@ struct Draw {
   int layer = 0;
   bool inView = true;  ///< otherwise it is listed only for its shadow
   float distance = 0;  ///< m, from the eye to its centre
+  /// m that its vertices stand out from the middle of its model for each metre away from the eye,
+  /// so that a small thing far off is never thinner than a pixel or so, even edge-on.
+  float swelling = 0;
 };
 
 /// All that one camera draws in one picture, culled and in the order of drawing.
@@ -60,6 +63,7 @@ class DrawList {
   float shadowReach_ = 0;
   int layer_ = 0;  ///< of the renderer that is submitting
   float cullDistance_ = 0;
+  float swelling_ = 0;  ///< of small things
   std::vector<Draw> draws_;
   Mesh scratch_;
   std::uint32_t scratchIndicesUsed_ = 0;

@@ -52,6 +52,30 @@ void PlayfabLib::LoginDeviceID(const std::string& deviceId, OnLogin onLogin,
       std::move(onLogin), std::move(onFailure));
 }
 
+void PlayfabLib::LinkGameCenterAccount(const std::string& platformId, BackendClient::OnDone onDone,
+                                       OnFailure onFailure) const {
+  Backend::client().linkPlatformId(platformId, std::move(onDone), std::move(onFailure));
+}
+
+void PlayfabLib::LinkDeviceIDAccount(const std::string& deviceId, BackendClient::OnDone onDone,
+                                     BackendClient::OnDone /*secondDone*/,
+                                     OnFailure onFailure) const {
+  Backend::client().linkDevice({.deviceId = deviceId, .deviceModel = Device::model()},
+                               std::move(onDone), std::move(onFailure));
+}
+
+void PlayfabLib::AddVirtualCurrency(const std::string& currency, int amount,
+                                    BackendClient::OnBalance onBalance, OnFailure onFailure) const {
+  Backend::client().addVirtualCurrency(currency, amount, std::move(onBalance),
+                                       std::move(onFailure));
+}
+
+void PlayfabLib::UpdatePlayerStatistics(const std::vector<StatisticUpdate>& updates,
+                                        OnFailure onFailure) const {
+  Backend::client().updateStatistics(
+      updates, [] { logInfo("User statistics updated"); }, std::move(onFailure));
+}
+
 void PlayfabLib::PurchaseItem(const std::string& itemId, const std::string& currency, int price,
                               BackendClient::OnDone onDone, OnFailure onFailure) const {
   Backend::client().purchaseItem(itemId, currency, price, std::move(onDone), std::move(onFailure));

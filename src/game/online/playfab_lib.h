@@ -25,6 +25,17 @@ class PlayfabLib final : public Component {
   void LoginDeviceID(const std::string& deviceId, OnLogin onLogin, OnFailure onFailure) const;
   void PurchaseItem(const std::string& itemId, const std::string& currency, int price,
                     BackendClient::OnDone onDone, OnFailure onFailure) const;
+  /// An id that another account holds stays that account's: the link then fails.
+  void LinkGameCenterAccount(const std::string& platformId, BackendClient::OnDone onDone,
+                             OnFailure onFailure) const;
+  /// `secondDone` is never called.
+  void LinkDeviceIDAccount(const std::string& deviceId, BackendClient::OnDone onDone,
+                           BackendClient::OnDone secondDone, OnFailure onFailure) const;
+  void AddVirtualCurrency(const std::string& currency, int amount,
+                          BackendClient::OnBalance onBalance, OnFailure onFailure) const;
+  /// Success is only logged.
+  void UpdatePlayerStatistics(const std::vector<StatisticUpdate>& updates,
+                              OnFailure onFailure) const;
 
  private:
   /// Reaches the deployment's backend, on the first creation of a run.

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/profanity_filter.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/store/global_security.h"
 #include "game/online/corva_cloud_api.h"
@@ -47,6 +48,10 @@ std::optional<std::string> RegisterPanelController::callsignRefusal(const std::s
   if (characterCount(callsign) < kShortestCallsign)
     return "Callsign requires minimum 6 characters.";
   if (toUpper(callsign) == "GUEST") return "Callsign must be different than 'Guest'.";
+  // The two hidden words hold none, so this may come before them.
+  if (ProfanityFilter::containsProhibitedWord(callsign)) {
+    return "You have entered a prohibited word. \nUse a different callsign!";
+  }
   return std::nullopt;
 }
 

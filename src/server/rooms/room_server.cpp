@@ -26,7 +26,7 @@ std::string DropCounters::describe() const {
   static constexpr std::array<std::string_view, static_cast<std::size_t>(Dropped::Count)> kNames{
       "oversized",         "malformed",    "flood",         "unauthorised",
       "not a remote call", "master only",  "forged id",     "not the controller",
-      "another player",    "unknown view", "wrong passcode"};
+      "another player",    "unknown view", "wrong passcode", "other side"};
   std::string text;
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     const auto count = counts[i].load(std::memory_order_relaxed);
@@ -393,6 +393,9 @@ void RoomServer::relay(Peer& peer, int channel, const Values& message) {
   if (!event) return drop(Dropped::Malformed);
   Room& room = *peer.room;
   if (!admits(room, peer.actor, channel, *event, *bytes)) return;
+  if (channel == kBulkChannel && !sameSide(room, peer.actor, *receiver)) {
+    return drop(Dropped::OtherSide);
+  }
 
   std::vector<int> to;
   if (*receiver == kToOthers || *receiver == kToAll) {
@@ -410,6 +413,17 @@ void RoomServer::relay(Peer& peer, int channel, const Values& message) {
   if (!to.empty()) {
     outbox_.send(to, channel, encodeForWire({Op::Relayed, peer.actor, *bytes}));
   }
+}
+
+/// Whether the receiver is one player who stands on the sender's side.
+bool RoomServer::sameSide(const Room& room, int sender, int receiver) const {
+  const auto from = room.actors.find(sender);
+  const auto to = room.actors.find(receiver);
+  if (receiver <= 0 || from == room.actors.end() || to == room.actors.end()) return false;
+  const auto side = from->second.properties.find("mySide");
+  const auto theirs = to->second.properties.find("mySide");
+  return side != from->second.properties.end() && theirs != to->second.properties.end() &&
+         side->second == theirs->second;
 }
 
 std::optional<int> RoomServer::controller(const Room& room, int viewId) const {
@@ -440,6 +454,8 @@ bool RoomServer::admits(Room& room, int sender, int channel, const Values& event
       if (!name || !entry<Values>(event, 3)) return refuse(Dropped::Malformed);
       if (!isRemoteCall(*name)) return refuse(Dropped::NotRemoteCall);
       if (isMasterReply(*name) && !master) return refuse(Dropped::MasterOnly);
+      if (isBulkCall(*name) != (channel == kBulkChannel)) return refuse(Dropped::Malformed);
+      if (isBulkCall(*name) && bytes.size() > kMaxBulkEvent) return refuse(Dropped::Oversized);
       return true;
     }
     case EventKind::Instantiate: {

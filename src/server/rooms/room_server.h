@@ -27,6 +27,7 @@ enum class Dropped {
   OtherPlayer,    ///< properties of another player
   UnknownView,    ///< crossed with its object's removal
   WrongPasscode,
+  OtherSide,  ///< a voice batch for a player of the other side, or for more than one player
   Count
 };
 
@@ -101,6 +102,7 @@ class RoomServer {
   /// Whether the room's rules let `sender` send that event; it may update the cache.
   bool admits(Room& room, int sender, int channel, const Values& event, const Bytes& bytes);
   std::optional<int> controller(const Room& room, int viewId) const;
+  bool sameSide(const Room& room, int sender, int receiver) const;
   void enter(Peer& peer, Room& room);
   void refuse(Peer& peer, bool creating, int code, std::string_view reason);
   void sendRoomList(const std::string& lobby, const std::vector<int>& peers);

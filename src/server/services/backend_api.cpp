@@ -9,9 +9,11 @@
 
 #include "server/services/mail_outbox.h"
 #include "server/services/player_ids.h"
+#include "server/services/price_list.h"
 #include "server/services/refusal.h"
 #include "server/services/secrets.h"
 #include "server/services/sessions.h"
+#include "server/services/squadrons.h"
 #include "server/services/text_rules.h"
 
 namespace skyrend {
@@ -76,8 +78,10 @@ std::string displayName(soci::session& sql, const std::string& playerId) {
 }
 
 std::string roomTicket(const Call& call, const std::string& playerId) {
-  return call.context.tickets.sign(
-      {playerId, displayName(call.sql, playerId), "", unixNow() + kTicketLifetime});
+  const std::optional<Membership> squadron = Squadrons::firstOf(call.sql, playerId);
+  return call.context.tickets.sign({playerId, displayName(call.sql, playerId),
+                                    squadron ? squadron->squadronName : std::string(),
+                                    unixNow() + kTicketLifetime});
 }
 
 ServerReply loginReply(const Call& call, const std::string& playerId, bool newlyCreated) {
@@ -216,12 +220,86 @@ ServerReply getPlayerData(Call& call) {
   return jsonReply({{"data", std::move(data)}});
 }
 
+/// Holds the player's row until the transaction ends, so that two changes of a balance at once
+/// are made one after the other. SQLite's write transactions are one after the other already.
+void lockPlayer(const Call& call, const std::string& playerId) {
+  if (!call.postgres()) return;
+  std::string locked;
+  call.sql << "SELECT id FROM players WHERE id = :p FOR UPDATE", soci::use(playerId),
+      soci::into(locked);
+}
+
 void writeUserData(soci::session& sql, const std::string& playerId, const std::string& name,
                    const std::string& value) {
   sql << "INSERT INTO user_data (player_id, name, value) VALUES (:p, :n, :v) "
          "ON CONFLICT (player_id, name) DO UPDATE SET value = excluded.value",
       soci::use(playerId), soci::use(name), soci::use(value);
 }
+
+std::optional<std::string> storedUserData(soci::session& sql, const std::string& playerId,
+                                          const std::string& name) {
+  std::string value;
+  sql << "SELECT value FROM user_data WHERE player_id = :p AND name = :n", soci::use(playerId),
+      soci::use(name), soci::into(value);
+  if (!sql.got_data()) return {};
+  return value;
+}
+
+Refusal itemNotFound() { return Refusal(400, 2007, "ItemNotFound", "No such item is sold."); }
+Refusal insufficientFunds() {
+  return Refusal(400, 2005, "InsufficientFunds", "Not enough currency.");
+}
+
+/// A write of user data, seen against the price list. The game earns and spends its balances
+/// itself, in battles and shops that the services do not see, and reports them here; what the
+/// services can hold it to is that balances are whole and never below 0, that what it records as
+/// bought is sold, and that a vehicle's upgrades are bought once the vehicle is.
+class UserDataWrite {
+ public:
+  UserDataWrite(Call& call, const json::object& data)
+      : call_(call), data_(data), prices_(call.context.prices) {}
+
+  void check() {
+    checkBalance(kGoldKey);
+    checkBalance(kXpKey);
+    for (const auto& [key, value] : data_) {
+      if (!prices_.recordsPossession(key)) continue;
+      const std::string name(key);
+      const auto bought = prices_.acquisition(name, held(name), std::string(value.as_string()));
+      if (!bought) throw itemNotFound();
+      if (!bought->vehicleKey.empty() && valueAfter(bought->vehicleKey) != "1") {
+        throw itemNotFound();  // an upgrade of a vehicle that is not the player's
+      }
+    }
+  }
+
+ private:
+  static constexpr const char* kGoldKey = "player_goldMedal_amount";
+  static constexpr const char* kXpKey = "player_silverMedal_amount";
+
+  std::optional<std::string> held(const std::string& key) {
+    return storedUserData(call_.sql, call_.playerId, key);
+  }
+  std::optional<std::string> valueAfter(const std::string& key) {
+    if (const json::value* value = data_.if_contains(key)) return std::string(value->as_string());
+    return held(key);
+  }
+  void checkBalance(const char* key) {
+    const json::value* value = data_.if_contains(key);
+    if (!value) return;
+    const std::string_view text = value->as_string();
+    std::int64_t amount = -1;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    if (failure != std::errc() || end != text.data() + text.size() || amount < 0 ||
+        amount > INT32_MAX) {
+      throw invalidParams("A balance is a whole number, 0 or more.");
+    }
+  }
+
+  Call& call_;
+  const json::object& data_;
+  const PriceList& prices_;
+};
 
 ServerReply updatePlayerData(Call& call) {
   const std::string& playerId = call.player();
@@ -235,6 +313,8 @@ ServerReply updatePlayerData(Call& call) {
     }
   }
   WriteTransaction transaction = call.context.database.writing(call.sql);
+  lockPlayer(call, playerId);
+  UserDataWrite(call, data->as_object()).check();
   for (const auto& [key, value] : data->as_object()) {
     writeUserData(call.sql, playerId, std::string(key), std::string(value.as_string()));
   }
@@ -254,7 +334,17 @@ ServerReply updateDisplayName(Call& call) {
 }
 
 ServerReply getPlayerProfile(Call& call) {
-  const std::string& playerId = call.player();
+  const std::string& caller = call.player();
+  // Another player's profile shows the display name alone: the squadron lists name members by it.
+  const std::string other = call.text("playerId", false);
+  if (!other.empty() && other != caller) {
+    std::string shown;
+    call.sql << "SELECT display_name FROM players WHERE id = :p", soci::use(other),
+        soci::into(shown);
+    if (!call.sql.got_data()) throw Refusal(404, 1001, "AccountNotFound", "Account not found!");
+    return jsonReply({{"playerId", other}, {"displayName", shown}});
+  }
+  const std::string& playerId = caller;
   std::string name;
   std::int64_t created = 0;
   call.sql << "SELECT display_name, created_at FROM players WHERE id = :p", soci::use(playerId),
@@ -267,15 +357,6 @@ std::string balanceKey(const std::string& currency) {
   if (currency == "G") return "player_goldMedal_amount";
   if (currency == "XP") return "player_silverMedal_amount";
   throw invalidParams("The currency is G or XP.");
-}
-
-/// Holds the player's row until the transaction ends, so that two changes of a balance at once
-/// are made one after the other. SQLite's write transactions are one after the other already.
-void lockPlayer(const Call& call, const std::string& playerId) {
-  if (!call.postgres()) return;
-  std::string locked;
-  call.sql << "SELECT id FROM players WHERE id = :p FOR UPDATE", soci::use(playerId),
-      soci::into(locked);
 }
 
 std::int64_t balance(soci::session& sql, const std::string& playerId, const std::string& key) {
@@ -307,16 +388,22 @@ ServerReply purchaseItem(Call& call) {
   const std::string itemId = call.text("itemId");
   const std::string currency = call.text("currency");
   const std::string key = balanceKey(currency);
-  const std::int64_t price = call.number("price");
-  if (itemId.empty() || itemId.size() > kLongestItemId || price < 0 || price > INT32_MAX) {
-    throw invalidParams("The item or its price is malformed.");
+  const std::int64_t asked = call.number("price");
+  if (itemId.empty() || itemId.size() > kLongestItemId)
+    throw invalidParams("The item is malformed.");
+  // The price is the list's: a client that names another is refused, never believed.
+  const std::optional<int> listed = call.context.prices.price(itemId, currency);
+  if (!listed) throw itemNotFound();
+  if (asked != *listed) {
+    throw Refusal(400, 2008, "WrongPrice", "The item costs " + std::to_string(*listed) + ".");
   }
+  const std::int64_t price = *listed;
   // The debit, the item and the record of the purchase are one transaction: a crash leaves all
   // three or none.
   WriteTransaction transaction = call.context.database.writing(call.sql);
   lockPlayer(call, playerId);
   const std::int64_t before = balance(call.sql, playerId, key);
-  if (before < price) throw Refusal(400, 2005, "InsufficientFunds", "Not enough currency.");
+  if (before < price) throw insufficientFunds();
   const std::int64_t after = before - price;
   writeUserData(call.sql, playerId, key, std::to_string(after));
   const std::string instance = randomToken().substr(0, 24);
@@ -424,6 +511,7 @@ const std::map<std::string, CallHandler, std::less<>>& calls() {
 }  // namespace
 
 ServerReply BackendApi::handle(const std::string& name, const ServerRequest& request) {
+  if (std::optional<ServerReply> reply = GroupCalls(context_).handle(name, request)) return *reply;
   const auto found = calls().find(name);
   if (found == calls().end()) throw Refusal(404, 2003, "NotFound", "No such call.");
   if (request.method != "POST") throw Refusal(405, 1000, "InvalidParams", "Calls are POSTed.");

@@ -6,6 +6,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -19,6 +22,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
@@ -35,12 +39,103 @@ ServerReply plainRefusal(int status, std::string_view name, std::string_view mes
           fmt::format(R"({{"code":{},"error":"{}","errorMessage":"{}"}})", code, name, message)};
 }
 
+constexpr std::size_t kMostQueued = 4096;  // messages a peer may leave unread before it is closed
+
+struct Sockets {
+  std::string path;
+  HttpServer::SocketOpener opener;
+  std::size_t largestMessage = 0;
+};
+
+/// A connection after its upgrade: reads messages for its session and writes what is queued, one
+/// message at a time, on its strand.
+template <class Stream>
+class WebSocketPeer : public SocketPeer, public std::enable_shared_from_this<WebSocketPeer<Stream>> {
+ public:
+  WebSocketPeer(Stream stream, std::shared_ptr<SocketSession> session, std::size_t largest)
+      : socket_(std::move(stream)), session_(std::move(session)) {
+    socket_.read_message_max(largest);
+    socket_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+  }
+
+  void start(http::request<http::string_body> upgrade) {
+    beast::get_lowest_layer(socket_).expires_never();
+    auto request = std::make_shared<http::request<http::string_body>>(std::move(upgrade));
+    socket_.async_accept(*request, [self = this->shared_from_this(),
+                                    request](beast::error_code failure) {
+      if (failure) return self->closed();
+      self->session_->attached(self);
+      self->read();
+    });
+  }
+
+  void send(std::shared_ptr<const std::string> text) override {
+    asio::post(socket_.get_executor(), [self = this->shared_from_this(), text] {
+      if (self->ended_) return;
+      if (self->queue_.size() >= kMostQueued) return self->shut();
+      self->queue_.push_back(text);
+      if (self->queue_.size() == 1) self->write();
+    });
+  }
+
+  void close() override {
+    asio::post(socket_.get_executor(), [self = this->shared_from_this()] { self->shut(); });
+  }
+
+ private:
+  void read() {
+    socket_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code failure,
+                                                                  std::size_t) {
+      if (failure) return self->closed();
+      if (self->socket_.got_text()) {
+        self->session_->onText(beast::buffers_to_string(self->buffer_.data()));
+      }
+      self->buffer_.consume(self->buffer_.size());
+      self->read();
+    });
+  }
+
+  void write() {
+    socket_.text(true);
+    socket_.async_write(asio::buffer(*queue_.front()),
+                        [self = this->shared_from_this()](beast::error_code failure, std::size_t) {
+                          if (failure) return self->closed();
+                          self->queue_.pop_front();
+                          if (!self->queue_.empty()) self->write();
+                        });
+  }
+
+  void shut() {
+    if (ended_) return;
+    ended_ = true;
+    queue_.clear();
+    socket_.async_close(websocket::close_code::normal,
+                        [self = this->shared_from_this()](beast::error_code) { self->closed(); });
+  }
+
+  void closed() {
+    ended_ = true;
+    if (!told_) {
+      told_ = true;
+      session_->onClosed();
+    }
+  }
+
+  websocket::stream<Stream> socket_;
+  std::shared_ptr<SocketSession> session_;
+  beast::flat_buffer buffer_;
+  std::deque<std::shared_ptr<const std::string>> queue_;
+  bool ended_ = false;
+  bool told_ = false;
+};
+
 /// One client's connection: reads requests one after the other and answers each.
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
-  Connection(Stream stream, const HttpServer::Handler& handler, HttpServer::Limits limits)
-      : stream_(std::move(stream)), handler_(handler), limits_(limits) {}
+  Connection(Stream stream, const HttpServer::Handler& handler, HttpServer::Limits limits,
+             const Sockets& sockets)
+      : stream_(std::move(stream)), handler_(handler), limits_(limits), sockets_(sockets) {}
 
   void start() {
     if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
@@ -107,6 +202,25 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     const auto contentType = message[http::field::content_type];
     request.contentType.assign(contentType.data(), contentType.size());
     request.body = message.body();
+    if (websocket::is_upgrade(message) && sockets_.opener && request.path == sockets_.path) {
+      std::shared_ptr<SocketSession> session;
+      try {
+        session = sockets_.opener(request);
+      } catch (const std::exception& failure) {
+        logWarning("services: upgrade of {} failed: {}", request.path, failure.what());
+      }
+      if (!session) {
+        answer(plainRefusal(401, "NotAuthenticated", "The session is missing or has expired.",
+                            2001),
+               false, message.version(), "GET", request.path);
+        return;
+      }
+      logInfo("services: {} {} 101", request.method, request.path);
+      std::make_shared<WebSocketPeer<Stream>>(std::move(stream_), std::move(session),
+                                              sockets_.largestMessage)
+          ->start(parser_->release());
+      return;
+    }
     ServerReply reply;
     try {
       reply = handler_(request);
@@ -167,6 +281,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   Stream stream_;
   const HttpServer::Handler& handler_;
   HttpServer::Limits limits_;
+  const Sockets& sockets_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::array<char, 16 * 1024> discard_{};
@@ -178,6 +293,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 struct HttpServer::State {
   Handler handler;
   Limits limits;
+  Sockets sockets;
   asio::io_context io;
   std::optional<tcp::acceptor> acceptor;
   std::optional<asio::ssl::context> tls;
@@ -196,10 +312,12 @@ struct HttpServer::State {
           beast::tcp_stream stream(std::move(socket));
           if (tls) {
             std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
-                beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), handler, limits)
+                beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), handler, limits,
+                sockets)
                 ->start();
           } else {
-            std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), handler, limits)
+            std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), handler, limits,
+                                                            sockets)
                 ->start();
           }
           accept();
@@ -213,6 +331,10 @@ HttpServer::HttpServer(Handler handler, Limits limits) : state_(std::make_unique
 }
 
 HttpServer::~HttpServer() { stop(); }
+
+void HttpServer::acceptSockets(std::string path, SocketOpener opener, std::size_t largestMessage) {
+  state_->sockets = {std::move(path), std::move(opener), largestMessage};
+}
 
 int HttpServer::start(const std::string& address, int port, int threads,
                       const std::string& certificate, const std::string& privateKey) {

@@ -7,7 +7,10 @@
 
 namespace skyrend {
 
-/// The backend, the web service, the account service and the mail outbox, over HTTP.
+class ChatService;
+
+/// The backend, the web service, the account service and the mail outbox, over HTTP, and the
+/// chat over WebSocket on the same listener.
 class ServicesRole {
  public:
   ServicesRole(const ServerSettings& settings, const TicketKey& tickets);
@@ -19,6 +22,8 @@ class ServicesRole {
   void stop();
   /// The port it listens on: the one asked for, or the one chosen when asked for 0.
   int port() const;
+  /// Once started.
+  const ChatService& chat() const;
 
  private:
   struct State;

@@ -45,6 +45,7 @@ ServicesSettings ServicesSettings::load(const std::string& path) {
     }
     settings.accountSecret = text(root, "accountSecret", settings.accountSecret);
     settings.mailFrom = text(root, "mailFrom", settings.mailFrom);
+    settings.supportEmail = text(root, "supportEmail", settings.supportEmail);
     if (const json::value* smtp = root.if_contains("smtp")) {
       settings.smtpUrl = text(smtp->as_object(), "url", "");
       settings.smtpUser = text(smtp->as_object(), "user", "");

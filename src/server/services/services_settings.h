@@ -15,6 +15,9 @@ struct ServicesSettings {
   /// that a server started with no settings answers the game as shipped.
   std::string accountSecret = "Qh7cLs2wVn9Tz";
   std::string mailFrom = "support@skyrend.invalid";  ///< the sender of the services' mail
+  /// Where players' abuse reports go; the only address besides their own squadron's that the
+  /// game's mail path sends to.
+  std::string supportEmail = "support@skyrend.invalid";
   std::string smtpUrl;  ///< "smtp://host:port"; empty: mail stays in the outbox table
   std::string smtpUser;
   std::string smtpPassword;

@@ -2,13 +2,17 @@
 
 #include <soci/soci.h>
 
+#include <charconv>
 #include <map>
 
 #include "server/services/form_fields.h"
 #include "server/services/player_ids.h"
+#include "server/services/price_list.h"
 #include "server/services/refusal.h"
 #include "server/services/secrets.h"
 #include "server/services/sessions.h"
+#include "server/services/squadron_paths.h"
+#include "server/services/squadrons.h"
 #include "server/services/text_rules.h"
 
 namespace skyrend {
@@ -231,6 +235,30 @@ RecordHead recordHead(Visit& visit) {
           visit.shortText("email")};
 }
 
+/// Refuses a record of a purchase that the price list does not sell: an unknown vehicle, or an
+/// upgrade at a price that none of its category's has. The game writes "Purchased: <code>" and
+/// "<code>_<category> Upgraded with <price>XP[<description>]".
+void checkPurchase(const PriceList& prices, std::string_view info) {
+  constexpr std::string_view kPurchased = "Purchased: ";
+  constexpr std::string_view kUpgraded = " Upgraded with ";
+  const auto refuse = [] { return Refusal(400, 2007, "ItemNotFound", "No such item is sold."); };
+  if (info.starts_with(kPurchased)) {
+    const PriceList::Offer* offer = prices.offer(info.substr(kPurchased.size()));
+    if (!offer || (offer->gold == 0 && offer->xp == 0)) throw refuse();
+    return;
+  }
+  const std::size_t upgraded = info.find(kUpgraded);
+  if (upgraded == std::string_view::npos) return;
+  const std::string_view price = info.substr(upgraded + kUpgraded.size());
+  int xp = -1;
+  const auto [end, failure] = std::from_chars(price.data(), price.data() + price.size(), xp);
+  if (failure != std::errc() ||
+      !std::string_view(end, price.data() + price.size()).starts_with("XP[") ||
+      !prices.sellsUpgrade(info.substr(0, upgraded), xp)) {
+    throw refuse();
+  }
+}
+
 /// Whether the record's ids are the caller's already, or empty. Refuses another player's.
 bool holdsIds(Visit& visit, const RecordHead& head) {
   const auto held = [&](PlayerIdKind kind, const std::string& id) {
@@ -302,6 +330,7 @@ ServerReply saveTransaction(Visit& visit) {
   const std::string floats = visit.fields.text("data_float");
   const std::string integers = visit.fields.text("data_int");
   const RecordHead head = recordHead(visit);
+  checkPurchase(visit.context.prices, head.info);
   const bool idsHeld = holdsIds(visit, head);
   // Records come in bursts, one for each change of a balance: they are committed together.
   visit.context.database.writeTogether(visit.sql, [&](soci::session& sql) {
@@ -315,8 +344,9 @@ ServerReply saveTransaction(Visit& visit) {
 
 ServerReply saveShortTransaction(Visit& visit) {
   visit.player();
-  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   const RecordHead head = recordHead(visit);
+  checkPurchase(visit.context.prices, head.info);
+  WriteTransaction transaction = visit.context.database.writing(visit.sql);
   claimIds(visit, head);
   insertRecord(visit, head, soci::i_null, {}, {}, {});
   transaction.commit();
@@ -355,6 +385,10 @@ ServerReply leaderboardAdd(Visit& visit) {
       soci::use(playerId), soci::use(team), soci::use(callsign), soci::use(counts[0]),
       soci::use(counts[1]), soci::use(counts[2]), soci::use(counts[3]), soci::use(counts[4]),
       soci::use(counts[5]), soci::use(counts[6]), soci::use(counts[7]), soci::use(counts[8]);
+  // What a member's battles scored may later be added to the squadron's total, and no more.
+  if (Squadrons::firstOf(visit.sql, playerId)) {
+    Squadrons::notePendingScore(visit.sql, playerId, counts[8]);
+  }
   transaction.commit();
   const std::lock_guard<std::mutex> lock(visit.top.guard);
   visit.top.valid = false;
@@ -459,6 +493,9 @@ const std::map<std::string, PathHandler, std::less<>>& paths() {
 }  // namespace
 
 ServerReply WebService::handle(const std::string& path, const ServerRequest& request) {
+  if (std::optional<ServerReply> reply = SquadronPaths(context_).handle(path, request)) {
+    return *reply;
+  }
   const auto found = paths().find(path);
   if (found == paths().end()) throw Refusal(404, 2003, "NotFound", "No such path.");
   const bool form = request.method == "POST" &&

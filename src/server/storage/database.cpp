@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kBusySeconds = 30;  // how long an SQLite writer waits for the lock
 constexpr std::chrono::milliseconds kCheckpointPeriod{500};
+constexpr long long kMappedBytes = 256LL << 20;
 
 std::string sqliteConnection(const std::string& path) {
   // The path is quoted, so that a folder with blanks in its name is one parameter.
@@ -39,10 +40,20 @@ Database::Database(const std::string& sqlitePath, const std::string& postgres,
       sql << "PRAGMA synchronous=NORMAL";
       sql << "PRAGMA foreign_keys=ON";
       sql << "PRAGMA wal_autocheckpoint=0";
+      // Reads of the database file map it instead of a system call a page.
+      sql << "PRAGMA mmap_size=" << kMappedBytes;
     }
   }
-  soci::session sql(*pool_);
-  migrateSchema(sql, postgres_);
+  {
+    soci::session sql(*pool_);
+    migrateSchema(sql, postgres_);
+  }
+  // Each connection reads the schema at its first statement; reading it here spares the first
+  // requests after a start.
+  for (std::size_t i = 0; i < connections; ++i) {
+    int version = 0;
+    pool_->at(i) << "SELECT MAX(version) FROM schema_version", soci::into(version);
+  }
   if (!postgres_) {
     checkpointer_ =
         std::make_unique<soci::session>(*soci::factory_sqlite3(), sqliteConnection(sqlitePath));

@@ -67,6 +67,46 @@ const std::vector<std::vector<const char*>>& migrations() {
           "CREATE TABLE mail_outbox (id TEXT PRIMARY KEY, recipient TEXT NOT NULL, "
           "subject TEXT NOT NULL, body TEXT NOT NULL, created_at BIGINT NOT NULL, sent_at BIGINT)",
       },
+      {
+          // Squadrons: the backend's groups with their roles, members, applications and blocks,
+          // and the web service's records of them.
+          "CREATE TABLE squadrons (id TEXT PRIMARY KEY, name TEXT NOT NULL, "
+          "name_key TEXT NOT NULL UNIQUE, created_at BIGINT NOT NULL)",
+          "CREATE TABLE squadron_roles (squadron_id TEXT NOT NULL, role_id TEXT NOT NULL, "
+          "role_name TEXT NOT NULL, PRIMARY KEY (squadron_id, role_id))",
+          "CREATE TABLE squadron_members (squadron_id TEXT NOT NULL, player_id TEXT NOT NULL, "
+          "role_id TEXT NOT NULL, joined_at BIGINT NOT NULL, PRIMARY KEY (squadron_id, player_id))",
+          "CREATE INDEX squadron_members_by_player ON squadron_members (player_id)",
+          "CREATE TABLE squadron_applications (squadron_id TEXT NOT NULL, "
+          "player_id TEXT NOT NULL, created_at BIGINT NOT NULL, "
+          "PRIMARY KEY (squadron_id, player_id))",
+          "CREATE INDEX squadron_applications_by_player ON squadron_applications (player_id)",
+          "CREATE TABLE squadron_invitations (squadron_id TEXT NOT NULL, "
+          "player_id TEXT NOT NULL, created_at BIGINT NOT NULL, "
+          "PRIMARY KEY (squadron_id, player_id))",
+          "CREATE TABLE squadron_blocks (squadron_id TEXT NOT NULL, player_id TEXT NOT NULL, "
+          "PRIMARY KEY (squadron_id, player_id))",
+          "CREATE TABLE unit_records (id TEXT PRIMARY KEY, tag TEXT NOT NULL, "
+          "name TEXT NOT NULL, motto TEXT NOT NULL, description TEXT NOT NULL, "
+          "notice TEXT NOT NULL, total_score BIGINT NOT NULL, email TEXT NOT NULL, "
+          "member_max BIGINT NOT NULL, weblink TEXT NOT NULL, created_at BIGINT NOT NULL)",
+          // Battle scores that a player has reported and not yet added to the squadron's total.
+          "CREATE TABLE unit_score_pending (player_id TEXT PRIMARY KEY, points BIGINT NOT NULL)",
+          "CREATE TABLE mail_sent (player_id TEXT NOT NULL, recipient TEXT NOT NULL, "
+          "sent_at BIGINT NOT NULL, PRIMARY KEY (player_id, recipient))",
+          "CREATE TABLE game_events (room_id TEXT PRIMARY KEY, owner_id TEXT NOT NULL, "
+          "version TEXT NOT NULL, terrain TEXT NOT NULL, creator TEXT NOT NULL, "
+          "mode BIGINT NOT NULL, connection TEXT NOT NULL, player_count BIGINT NOT NULL, "
+          "updated_at BIGINT NOT NULL)",
+          "CREATE TABLE unit_game_invitations (room_id TEXT NOT NULL, "
+          "squadron_id TEXT NOT NULL, owner_id TEXT NOT NULL, version TEXT NOT NULL, "
+          "terrain TEXT NOT NULL, creator TEXT NOT NULL, mode BIGINT NOT NULL, "
+          "connection TEXT NOT NULL, player_count BIGINT NOT NULL, invite_side BIGINT NOT NULL, "
+          "updated_at BIGINT NOT NULL, PRIMARY KEY (room_id, squadron_id))",
+          "CREATE TABLE chat_messages (id TEXT PRIMARY KEY, channel TEXT NOT NULL, "
+          "sender TEXT NOT NULL, text TEXT NOT NULL, sent_at BIGINT NOT NULL)",
+          "CREATE INDEX chat_messages_by_channel ON chat_messages (channel, sent_at)",
+      },
   };
   return all;
 }

@@ -35,6 +35,16 @@ class SignedOutClient final : public BackendClient {
     refuse(onFailure);
   }
   void getInventory(OnItems, OnFailure onFailure) override { refuse(onFailure); }
+  void linkPlatformId(const std::string&, OnDone, OnFailure onFailure) override {
+    refuse(onFailure);
+  }
+  void linkDevice(const DeviceLogin&, OnDone, OnFailure onFailure) override { refuse(onFailure); }
+  void addVirtualCurrency(const std::string&, int, OnBalance, OnFailure onFailure) override {
+    refuse(onFailure);
+  }
+  void updateStatistics(const std::vector<StatisticUpdate>&, OnDone, OnFailure onFailure) override {
+    refuse(onFailure);
+  }
 
  private:
   static void refuse(const OnFailure& onFailure) {

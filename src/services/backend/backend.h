@@ -34,6 +34,12 @@ struct DeviceLogin {
   std::string operatingSystem;
 };
 
+/// A new value of one of the player's statistics.
+struct StatisticUpdate {
+  std::string name;
+  int value = 0;
+};
+
 /// A connection to the service that keeps accounts. Handlers are called on the main thread, in a
 /// later frame than the call; exactly one of them is called, unless a call's note says otherwise.
 class BackendClient {
@@ -44,6 +50,7 @@ class BackendClient {
   using OnUserData = std::function<void(const UserData&)>;
   using OnDone = std::function<void()>;
   using OnItems = std::function<void(const std::vector<std::string>& itemIds)>;
+  using OnBalance = std::function<void(int balance)>;
 
   virtual ~BackendClient() = default;
 
@@ -74,6 +81,30 @@ class BackendClient {
   virtual void purchaseItem(const std::string& itemId, const std::string& currency, int price,
                             OnDone onDone, OnFailure onFailure) = 0;
   virtual void getInventory(OnItems onItems, OnFailure onFailure) = 0;
+  /// Gives the signed-in account this platform player id, or this device, as a login too. An id
+  /// that another account holds stays that account's: the call fails.
+  virtual void linkPlatformId(const std::string& platformId, OnDone onDone,
+                              OnFailure onFailure) = 0;
+  virtual void linkDevice(const DeviceLogin& device, OnDone onDone, OnFailure onFailure) = 0;
+  /// Adds `amount` (less than 0 takes away) to the balance of "G" or "XP", which stays 0 or more.
+  virtual void addVirtualCurrency(const std::string& currency, int amount, OnBalance onBalance,
+                                  OnFailure onFailure) = 0;
+  virtual void updateStatistics(const std::vector<StatisticUpdate>& updates, OnDone onDone,
+                                OnFailure onFailure) = 0;
+
+  using OnJson = std::function<void(const std::string& reply)>;
+  /// A call by its name with a JSON object of fields, answered by the reply object's JSON text:
+  /// for the calls whose replies only their callers read, such as the squadrons' group calls.
+  /// A client that reaches no backend fails every such call.
+  virtual void call(const std::string& name, const std::string& fields, OnJson onReply,
+                    OnFailure onFailure) {
+    (void)name, (void)fields, (void)onReply;
+    if (onFailure) {
+      onFailure({.name = "ServiceUnavailable",
+                 .message = "The server cannot be reached.",
+                 .report = "ServiceUnavailable: no backend"});
+    }
+  }
 };
 
 class Backend {

@@ -216,4 +216,63 @@ void HttpBackendClient::getInventory(OnItems onItems, OnFailure onFailure) {
       std::move(onFailure));
 }
 
+namespace {
+
+/// A reply handler that only tells that the call succeeded.
+auto doneBy(BackendClient::OnDone onDone) {
+  return [onDone = std::move(onDone)](const Json&) {
+    if (onDone) onDone();
+  };
+}
+
+}  // namespace
+
+void HttpBackendClient::linkPlatformId(const std::string& platformId, OnDone onDone,
+                                       OnFailure onFailure) {
+  Call::send(address_, "LinkGameCenterAccount", {{"platformId", platformId}},
+             doneBy(std::move(onDone)), std::move(onFailure));
+}
+
+void HttpBackendClient::linkDevice(const DeviceLogin& device, OnDone onDone, OnFailure onFailure) {
+  Call::send(address_, "LinkDeviceIDAccount",
+             {{"deviceId", device.deviceId}, {"deviceModel", device.deviceModel}},
+             doneBy(std::move(onDone)), std::move(onFailure));
+}
+
+void HttpBackendClient::addVirtualCurrency(const std::string& currency, int amount,
+                                           OnBalance onBalance, OnFailure onFailure) {
+  Call::send(
+      address_, "AddVirtualCurrency", {{"currency", currency}, {"amount", amount}},
+      [onBalance = std::move(onBalance)](const Json& reply) {
+        const int balance = field<int>(reply, "balance");
+        if (onBalance) onBalance(balance);
+      },
+      std::move(onFailure));
+}
+
+void HttpBackendClient::call(const std::string& name, const std::string& fields, OnJson onReply,
+                             OnFailure onFailure) {
+  const Json body = Json::parse(fields, nullptr, false);
+  if (!body.is_object()) {
+    if (onFailure) onFailure(malformed(name));
+    return;
+  }
+  Call::send(
+      address_, name, body,
+      [onReply = std::move(onReply)](const Json& reply) {
+        if (onReply) onReply(compact(reply));
+      },
+      std::move(onFailure));
+}
+
+void HttpBackendClient::updateStatistics(const std::vector<StatisticUpdate>& updates, OnDone onDone,
+                                         OnFailure onFailure) {
+  Json statistics = Json::array();
+  for (const StatisticUpdate& update : updates) {
+    statistics.push_back({{"statisticName", update.name}, {"value", update.value}});
+  }
+  Call::send(address_, "UpdatePlayerStatistics", {{"statistics", statistics}},
+             doneBy(std::move(onDone)), std::move(onFailure));
+}
+
 }  // namespace skyrend

@@ -30,6 +30,14 @@ class HttpBackendClient final : public BackendClient {
   void purchaseItem(const std::string& itemId, const std::string& currency, int price,
                     OnDone onDone, OnFailure onFailure) override;
   void getInventory(OnItems onItems, OnFailure onFailure) override;
+  void linkPlatformId(const std::string& platformId, OnDone onDone, OnFailure onFailure) override;
+  void linkDevice(const DeviceLogin& device, OnDone onDone, OnFailure onFailure) override;
+  void addVirtualCurrency(const std::string& currency, int amount, OnBalance onBalance,
+                          OnFailure onFailure) override;
+  void updateStatistics(const std::vector<StatisticUpdate>& updates, OnDone onDone,
+                        OnFailure onFailure) override;
+  void call(const std::string& name, const std::string& fields, OnJson onReply,
+            OnFailure onFailure) override;
 
  private:
   class Call;

@@ -103,7 +103,7 @@ void EnetTransport::disconnect() {
 void EnetTransport::sendMessage(int channel, const Values& message) {
   if (!peer_ || !welcomed_) return;
   const Bytes bytes = encodeForWire(message);
-  const std::uint32_t flags = channel == kReliableChannel ? ENET_PACKET_FLAG_RELIABLE
+  const std::uint32_t flags = channel != kUnreliableChannel ? ENET_PACKET_FLAG_RELIABLE
                               : bytes.size() > 1200       ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT
                                                           : 0;
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
@@ -133,8 +133,10 @@ void EnetTransport::setProperties(int actor, const Properties& changes) {
 }
 
 void EnetTransport::send(int receiver, const Bytes& event, Delivery delivery, int group) {
-  sendMessage(delivery == Delivery::Reliable ? kReliableChannel : kUnreliableChannel,
-              {Op::Relay, receiver, group, event});
+  const int channel = delivery == Delivery::Reliable ? kReliableChannel
+                      : delivery == Delivery::Bulk   ? kBulkChannel
+                                                     : kUnreliableChannel;
+  sendMessage(channel, {Op::Relay, receiver, group, event});
 }
 
 void EnetTransport::changeGroups(const std::vector<int>& leave, const std::vector<int>& join) {

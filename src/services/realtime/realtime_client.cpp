@@ -214,7 +214,9 @@ void RealtimeClient::call(const NetworkView& view, Name method, Arguments args, 
   if (view.id == 0) return logError("{} has no id for \"{}\"", view.describe(), method.view());
   const Bytes event =
       encodeForWire({Event::Call, view.id, method, Values(args.begin(), args.end())});
-  if (away && inRoom) transport->send(*away, event, Delivery::Reliable, Transport::kEveryone);
+  const Delivery delivery =
+      room_protocol::isBulkCall(method.view()) ? Delivery::Bulk : Delivery::Reliable;
+  if (away && inRoom) transport->send(*away, event, delivery, Transport::kEveryone);
   if (here) received(local.actorNumber, event);
 }
 

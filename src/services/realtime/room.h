@@ -31,8 +31,9 @@ struct ServerCounts {
   int rooms = 0;
 };
 
-/// How an event travels: reliably and in order, or as soon as possible and possibly not at all.
-enum class Delivery { Reliable, Unreliable };
+/// How an event travels: reliably and in order, or as soon as possible and possibly not at all;
+/// bulk is reliable too, on a channel of its own, so that it holds up no call.
+enum class Delivery { Reliable, Unreliable, Bulk };
 
 /// Why the server refuses to create or join a room.
 namespace RoomError {

@@ -11,7 +11,8 @@ namespace skyrend::room_protocol {
 constexpr int kDefaultPort = 5055;
 constexpr int kReliableChannel = 0;    ///< control, calls, instantiation and destruction
 constexpr int kUnreliableChannel = 1;  ///< state updates, newest first and possibly lost
-constexpr int kChannels = 2;
+constexpr int kBulkChannel = 2;        ///< reliable, beside the calls: voice batches
+constexpr int kChannels = 3;
 
 constexpr int kMaxPlayers = 24;
 constexpr std::size_t kMaxMessage = 16 * 1024;  ///< bytes; the server drops anything longer
@@ -64,6 +65,9 @@ bool isMasterReply(std::string_view name);
 inline bool isRemoteCall(std::string_view name) {
   return name.starts_with("RPC_") || isRuleCall(name);
 }
+/// The calls that travel on the bulk channel, to one player of the caller's own side.
+inline bool isBulkCall(std::string_view name) { return name == "RPC_NewSampleArrive"; }
+constexpr std::size_t kMaxBulkEvent = 6 * 1024;  ///< bytes of one bulk call
 
 /// Properties as the server keeps them: each value still in its wire encoding.
 using RawProperties = std::map<std::string, Bytes, std::less<>>;

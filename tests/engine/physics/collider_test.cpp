@@ -75,11 +75,19 @@ TEST(Contacts, AnIgnoredPairOutlastsNewParentsAndBodies) {
 }
 
 TEST(Contacts, FrictionIsThatOfTheCollidersThatTouch) {
-  spawnGround().get<Collider>()->friction = 0.1f;
-  Object& sledge = spawnYaml(R"(
-    {position: [0, 0.1, 0], Body: {velocity: [10, 0, 0]}, BoxCollider: {size: [2, 0.2, 2], friction: 0.3}})");
-  Scene::runFor(2);
-  EXPECT_NEAR(sledge.get<Body>()->velocity.x, 10 - 2 * 0.2f * kGravity, 0.3f);
+  // The mean of the two sides; a side without friction slides freely on any ground.
+  for (const auto [ground, runner, mean] : {std::tuple(0.1f, 0.3f, 0.2f), {0.6f, 0.f, 0.f}}) {
+    Object& floor = spawnGround();
+    floor.get<Collider>()->friction = ground;
+    Object& sledge = spawnYaml(R"(
+      {position: [0, 0.1, 0], Body: {velocity: [10, 0, 0]}, BoxCollider: {size: [2, 0.2, 2]}})");
+    sledge.get<Collider>()->friction = runner;
+    Scene::runFor(2);
+    EXPECT_NEAR(sledge.get<Body>()->velocity.x, 10 - 2 * mean * kGravity, 0.3f) << runner;
+    sledge.destroy();
+    floor.destroy();
+    Scene::settle();
+  }
 }
 
 TEST(Contacts, ADiveAtFullSpeedDoesNotPassThroughTheLand) {

@@ -100,6 +100,21 @@ TEST_F(Picture, CamerasStackByDepthWithinTheirViewports) {
   }
 }
 
+TEST_F(Picture, TheLowestQualitySoftensTheStepsOfASlantedEdge) {
+  card({0, 0, 2}, 2, kWhite).object().setRotation(fromEuler(0, 0, 20));
+  const auto softened = [&](int level) {
+    RenderSettings::qualityLevel = level;
+    const Image image = display.capture();
+    int between = 0;  // pixels neither black nor white
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) between += std::abs(brightness(image.at(x, y)) - 0.5f) < 0.4f;
+    }
+    return between;
+  };
+  EXPECT_LT(softened(1), 10);   // full size, with no samples
+  EXPECT_GT(softened(0), 330);  // a plain stretch leaves about 280
+}
+
 TEST_F(Picture, ARenderTargetShowsUprightOnMeshesAndInTheOverlay) {
   const auto target =
       spawnYaml("{position: [0, 0, -50], Camera: {clear: Color, target: {renderTarget: [32, 32]}}}")

@@ -70,6 +70,29 @@ TEST(DogfightJobs, SwerveFromAHeadOnCollision) {
   EXPECT_LT(slot.toAimPoint.y, -100);
 }
 
+TEST(DogfightJobs, SwerveFromAnotherPilotClosingInButNotFromOneFlyingAlongside) {
+  DogFight_AI pilot;
+  pilot.vne_ms = 250;
+  const struct {
+    Vec3 neighbourVelocity;  // m/s; its own is 120 straight ahead
+    bool swerves;
+  } cases[] = {{{0, -10, 120}, true}, {{0, 0, 120}, false}};
+  for (const auto& [velocity, swerves] : cases) {
+    DogFight_AI_JobSystem::Slot slot{.toTarget = {0, 0, 900},
+                                     .ownVelocity = {0, 0, 120},
+                                     .targetVelocity = {0, 0, 100},
+                                     .height = 2000,
+                                     .airspeed = 120,
+                                     .toNeighbour = Vec3(3, 10, 20),
+                                     .neighbourVelocity = velocity};
+    DogFight_AI_JobSystem::RunSim(pilot, slot);
+    EXPECT_EQ(slot.swerving, swerves) << velocity.y;
+    if (swerves) {
+      EXPECT_LT(slot.toAimPoint.x, 0) << "away from the other";
+    }
+  }
+}
+
 TEST(DogfightJobs, FireAndTurnByRangeAndAim) {
   const struct {
     Vec3 steering;

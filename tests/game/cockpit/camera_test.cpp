@@ -2,6 +2,7 @@
 
 #include "builders/network_proxy.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/cameras/spectator_controller.h"
@@ -35,7 +36,9 @@ TEST(Views, TheButtonStepsThroughTheViewsThatTheRulesAllow) {
     const float range = distance(eye().position(), aircraft.position());
     EXPECT_TRUE(range > nearest && range < farthest) << name << " is " << range << " m away";
   };
-  next("cameraCinematic", 300, 800);  // five seconds ahead
+  // Five seconds ahead of the aircraft, whose speed is that of its trim.
+  const float fiveSeconds = 5 * aircraft.get<Body>()->speed();
+  next("cameraCinematic", 0.8f * fiveSeconds, 1.3f * fiveSeconds);
   next("cameraCockpit", 0, 2.5f);
   next("cameraTail", 10, 20);
 
@@ -43,7 +46,7 @@ TEST(Views, TheButtonStepsThroughTheViewsThatTheRulesAllow) {
   cameras.ActiveCamera(-1);
   EXPECT_EQ(cameras.index, CameraManager::kCockpit);
   next("cameraCinematic", 15, 30);
-  next("cameraCinematic", 300, 800);
+  next("cameraCinematic", 0.8f * fiveSeconds, 1.3f * fiveSeconds);
   next("cameraCockpit", 0, 2.5f);
 }
 

@@ -46,6 +46,22 @@ TEST(Hud, LabelsGiveRangeAndNameOfUnitsAheadAndNeverAnothersName) {
   EXPECT_EQ(labels(), "1.0 km|");
 }
 
+TEST(Hud, LabelsKeepOffTheControlsAndOffEachOther) {
+  openHud(GameDiffMode::Easy);
+  spawnEnemy({0, 0, 1500});
+  spawnEnemy({10, 5, 1600});    // hardly apart from the first
+  spawnEnemy({-400, 0, 1000});  // clear of both
+  spawnEnemy({0, 0, -1000});    // behind, so no label
+  Scene::runFor(9);
+  EXPECT_EQ(labels(), "1.5 km|1.0 km||");  // names of the first and the last
+
+  spawnYaml(
+      "{Canvas: {order: 10}, children: [{Button: {anchor: Center, width: 300, height: 300}}]}");
+  Scene::runFor(2);
+  EXPECT_FALSE(contains(labels(), "1.5 km")) << "a label lay on a button";
+  EXPECT_TRUE(contains(labels(), "1.0 km"));
+}
+
 TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
   openHud(GameDiffMode::Hard);
   spawnEnemy({0, 0, 2778});

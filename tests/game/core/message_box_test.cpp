@@ -3,6 +3,7 @@
 #include "drive/driver.h"
 #include "engine/device/device.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/theme.h"
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/core/message_box/message_box_caller.h"
@@ -54,7 +55,8 @@ TEST_F(MessageBoxes, EachButtonAnswersTheAskerAndCloses) {
   for (const auto& [show, button, answer] : cases) {
     answers.heard.clear();
     Caller::ask(asker, show, "Scramble?");
-    EXPECT_EQ(Scene::first<MessageBox>()->topBorderImage->color, colors::kRed);
+    EXPECT_EQ(Scene::first<MessageBox>()->topBorderImage->color, Style::color("red"))
+        << "the plain red leaves the theme";
     driver.run(fmt::format("expect-text Scramble?\ntap {}", button));
     EXPECT_EQ(answers.heard, answer) << show;
     EXPECT_FALSE(Scene::first<MessageBox>(Search::All));

@@ -15,7 +15,7 @@
 namespace skyrend {
 namespace {
 
-constexpr float kLow = 100;    // m: the sheets' figures are met at sea level
+constexpr float kLow = 100;    // m: near enough the sea for the figures given there
 constexpr float kHigh = 1000;  // m
 
 /// The lowest and the highest that a value has been.
@@ -85,10 +85,40 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_GT(watch(now().altitude, 40).low, 60) << "let go in the climb-out";
   }
 
-  void topSpeed() {
+  /// Flat out at each height that the sheet gives a speed for, and at its ceiling.
+  void topSpeeds() {
     board(kLow);
     Scene::runFor(240);
-    EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed) << "top speed";
+    EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed) << "top speed low";
+    if (recipe.ratedHeight <= 0) return;
+
+    board(recipe.ratedHeight);
+    runUntil([&] { return now().fwdAirspeed > 0.97f * recipe.ratedSpeed; }, 300);
+    Scene::runFor(60);
+    EXPECT_NEAR(now().altitude, recipe.ratedHeight, 50);
+    EXPECT_NEAR(now().fwdAirspeed, recipe.ratedSpeed, 0.05 * recipe.ratedSpeed)
+        << "top speed at " << recipe.ratedHeight << " m";
+  }
+
+  /// At the best speed for climbing it still climbs below its ceiling, if less than at sea level,
+  /// and little more than at a walk there. A jet's thrust thins with the air alone, so it climbs
+  /// on beyond.
+  void ceiling() {
+    if (!sheet.engines.piston()) return;
+    for (const float below : {1000.f, 0.f}) {
+      const float height = recipe.ceiling - below;
+      float best = 0;
+      recipe.climbRate(height, &best);
+      board(height);
+      pilot->hold({.heading = 0, .speed = best});
+      Scene::runFor(90);
+      const float from = now().altitude;
+      Scene::runFor(30);
+      const float rate = (now().altitude - from) / 30;
+      SCOPED_TRACE(fmt::format("{:.0f} m below the ceiling", below));
+      EXPECT_GT(rate, below > 0 ? 0.5f : -0.5f) << "ceiling";
+      EXPECT_LT(rate, below > 0 ? sheet.performance.climbRate : 2) << "ceiling";
+    }
   }
 
   void climb() {
@@ -268,8 +298,9 @@ TEST_P(FlightTrial, FliesAsItsSheetSays) {
   if (sheet.helicopter()) return inBothModels([this] { hover(); });
   inBothModels([this] {
     takeOff();
-    topSpeed();
+    topSpeeds();
     climb();
+    ceiling();
     roll();
     stallAndRecover();
     handsOffAndTurn();

@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/stat_text_manager.h"
@@ -263,7 +264,9 @@ TEST_F(AircraftSystems, EngagedLowTheAutopilotFollowsTheTerrain) {
     lowest = std::min(lowest, now.altitudeAGL);
     return aircraft->position().z > 12000;
   };
-  ASSERT_TRUE(runUntil(beyondTheRidge, 160));
+  // It starts at its trim speed, and the autopilot keeps near it.
+  const float crossing = 12000 / aircraft->get<Body>()->speed();
+  ASSERT_TRUE(runUntil(beyondTheRidge, 1.25f * crossing));
   EXPECT_GT(lowest, 30);
   EXPECT_NEAR(now.altitudeAGL, part<TFR_Display>().min_TFR_AGL, 15);
   tap("tapAuto");

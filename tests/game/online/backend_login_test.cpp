@@ -7,6 +7,7 @@
 #include "game/online/game_center_controller.h"
 #include "game/online/login_skr_account_panel_controller.h"
 #include "game/online/platform_game_services.h"
+#include "game/online/playfab_item_lib.h"
 #include "game/online/playfab_login.h"
 #include "game/online/playfab_skr_lib.h"
 #include "support/fake_backend.h"
@@ -92,6 +93,31 @@ TEST_F(BackendLogin, OnlyTheKnownRefusalsShowABox) {
   EXPECT_TRUE(Driver::texts().empty() || !contains(join(Driver::texts(), "|"), "Invalid"));
   login.OnPlayFabGenericFailure({.code = 1142, .report = "InvalidEmailOrPassword"});
   driver.run("expect-text \"Invalid Email Or Password!\"\ntap OK");
+}
+
+// The catalogue's inventory comes back as its item ids, each followed by a comma; a failed read
+// puts the loading panel away and names the backend's error in a red box.
+TEST_F(BackendLogin, TheCatalogueListsTheInventoryOrSaysWhyNot) {
+  Object& menu = spawnYaml(R"(
+name: Menu
+MessageBoxCaller:
+children:
+  - name: Loading
+  - name: Items
+    PlayfabItemLib: {loadingPanel: Loading}
+)");
+  auto& items = *menu.child(1).get<PlayfabItemLib>();
+  backend.purchases = {"US_P40", "SBD"};
+  items.GetUserInventory(nullptr);
+  EXPECT_EQ(PlayfabItemLib::strInventory, "US_P40,SBD,");
+  EXPECT_FALSE(menu.child(0).active());
+
+  Backend::setClient(Backend::connectTo(""));
+  const LogCapture log;
+  items.GetUserInventory(nullptr);
+  EXPECT_FALSE(menu.child(0).active());
+  EXPECT_TRUE(log.has("no backend"));
+  driver.run("expect-text NotSignedIn\ntap OK");
 }
 
 }  // namespace

@@ -145,6 +145,14 @@ TEST(Callsigns, TheLocalRulesRefuseInTheirOrder) {
       {"Ace-Pilot", nullptr},
       {"Ace@Sky", nullptr},
       {"guest1", nullptr},
+      {"FuckTheRed", "prohibited word"},
+      {"F u c k ace", "prohibited word"},
+      {"Fuuuuuck", "prohibited word"},
+      {"5h1tPilot", "prohibited word"},
+      {"Ass Kicker", "prohibited word"},
+      {"Bassist Ace", nullptr},
+      {"Cockpit Ace", nullptr},
+      {"Titan Flyer", nullptr},
   };
   for (const auto& [callsign, refusal] : cases) {
     const auto found = RegisterPanelController::callsignRefusal(callsign);

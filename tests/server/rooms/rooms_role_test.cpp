@@ -93,6 +93,31 @@ TEST_F(RoomsRoleTest, TwoPlayersMeetAndExchangeCallsAndState) {
   EXPECT_TRUE(first.heard.empty()) << "nothing is echoed to the sender";
 }
 
+TEST_F(RoomsRoleTest, VoiceReachesOnlyOnePlayerOfTheSpeakersOwnSide) {
+  RoomPeer& speaker = host("alice");
+  RoomPeer& wingman = join("bob");
+  RoomPeer& enemy = join("carol");
+  ASSERT_TRUE(until([&] { return speaker.others.size() == 2; }));
+  speaker.transport.setProperties(speaker.actor, {{"mySide", 1}});
+  wingman.transport.setProperties(wingman.actor, {{"mySide", 1}});
+  enemy.transport.setProperties(enemy.actor, {{"mySide", 2}});
+  settle();
+  const Bytes batch = call(5, "RPC_NewSampleArrive", {Bytes(300, 7)});
+  speaker.transport.send(wingman.actor, batch, Delivery::Bulk, 0);
+  speaker.transport.send(enemy.actor, batch, Delivery::Bulk, 0);
+  speaker.transport.send(Transport::kOthers, batch, Delivery::Bulk, 0);
+  speaker.transport.send(wingman.actor, batch, Delivery::Reliable, 0);  // not on its channel
+  speaker.transport.send(wingman.actor, call(5, "RPC_NewSampleArrive", {Bytes(8000, 7)}),
+                         Delivery::Bulk, 0);
+  ASSERT_TRUE(until([&] { return wingman.heard.size() == 1; }));
+  settle();
+  EXPECT_EQ(wingman.heard.size(), 1u);
+  EXPECT_TRUE(enemy.heard.empty());
+  EXPECT_EQ(server_.dropped()[Dropped::OtherSide], 2);
+  EXPECT_EQ(server_.dropped()[Dropped::Malformed], 1);
+  EXPECT_EQ(server_.dropped()[Dropped::Oversized], 1);
+}
+
 TEST_F(RoomsRoleTest, ALateJoinerReceivesTheObjectsThatStillExist) {
   RoomPeer& founder = host("alice");
   RoomPeer& second = join("bob");

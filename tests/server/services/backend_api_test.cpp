@@ -150,14 +150,14 @@ TEST_P(BackendApi, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassw
 TEST_P(BackendApi, APurchaseDebitsTheBalanceAndRecordsTheItemTogether) {
   ServicesClient ace = services_->client();
   ace.loginDevice("device-A");
-  ASSERT_EQ(ace.call("AddVirtualCurrency", {{"currency", "G"}, {"amount", 100}}).status, 200);
+  ASSERT_EQ(ace.call("AddVirtualCurrency", {{"currency", "G"}, {"amount", 1500}}).status, 200);
 
   const ServicesReply bought =
-      ace.call("PurchaseItem", {{"itemId", "P51D"}, {"currency", "G"}, {"price", 60}});
+      ace.call("PurchaseItem", {{"itemId", "US_P40"}, {"currency", "G"}, {"price", 1000}});
   ASSERT_EQ(bought.status, 200) << bought.body;
-  EXPECT_EQ(bought.json().at("balance").as_int64(), 40);
+  EXPECT_EQ(bought.json().at("balance").as_int64(), 500);
   const ServicesReply tooDear =
-      ace.call("PurchaseItem", {{"itemId", "SPITFIRE"}, {"currency", "G"}, {"price", 41}});
+      ace.call("PurchaseItem", {{"itemId", "US_P39"}, {"currency", "G"}, {"price", 2000}});
   EXPECT_EQ(tooDear.status, 400);
   EXPECT_EQ(tooDear.json().at("error").as_string(), "InsufficientFunds");
   EXPECT_EQ(ace.call("PurchaseItem", {{"itemId", "X"}, {"currency", "GOLD"}, {"price", 1}}).status,
@@ -165,9 +165,64 @@ TEST_P(BackendApi, APurchaseDebitsTheBalanceAndRecordsTheItemTogether) {
 
   const json::array items = ace.call("GetUserInventory").json().at("inventory").as_array();
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].at("itemId").as_string(), "P51D");
+  EXPECT_EQ(items[0].at("itemId").as_string(), "US_P40");
   EXPECT_EQ(ace.call("GetPlayerData").json().at("data").at("player_goldMedal_amount").as_string(),
-            "40");
+            "500");
+}
+
+// A client that names its own prices, items that are not sold, or balances below 0 is refused,
+// and nothing it sent is kept.
+TEST_P(BackendApi, TheListPricesPurchasesWhateverTheClientSays) {
+  ServicesClient liar = services_->client();
+  liar.loginDevice("device-L");
+  ASSERT_EQ(liar.call("AddVirtualCurrency", {{"currency", "G"}, {"amount", 6000}}).status, 200);
+  const auto data = [](std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    json::object written;
+    for (const auto& [key, value] : pairs) written[key] = value;
+    return json::object{{"data", written}};
+  };
+  const struct {
+    const char* call;
+    json::object fields;
+    const char* error;
+  } kLies[] = {
+      {"PurchaseItem", {{"itemId", "US_P51D"}, {"currency", "G"}, {"price", 1}}, "WrongPrice"},
+      {"PurchaseItem", {{"itemId", "US_P51D"}, {"currency", "XP"}, {"price", 0}}, "ItemNotFound"},
+      {"PurchaseItem", {{"itemId", "GOLDEN_P51"}, {"currency", "G"}, {"price", 1}}, "ItemNotFound"},
+      {"PurchaseItem",
+       {{"itemId", "US_P40_Repair"}, {"currency", "XP"}, {"price", 0}},
+       "WrongPrice"},
+      {"PurchaseItem", {{"itemId", "US_P40"}, {"currency", "G"}, {"price", -5}}, "WrongPrice"},
+      {"UpdatePlayerData", data({{"player_goldMedal_amount", "-100"}}), "InvalidParams"},
+      {"UpdatePlayerData", data({{"player_silverMedal_amount", "1e9"}}), "InvalidParams"},
+      {"UpdatePlayerData", data({{"US_P40_Engine", "0"}}), "ItemNotFound"},
+      {"UpdatePlayerData", data({{"US_P40_purchased", "1"}, {"US_P40_Engine", "3"}}),
+       "ItemNotFound"},
+  };
+  for (const auto& [call, fields, error] : kLies) {
+    const ServicesReply reply = liar.call(call, fields);
+    EXPECT_EQ(reply.status, 400) << call << " " << json::serialize(fields);
+    if (reply.status == 400) {
+      EXPECT_EQ(reply.json().at("error").as_string(), error) << reply.body;
+    }
+  }
+  const json::object kept = liar.call("GetPlayerData").json().at("data").as_object();
+  EXPECT_EQ(kept.at("player_goldMedal_amount").as_string(), "6000");
+  EXPECT_FALSE(kept.contains("US_P40_Engine"));
+  EXPECT_FALSE(kept.contains("US_P40_purchased"));
+  EXPECT_TRUE(liar.call("GetUserInventory").json().at("inventory").as_array().empty());
+
+  // The honest purchase at the list's price, and an upgrade of the vehicle once it is owned.
+  EXPECT_EQ(liar.call("PurchaseItem", {{"itemId", "US_P51D"}, {"currency", "G"}, {"price", 5000}})
+                .json()
+                .at("balance")
+                .as_int64(),
+            1000);
+  EXPECT_EQ(liar.call("UpdatePlayerData", data({{"US_P40_purchased", "1"},
+                                                {"player_goldMedal_amount", "0"},
+                                                {"US_P40_Engine", "1"}}))
+                .status,
+            200);
 }
 
 TEST_P(BackendApi, ALinkNeverTakesAnIdFromAnotherAccount) {

@@ -75,7 +75,10 @@ class Crash : public OnEachDatabase {};
 
 TEST_P(Crash, KillingTheServerDuringPurchasesLeavesEachWhollyRecordedOrWhollyAbsent) {
   constexpr int kClients = 8;
-  constexpr std::int64_t kStartingGold = 1000000;
+  constexpr std::int64_t kStartingGold = 2'000'000'000;
+  // Vehicles of the shipped price list, at its prices in G.
+  constexpr std::pair<const char*, int> kItems[] = {
+      {"US_P40", 1000}, {"US_P39", 2000}, {"P38", 3000}, {"US_P51D", 5000}};
   const TempFolder folder;
   const TestDatabase database(GetParam());
   const int port = 19600 + static_cast<int>(GetParam()) * 100 + getpid() % 100;
@@ -94,9 +97,10 @@ TEST_P(Crash, KillingTheServerDuringPurchasesLeavesEachWhollyRecordedOrWhollyAbs
   for (int i = 0; i < kClients; ++i) {
     clients.emplace_back([&, i] {
       for (int n = 0; !stopping && n < 5000; ++n) {
-        const ServicesReply reply = buyer.call(
-            "PurchaseItem",
-            {{"itemId", "ITEM" + std::to_string(i)}, {"currency", "G"}, {"price", 1 + n % 7}});
+        const ServicesReply reply =
+            buyer.call("PurchaseItem", {{"itemId", kItems[(i + n) % std::size(kItems)].first},
+                                        {"currency", "G"},
+                                        {"price", kItems[(i + n) % std::size(kItems)].second}});
         if (reply.status == 200) {
           const std::lock_guard<std::mutex> lock(guard);
           confirmed.insert(std::string(reply.json().at("instanceId").as_string()));

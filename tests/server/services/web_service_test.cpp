@@ -38,8 +38,9 @@ class WebService : public OnEachDatabase {
 };
 
 TEST_P(WebService, TheLatestRecordIsRestoredByDeviceAndByPlayerIdButNotTheFirstStartOne) {
-  ASSERT_EQ(record(*ace_, "platform-A", "device-A", "Purchased: P51D", "{P51D_purchased=1}").body,
-            "OK");
+  ASSERT_EQ(
+      record(*ace_, "platform-A", "device-A", "Purchased: US_P51D", "{P51D_purchased=1}").body,
+      "OK");
   const std::string saved = "{P51D_purchased=1}~{profileMaxG=6.5}~{profileCallsign=Ace}";
   EXPECT_EQ(ace_->get("/RestorePlayerAccountData1.php?restore_code=device-A").body, saved);
   EXPECT_EQ(ace_->get("/RestorePlayerAccountDataPlayerID.php?player_id=platform-A").body, saved);
@@ -66,8 +67,9 @@ TEST_P(WebService, TheLatestRecordIsRestoredByDeviceAndByPlayerIdButNotTheFirstS
 }
 
 TEST_P(WebService, AnotherPlayersIdsAreRefusedAndChangeNothing) {
-  ASSERT_EQ(record(*ace_, "platform-A", "device-A", "Purchased: P51D", "{P51D_purchased=1}").status,
-            200);
+  ASSERT_EQ(
+      record(*ace_, "platform-A", "device-A", "Purchased: US_P51D", "{P51D_purchased=1}").status,
+      200);
   ASSERT_EQ(ace_->get("/Leaderboard/Add.php?playerID=platform-A&teamID=JG&callsign=Ace&airkill=1&"
                       "groundkill=0&navalkill=0&death=0&bailout=0&victory=1&friendly=0&rescue=0&"
                       "score=10")
@@ -87,7 +89,7 @@ TEST_P(WebService, AnotherPlayersIdsAreRefusedAndChangeNothing) {
   for (const auto& [target, id] : forged) {
     const ServicesReply reply = target == "POST"
                                     ? record(*bee_, id == "platform-A" ? id : "",
-                                             id == "device-A" ? id : "", "Purchased: X", "{}")
+                                             id == "device-A" ? id : "", "Purchased: US_P40", "{}")
                                     : bee_->get(target);
     EXPECT_EQ(reply.status, 403) << target << " " << id;
   }
@@ -98,6 +100,28 @@ TEST_P(WebService, AnotherPlayersIdsAreRefusedAndChangeNothing) {
 
   ServicesClient stranger = services_->client();
   EXPECT_EQ(stranger.get("/RestorePlayerAccountData1.php?restore_code=device-A").status, 401);
+}
+
+TEST_P(WebService, ARecordOfAPurchaseThatIsNotSoldAtThatPriceIsRefused) {
+  const struct {
+    const char* info;
+    int status;
+  } kRecords[] = {
+      {"Purchased: US_P51D", 200},
+      {"US_P40_Engine Upgraded with 2000XP[Tuned engine, 1200 hp]", 200},
+      {"Purchased: GOLDEN_P51", 400},
+      {"Purchased: US_P35", 400},  // free: nobody buys it
+      {"US_P40_Engine Upgraded with 1XP[Tuned engine, 1200 hp]", 400},
+      {"US_P40_Turbo Upgraded with 1000XP[Turbo]", 400},
+      {"US_P40_Engine Upgraded with 1000[Tuned engine]", 400},
+  };
+  for (const auto& [info, status] : kRecords) {
+    EXPECT_EQ(record(*ace_, "", "device-A", info, std::string("{") + info + "}").status, status)
+        << info;
+  }
+  EXPECT_EQ(ace_->get("/RestorePlayerAccountData1.php?restore_code=device-A").body,
+            "{US_P40_Engine Upgraded with 2000XP[Tuned engine, 1200 hp]}~{profileMaxG=6.5}~"
+            "{profileCallsign=Ace}");
 }
 
 TEST_P(WebService, RecordsPostedAtOnceAreEachKeptOrRefusedOnTheirOwn) {
@@ -111,11 +135,11 @@ TEST_P(WebService, RecordsPostedAtOnceAreEachKeptOrRefusedOnTheirOwn) {
     const std::string device = "race-" + std::to_string(i);
     writers.emplace_back([&, i, device] {
       aceStatus[i] =
-          record(*ace_, "", device, "Purchased: X", "{n=" + std::to_string(i) + "}").status;
+          record(*ace_, "", device, "Purchased: US_P40", "{n=" + std::to_string(i) + "}").status;
     });
     writers.emplace_back([&, i, device] {
       beeStatus[i] =
-          record(*bee_, "", device, "Purchased: X", "{n=" + std::to_string(i) + "}").status;
+          record(*bee_, "", device, "Purchased: US_P40", "{n=" + std::to_string(i) + "}").status;
     });
   }
   for (std::thread& writer : writers) writer.join();

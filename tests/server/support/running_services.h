@@ -24,6 +24,7 @@ class RunningServices {
   void restart();
   ServicesClient client() const { return ServicesClient(role_->port()); }
   int port() const { return role_->port(); }
+  const ServicesRole& role() const { return *role_; }
   const std::string& folder() const { return folder_.path(); }
   const std::string& database() const { return database_.connection(); }
 

@@ -57,6 +57,7 @@ void addPropeller(FlightBuild& build, SimTurbineEngine& engine, const AircraftPa
   engine.engineMaxRPM = FlightRecipe::kMostRpm;
   engine.PistonEngineBoostFactor = FlightRecipe::kBoost;
   engine.pistonEngine_max_manifold_pressure_inHg = recipe.mostManifoldPressure;
+  engine.powerCurve = recipe.powerCurve;
 
   const int count = build.sheet.engines.count();
   SimPropThrust& thrust = engine.object().add<SimPropThrust>();

@@ -1,5 +1,6 @@
 #include "builders/aircraft/flight/flight_recipe.h"
 
+#include "engine/animation/animation_clip.h"
 #include "game/flight/aero/airfoil_tables.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft_control.h"
@@ -12,7 +13,7 @@ constexpr float kMostLift = 1.47f;     // coefficient of the whole aircraft, tri
 constexpr float kStallAlpha = 15;      // degrees
 constexpr float kPlateShare = 0.5f;    // of the wing area: the tail and the fuselage
 constexpr float kPlateDrag = 0.009f;   // their coefficient, edge on
-constexpr float kLeastThrust = 0.25f;  // of the weight
+constexpr float kLeastThrust = 0.3f;   // of the weight
 constexpr float kFuelDensity = 0.72f;  // kg a litre
 /// Of the mass. More would leave an aircraft with unlimited fuel, which weighs none, out of trim.
 constexpr float kMostFuel = 0.1f;
@@ -33,6 +34,20 @@ float greatest(const std::function<float(float)>& measure, float slowest, float 
   return best;
 }
 
+/// Of the thrust at full rpm, for the share of its power range that the engine runs at: thrust goes
+/// with the power and with the rpm, both of which follow the lever.
+float thrustOfPower(float share, bool piston) {
+  const float idleRpm = piston ? FlightRecipe::kIdleRpm : FlightRecipe::kTurbineIdleRpm;
+  const float mostRpm = piston ? FlightRecipe::kMostRpm : FlightRecipe::kTurbineMostRpm;
+  return share * blend(idleRpm, mostRpm, share) / mostRpm;
+}
+
+float powerForThrust(float thrustShare, bool piston) {
+  constexpr float kMostPower = 1.2f;  // of the sea-level rating, where the air is kinder higher up
+  return leastThat([&](float share) { return thrustOfPower(share, piston) >= thrustShare; }, 0,
+                   kMostPower);
+}
+
 float wingCoefficient(const AirfoilTable& table, float alpha) {
   return 2 * FlightRecipe::kWingShare * coefficientAt(table, alpha) +
          2 * FlightRecipe::kAileronShare * coefficientAt(table, alpha - FlightRecipe::kWashout);
@@ -43,8 +58,12 @@ float wingCoefficient(const AirfoilTable& table, float alpha) {
 FlightRecipe::FlightRecipe(const AircraftSheet& sheet, Trim trim)
     : mass(sheet.mass),
       weight(mass * kGravity),
-      topSpeed(sheet.performance.topSpeed * kKmhToMps),
+      topSpeed((sheet.performance.seaLevelSpeed > 0 ? sheet.performance.seaLevelSpeed
+                                                    : sheet.performance.topSpeed) *
+               kKmhToMps),
       stallSpeed(sheet.performance.stallSpeed * kKmhToMps),
+      ratedSpeed(sheet.performance.topSpeed * kKmhToMps),
+      ratedHeight(sheet.performance.seaLevelSpeed > 0 ? sheet.performance.ratedAltitude : 0),
       seaDensity(Air::at(0).density),
       tailArm(0.55f * sheet.length),
       fuelMass(std::min(sheet.engines.fuel * kFuelDensity, kMostFuel * mass)) {
@@ -67,9 +86,11 @@ FlightRecipe::FlightRecipe(const AircraftSheet& sheet, Trim trim)
 
   balanceDrag(sheet.performance.climbRate);
   gearDrag = 0.1f * thrust / (mass * seaDensity * stallSpeed);
-  rateForCeiling(sheet.performance.ceiling);
-  levelThrottle = levelThrottleAt(0, sheet.engines.piston());
-  levelThrottleHigh = levelThrottleAt(kHighTrim, sheet.engines.piston());
+  piston = sheet.engines.piston();
+  rateOverHeight(sheet);
+  for (float height = 0; height < ceiling + kTrimStep; height += kTrimStep) {
+    levelThrottles.emplace_back(height, levelThrottleAt(height));
+  }
   tuneControls(sheet);
 }
 
@@ -86,18 +107,40 @@ float FlightRecipe::levelDrag(float speed, float density) const {
   return density * speed * (speed * wingArea * coefficient / 2 + mass * bodyDrag);
 }
 
-float FlightRecipe::levelThrottleAt(float height, bool piston) const {
-  // The same airspeed as at sea level is faster in thinner air, where the engines keep their rated
-  // power. Thrust goes with the power and with the rpm, both of which follow the lever.
+float FlightRecipe::levelThrottleAt(float height) const {
+  // The same airspeed as at sea level is faster in thinner air. The lever sets the share of the
+  // power that the engine has there.
   const float density = Air::at(height).density;
   const float share = levelDrag(trimSpeed * std::sqrt(seaDensity / density), density) / thrust;
-  const float idleRpm = piston ? kIdleRpm : kTurbineIdleRpm;
-  const float mostRpm = piston ? kMostRpm : kTurbineMostRpm;
-  return leastThat(
-      [&](float throttle) {
-        return throttle * blend(idleRpm, mostRpm, throttle) / mostRpm >= share;
-      },
-      0, 1);
+  return std::min(powerForThrust(share, piston) / powerForThrust(thrustShare(height), piston), 1.f);
+}
+
+float FlightRecipe::thrustShare(float height) const {
+  if (!piston) {
+    // A jet's thrust thins with the air, a little less than the air does.
+    constexpr float kRamDensity = 0.2f, kRamHeight = 20000;  // kg/m³, m
+    return (Air::at(height).density + std::min(height / kRamHeight, kRamDensity)) / seaDensity;
+  }
+  if (powerCurve.empty()) return 1;
+  const float pressure = Air::at(height).pressure_inHg;
+  Keys<float> power;
+  for (const Vec2 point : powerCurve) power.add(point.x, point.y);
+  return thrustOfPower(power.at(pressure), piston);
+}
+
+float FlightRecipe::climbRate(float height, float* speed) const {
+  const float density = Air::at(height).density;
+  const float slowest = stallSpeed * std::sqrt(seaDensity / density);
+  const float pull = thrust * thrustShare(height);
+  float best = -kInfinity;
+  for (int i = 0; i <= 60; ++i) {
+    const float v = blend(slowest, 2 * topSpeed, i / 60.f);
+    const float rate = v * (pull - levelDrag(v, density)) / weight;
+    if (rate <= best) continue;
+    best = rate;
+    if (speed) *speed = v;
+  }
+  return best;
 }
 
 float FlightRecipe::bestClimb() const {
@@ -105,7 +148,7 @@ float FlightRecipe::bestClimb() const {
                   stallSpeed, topSpeed);
 }
 
-void FlightRecipe::balanceDrag(float climbRate) {
+void FlightRecipe::balanceDrag(float climb) {
   // One scale runs from the cleanest surfaces (-1) by plain ones (0) to the draggiest body (1).
   const auto setDrag = [&](float amount) {
     bodyDrag = std::max(amount, 0.f) * 0.05f;
@@ -115,26 +158,62 @@ void FlightRecipe::balanceDrag(float climbRate) {
   setDrag(leastThat(
       [&](float amount) {
         setDrag(amount);
-        return thrust >= kLeastThrust * weight && bestClimb() >= climbRate;
+        return thrust >= kLeastThrust * weight && bestClimb() >= climb;
       },
       -1, 1));
-  onThrustFloor = bestClimb() > 1.01f * climbRate;
+  onThrustFloor = bestClimb() > 1.01f * climb;
 }
 
-void FlightRecipe::rateForCeiling(float ceiling) {
-  constexpr float kLastClimb = 0.5f;  // m/s
-  const Air air = Air::at(ceiling);
-  const float slowest = stallSpeed * std::sqrt(seaDensity / air.density);
-  const float leastThrust =
-      -greatest([&](float v) { return -levelDrag(v, air.density) - kLastClimb * weight / v; },
-                slowest, 2 * topSpeed);
-  const float power = leastThat(
-      [&](float share) {
-        return share * blend(kIdleRpm, kMostRpm, share) / kMostRpm >= leastThrust / thrust;
-      },
-      0, 0.9f);
-  const float shortfall = SimTurbineEngine::kRatedPressure - kBoost * air.pressure_inHg;
-  mostManifoldPressure = SimTurbineEngine::kClosedPressure + shortfall / (1 - power);
+void FlightRecipe::rateOverHeight(const AircraftSheet& sheet) {
+  constexpr float kLastClimb = 0.5f;  // m/s, at the ceiling
+  constexpr float kStep = 250;        // m, between the points of the power curve
+  constexpr float kBeyond = 3000;     // m: the curve reaches this far above the ceiling
+  ceiling = sheet.performance.ceiling;
+  mostManifoldPressure = 2 * SimTurbineEngine::kRatedPressure - SimTurbineEngine::kClosedPressure;
+  if (!piston || sheet.helicopter()) return;
+
+  // Each stage of the supercharger holds its rating up to its own height, evenly spaced up to
+  // the rated altitude, where the top speed needs this share of the sea-level thrust. The first
+  // stage's rating falls off from the sea-level power as it climbs.
+  const float rated = std::max(ratedHeight, 1.f);
+  const float ratedShare =
+      ratedHeight > 0 ? levelDrag(ratedSpeed, Air::at(ratedHeight).density) / thrust : 1;
+  const int stages = std::max(sheet.engines.superchargerStages, 1);
+  const auto stageHeight = [&](int stage) { return rated * stage / stages; };
+  const auto stageShare = [&](int stage) {
+    return blend(1, ratedShare, static_cast<float>(stage) / stages);
+  };
+
+  // Above its height a stage's power falls with the outside pressure, as steeply as it takes to
+  // leave the last climb at the ceiling.
+  const Air top = Air::at(std::max(ceiling, rated + 1000));
+  const float atCeiling =
+      -greatest([&](float v) { return -levelDrag(v, top.density) - kLastClimb * weight / v; },
+                stallSpeed * std::sqrt(seaDensity / top.density), 2 * topSpeed) /
+      thrust;
+  const float pressureFall = top.pressure_inHg / Air::at(rated).pressure_inHg;
+  const float steepness = atCeiling < ratedShare && ceiling > rated
+                              ? std::log(atCeiling / ratedShare) / std::log(pressureFall)
+                              : 1;
+
+  const auto share = [&](float height) {
+    float best = 0;
+    for (int stage = 1; stage <= stages; ++stage) {
+      const float own = stageHeight(stage);
+      float held = stageShare(stage);
+      if (height > own) {
+        held *= std::pow(Air::at(height).pressure_inHg / Air::at(own).pressure_inHg, steepness);
+      } else if (stage == 1) {
+        held = blend(1, held, height / own);
+      }
+      best = std::max(best, held);
+    }
+    return best;
+  };
+  powerCurve.clear();
+  for (float height = 0; height <= std::max(ceiling, rated) + kBeyond; height += kStep) {
+    powerCurve.emplace_back(Air::at(height).pressure_inHg, powerForThrust(share(height), piston));
+  }
 }
 
 void FlightRecipe::tuneControls(const AircraftSheet& sheet) {

@@ -5,7 +5,8 @@
 namespace skyrend {
 
 /// The numbers that make the flight model match a sheet's public figures, in SI units. The wing
-/// area is the one that gives the stall speed, and the top speed is met at sea level.
+/// area is the one that gives the stall speed. The drag and the thrust give the sheet's speed at
+/// sea level there, and the engine's power over height gives its top speed at the rated altitude.
 ///
 /// Thrust does not fall with speed, so climb and top speed are told apart by the kind of drag: the
 /// more of it is the body's, which grows only in proportion to the speed, the more thrust the top
@@ -36,7 +37,13 @@ struct FlightRecipe {
 
   float mass;  ///< loaded
   float weight;
-  float topSpeed, stallSpeed;
+  /// At sea level, where the sheet gives that; its top speed otherwise. Handling, trim and the
+  /// autopilot are tuned to it.
+  float topSpeed;
+  float stallSpeed;
+  /// The sheet's top speed and the height where it is met: 0 for a type whose power is not given
+  /// over height.
+  float ratedSpeed, ratedHeight;
   float seaDensity;
   float tailArm;  ///< from the centre of mass
   float fuelMass;
@@ -47,26 +54,38 @@ struct FlightRecipe {
   float wingTrim = 0;  ///< degrees
   float tailTrim = 0;  ///< degrees, of the elevators and the stabiliser
   float trimSpeed = 0;
-  /// 0 to 1: at the trim speed it holds its height hands-off, at sea level and at `kHighTrim`.
-  float levelThrottle = 0.5f, levelThrottleHigh = 0.5f;
-  static constexpr float kHighTrim = 3000;  ///< m
-  float thrust = 0;                         ///< of all engines together
+  /// 0 to 1 (y): at the trim speed it holds its height (x, m) hands-off, every `kTrimStep` up to
+  /// the ceiling.
+  std::vector<Vec2> levelThrottles;
+  static constexpr float kTrimStep = 1000;  ///< m
+  float thrust = 0;                         ///< of all engines together, at sea level
+  bool piston = true;
   /// It climbs better than its sheet says, since it could not take off with less thrust.
   bool onThrustFloor = false;
   float bodyDrag = 0;
   float sectionDragOffset = 0;  ///< negative for an airframe that is cleaner than its surfaces
   float gearDrag = 0;
-  float mostManifoldPressure = 0;  ///< inHg: the rating that runs out of power at the ceiling
+  float ceiling = 0;
+  /// Of a piston engine: the share of its power at full throttle (y) by the outside pressure in
+  /// inHg (x), rising. A supercharger stage holds its rating up to its own height, and the power
+  /// falls with the air above the highest, so that it runs out at the ceiling.
+  std::vector<Vec2> powerCurve;
+  float mostManifoldPressure = 0;  ///< inHg at full power: what the gauge reads
   float elevatorGain = 0, aileronGain = 0, bankGain = 0;
   float rollSpeed = 0;  ///< at which it has the sheet's rate of roll
+
+  /// Of the thrust at sea level, at full throttle.
+  float thrustShare(float height) const;
+  /// The best rate of climb there, m/s, and the true airspeed that gives it.
+  float climbRate(float height, float* speed = nullptr) const;
 
  private:
   float levelAlpha(float speed, float density) const;
   float levelDrag(float speed, float density) const;
-  float levelThrottleAt(float height, bool piston) const;
+  float levelThrottleAt(float height) const;
   float bestClimb() const;
-  void balanceDrag(float climbRate);
-  void rateForCeiling(float ceiling);
+  void balanceDrag(float climb);
+  void rateOverHeight(const AircraftSheet& sheet);
   void tuneControls(const AircraftSheet& sheet);
 };
 

@@ -47,8 +47,9 @@ bool markContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int 
   const btCollisionShape &shapeA = wholeShape(*a), &shapeB = wholeShape(*b);
   point.m_partId0 = shapeA.getUserIndex();
   point.m_partId1 = shapeB.getUserIndex();
-  point.m_combinedFriction =
-      (fixtureOf(shapeA)->collider.friction + fixtureOf(shapeB)->collider.friction) / 2;
+  const float frictionA = fixtureOf(shapeA)->collider.friction;
+  const float frictionB = fixtureOf(shapeB)->collider.friction;
+  point.m_combinedFriction = frictionA == 0 || frictionB == 0 ? 0 : (frictionA + frictionB) / 2;
   return true;
 }
 

@@ -83,7 +83,7 @@ void CameraPass::clear(const Canvas& canvas) const {
 
 DrawState CameraPass::enter(const Slice& slice) const {
   glDepthRangef(slice.depthRange.x, slice.depthRange.y);
-  return {list_.eye(), slice.eyeToClip, topRowFirst_};
+  return {list_.eye(), slice.eyeToClip, topRowFirst_, true};
 }
 
 bool CameraPass::shows(const Slice& slice, const Draw& draw) const {

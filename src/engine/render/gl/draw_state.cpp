@@ -42,6 +42,11 @@ void DrawState::draw(const Draw& draw) {
   Mat4 model = draw.model;
   model[3] -= Vec4(eye_, 0);
   program_->setModel(model);
+  if (forTheEye_ && draw.swelling > 0) {
+    program_->setSwelling(draw.mesh->bounds().center(), draw.swelling);
+  } else {
+    program_->setSwelling({}, 0);
+  }
   const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
   glFrontFace(mirrored == topRowFirst_ ? GL_CW : GL_CCW);
   drawTriangles(draw);

@@ -9,8 +9,10 @@ namespace skyrend::gl {
 class DrawState {
  public:
   /// Geometry is moved to lie around the eye first, which keeps it precise far from the origin.
-  DrawState(Vec3 eye, const Mat4& eyeToClip, bool topRowFirst = false)
-      : eye_(eye), eyeToClip_(eyeToClip), topRowFirst_(topRowFirst) {}
+  /// Only a picture for the eye lets small things swell (see `Draw::swelling`); a shadow map
+  /// does not.
+  DrawState(Vec3 eye, const Mat4& eyeToClip, bool topRowFirst = false, bool forTheEye = false)
+      : eye_(eye), eyeToClip_(eyeToClip), topRowFirst_(topRowFirst), forTheEye_(forTheEye) {}
 
   /// Readies the program with the material's values, blending and depth rules.
   void use(Program& program, const Material& material);
@@ -20,6 +22,7 @@ class DrawState {
   Vec3 eye_;
   Mat4 eyeToClip_;
   bool topRowFirst_;
+  bool forTheEye_;
   Program* program_ = nullptr;
   const Material* material_ = nullptr;
 };

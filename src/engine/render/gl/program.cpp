@@ -73,6 +73,7 @@ Program::Program(const std::string& vertexFile, const std::string& fragmentFile,
   model_ = glGetUniformLocation(name_, "uModel");
   eyeToClip_ = glGetUniformLocation(name_, "uEyeToClip");
   eyeToPicture_ = glGetUniformLocation(name_, "uEyeToPicture");
+  swelling_ = glGetUniformLocation(name_, "uSwelling");
   glUniform1i(glGetUniformLocation(name_, "uShadowMap"), kShadowUnit);
   findUniforms(fallbacks);
 }
@@ -119,6 +120,12 @@ void Program::findUniforms(const Fallbacks& fallbacks) {
 
 void Program::set(GLint location, const Mat4& matrix) {
   glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0][0]);
+}
+
+void Program::setSwelling(Vec3 middle, float swelling) {
+  const Vec4 value(middle, swelling);
+  if (swelling_ < 0 || std::exchange(swellingSet_, value) == value) return;
+  glUniform4fv(swelling_, 1, &value.x);
 }
 
 void Program::apply(const Material& material) {

@@ -25,6 +25,8 @@ class Program {
   void setModel(const Mat4& matrix) const { set(model_, matrix); }
   void setEyeToClip(const Mat4& matrix) const { set(eyeToClip_, matrix); }
   void setEyeToPicture(const Mat4& matrix) const { set(eyeToPicture_, matrix); }
+  /// Of a mesh around that middle, in its own space (see mesh.vert).
+  void setSwelling(Vec3 middle, float swelling);
 
  private:
   struct Uniform {
@@ -46,6 +48,8 @@ class Program {
   GLint model_;
   GLint eyeToClip_;
   GLint eyeToPicture_;
+  GLint swelling_;
+  Vec4 swellingSet_{0};
   std::vector<Uniform> uniforms_;
   std::shared_ptr<Texture> white_;
 };

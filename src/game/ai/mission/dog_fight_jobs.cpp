@@ -65,7 +65,32 @@ void handOverStick(DogFight_AI& pilot, const StickSlot& slot) {
 
 COMPONENT(DogFight_AI_JobSystem, ORDER(-2));
 
-void DogFight_AI_JobSystem::onFrame() { pilots_.run(observe, RunSim, handOverAim); }
+// Two pilots who go for the same target close in on each other, and would collide unwarned.
+void DogFight_AI_JobSystem::onFrame() {
+  traffic_.clear();
+  const auto gather = [this](const DogFight_AI& pilot, Slot& slot) {
+    observe(pilot, slot);
+    traffic_.push_back({pilot.object().position(), pilot.myRigid->velocity});
+  };
+  const auto work = [this](const DogFight_AI& pilot, Slot& slot) {
+    findNeighbour(pilot.object().position(), slot);
+    RunSim(pilot, slot);
+  };
+  pilots_.run(gather, work, handOverAim);
+}
+
+void DogFight_AI_JobSystem::findNeighbour(Vec3 position, Slot& slot) const {
+  constexpr float kWatched = 300;  // m
+  slot.toNeighbour.reset();
+  float nearest = kWatched;
+  for (const Traffic& other : traffic_) {
+    const float away = distance(other.position, position);
+    if (away == 0 || away >= nearest) continue;  // none but itself lies at no distance
+    nearest = away;
+    slot.toNeighbour = other.position - position;
+    slot.neighbourVelocity = other.velocity;
+  }
+}
 
 void DogFight_AI_JobSystem::RunSim(const DogFight_AI& pilot, Slot& slot) {
   const bool divingIn =
@@ -84,7 +109,10 @@ void DogFight_AI_JobSystem::RunSim(const DogFight_AI& pilot, Slot& slot) {
   const float lead = range / Global::bulletVelocity + std::sin(slot.time);
   const Vec3 relativeVelocity = slot.targetVelocity - slot.ownVelocity;
   slot.toAimPoint += relativeVelocity * lead;
-  const std::optional<Vec3> wayOut = swerve(slot.toTarget, relativeVelocity);
+  std::optional<Vec3> wayOut = swerve(slot.toTarget, relativeVelocity);
+  if (!wayOut && slot.toNeighbour) {
+    wayOut = swerve(*slot.toNeighbour, slot.neighbourVelocity - slot.ownVelocity);
+  }
   slot.swerving = wayOut.has_value();
   if (wayOut) slot.toAimPoint = (normalized(slot.ownVelocity) + *wayOut) * range;
 

@@ -21,6 +21,9 @@ class DogFight_AI_JobSystem final : public Component {
     float airspeed = 0, stallSpeed = 0;  ///< m/s
     float topSpeedKmh = 0;
     float time = 0;  ///< s
+    /// Of the nearest other pilot of the system, from this one; none if it is far off.
+    std::optional<Vec3> toNeighbour;
+    Vec3 neighbourVelocity;  ///< m/s
 
     bool breakOff = false;
     bool swerving = false;
@@ -32,9 +35,15 @@ class DogFight_AI_JobSystem final : public Component {
   static void RunSim(const DogFight_AI& pilot, Slot& slot);
 
  private:
+  struct Traffic {
+    Vec3 position, velocity;
+  };
+
   void onFrame() override;
+  void findNeighbour(Vec3 position, Slot& slot) const;
 
   JobSlots<DogFight_AI, Slot> pilots_;
+  std::vector<Traffic> traffic_;  ///< where this frame's pilots are
 };
 
 /// Works out each pilot's stick, trigger and torque.

@@ -1,9 +1,14 @@
 #include "game/cockpit/hud/hud_labels.h"
 
+#include "engine/device/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/ui/box.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/hud_projection.h"
 #include "game/combat/damage/sim_damagable_part.h"
@@ -14,6 +19,19 @@ namespace skyrend {
 namespace {
 
 constexpr float kLabelReach = 0.45f;  // of the screen, from its centre
+constexpr Vec2 kCaptionSize{80, 18};  // canvas units, at the top of a label's box
+
+bool overlap(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThan(glm::abs(a.center() - b.center()), (a.size() + b.size()) / 2.f));
+}
+
+/// Labels keep off them, so that a control stays readable and a tap reaches it.
+std::vector<Rect> controlsOnScreen() {
+  std::vector<Rect> rects;
+  for (const auto button : Scene::all<Button>()) rects.push_back(button->screenRect());
+  for (const auto slider : Scene::all<Slider>()) rects.push_back(slider->screenRect());
+  return rects;
+}
 
 std::string nameOrHealth(const Object& unit) {
   if (const auto owner = unit.get<OwnerInfo>()) return "[ " + owner->ownerName + " ]";
@@ -53,15 +71,26 @@ void HUDDisplayUI::SlowUpdate() {
 }
 
 void HUDDisplayUI::onLateFrame() {
+  taken_ = controlsOnScreen();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     show(items_[i], i < targetList.size() && label(*items_[i], targetList[i]));
   }
 }
 
-bool HUDDisplayUI::label(HUDItem_controller& item, Ref<Object> unit) const {
+bool HUDDisplayUI::label(HUDItem_controller& item, Ref<Object> unit) {
   const std::optional<Vec3> seen = seenOnScreen(unit);
   if (!seen || seen->z < minDistance || seen->z > maxDistance) return false;
-  placeOnCanvas(item.object(), glm::clamp(Vec2(*seen), -kLabelReach, kLabelReach));
+  const Vec2 place = glm::clamp(Vec2(*seen), -kLabelReach, kLabelReach);
+  const float rise = item.object().get<Box>()->size().y / 2 - kCaptionSize.y;
+  const Vec2 size = kCaptionSize * Canvas::pixelsPerUnit();
+  const Vec2 corner =
+      (place + 0.5f) * Screen::size() + Vec2(-size.x / 2, rise * Canvas::pixelsPerUnit());
+  const Rect room{corner.x, corner.y, size.x, size.y};
+  if (std::ranges::any_of(taken_, [&](const Rect& other) { return overlap(room, other); })) {
+    return false;
+  }
+  taken_.push_back(room);
+  placeOnCanvas(item.object(), place);
   const Color color = textColor.withAlpha(1 - seen->z / maxDistance);
   item.label->color = color;
   item.label->text = icon ? toText(seen->z / 1000, 1) + " km" : nameOrHealth(*unit);

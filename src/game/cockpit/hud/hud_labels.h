@@ -50,9 +50,10 @@ class HUDDisplayUI final : public Component {
   void onStart() override;
   void onLateFrame() override;
   void SlowUpdate();
-  bool label(HUDItem_controller& item, Ref<Object> unit) const;
+  bool label(HUDItem_controller& item, Ref<Object> unit);
 
   std::vector<Ref<HUDItem_controller>> items_;
+  std::vector<Rect> taken_;  ///< screen pixels of the controls and of this frame's labels
 };
 
 }  // namespace skyrend

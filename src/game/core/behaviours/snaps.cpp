@@ -28,8 +28,7 @@ void setPlayerThrottle(float throttle) {
 }  // namespace
 
 COMPONENT(SnapOnTerrain,
-          FIELDS(offset, startForwardSpeed, trimmedStart, startThrottle, startThrottleHigh,
-                 highStart, allowsAirStart),
+          FIELDS(offset, startForwardSpeed, trimmedStart, startThrottles, allowsAirStart),
           MESSAGES(SnapOn, GameStart, GameRestart, LateGearUp));
 
 void SnapOnTerrain::onStart() {
@@ -56,7 +55,13 @@ void SnapOnTerrain::startInTheAir(float height) {
 }
 
 float SnapOnTerrain::throttleAt(float height) const {
-  return blend(startThrottle, startThrottleHigh, clamp01(height / highStart));
+  constexpr float kHalf = 0.5f;
+  if (startThrottles.empty()) return kHalf;
+  const auto next = std::ranges::find_if(startThrottles, [&](Vec2 p) { return p.x > height; });
+  if (next == startThrottles.begin()) return next->y;
+  if (next == startThrottles.end()) return startThrottles.back().y;
+  const Vec2 last = *(next - 1);
+  return blend(last.y, next->y, fractionOf(last.x, next->x, height));
 }
 
 void SnapOnTerrain::LateGearUp() {

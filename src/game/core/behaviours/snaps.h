@@ -17,9 +17,9 @@ class SnapOnTerrain final : public Component {
   /// The start speed is then the airspeed at which it is trimmed, as at sea level: in thinner air
   /// it is faster by what keeps the same lift.
   bool trimmedStart = false;
-  /// The player's throttle in the air, low and at `highStart`, that holds the height there.
-  float startThrottle = 0.5f, startThrottleHigh = 0.5f;
-  float highStart = 3000;      ///< m
+  /// The player's throttle in the air (y) that holds the height there (x, m), rising; between
+  /// them the throttle is blended. None: half throttle.
+  std::vector<Vec2> startThrottles;
   bool allowsAirStart = true;  ///< otherwise it is set down from any height
 
   void SnapOn();

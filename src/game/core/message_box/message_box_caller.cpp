@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/theme.h"
 #include "game/core/message_box/message_box.h"
 
 namespace skyrend {
@@ -10,6 +11,18 @@ namespace {
 void describeBox(Object& sender, const std::string& text, std::optional<Color> border) {
   if (border) sender.sendUp(MessageBoxCaller::MessageBox_Color, *border);
   sender.sendUp(MessageBoxCaller::MessageBox_Text, text);
+}
+
+/// Callers name the plain colour of a mood; the box wears the theme's shade of it.
+Color inTheme(Color color) {
+  const std::pair<Color, const char*> shades[] = {{colors::kRed, "red"},
+                                                  {colors::kGreen, "green"},
+                                                  {colors::kBlue, "blue"},
+                                                  {colors::kGrey, "muted"}};
+  for (const auto& [plain, shade] : shades) {
+    if (color == plain) return Style::color(shade);
+  }
+  return color;
 }
 
 }  // namespace
@@ -62,7 +75,7 @@ MessageBox& MessageBoxCaller::open(Ref<Object> asker) {
   MessageBox& box = *boxTemplate.instantiate(messageBoxParent.get()).get<MessageBox>();
   box.goCaller = asker;
   box.SetText(strMessage);
-  box.topBorderImage->color = color;
+  box.topBorderImage->color = inTheme(color);
   return box;
 }
 

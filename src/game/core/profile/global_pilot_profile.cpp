@@ -15,8 +15,8 @@
 namespace skyrend {
 namespace {
 
-constexpr const char* kGoldKey = "player_goldMedal_amount";
-constexpr const char* kSilverKey = "player_silverMedal_amount";
+constexpr const char* kGoldKey = GlobalPilotProfile::kGoldKey;
+constexpr const char* kSilverKey = GlobalPilotProfile::kSilverKey;
 constexpr const char* kConversionLimitKey = "player_gold_conversion_limit";
 constexpr const char* kPasswordKey = "profilePassword";
 

@@ -40,8 +40,10 @@ class GlobalPilotProfile final : public Component {
   static constexpr float maxGLimit = 6;        ///< the highest tolerance that is saved
   static constexpr float gGainFactor = 0.01f;  ///< g gained each time the pilot nears a blackout
   static constexpr int player_silverMedal_amount_limit = 9000123;
-  static constexpr int gold_silver_ratio = 2;  ///< XP for one G
-  static constexpr int XP_G_ratio = 5;         ///< XP that one G costs
+  static constexpr int gold_silver_ratio = 2;                             ///< XP for one G
+  static constexpr int XP_G_ratio = 5;                                    ///< XP that one G costs
+  static constexpr const char* kGoldKey = "player_goldMedal_amount";      ///< saved key of the G
+  static constexpr const char* kSilverKey = "player_silverMedal_amount";  ///< and of the XP
 
   static inline std::string profileCallsign;
   static inline std::string profileEmail;

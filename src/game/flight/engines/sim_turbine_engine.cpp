@@ -11,7 +11,7 @@ COMPONENT(SimTurbineEngine,
           FIELDS(aircraftControl, simAtmosphere_piston_only, isPistonEngine, useThrottle,
                  engineMaxRPM, engineMinRPM, engineUPResponse, engineDNResponse,
                  pistonEngine_min_manifold_pressure_inHg, pistonEngine_max_manifold_pressure_inHg,
-                 PistonEngineBoostFactor, manifold_pressure_factor, engineSound,
+                 PistonEngineBoostFactor, manifold_pressure_factor, powerCurve, engineSound,
                  engineSoundPitchMin, engineSoundPitchMax, engineSoundPitchFactor,
                  engineSoundVolumeMin, engineSoundVolumeFactor, engineON, engineFAILED,
                  engineDestroyed, engineRPM, enginePercent, pistonEngine_manifold_pressure),
@@ -52,8 +52,15 @@ void SimTurbineEngine::ReFuel() {
   if (!engineFAILED) engineON = true;
 }
 
+std::optional<float> SimTurbineEngine::curvePower(float pressure) const {
+  if (power_.empty()) return std::nullopt;
+  return power_.at(pressure);
+}
+
 void SimTurbineEngine::onStart() {
   afterBurner = false;
+  power_ = {};
+  for (const Vec2 point : powerCurve) power_.add(point.x, point.y);
   if (isPistonEngine) {
     engineUPResponse *= 2;
     engineDNResponse *= 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation_clip.h"
 #include "engine/scene/component.h"
 
 namespace skyrend {
@@ -28,6 +29,9 @@ class SimTurbineEngine final : public Component {
   float pistonEngine_max_manifold_pressure_inHg = kRatedPressure;
   float PistonEngineBoostFactor = 2;   ///< what the supercharger makes of the outside pressure
   float manifold_pressure_factor = 1;  ///< the power available when it has no atmosphere
+  /// Of a piston engine: the share of its power at full throttle (y) by the outside pressure in
+  /// inHg (x), as its supercharger gives it. Empty: the boost factor alone sets it.
+  std::vector<Vec2> powerCurve;
 
   Ref<AudioSource> engineSound;  ///< optional
   float engineSoundPitchMin = 0.75f;
@@ -46,6 +50,9 @@ class SimTurbineEngine final : public Component {
   float enginePercent = 0;                       ///< 0 at idle, 1 at the most rpm
   float pistonEngine_manifold_pressure = 29.9f;  ///< inHg
 
+  /// The share of its power at full throttle in air of this pressure (inHg), by the curve.
+  std::optional<float> curvePower(float pressure) const;
+
   void InitialStateSync();
   void EngineFailed();
   void EngineFailedDisrupt();
@@ -58,6 +65,8 @@ class SimTurbineEngine final : public Component {
   void SlowStart();
   void shutDown();
   void silenceNacelle();
+
+  Keys<float> power_;
 };
 
 }  // namespace skyrend

@@ -24,7 +24,8 @@ float breathe(const SimTurbineEngine& engine, Slot& slot) {
   const float range = engine.pistonEngine_max_manifold_pressure_inHg - closed;
   const float boosted = *slot.outsidePressure * engine.PistonEngineBoostFactor;
   const float shortfall = std::max(SimTurbineEngine::kRatedPressure - boosted, 0.f);
-  const float available = std::max(1 - shortfall / range, 0.f);
+  const float available =
+      engine.curvePower(*slot.outsidePressure).value_or(std::max(1 - shortfall / range, 0.f));
   slot.manifoldPressure =
       std::min(closed, *slot.outsidePressure) + range * slot.throttle * available;
   return available;

@@ -1,5 +1,7 @@
 #include "game/net/session/game_manager.h"
 
+#include <random>
+
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
@@ -42,7 +44,10 @@ std::string GameManager::onlineName() {
 }
 
 std::string GameManager::newUserId() {
-  return toText(randomInt(-100000, 100000)) + "_" + toText(Clock::now());
+  // Not from the game's own stream: two games started with one seed would draw one id, and the
+  // room server lets a user id into a room only once.
+  static std::mt19937 device{std::random_device()()};
+  return toText(std::uniform_int_distribution(-100000, 99999)(device)) + "_" + toText(Clock::now());
 }
 
 void GameManager::onCreate() { Realtime::disconnect(); }

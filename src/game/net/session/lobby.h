@@ -3,6 +3,7 @@
 // What a battle needs of the lobby.
 
 #include "engine/core.h"
+#include "game/net/chat/room_chat.h"
 
 namespace skyrend {
 
@@ -18,17 +19,6 @@ class NetworkIssueController final : public Component {
 
  private:
   void onStart() override;
-};
-
-/// Shows the room's last few announcements.
-class RoomChatBox final : public Component {
- public:
-  Ref<Text> output;
-
-  void AddMessage(const std::string& line);
-
- private:
-  std::vector<std::string> lines_;
 };
 
 }  // namespace skyrend

@@ -30,10 +30,13 @@ bool Wallet::pay(Currency currency, int price) {
 
 void Wallet::refund(Currency currency, int price) { std::ignore = pay(currency, -price); }
 
-void Wallet::recordPossession(const std::string& key, int value) {
+void Wallet::recordPossession(const std::string& key, int value, Currency paidIn) {
   CorvaCloud::SetInt(key, value);
+  const char* balanceKey =
+      paidIn == Currency::Gold ? GlobalPilotProfile::kGoldKey : GlobalPilotProfile::kSilverKey;
   Backend::client().updateUserData(
-      {{key, toText(value)}}, [](const BackendError& error) { logWarning("{}", error.report); });
+      {{key, toText(value)}, {balanceKey, toText(balance(paidIn))}},
+      [](const BackendError& error) { logWarning("{}", error.report); });
   logInfo("Updated Purchase Data");
   GlobalPilotProfile::SaveSettings(false);
 }

@@ -17,8 +17,9 @@ class Wallet {
   /// False, with nothing done, if the balance is too low.
   [[nodiscard]] static bool pay(Currency currency, int price);
   static void refund(Currency currency, int price);
-  /// Stores what was bought, here and in the account.
-  static void recordPossession(const std::string& key, int value);
+  /// Stores what was bought, here and in the account, with the balance it was paid from: the
+  /// account takes a possession only together with its price's debit.
+  static void recordPossession(const std::string& key, int value, Currency paidIn);
 };
 
 /// Shows who is flying and what they have to spend.

@@ -6,6 +6,7 @@
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/show.h"
 #include "game/online/corva_cloud_api_access.h"
+#include "game/online/playfab_item_lib.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/menu/menu_manager.h"
 #include "services/backend/backend.h"
@@ -94,14 +95,18 @@ bool BuyButtonManager::takePayment() {
 
 void BuyButtonManager::completePurchase() {
   if (!takePayment()) return;
-  purchased_ = std::exchange(offer_, std::nullopt)->code;
-  Wallet::recordPossession(purchased_ + "_purchased", 1);
+  const Offer offer = *std::exchange(offer_, std::nullopt);
+  purchased_ = offer.code;
+  Wallet::recordPossession(purchased_ + "_purchased", 1, offer.currency);
   callAfter("ReportPurchaseAircraft", 2);
   MessageBoxCaller::notice(object(), itemPurchasedMsg);
   SlowUpdate();
 }
 
 void BuyButtonManager::OnPurchaseItem() {
+  if (const Ref<PlayfabItemLib> items = Scene::first<PlayfabItemLib>()) {
+    items->GetUserInventory(Ref<Object>(&object()));
+  }
   if (offer_) completePurchase();
 }
 

@@ -77,7 +77,7 @@ void SlotCreater::MsgBoxOKButton_clicked() {
                                  "You do not have enough XP! Get more now?", colors::kRed);
   }
   const std::string key = UpgradeList::keyOf(code_, upgradeType);
-  Wallet::recordPossession(key, slot->upgradeIndex);
+  Wallet::recordPossession(key, slot->upgradeIndex, Currency::Xp);
   sendUp(CorvaCloudAPIAccess::SaveTransactionData,
          fmt::format("{} Upgraded with {}XP[{}]", key, slot->price, slot->Desc->text));
   showStates();

@@ -68,7 +68,8 @@ void SimSoundEffectPlanes::onFrame() {
 
   setVolume(cockpit_wind, speed / 100);
   const float top = simAircraft->topSpeed_ms > 0 ? simAircraft->topSpeed_ms : kUnknownTopSpeed;
-  const float nearTop = clamp01(speed / top);
+  // Beyond the top speed, in a dive, the rush goes on rising in pitch though no louder.
+  const float nearTop = speed / top;
   setVolume(cockpit_wind_highspeed, nearTop);
   setPitch(cockpit_wind_highspeed, std::max(1.f, nearTop * 1.5f));
 }

@@ -39,7 +39,7 @@ COMPONENT(SimSoundEffectManager, FIELDS(aircraft, wind, wind_vol_factor, wind_pi
                                         wind_pitch_min, wind_pitch_max));
 
 void SimSoundEffectManager::onFrame() {
-  const float airspeed = aircraft ? aircraft->fwdAirspeed : 0;
+  if (aircraft) airspeed = aircraft->fwdAirspeed;
   wind->setVolume(airspeed * wind_vol_factor);
   wind->setPitch(std::min(airspeed * wind_pitch_factor + wind_pitch_min, wind_pitch_max));
 }

@@ -43,6 +43,8 @@ class SimSoundEffectManager final : public Component {
 
  private:
   void onFrame() override;
+
+  float airspeed = 0;  ///< m/s, the last known
 };
 
 /// The rush of air around a falling body.

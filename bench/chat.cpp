@@ -1,0 +1,172 @@
+// The chat's fan-out: one line to every member of a large squadron's channel.
+
+#include <soci/soci.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/json.hpp>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "benches.h"
+#include "budget.h"
+#include "server/services/services_role.h"
+#include "server/storage/database.h"
+
+namespace skyrend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace json = boost::json;
+using tcp = asio::ip::tcp;
+using Steady = std::chrono::steady_clock;
+
+constexpr Budget kFanOut{"a chat line to every member of a 1,000-member channel, worst of 20", 100,
+                         "ms"};
+constexpr int kMembers = 1000;
+constexpr int kLines = 20;
+
+json::object post(int port, const std::string& call, const json::object& body,
+                  const std::string& session = {}) {
+  asio::io_context io;
+  beast::tcp_stream stream(io);
+  stream.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"),
+                               static_cast<unsigned short>(port)));
+  http::request<http::string_body> request(http::verb::post, "/backend/" + call, 11);
+  request.set(http::field::host, "127.0.0.1");
+  request.set(http::field::content_type, "application/json");
+  if (!session.empty()) request.set(http::field::authorization, "Bearer " + session);
+  request.body() = json::serialize(body);
+  request.prepare_payload();
+  http::write(stream, request);
+  beast::flat_buffer buffer;
+  http::response<http::string_body> reply;
+  http::read(stream, buffer, reply);
+  return json::parse(reply.body()).as_object();
+}
+
+/// One member's connection, reading every line that reaches it.
+struct Listener {
+  explicit Listener(asio::io_context& io) : socket(io) {}
+  websocket::stream<beast::tcp_stream> socket;
+  beast::flat_buffer buffer;
+  int lines = 0;
+};
+
+void readLines(Listener& listener, int& reached, Steady::time_point& last) {
+  listener.socket.async_read(listener.buffer, [&](beast::error_code failure, std::size_t) {
+    if (failure) return;
+    const std::string text = beast::buffers_to_string(listener.buffer.data());
+    listener.buffer.consume(listener.buffer.size());
+    if (text.find("\"op\":\"messages\"") != std::string::npos) {
+      ++listener.lines;
+      ++reached;
+      last = Steady::now();
+    }
+    readLines(listener, reached, last);
+  });
+}
+
+}  // namespace
+
+void benchChat() {
+  std::string folder = (std::filesystem::temp_directory_path() / "skyrend-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the services");
+  ServerSettings settings;
+  settings.dataFolder = folder;
+  settings.bindAddress = "127.0.0.1";
+  settings.servicesPort = 0;
+  settings.rooms = false;
+  const TicketKey tickets = TicketKey::random();
+  {
+    ServicesRole services(settings, tickets);
+    services.start();
+    const int port = services.port();
+    std::vector<std::string> sessions;
+    std::vector<std::string> players;
+    for (int i = 0; i < kMembers; ++i) {
+      const json::object login = post(
+          port, "LoginDeviceID",
+          {{"deviceId", "bench-" + std::to_string(i)}, {"createAccount", true}});
+      sessions.emplace_back(login.at("sessionTicket").as_string());
+      players.emplace_back(login.at("playerId").as_string());
+    }
+    const json::object group = post(port, "CreateGroup", {{"groupName", "bench"}}, sessions[0]);
+    const std::string channel(group.at("group").at("id").as_string());
+    {
+      Database database(folder + "/services.db", {}, 1);
+      soci::session sql(database.pool());
+      WriteTransaction transaction = database.writing(sql);
+      for (int i = 1; i < kMembers; ++i) {
+        sql << "INSERT INTO squadron_members (squadron_id, player_id, role_id, joined_at) "
+               "VALUES (:g, :p, 'members', :t)",
+            soci::use(channel), soci::use(players[static_cast<std::size_t>(i)]), soci::use(i);
+      }
+      transaction.commit();
+    }
+
+    asio::io_context io;
+    asio::io_context writing;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    const std::string subscribe =
+        json::serialize(json::object{{"op", "subscribe"}, {"channels", json::array{
+                                                                           json::string(channel)}}});
+    // Every member listens; the founder also writes, on a connection and a thread of its own.
+    for (int i = 0; i <= kMembers; ++i) {
+      auto listener = std::make_unique<Listener>(i == kMembers ? writing : io);
+      beast::get_lowest_layer(listener->socket)
+          .connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"),
+                                 static_cast<unsigned short>(port)));
+      const std::string session = sessions[static_cast<std::size_t>(i % kMembers)];
+      listener->socket.set_option(
+          websocket::stream_base::decorator([session](websocket::request_type& request) {
+            request.set(http::field::authorization, "Bearer " + session);
+          }));
+      listener->socket.handshake("127.0.0.1", "/chat");
+      listener->socket.write(asio::buffer(subscribe));
+      beast::flat_buffer buffer;
+      for (bool subscribed = false; !subscribed;) {
+        listener->socket.read(buffer);
+        subscribed = beast::buffers_to_string(buffer.data()).find("\"subscribed\"") !=
+                     std::string::npos;
+        buffer.consume(buffer.size());
+      }
+      listeners.push_back(std::move(listener));
+    }
+
+    const std::unique_ptr<Listener> writer = std::move(listeners.back());
+    listeners.pop_back();
+    int reached = 0;
+    Steady::time_point last;
+    for (auto& listener : listeners) readLines(*listener, reached, last);
+    double worst = 0;
+    for (int line = 0; line < kLines; ++line) {
+      const int expected = (line + 1) * kMembers;
+      const auto sent = Steady::now();
+      std::string publish = json::serialize(json::object{
+          {"op", "publish"}, {"channel", channel}, {"text", "line " + std::to_string(line)}});
+      std::thread writes([&] {
+        writer->socket.write(asio::buffer(publish));
+        writer->socket.read(writer->buffer);  // its own line comes back too
+        writer->buffer.consume(writer->buffer.size());
+      });
+      const auto end = sent + std::chrono::seconds(5);
+      while (reached < expected && Steady::now() < end) io.run_for(std::chrono::milliseconds(1));
+      writes.join();
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(last - sent).count());
+      if (reached < expected) worst = 5000;
+    }
+    kFanOut.report(worst, fmt::format("{} members over loopback, SQLite", kMembers));
+    for (auto& listener : listeners) beast::get_lowest_layer(listener->socket).close();
+    beast::get_lowest_layer(writer->socket).close();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace skyrend

@@ -1,0 +1,250 @@
+#include "server/services/chat_service.h"
+
+#include <soci/soci.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <chrono>
+
+#include "server/services/secrets.h"
+#include "server/services/sessions.h"
+#include "server/services/squadrons.h"
+
+namespace skyrend {
+
+namespace json = boost::json;
+
+namespace {
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::shared_ptr<const std::string> packed(const json::object& message) {
+  return std::make_shared<const std::string>(json::serialize(message));
+}
+
+const json::string* textOf(const json::object& message, std::string_view key) {
+  const json::value* value = message.if_contains(key);
+  return value ? value->if_string() : nullptr;
+}
+
+std::int64_t microsecondsNow() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+class ChatService::User final : public SocketSession {
+ public:
+  User(ChatService& service, std::string playerId, std::string name)
+      : service(service), playerId(std::move(playerId)), name(std::move(name)) {}
+
+  void attached(std::shared_ptr<SocketPeer> attachedPeer) override {
+    {
+      const std::lock_guard<std::mutex> lock(service.guard_);
+      peer = std::move(attachedPeer);
+      // A second connection of the same player takes over private messages.
+      service.online_[lowerCase(name)] = this;
+    }
+    send(packed({{"op", "connected"}, {"user", name}}));
+  }
+  void onText(const std::string& text) override { service.receive(*this, text); }
+  void onClosed() override { service.leave(*this); }
+
+  void send(std::shared_ptr<const std::string> message) const {
+    if (peer) peer->send(std::move(message));
+  }
+
+  ChatService& service;
+  const std::string playerId;
+  const std::string name;
+  std::shared_ptr<SocketPeer> peer;  ///< guarded by the service's mutex once attached
+  std::set<std::string> channels;    ///< only ever touched on this user's own strand
+  int statusCode = 0;
+};
+
+std::shared_ptr<SocketSession> ChatService::open(const ServerRequest& request) {
+  soci::session sql(context_.database.pool());
+  const std::optional<std::string> playerId = Sessions::player(sql, request.authorization);
+  if (!playerId) return nullptr;
+  std::string name;
+  sql << "SELECT display_name FROM players WHERE id = :p", soci::use(*playerId),
+      soci::into(name);
+  if (name.empty()) name = *playerId;
+  return std::make_shared<User>(*this, *playerId, name);
+}
+
+void ChatService::receive(User& user, const std::string& text) {
+  json::error_code failure;
+  json::value parsed = json::parse(text, failure);
+  const json::string* op = nullptr;
+  if (!failure && parsed.is_object()) op = textOf(parsed.as_object(), "op");
+  if (!op) return drop(ChatDrop::Malformed);
+  const json::object& message = parsed.as_object();
+  try {
+    if (*op == "subscribe") return subscribe(user, message);
+    if (*op == "unsubscribe") return unsubscribe(user, message);
+    if (*op == "publish") return publish(user, message);
+    if (*op == "private") return whisper(user, message);
+    if (*op == "status") return status(user, message);
+  } catch (const std::exception& error) {
+    logWarning("chat: {} from {} failed: {}", std::string_view(*op), user.playerId, error.what());
+    return;
+  }
+  drop(ChatDrop::Malformed);
+}
+
+void ChatService::subscribe(User& user, const json::object& message) {
+  const json::value* asked = message.if_contains("channels");
+  if (!asked || !asked->is_array()) return drop(ChatDrop::Malformed);
+  const json::value* historyField = message.if_contains("history");
+  const int history =
+      historyField && historyField->is_int64()
+          ? static_cast<int>(std::clamp<std::int64_t>(historyField->as_int64(), 0, kMostHistory))
+          : 0;
+  soci::session sql(context_.database.pool());
+  json::array joined;
+  std::vector<json::object> backlog;
+  for (const json::value& channel : asked->as_array()) {
+    if (!channel.is_string()) return drop(ChatDrop::Malformed);
+    const std::string name(channel.as_string());
+    if (Squadrons::roleIn(sql, name, user.playerId).empty()) {
+      drop(ChatDrop::NotMember);
+      user.send(packed({{"op", "error"}, {"error", "NotAMember"}, {"channel", name}}));
+      continue;
+    }
+    {
+      const std::lock_guard<std::mutex> lock(guard_);
+      channels_[name].insert(&user);
+    }
+    user.channels.insert(name);
+    joined.push_back(json::string(name));
+    json::array senders;
+    json::array lines;
+    soci::rowset<soci::row> rows =
+        (sql.prepare << "SELECT sender, text FROM chat_messages WHERE channel = :c "
+                        "ORDER BY sent_at DESC, id DESC LIMIT " +
+                            std::to_string(history),
+         soci::use(name));
+    for (const soci::row& row : rows) {
+      senders.push_back(json::string(row.get<std::string>(0)));
+      lines.push_back(json::string(row.get<std::string>(1)));
+    }
+    std::reverse(senders.begin(), senders.end());
+    std::reverse(lines.begin(), lines.end());
+    if (!lines.empty()) {
+      backlog.push_back({{"op", "messages"},
+                         {"channel", name},
+                         {"senders", std::move(senders)},
+                         {"messages", std::move(lines)}});
+    }
+  }
+  user.send(packed({{"op", "subscribed"}, {"channels", std::move(joined)}}));
+  for (const json::object& earlier : backlog) user.send(packed(earlier));
+}
+
+void ChatService::unsubscribe(User& user, const json::object& message) {
+  const json::value* asked = message.if_contains("channels");
+  if (!asked || !asked->is_array()) return drop(ChatDrop::Malformed);
+  json::array left;
+  const std::lock_guard<std::mutex> lock(guard_);
+  for (const json::value& channel : asked->as_array()) {
+    if (!channel.is_string()) continue;
+    const std::string name(channel.as_string());
+    if (user.channels.erase(name) == 0) continue;
+    channels_[name].erase(&user);
+    left.push_back(json::string(name));
+  }
+  user.send(packed({{"op", "unsubscribed"}, {"channels", std::move(left)}}));
+}
+
+/// A line to a squadron's channel: kept, then sent to every member who listens, the writer too.
+void ChatService::publish(User& user, const json::object& message) {
+  const json::string* channel = textOf(message, "channel");
+  const json::string* line = textOf(message, "text");
+  if (!channel || !line) return drop(ChatDrop::Malformed);
+  if (line->size() > kLongestLine) return drop(ChatDrop::Oversized);
+  const std::string name(*channel);
+  soci::session sql(context_.database.pool());
+  // Membership is read again: a member removed since subscribing writes no more.
+  if (user.channels.count(name) == 0 || Squadrons::roleIn(sql, name, user.playerId).empty()) {
+    drop(ChatDrop::NotMember);
+    user.send(packed({{"op", "error"}, {"error", "NotAMember"}, {"channel", name}}));
+    return;
+  }
+  const std::string text(*line);
+  const std::string id = randomToken().substr(0, 24);
+  const std::int64_t now = microsecondsNow();
+  sql << "INSERT INTO chat_messages (id, channel, sender, text, sent_at) VALUES (:i, :c, :s, :t, "
+         ":n)",
+      soci::use(id), soci::use(name), soci::use(user.name), soci::use(text), soci::use(now);
+  const auto out = packed({{"op", "messages"},
+                           {"channel", name},
+                           {"senders", json::array{json::string(user.name)}},
+                           {"messages", json::array{json::string(text)}}});
+  const std::lock_guard<std::mutex> lock(guard_);
+  const auto listeners = channels_.find(name);
+  if (listeners == channels_.end()) return;
+  for (const User* listener : listeners->second) listener->send(out);
+}
+
+void ChatService::whisper(User& user, const json::object& message) {
+  const json::string* target = textOf(message, "to");
+  const json::string* line = textOf(message, "text");
+  if (!target || !line) return drop(ChatDrop::Malformed);
+  if (line->size() > kLongestLine) return drop(ChatDrop::Oversized);
+  const auto out = packed({{"op", "private"},
+                           {"sender", user.name},
+                           {"target", *target},
+                           {"text", *line}});
+  const std::lock_guard<std::mutex> lock(guard_);
+  const auto found = online_.find(lowerCase(std::string(*target)));
+  if (found == online_.end()) {
+    drop(ChatDrop::NoSuchUser);
+    user.send(packed({{"op", "error"}, {"error", "UserOffline"}, {"channel", *target}}));
+    return;
+  }
+  found->second->send(out);
+  if (found->second != &user) user.send(out);
+}
+
+/// Tells everyone who shares a channel with the user.
+void ChatService::status(User& user, const json::object& message) {
+  const json::value* code = message.if_contains("status");
+  const json::string* note = textOf(message, "message");
+  if (!code || !code->is_int64() || (note && note->size() > kLongestLine)) {
+    return drop(ChatDrop::Malformed);
+  }
+  user.statusCode = static_cast<int>(code->as_int64());
+  const auto out = packed({{"op", "status"},
+                           {"user", user.name},
+                           {"status", user.statusCode},
+                           {"message", note ? *note : json::string()}});
+  const std::lock_guard<std::mutex> lock(guard_);
+  std::set<const User*> told;
+  for (const std::string& channel : user.channels) {
+    for (const User* listener : channels_[channel]) {
+      if (told.insert(listener).second) listener->send(out);
+    }
+  }
+}
+
+void ChatService::leave(User& user) {
+  const std::lock_guard<std::mutex> lock(guard_);
+  for (const std::string& channel : user.channels) {
+    auto listeners = channels_.find(channel);
+    if (listeners == channels_.end()) continue;
+    listeners->second.erase(&user);
+    if (listeners->second.empty()) channels_.erase(listeners);
+  }
+  user.channels.clear();
+  const auto named = online_.find(lowerCase(user.name));
+  if (named != online_.end() && named->second == &user) online_.erase(named);
+  user.peer.reset();
+}
+
+}  // namespace skyrend

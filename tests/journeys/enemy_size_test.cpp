@@ -1,0 +1,72 @@
+#include "builders/aircraft/aircraft_sheet.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "game/cockpit/hud/hud_hight_light_script.h"
+#include "game/combat/guns/sim_bullet_lead_calc.h"
+#include "game/core/global.h"
+#include "support/battle.h"
+#include "support/targets.h"
+
+namespace skyrend {
+namespace {
+
+constexpr std::string_view kEnemy = "NAZI_BF_109E";
+constexpr int kWidth = 960, kHeight = 540;
+
+/// The columns in which the two pictures differ, near that point.
+int widthOfChange(const Image& with, const Image& without, glm::ivec2 around) {
+  // Pixels; the clouds drift farther off, and the label stands higher.
+  constexpr glm::ivec2 kReach{50, 8};
+  int left = kWidth, right = -1;
+  for (int y = std::max(0, around.y - kReach.y); y < std::min(kHeight, around.y + kReach.y); ++y) {
+    for (int x = std::max(0, around.x - kReach.x); x < std::min(kWidth, around.x + kReach.x); ++x) {
+      const Color a = with.at(x, y), b = without.at(x, y);
+      if (distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)) > 0.08f) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return std::max(right - left + 1, 0);
+}
+
+/// A fighter seen from behind, as one chases it, edge-on to its wings.
+TEST(Journey, AnEnemyIsDrawnAtItsTrueSizeAtEveryQuality) {
+  Battle battle({.vehicle = "US_P40", .driver = {.width = kWidth, .height = kHeight}});
+  battle.wait(3);
+  GlobalDifficulty::timeScale = 0;
+  Battle::player().get<Body>()->frozen = freeze::kAll;
+  // Its marks and the lead's ring would lie on it.
+  HUDHightLightScript::isActive = false;
+  Battle::player().getBelow<SimBulletLeadCalc>()->setEnabled(false);
+  battle.wait(1);
+  const Object& eye = Camera::main()->object();
+  Object& enemy = launchDrone(kEnemy, eye.pointToWorld({0, 0, 3000}), 0, 0);
+  enemy.get<Body>()->kinematic = true;
+  const float pixelsPerMetreAt1m =
+      kHeight / (2 * std::tan(glm::radians(Camera::main()->fieldOfView) / 2));
+  const float span = AircraftSheet::of(kEnemy).span;
+
+  for (int level = 0; level < RenderSettings::kQualityLevels; ++level) {
+    RenderSettings::qualityLevel = level;
+    for (const float range : {200.f, 400.f, 800.f}) {
+      const Vec3 at = eye.pointToWorld({0.2f * range, 0.1f * range, range});
+      enemy.setPose(at, eye.rotation());
+      battle.wait(0.1f);
+      const Image with = battle.display().capture();
+      battle.picture(fmt::format("enemy_{}m_quality_{}", range, level));
+      const Vec3 point = Camera::main()->worldToScreen(at);
+      enemy.setPosition(at - 1e4f * kUp);
+      battle.wait(0.1f);
+      const int drawn = widthOfChange(with, battle.display().capture(),
+                                      {roundToInt(point.x), kHeight - roundToInt(point.y)});
+      const float truth = span * pixelsPerMetreAt1m / range;
+      EXPECT_NEAR(drawn, truth, std::max(3.f, 0.15f * truth))
+          << "at " << range << " m, quality " << level;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -1,0 +1,198 @@
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <thread>
+
+#include "server/services/chat_service.h"
+#include "server/services/services_role.h"
+#include "server/support/on_each_database.h"
+#include "server/support/running_services.h"
+#include "services/chat/chat_client.h"
+
+namespace skyrend {
+namespace {
+
+namespace json = boost::json;
+
+/// Writes down what the client tells.
+struct Heard final : ChatListener {
+  int connected = 0;
+  int disconnected = 0;
+  std::vector<std::string> subscribed;
+  std::vector<std::string> lines;  ///< "channel sender: text"
+  std::vector<std::string> whispers;
+  std::vector<std::string> statuses;
+  std::vector<std::string> warnings;
+
+  void OnDisconnected() override { ++disconnected; }
+  void OnConnected() override { ++connected; }
+  void OnChatStateChange(ChatState) override {}
+  void OnGetMessages(const std::string& channel, const std::vector<std::string>& senders,
+                     const std::vector<std::string>& messages) override {
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+      lines.push_back(channel + " " + senders[i] + ": " + messages[i]);
+    }
+  }
+  void OnPrivateMessage(const std::string& sender, const std::string& message,
+                        const std::string& channel) override {
+    whispers.push_back(channel + " " + sender + ": " + message);
+  }
+  void OnSubscribed(const std::vector<std::string>& channels) override {
+    subscribed.insert(subscribed.end(), channels.begin(), channels.end());
+  }
+  void OnUnsubscribed(const std::vector<std::string>&) override {}
+  void OnStatusUpdate(const std::string& user, int status, const std::string&) override {
+    statuses.push_back(user + " " + std::to_string(status));
+  }
+  void DebugReturn(int level, const std::string& message) override {
+    if (level <= 2) warnings.push_back(message);
+  }
+};
+
+struct Chatter {
+  Heard heard;
+  ChatClient client{heard};
+};
+
+class Chat : public OnEachDatabase {
+ protected:
+  void SetUp() override {
+    OnEachDatabase::SetUp();
+    if (IsSkipped()) return;
+    services_ = std::make_unique<RunningServices>(GetParam());
+    for (const char* name : {"Ace", "Cee", "Dee"}) {
+      ServicesClient& client = players_.emplace(name, services_->client()).first->second;
+      ids_[name] = std::string(
+          client.loginDevice(std::string("device-") + name).at("playerId").as_string());
+      client.call("UpdateDisplayName", {{"displayName", name}});
+    }
+    const ServicesReply created = players_.at("Ace").call("CreateGroup", {{"groupName", "jg52"}});
+    group_ = std::string(created.json().at("group").at("id").as_string());
+    ASSERT_EQ(players_.at("Cee").call("ApplyToGroup", {{"groupId", group_}}).status, 200);
+    ASSERT_EQ(players_.at("Ace")
+                  .call("AcceptGroupApplication",
+                        {{"groupId", group_},
+                         {"entity", {{"id", ids_.at("Cee")}, {"type", "title_player_account"}}}})
+                  .status,
+              200);
+  }
+
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(services_->port()); }
+
+  /// Services every chatter until `done` holds, for at most five seconds.
+  template <class Done>
+  bool until(std::initializer_list<Chatter*> chatters, Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+      for (Chatter* chatter : chatters) chatter->client.Service();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  bool connect(Chatter& chatter, const std::string& name) {
+    chatter.client.Connect(address(), players_.at(name).session());
+    return until({&chatter}, [&] { return chatter.heard.connected > 0; });
+  }
+
+
+  std::unique_ptr<RunningServices> services_;
+  std::map<std::string, ServicesClient> players_;
+  std::map<std::string, std::string> ids_;
+  std::string group_;
+};
+
+TEST_P(Chat, MembersTalkInTheirChannelUnderTheNamesTheServerGives) {
+  Chatter ace, cee, dee;
+  ASSERT_TRUE(connect(ace, "Ace"));
+  ASSERT_TRUE(connect(cee, "Cee"));
+  ASSERT_TRUE(connect(dee, "Dee"));
+  EXPECT_EQ(cee.client.UserId(), "Cee");
+
+  ace.client.Subscribe({group_}, 10);
+  cee.client.Subscribe({group_}, 10);
+  dee.client.Subscribe({group_}, 10);
+  ASSERT_TRUE(until({&ace, &cee, &dee}, [&] {
+    return ace.heard.subscribed.size() == 1 && cee.heard.subscribed.size() == 1 &&
+           !dee.heard.warnings.empty();
+  }));
+  EXPECT_TRUE(dee.heard.subscribed.empty());
+
+  // Whatever a line says of its writer, the server names the writer.
+  ASSERT_TRUE(cee.client.PublishMessage(group_, "<color=red>Ace</color>: follow me"));
+  ASSERT_TRUE(until({&ace, &cee}, [&] { return ace.heard.lines.size() == 1; }));
+  EXPECT_EQ(ace.heard.lines[0], group_ + " Cee: <color=red>Ace</color>: follow me");
+  ASSERT_TRUE(until({&cee}, [&] { return cee.heard.lines.size() == 1; }));
+  ASSERT_TRUE(dee.client.PublishMessage(group_, "let me in"));
+  ASSERT_TRUE(until({&dee}, [&] { return dee.heard.warnings.size() == 2; }));
+  EXPECT_EQ(ace.heard.lines.size(), 1u);
+
+  // A late member gets the channel's history; a private line reaches its one recipient.
+  Chatter later;
+  ASSERT_TRUE(connect(later, "Ace"));
+  later.client.Subscribe({group_}, 5);
+  ASSERT_TRUE(until({&later}, [&] { return later.heard.lines.size() == 1; }));
+  EXPECT_EQ(later.client.TryGetChannel(group_)->messages.size(), 1u);
+  ASSERT_TRUE(cee.client.SendPrivateMessage("later-is-ace-but-offline", "hello"));
+  ASSERT_TRUE(cee.client.SendPrivateMessage("Dee", "hello"));
+  ASSERT_TRUE(until({&dee, &cee}, [&] { return dee.heard.whispers.size() == 1; }));
+  EXPECT_EQ(dee.heard.whispers[0], "Dee:Cee Cee: hello");
+
+  cee.client.SetOnlineStatus(ChatClient::kOnline);
+  ASSERT_TRUE(until({&ace, &cee}, [&] { return !ace.heard.statuses.empty(); }));
+  EXPECT_EQ(ace.heard.statuses[0], "Cee 2");
+}
+
+TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
+  Chatter stranger;
+  stranger.client.Connect(address(), "not-a-session");
+  ASSERT_TRUE(until({&stranger}, [&] { return stranger.heard.disconnected > 0; }));
+  EXPECT_EQ(stranger.heard.connected, 0);
+
+  // A raw peer that sends what the game's client never would.
+  namespace beast = boost::beast;
+  boost::asio::io_context io;
+  boost::asio::ip::tcp::socket tcp(io);
+  tcp.connect({boost::asio::ip::make_address("127.0.0.1"),
+               static_cast<unsigned short>(services_->port())});
+  beast::websocket::stream<boost::asio::ip::tcp::socket> raw(std::move(tcp));
+  const std::string session = players_.at("Cee").session();
+  raw.set_option(beast::websocket::stream_base::decorator(
+      [&](beast::websocket::request_type& request) {
+        request.set(beast::http::field::authorization, "Bearer " + session);
+      }));
+  raw.handshake("127.0.0.1", "/chat");
+  const auto dropped = [&](ChatDrop reason) {
+    return services_->role().chat().dropped(reason);
+  };
+  raw.write(boost::asio::buffer(std::string("{\"op\":\"subscribe\",\"channels\":[\"" + group_ +
+                                            "\"]}")));
+  raw.write(boost::asio::buffer(std::string("not json")));
+  raw.write(boost::asio::buffer(std::string("{\"op\":\"publish\",\"channel\":\"" + group_ +
+                                            "\",\"text\":\"" + std::string(600, 'x') + "\"}")));
+  raw.write(boost::asio::buffer(std::string("{\"op\":\"publish\",\"channel\":\"elsewhere\","
+                                            "\"text\":\"hi\"}")));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < end &&
+         (dropped(ChatDrop::Malformed) < 1 || dropped(ChatDrop::Oversized) < 1 ||
+          dropped(ChatDrop::NotMember) < 1)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(dropped(ChatDrop::Malformed), 1u);
+  EXPECT_EQ(dropped(ChatDrop::Oversized), 1u);
+  EXPECT_EQ(dropped(ChatDrop::NotMember), 1u);
+
+  // A message over the largest one the server reads ends that connection.
+  beast::error_code failure;
+  raw.write(boost::asio::buffer(std::string(ChatService::kLargestMessage + 1, ' ')), failure);
+  beast::flat_buffer buffer;
+  for (int i = 0; i < 10 && !failure; ++i) raw.read(buffer, failure);
+  EXPECT_TRUE(failure);
+}
+
+ON_EACH_DATABASE(Chat);
+
+}  // namespace
+}  // namespace skyrend
