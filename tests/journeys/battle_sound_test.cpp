@@ -93,6 +93,8 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
     EXPECT_GT(full.decibels(), idling.decibels() + 3) << kind;
     EXPECT_GT(full.pitch(100, 400), 1.3f * idling.pitch(100, 400)) << kind;
     for (const Heard* heard : {&idling, &full}) EXPECT_GT(heard->shareAbove(150), 0.6f) << kind;
+    // Power is heard growing all the way to full, not only off idle.
+    EXPECT_GT(full.decibels(), listenAt(0.5f).decibels() + 1.5f) << kind;
 
     // Under the closed canopy power is still heard, if less.
     Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
