@@ -104,7 +104,8 @@ void addEngineSounds(AircraftBuild& build, Object& holder) {
   }
   const bool own = build.isPlayer();
   sounds.turbineSound = addLoop(holder, engineClip(build.sheet), own ? kOwnReach : kEngineReach);
-  sounds.exhaustSoundNear = addLoop(holder, exhaustClip(build.sheet), own ? kOwnReach : kEngineReach);
+  sounds.exhaustSoundNear =
+      addLoop(holder, exhaustClip(build.sheet), own ? kOwnReach : kEngineReach);
   sounds.planeSoundFar1 = addLoop(holder, "wind", own ? kOwnFlyByReach : kFlyByReach);
   if (build.isPlayer()) addCockpitSounds(build, sounds);
 }
@@ -119,8 +120,8 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.bladeVolumeFactor = 1.25f;
   // The turbine as the airframe carries it into the cabin, where the rotor is heard at a quarter:
   // it keeps the cockpit within reach of the outside view's level.
-  AudioSource& carried =
-      addLoop(holder.addChild("Cabin sounds", build.airframe.eye), "engine_turboshaft", kCockpitReach);
+  AudioSource& carried = addLoop(holder.addChild("Cabin sounds", build.airframe.eye),
+                                 "engine_turboshaft", kCockpitReach);
   carried.group = "effects";
   auto& turbine = carried.object().add<AudioSourceExtControl>();
   turbine.controllerAudioSource = sounds.engineSound;
