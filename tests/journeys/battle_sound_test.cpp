@@ -80,6 +80,23 @@ TEST(Journey, TheBombSightHearsTheCabinAsTheCockpitDoes) {
   EXPECT_GT(sighting, outside - 10);
 }
 
+TEST(Journey, TheTailGunnerHearsTheBomberAsItsPilotDoes) {
+  Battle battle({.vehicle = "US_B24", .type = AircraftType::heavy_bomber});
+  Audio::startRecording();
+  battle.wait(8);
+  const float outside = Heard::over(4).decibels();
+  lookFromCockpit(battle);
+  battle.wait(3);
+  const float cockpit = Heard::over(4).decibels();
+  battle.run("key Tab\nwait 0.2");
+  battle.tap("Tail Turret", 1);
+  battle.wait(5);
+  ASSERT_TRUE(listeningFromCockpit());  // the cockpit's camera, taken to the turret
+  const float tail = Heard::over(4).decibels();
+  EXPECT_NEAR(tail, cockpit, 3);
+  EXPECT_GT(tail, outside - 10);
+}
+
 struct EngineCase {
   const char* vehicle;
   const char* kind;

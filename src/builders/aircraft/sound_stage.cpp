@@ -55,7 +55,11 @@ std::string engineClip(const AircraftSheet& sheet) { return "engine_" + engineKi
 std::string exhaustClip(const AircraftSheet& sheet) { return "exhaust_" + engineKind(sheet); }
 
 void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
-  Object& cockpit = sounds.object().addChild("Cockpit sounds", build.airframe.eye);
+  // On the mount that the cockpit's camera rides, which a gunner's seat takes along to the turret:
+  // what the airframe carries in is heard at every station.
+  const Ref<Object> mount = build.root.findDescendant("CockpitCamMount");
+  Object& cockpit = mount ? mount->addChild("Cockpit sounds")
+                          : sounds.object().addChild("Cockpit sounds", build.airframe.eye);
   const auto inside = [&](const std::string& clip) -> AudioSource& {
     AudioSource& source = addLoop(cockpit, clip, kCockpitReach);
     source.group = "effects";
