@@ -11,6 +11,7 @@
 #include "game/flight/sim_aircraft.h"
 #include "game/world/air/gliding.h"
 #include "game/world/air/sim_wind.h"
+#include "game/world/sound/bg_music_manager.h"
 #include "game/world/terrain/terrain_button_manager.h"
 #include "game/world/terrain/terrain_detail.h"
 #include "support/airfield.h"
@@ -187,6 +188,21 @@ TEST(Music, IsOffOnlyAtTheLowestVolumeAndTheEffectsVolumeIsAppliedEitherWay) {
     player.destroy();
     Scene::runFor(0.1f);
   }
+}
+
+TEST(Music, ASingleSongPlaysOnceThroughAPauseAndOneNotInTheListPlaysNothing) {
+  Object& player = Template::get("objects/Music").instantiate();
+  BGMusicManager& music = *player.get<BGMusicManager>();
+  music.musicSetSingle_1 = {music.musicSet1.back()};
+  const AudioSource& source = *music.audioSource;
+  Scene::runFor(1.1f);  // the volumes are in force, and no random track has begun
+  player.send("PlaySingleSong", 1);
+  EXPECT_FALSE(source.isPlaying());
+  player.send("PlaySingleSong", 0);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(source.clip, music.musicSet1.back());
+  EXPECT_FALSE(source.loop);
+  EXPECT_TRUE(source.ignoreListenerPause);
 }
 
 TEST(Variometer, BeepsInLiftDronesInSinkAndStopsAtFullScale) {
