@@ -31,8 +31,9 @@ int run(int argc, char** argv) {
   app.add_option("--content", content, "The game's content folder");
   app.add_option("--seed", seed, "Of the game's random numbers");
   app.add_flag("--verbose", verbose, "Print the whole log");
-  app.add_option("--server", server,
-                 "HOST[:PORT] of the room server for every region; without it, the preferences say");
+  app.add_option(
+      "--server", server,
+      "HOST[:PORT] of the room server for every region; without it, the preferences say");
   CLI11_PARSE(app, argc, argv);
   const auto address = server.empty() ? std::nullopt : ServerAddress::parse(server);
   if (!server.empty() && !address) {

@@ -1,7 +1,6 @@
-#include "services/backend/backend.h"
-
 #include <nlohmann/json.hpp>
 
+#include "services/backend/backend.h"
 #include "services/http/http.h"
 #include "support/http_listener.h"
 #include "support/services_server.h"

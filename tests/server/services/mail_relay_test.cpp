@@ -84,7 +84,7 @@ TEST(MailRelay, ARecoveryMailGoesThroughTheConfiguredRelayAndIsMarkedSent) {
     settings.bindAddress = "127.0.0.1";
     settings.servicesPort = 0;
     const TicketKey tickets = TicketKey::random();
-  ServicesRole services(settings, tickets);
+    ServicesRole services(settings, tickets);
     services.start();
     ServicesClient client(services.port());
     client.loginDevice("device-A");
