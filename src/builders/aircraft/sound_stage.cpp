@@ -63,18 +63,19 @@ void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
   const auto inside = [&](const std::string& clip) -> AudioSource& {
     AudioSource& source = addLoop(cockpit, clip, kCockpitReach);
     source.group = "effects";
+    source.around = true;  // at the pilot's seat, the gunner's or the bomb-aimer's
     return source;
   };
   sounds.cockpit_wind = inside("wind_cockpit");
   sounds.cockpit_wind_highspeed = inside("wind_fast");
   // Heard through the airframe, so the canopy does not damp it.
   sounds.cockpit_turbine = inside(engineClip(build.sheet));
-  sounds.cockpit_turbine->setVolume(0.8f);
+  sounds.cockpit_turbine->setVolume(0.55f);
   // The exhaust as the airframe carries it in: it follows the outside one, which the canopy damps,
   // so that power is heard in the cockpit too. A jet's roar is the fuller.
   auto& exhaust = inside(exhaustClip(build.sheet)).object().add<AudioSourceExtControl>();
   exhaust.controllerAudioSource = sounds.exhaustSoundNear;
-  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 15 : 7.5f;
+  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 10 : 5;
   cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
 
   Object& catapult = cockpit.addChild("Catapult sound");
