@@ -31,7 +31,7 @@ constexpr Reach kFlyByReach{100, 4000};
 // The player's own aircraft is only ever heard from its own views. The fly-by waits for it five
 // seconds ahead, the best part of a kilometre at speed, and should not hear it much fainter there
 // than the outside view does.
-constexpr Reach kOwnReach{240, 6000};
+constexpr Reach kOwnReach{300, 6000};
 constexpr Reach kOwnFlyByReach{600, 8000};
 constexpr Reach kCockpitReach{4, 10};  // the whole cabin, bomb-aimer and all
 
