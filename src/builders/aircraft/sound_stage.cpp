@@ -122,7 +122,7 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engineSound = addLoop(holder, "engine_turboshaft", kFlyByReach);
   sounds.engineVolumeFactor = 0.4f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
-  sounds.bladeVolumeFactor = 1.25f;
+  sounds.bladeVolumeFactor = 1.25f;  // at its loudest only near full collective, above a hover
   // The turbine as the airframe carries it into the cabin, where the rotor is heard at a quarter:
   // it keeps the cockpit within reach of the outside view's level.
   AudioSource& carried = addLoop(holder.addChild("Cabin sounds", build.airframe.eye),
