@@ -31,7 +31,7 @@ constexpr Reach kFlyByReach{100, 4000};
 // The player's own aircraft is only ever heard from its own views. The fly-by waits for it five
 // seconds ahead, the best part of a kilometre at speed, and should not hear it much fainter there
 // than the outside view does.
-constexpr Reach kOwnReach{240, 6000};
+constexpr Reach kOwnReach{300, 6000};
 constexpr Reach kOwnFlyByReach{600, 8000};
 constexpr Reach kCockpitReach{4, 10};  // the whole cabin, bomb-aimer and all
 
@@ -63,18 +63,19 @@ void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
   const auto inside = [&](const std::string& clip) -> AudioSource& {
     AudioSource& source = addLoop(cockpit, clip, kCockpitReach);
     source.group = "effects";
+    source.around = true;  // at the pilot's seat, the gunner's or the bomb-aimer's
     return source;
   };
   sounds.cockpit_wind = inside("wind_cockpit");
   sounds.cockpit_wind_highspeed = inside("wind_fast");
   // Heard through the airframe, so the canopy does not damp it.
   sounds.cockpit_turbine = inside(engineClip(build.sheet));
-  sounds.cockpit_turbine->setVolume(0.8f);
+  sounds.cockpit_turbine->setVolume(0.55f);
   // The exhaust as the airframe carries it in: it follows the outside one, which the canopy damps,
   // so that power is heard in the cockpit too. A jet's roar is the fuller.
   auto& exhaust = inside(exhaustClip(build.sheet)).object().add<AudioSourceExtControl>();
   exhaust.controllerAudioSource = sounds.exhaustSoundNear;
-  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 15 : 7.5f;
+  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 10 : 5;
   cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
 
   Object& catapult = cockpit.addChild("Catapult sound");
@@ -121,7 +122,7 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   sounds.engineSound = addLoop(holder, "engine_turboshaft", kFlyByReach);
   sounds.engineVolumeFactor = 0.4f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
-  sounds.bladeVolumeFactor = 1.25f;
+  sounds.bladeVolumeFactor = 1.25f;  // at its loudest only near full collective, above a hover
   // The turbine as the airframe carries it into the cabin, where the rotor is heard at a quarter:
   // it keeps the cockpit within reach of the outside view's level.
   AudioSource& carried = addLoop(holder.addChild("Cabin sounds", build.airframe.eye),
