@@ -57,6 +57,8 @@ std::string checkedCallsign(const std::string& callsign) {
       !TextRules::cleanCallsign(callsign)) {
     throw invalidParams("A callsign has 1 to 20 characters and no separators.");
   }
+  // Every new pilot is Guest until renamed, and renames from it: nobody may hold it.
+  if (lowerCase(callsign) == "guest") throw invalidParams("Guest is no callsign to hold.");
   return callsign;
 }
 

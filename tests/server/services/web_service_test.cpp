@@ -159,6 +159,9 @@ TEST_P(WebService, CallsignsAreUniqueAndOnlyTheirHolderChangesThem) {
   EXPECT_EQ(bee_->get("/RegisterCallsign.php?callsign=acepilot").body, "");
   EXPECT_EQ(bee_->get("/DeviceCallsignCheck.php?callsign=ACEPILOT").body, "ACEPILOT");
 
+  // Held by one, Guest would keep every new pilot from renaming.
+  EXPECT_EQ(ace_->get("/RegisterCallsign.php?callsign=GUEST").status, 400);
+  EXPECT_EQ(ace_->get("/ChangeCallsign.php?old_callsign=AcePilot&new_callsign=guest").status, 400);
   EXPECT_EQ(bee_->get("/ChangeCallsign.php?old_callsign=Guest&new_callsign=ACEPILOT").body, "");
   EXPECT_EQ(bee_->get("/ChangeCallsign.php?old_callsign=AcePilot&new_callsign=Stolen").status, 403);
   EXPECT_EQ(bee_->get("/ChangeCallsign.php?old_callsign=Guest&new_callsign=BeeKeeper").body,
