@@ -204,7 +204,12 @@ TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
   )drive");
   ASSERT_EQ(taken.status, 0) << taken.output;
   EXPECT_FALSE(contains(taken.output, "hunter22"));
-  EXPECT_TRUE(contains(server.log(), "SendRecoverEmail"));
+  // The recovery's temporary password went to the outbox, for the account's address alone.
+  const std::vector<std::string> mails = server.outbox();
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_TRUE(mails[0].starts_with("ace@example.org\n"));
+  EXPECT_TRUE(contains(mails[0], "temporary password: "));
+  EXPECT_FALSE(contains(server.log(), "temporary password"));
 }
 
 // An account of the e-mail service takes over the device's progress: signing up signs in, loads

@@ -13,6 +13,10 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <soci/soci.h>
+
+#include "server/storage/database.h"
 #include <thread>
 
 namespace skyrend {
@@ -48,6 +52,18 @@ ServicesServer::ServicesServer(const std::string& settings) {
 ServicesServer::~ServicesServer() { stop(SIGTERM); }
 
 std::string ServicesServer::address() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+std::vector<std::string> ServicesServer::outbox() const {
+  Database database(data_.path() + "/services.db", {}, 1);
+  soci::session sql(database.pool());
+  std::vector<std::string> mails;
+  soci::rowset<soci::row> rows =
+      (sql.prepare << "SELECT recipient, body FROM mail_outbox ORDER BY created_at");
+  for (const soci::row& row : rows) {
+    mails.push_back(row.get<std::string>(0) + "\n" + row.get<std::string>(1));
+  }
+  return mails;
+}
 
 std::string ServicesServer::log() const {
   std::ifstream file(data_.path() + "/log");
