@@ -87,6 +87,14 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
     expect-text "The game should have ended"
   )drive");
   ASSERT_EQ(first.status, 0) << first.output;
+  // The server booked each purchase once.
+  const std::vector<std::string> records = server.records();
+  EXPECT_EQ(std::ranges::count(records, "Purchased: US_P40"), 1);
+  EXPECT_EQ(std::ranges::count_if(records,
+                                  [](const std::string& info) {
+                                    return info.starts_with("US_P40_Engine Upgraded with ");
+                                  }),
+            1);
 
   const Outcome second = play(server, data, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
     expect PlayfabLogin.playerPlayfabID != "" within 5

@@ -65,6 +65,15 @@ std::vector<std::string> ServicesServer::outbox() const {
   return mails;
 }
 
+std::vector<std::string> ServicesServer::records() const {
+  Database database(data_.path() + "/services.db", {}, 1);
+  soci::session sql(database.pool());
+  std::vector<std::string> infos;
+  soci::rowset<std::string> rows = (sql.prepare << "SELECT info FROM transactions ORDER BY created_at");
+  for (const std::string& info : rows) infos.push_back(info);
+  return infos;
+}
+
 std::string ServicesServer::log() const {
   std::ifstream file(data_.path() + "/log");
   std::stringstream text;

@@ -22,6 +22,8 @@ class ServicesServer {
   std::string log() const;
   /// The mails it has queued, each as its recipient, a line break and its body.
   std::vector<std::string> outbox() const;
+  /// The info texts of the transaction records it keeps, oldest first.
+  std::vector<std::string> records() const;
   /// Ends it at once, as a crash would, and starts it again on the same data.
   void killAndRestart();
 
