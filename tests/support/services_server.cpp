@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <soci/soci.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,11 +14,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-#include <soci/soci.h>
+#include <thread>
 
 #include "server/storage/database.h"
-#include <thread>
 
 namespace skyrend {
 namespace {
@@ -69,7 +68,8 @@ std::vector<std::string> ServicesServer::records() const {
   Database database(data_.path() + "/services.db", {}, 1);
   soci::session sql(database.pool());
   std::vector<std::string> infos;
-  soci::rowset<std::string> rows = (sql.prepare << "SELECT info FROM transactions ORDER BY created_at");
+  soci::rowset<std::string> rows =
+      (sql.prepare << "SELECT info FROM transactions ORDER BY created_at");
   for (const std::string& info : rows) infos.push_back(info);
   return infos;
 }
