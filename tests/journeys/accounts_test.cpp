@@ -87,6 +87,14 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
     expect-text "The game should have ended"
   )drive");
   ASSERT_EQ(first.status, 0) << first.output;
+  // The server booked each purchase once.
+  const std::vector<std::string> records = server.records();
+  EXPECT_EQ(std::ranges::count(records, "Purchased: US_P40"), 1);
+  EXPECT_EQ(std::ranges::count_if(records,
+                                  [](const std::string& info) {
+                                    return info.starts_with("US_P40_Engine Upgraded with ");
+                                  }),
+            1);
 
   const Outcome second = play(server, data, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
     expect PlayfabLogin.playerPlayfabID != "" within 5
@@ -204,7 +212,12 @@ TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
   )drive");
   ASSERT_EQ(taken.status, 0) << taken.output;
   EXPECT_FALSE(contains(taken.output, "hunter22"));
-  EXPECT_TRUE(contains(server.log(), "SendRecoverEmail"));
+  // The recovery's temporary password went to the outbox, for the account's address alone.
+  const std::vector<std::string> mails = server.outbox();
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_TRUE(mails[0].starts_with("ace@example.org\n"));
+  EXPECT_TRUE(contains(mails[0], "temporary password: "));
+  EXPECT_FALSE(contains(server.log(), "temporary password"));
 }
 
 // An account of the e-mail service takes over the device's progress: signing up signs in, loads

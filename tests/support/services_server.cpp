@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <soci/soci.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "server/storage/database.h"
 
 namespace skyrend {
 namespace {
@@ -48,6 +51,28 @@ ServicesServer::ServicesServer(const std::string& settings) {
 ServicesServer::~ServicesServer() { stop(SIGTERM); }
 
 std::string ServicesServer::address() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+std::vector<std::string> ServicesServer::outbox() const {
+  Database database(data_.path() + "/services.db", {}, 1);
+  soci::session sql(database.pool());
+  std::vector<std::string> mails;
+  soci::rowset<soci::row> rows =
+      (sql.prepare << "SELECT recipient, body FROM mail_outbox ORDER BY created_at");
+  for (const soci::row& row : rows) {
+    mails.push_back(row.get<std::string>(0) + "\n" + row.get<std::string>(1));
+  }
+  return mails;
+}
+
+std::vector<std::string> ServicesServer::records() const {
+  Database database(data_.path() + "/services.db", {}, 1);
+  soci::session sql(database.pool());
+  std::vector<std::string> infos;
+  soci::rowset<std::string> rows =
+      (sql.prepare << "SELECT info FROM transactions ORDER BY created_at");
+  for (const std::string& info : rows) infos.push_back(info);
+  return infos;
+}
 
 std::string ServicesServer::log() const {
   std::ifstream file(data_.path() + "/log");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -19,6 +20,10 @@ class ServicesServer {
   std::string address() const;
   /// Its log so far.
   std::string log() const;
+  /// The mails it has queued, each as its recipient, a line break and its body.
+  std::vector<std::string> outbox() const;
+  /// The info texts of the transaction records it keeps, oldest first.
+  std::vector<std::string> records() const;
   /// Ends it at once, as a crash would, and starts it again on the same data.
   void killAndRestart();
 

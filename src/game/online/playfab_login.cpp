@@ -82,6 +82,11 @@ void PlayfabLogin::OnLoginSuccess(const LoginResult& result) {
   signedIn(result);
 }
 
+void PlayfabLogin::OnGameCenterLinkSuccess() {
+  logInfo("Linked the platform's id to the backend account");
+  PlayfabSKRLib::_downloadAllData = true;
+}
+
 void PlayfabLogin::signedIn(const LoginResult& result) {
   playerPlayfabID = result.playerId;
   playerEntityKey = result.entityKey;

@@ -22,6 +22,9 @@ class PlayfabLogin final : public Component {
 
   void OnGameCenterLoginSuccess(const LoginResult& result);
   void OnLoginSuccess(const LoginResult& result);
+  /// The end of a link of the platform's id, which the game never asks for: brings the account's
+  /// data down.
+  void OnGameCenterLinkSuccess();
   /// Shows the player the backend's refusal where it has words for one, and logs every failure.
   void OnPlayFabGenericFailure(const BackendError& error);
 

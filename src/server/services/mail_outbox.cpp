@@ -73,7 +73,9 @@ bool MailOutbox::sendOne(const std::string& recipient, const std::string& subjec
   if (!settings_.smtpUser.empty()) {
     curl_easy_setopt(curl, CURLOPT_USERNAME, settings_.smtpUser.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, settings_.smtpPassword.c_str());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // The relay's password goes only over an encrypted connection: a relay that offers none is
+    // refused rather than told it in the clear.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
   }
   curl_easy_setopt(curl, CURLOPT_MAIL_FROM, settings_.mailFrom.c_str());
   curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);

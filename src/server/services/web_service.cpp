@@ -57,6 +57,8 @@ std::string checkedCallsign(const std::string& callsign) {
       !TextRules::cleanCallsign(callsign)) {
     throw invalidParams("A callsign has 1 to 20 characters and no separators.");
   }
+  // Every new pilot is Guest until renamed, and renames from it: nobody may hold it.
+  if (lowerCase(callsign) == "guest") throw invalidParams("Guest is no callsign to hold.");
   return callsign;
 }
 
@@ -294,8 +296,15 @@ std::string insertRecord(Visit& visit, const RecordHead& head, const soci::indic
 
 /// Makes the record's tables the latest copy under each of its ids and under the account. The
 /// first-start record of a fresh install carries next to nothing: it never replaces a copy saved
-/// before.
+/// before, nor, once the account has one, becomes the copy of a new device, whose restore would
+/// then bring back nothing instead of falling back to the platform's id.
 void saveCopies(Visit& visit, const RecordHead& head, const std::string& record, bool firstStart) {
+  if (firstStart) {
+    int saved = 0;
+    visit.sql << "SELECT COUNT(*) FROM saved_copies WHERE kind = 'account' AND value = :p",
+        soci::use(visit.playerId), soci::into(saved);
+    if (saved > 0) return;
+  }
   std::vector<std::string> kinds{"account"};
   std::vector<std::string> values{visit.playerId};
   if (!head.deviceId.empty()) {

@@ -148,8 +148,7 @@ void HttpBackendClient::addEmailLogin(const std::string& email, const std::strin
                                       const std::string& userName, OnDone onDone,
                                       OnFailure onFailure) {
   Call::send(
-      address_, "AddEmailLogin",
-      {{"email", email}, {"password", password}, {"username", userName}},
+      address_, "AddEmailLogin", {{"email", email}, {"password", password}, {"username", userName}},
       [onDone = std::move(onDone)](const Json&) {
         if (onDone) onDone();
       },

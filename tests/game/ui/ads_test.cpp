@@ -41,6 +41,10 @@ TEST_F(Ads, EveryRewardAddsToTheStoredBalance) {
   // A second report of the same video within two seconds pays nothing.
   panel.child(0).get<AdsServiceManager>()->VideoFinished();
   EXPECT_EQ(gold(), 115);
+  // Another video on the same network, however soon, is a request of its own and is paid.
+  panel.child(0).get<AdsServiceManager>()->ShowRewardedVideo(10);
+  driver.run("wait 1.2\nexpect-text \"You've got 10 Gs.\"\ntap OK");
+  EXPECT_EQ(gold(), 125);
 
   GlobalPilotProfile::SetSilverAmount(40);
   ads.ShowFullscreenAds();

@@ -116,12 +116,13 @@ TEST_P(BackendApi, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassw
             1006);
   // The user name is the account's as much as its address is.
   for (const auto& [name, code] : {std::pair{"ace", 1009}, {"", 1007}, {"a|ce", 1007}}) {
-    EXPECT_EQ(bee.call("AddEmailLogin",
-                       {{"email", "ace@elsewhere.org"}, {"password", "secret2"}, {"username", name}})
-                  .json()
-                  .at("code")
-                  .as_int64(),
-              code)
+    EXPECT_EQ(
+        bee.call("AddEmailLogin",
+                 {{"email", "ace@elsewhere.org"}, {"password", "secret2"}, {"username", name}})
+            .json()
+            .at("code")
+            .as_int64(),
+        code)
         << name;
   }
 

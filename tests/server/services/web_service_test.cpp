@@ -50,6 +50,11 @@ TEST_P(WebService, TheLatestRecordIsRestoredByDeviceAndByPlayerIdButNotTheFirstS
   // After a wipe the game posts its first-start record: the saved copy must survive it.
   ASSERT_EQ(record(*ace_, "platform-A", "device-A", "Initial Game.", "{}").status, 200);
   EXPECT_EQ(ace_->get("/RestorePlayerAccountData1.php?restore_code=device-A").body, saved);
+  // Nor does a new device's first start make it that device's copy: its restore finds nothing,
+  // and the game falls back to the platform's id.
+  ASSERT_EQ(record(*ace_, "platform-A", "device-New", "Initial Game.", "{}").status, 200);
+  EXPECT_EQ(ace_->get("/RestorePlayerAccountData1.php?restore_code=device-New").body, "");
+  EXPECT_EQ(ace_->get("/RestorePlayerAccountDataPlayerID.php?player_id=platform-A").body, saved);
 
   ASSERT_EQ(record(*ace_, "platform-A", "device-A", "Save after restore",
                    "{P51D_purchased=1, "
@@ -159,6 +164,9 @@ TEST_P(WebService, CallsignsAreUniqueAndOnlyTheirHolderChangesThem) {
   EXPECT_EQ(bee_->get("/RegisterCallsign.php?callsign=acepilot").body, "");
   EXPECT_EQ(bee_->get("/DeviceCallsignCheck.php?callsign=ACEPILOT").body, "ACEPILOT");
 
+  // Held by one, Guest would keep every new pilot from renaming.
+  EXPECT_EQ(ace_->get("/RegisterCallsign.php?callsign=GUEST").status, 400);
+  EXPECT_EQ(ace_->get("/ChangeCallsign.php?old_callsign=AcePilot&new_callsign=guest").status, 400);
   EXPECT_EQ(bee_->get("/ChangeCallsign.php?old_callsign=Guest&new_callsign=ACEPILOT").body, "");
   EXPECT_EQ(bee_->get("/ChangeCallsign.php?old_callsign=AcePilot&new_callsign=Stolen").status, 403);
   EXPECT_EQ(bee_->get("/ChangeCallsign.php?old_callsign=Guest&new_callsign=BeeKeeper").body,

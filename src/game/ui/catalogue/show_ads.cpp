@@ -34,6 +34,7 @@ COMPONENT(ShowAds,
                    RewardXPNow));
 STATICS(ShowAds, GoldRewardAmount);
 COMPONENT(AdsServiceManager, MESSAGES(ShowRewardedVideo, ShowFullscreenAds, VideoFinished));
+COMPONENT(AdsEventListener);
 COMPONENT(DailyLimitCounter, FIELDS(dailyPanel, shareCount, adWatchCount),
           MESSAGES(ShareFbClicked, AdWatchClicked, LikeFbClicked));
 
@@ -76,7 +77,9 @@ void AdsServiceManager::ShowFullscreenAds(int XPAmount) {
 }
 
 void AdsServiceManager::ShowRewardedVideo(int GoldAmount) {
+  // Each request is paid on its own: only a second report of the same video is ignored.
   requestedGold_ = GoldAmount;
+  lastPaid_ = -1e9f;
   callAfter("VideoFinished", kPlaceholderLength);
 }
 

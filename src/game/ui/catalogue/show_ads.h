@@ -44,6 +44,9 @@ class AdsServiceManager final : public Component {
   float lastPaid_ = -1e9f;  ///< s of game time
 };
 
+/// Hears the ad service's events, none of which asks anything of the game.
+class AdsEventListener final : public Component {};
+
 /// Counts the share and ad clicks of one visit of its panel, and shows the daily-limit panel past
 /// their limits.
 class DailyLimitCounter final : public Component {

@@ -89,6 +89,7 @@ void SlotCreater::MsgBoxYesButton_clicked() {
 }
 
 void UpgradeManager::onEnable() {
+  logInfo("Enable Upgrade");
   // A vehicle that lacks a category must not be offered the last one's.
   for (const Ref<SlotCreater> panel : object().allBelow<SlotCreater>()) panel->ClearList();
   goAircraftDisplay->broadcast("UpdateUpgradeSlotData");

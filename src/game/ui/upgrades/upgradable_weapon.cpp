@@ -22,6 +22,7 @@ int UpgradableWeapon::highestLoadout() const {
 void UpgradableWeapon::onStart() {
   configID = highestLoadout();
   const int saved = CorvaCloud::HasKey(savedKey()) ? CorvaCloud::GetInt(savedKey()) : 0;
+  logInfo("{}loadout_save = {}", upgradeCode, saved);
   Global::loadoutConfigID = std::clamp(saved, 0, configID);
   showLoadout();
   if (const Ref<Object> button = Scene::find("Loadout Button", Search::All)) {
@@ -53,6 +54,7 @@ void UpgradableWeapon::OnChangeLoadOutClick() {
   int& chosen = Global::loadoutConfigID;
   chosen = chosen < configID ? chosen + 1 : 0;
   CorvaCloud::SetInt(savedKey(), chosen);
+  logInfo("SAVED {}loadout_save = {}", upgradeCode, chosen);
   showLoadout();
 }
 
