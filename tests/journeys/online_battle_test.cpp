@@ -315,7 +315,7 @@ click 553 463
 click 640 415
 picture window-menu
 click 1100 666
-click 748 361
+click 640 355
 click 353 361
 for try in $(seq 120); do sleep 0.5; grep -q 'scene MainGamePlay' "$4/log" && break; done
 sleep 20
