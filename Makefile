@@ -48,9 +48,10 @@ fuzz: build/fuzz/build.ninja ## Feed the room server random messages for FUZZ_SE
 	fuzz/make_seeds build/fuzz/corpus
 	build/fuzz/skyrend-fuzz-rooms -max_total_time=$(FUZZ_SECONDS) -max_len=4096 build/fuzz/corpus
 
-lint: build/lint/build.ninja ## Check layout, includes and a short list of mistakes
+lint: build/lint/build.ninja ## Check layout, includes, messages and a short list of mistakes
 	@clang-format --dry-run --Werror $(SOURCES)
 	cmake --build build/lint --target precompiled layering
+	@tools/lint/check_messages
 	@find src tools bench -name '*.cpp' | xargs -P$(JOBS) -n4 clang-tidy-16 -p build/lint --quiet \
 	  --extra-arg=-fno-caret-diagnostics
 

@@ -57,6 +57,7 @@ class Object final : public Entity {
 
   // The tree.
   Ref<Object> parent() const { return parent_; }
+  bool isRoot() const { return !parent_; }
   Object& root();
   /// None makes it a root of the scene.
   void setParent(Ref<Object> parent, Keep keep = Keep::World);

@@ -79,8 +79,11 @@ void Motion::show(float fraction) {
     }
   }
   place = host_ ? Pose::of(host_->body.object()).toWorld(onHost_) : place.at(-offset_);
-  body.object().setPoseQuietly(place.position, place.rotation);
-  shown_ = Pose::of(body.object());
+  Object& object = body.object();
+  object.setPoseQuietly(place.position, place.rotation);
+  // A root holds its pose as it is; only one below another must work it out, and need not yet.
+  shown_ =
+      object.isRoot() ? Pose{object.localPosition(), object.localRotation()} : Pose::of(object);
 }
 
 void Motion::shiftOrigin(Vec3 offset) {
@@ -135,6 +138,10 @@ void Motion::measureKinematicMove() {
 }
 
 void Motion::restrain() {
+  if (body.frozen == freeze::kNone) {
+    body.angularVelocity = clampLength(body.angularVelocity, body.maxSpin);
+    return;
+  }
   body.velocity *= freeAxes(body.frozen, freeze::kPositionX);
   body.angularVelocity =
       clampLength(body.angularVelocity * freeAxes(body.frozen, freeze::kRotationX), body.maxSpin);
@@ -169,7 +176,7 @@ void Motion::accelerate() {
     const Vec3 gravity = body.useGravity ? -kUp * kGravity : Vec3();
     body.velocity += (body.force_ * inverseMass_ + gravity) * kStep;
     body.velocity /= 1 + body.drag * kStep;
-    body.angularVelocity += spinFrom(body.torque_ * kStep);
+    if (body.torque_ != Vec3()) body.angularVelocity += spinFrom(body.torque_ * kStep);
     body.angularVelocity /= 1 + body.angularDrag * kStep;
     restrain();
   }

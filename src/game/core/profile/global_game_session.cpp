@@ -12,6 +12,7 @@
 #include "game/online/game_center_controller.h"
 #include "game/online/military_unit_manager.h"
 #include "game/online/playfab_skr_lib.h"
+#include "game/online/squadrons/unit_www_lib.h"
 
 namespace skyrend {
 namespace {
@@ -157,6 +158,12 @@ Routine GlobalGameSession::SubmitLeaderboard() {
                             .score = my_TotalScores});
   while (!request.isDone()) co_await nextFrame();
   if (!request.error().empty()) logWarning("leaderboard: {}", request.error());
+  // The battle's score counts for the squadron too, once the server knows the battle.
+  if (!MilitaryUnitManager::myUnitID.empty() && my_TotalScores > 0) {
+    if (const Ref<UnitWWWLib> web = UnitWWWLib::find()) {
+      web->UnitTotalScoreAdd(MilitaryUnitManager::myUnitID, my_TotalScores);
+    }
+  }
 }
 
 void GlobalGameSession::showRemark() {

@@ -54,8 +54,8 @@ void MilitaryUnitManager::OnListMembership(const std::string& reply) {
     myUnitRoleId = first.Roles.front().RoleId;
   }
   if (Preferences::getString("myUnitID") != myUnitID && myUnitRoleId != "admins") {
-    MessageBoxCaller::notice(object(), "Congratulations! You are now member of\n" + toUpper(myUnitTag),
-                             colors::kGreen);
+    MessageBoxCaller::notice(
+        object(), "Congratulations! You are now member of\n" + toUpper(myUnitTag), colors::kGreen);
     Preferences::setString("myUnitID", myUnitID);
   }
   if (btnMyUnit) btnMyUnit->setActive(true);
