@@ -235,6 +235,68 @@ get Scene.name)");
   EXPECT_EQ(maker.finish(), 0) << maker.output();
 }
 
+TEST(Journey, ThePlayersOfAHistoricalRoomMadeInTheBrowserFlyByItsMakersRules) {
+  const ServerProcess server;
+  GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 7");
+  // It takes off from the runway as a player would, and circles.
+  maker.send(std::string(kToTheRoomBrowser) + R"(
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10
+expect Loading:Object.active == false within 40
+key "Left Shift" down
+wait 4
+key "Left Shift" up
+wait 25
+key S down
+wait 1.5
+key S up
+wait 6
+key G
+wait 15
+tilt 0.5 0
+wait 1.5
+tilt 0 0
+key P
+get Scene.name
+get #Player:SimAircraft.altitudeAGL)");
+  ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 150)) << maker.output();
+
+  Newcomer hunter(true);
+  playOn(server);
+  hunter.open({"Online battle", "Difficulty", "Historical", "Midway"});
+  hunter.run("tap \"Room 0\" within 20");
+  hunter.awaitAircraft();
+  hunter.waitUntil([] { return Realtime::players().size() == 2; }, 10,
+                   "the two players are not in one room");
+  hunter.picture("online-historical-meeting");
+  maker.send(
+      "expect-text \" joined.\" within 10\nget GlobalNetwork.isAllowCollisions\n"
+      "get GlobalNetwork.isUnlimitedAmmo\nget GlobalNetwork.isNoHUD");
+  for (const char* rule : {"isAllowCollisions", "isUnlimitedAmmo", "isNoHUD"}) {
+    const std::string name = fmt::format("GlobalNetwork.{}", rule);
+    const std::string ours = fmt::format("{} = {}", name, Driver::value(name).describe());
+    EXPECT_TRUE(maker.awaitOutput(ours, 10)) << ours << " is not the maker's rule";
+  }
+
+  ASSERT_TRUE(maker.awaitOutput("altitudeAGL = ", 1)) << maker.output();
+  const std::string height = maker.output().substr(maker.output().rfind("altitudeAGL = ") + 14);
+  EXPECT_GT(parseFloat(height.substr(0, height.find('\n'))).value_or(0), 50)
+      << "the maker did not take off: " << maker.output();
+
+  // The joiner takes off too, and both see the other.
+  TestPilot& pilot = hunter.fitAircraft();
+  pilot.takeOff({.height = pilot.state().altitude + 500});
+  hunter.waitUntil([&] { return pilot.state().altitudeAGL > 100; }, 90,
+                   "the joiner did not take off");
+  hunter.picture("online-historical-climb");
+  EXPECT_EQ(
+      std::ranges::count_if(
+          vehiclesHere(), [](const auto& vehicle) { return contains(vehicle.first, "observer~"); }),
+      1)
+      << "the maker's vehicle";
+  EXPECT_EQ(maker.finish(), 0) << maker.output();
+}
+
 // Plays the game in a window of a virtual screen from the first start to an Arcade battle, by
 // clicks where the controls are drawn at 1280x720, and leaves it 40 s later. With
 // SKYREND_PICTURES set, the screen goes there in the menu and in the battle.
@@ -253,7 +315,7 @@ click 553 463
 click 640 415
 picture window-menu
 click 1100 666
-click 748 361
+click 640 355
 click 353 361
 for try in $(seq 120); do sleep 0.5; grep -q 'scene MainGamePlay' "$4/log" && break; done
 sleep 20
