@@ -16,7 +16,9 @@ TEST(Journey, APilotFindsTheirBattleOnTheLeaderboard) {
   const ServicesServer server;
   setenv("SKYREND_SERVICES", server.address().c_str(), 1);
   Newcomer newcomer;
-  newcomer.waitUntil([] { return !PlayfabLogin::playerPlayfabID.empty(); }, 10,
+  // The server answers in the wall clock's time, which this game, running ahead of it, crosses in
+  // many of its own seconds on a busy machine.
+  newcomer.waitUntil([] { return !PlayfabLogin::playerPlayfabID.empty(); }, 120,
                      "the game did not sign in");
   const std::string callsign = GlobalPilotProfile::profileCallsign;
 
