@@ -1,13 +1,12 @@
 #include "game/ai/mission/neighbour_search.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace skyrend {
 namespace {
 
 bool isInGrid(Vec3 position) {
-  constexpr float kFarthest = 1e8f;  // m, where the cubes' numbers would leave their range
+  constexpr float kFarthest = 1e8f;  // m; beyond, the cubes' numbers would leave their keys' range
   return isFinite(position) && glm::all(glm::lessThan(glm::abs(position), Vec3(kFarthest)));
 }
 
@@ -15,10 +14,11 @@ glm::ivec3 cubeOf(Vec3 position) {
   return glm::ivec3(glm::floor(position / NeighbourSearch::kWatched));
 }
 
+/// In order of x, then y, then z; the grid's cubes are numbered well within each part's range.
 std::uint64_t keyOf(int x, int y, int z) {
   constexpr int kBits = 21;
-  constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
-  const auto part = [](int value) { return static_cast<std::uint64_t>(value) & kMask; };
+  constexpr std::int64_t kMiddle = std::int64_t{1} << (kBits - 1);
+  const auto part = [](int value) { return static_cast<std::uint64_t>(value + kMiddle); };
   return part(x) << (2 * kBits) | part(y) << kBits | part(z);
 }
 
@@ -46,39 +46,38 @@ void NeighbourSearch::sort() {
 }
 
 std::optional<NeighbourSearch::Traffic> NeighbourSearch::nearestTo(Vec3 position) const {
+  const auto away = [&](int pilot) { return distance(traffic_[pilot].position, position); };
   // One that is nowhere would win each comparison after it: only the whole traffic is the same.
   if (!isInGrid(position) || !nowhere_.empty()) {
-    std::vector<int> all(traffic_.size());
-    std::iota(all.begin(), all.end(), 0);
-    return nearestOf(position, all);
+    std::optional<Traffic> found;
+    float nearest = kWatched;
+    for (int pilot = 0; pilot < std::ssize(traffic_); ++pilot) {
+      const float apart = away(pilot);
+      if (apart == 0 || apart >= nearest) continue;  // none but itself lies at no distance
+      nearest = apart;
+      found = traffic_[pilot];
+    }
+    return found;
   }
-  std::vector<int> near;
+  // The nearest, and of two as near the first: as if all were compared in turn.
+  int best = -1;
+  float nearest = kWatched;
   const glm::ivec3 cube = cubeOf(position);
   for (int x = cube.x - 1; x <= cube.x + 1; ++x) {
     for (int y = cube.y - 1; y <= cube.y + 1; ++y) {
-      for (int z = cube.z - 1; z <= cube.z + 1; ++z) {
-        const std::uint64_t key = keyOf(x, y, z);
-        auto at = std::ranges::lower_bound(cells_, key, {}, &Cell::key);
-        for (; at != cells_.end() && at->key == key; ++at) near.push_back(at->pilot);
+      // The three cubes of a column have keys in a row.
+      const std::uint64_t first = keyOf(x, y, cube.z - 1), last = keyOf(x, y, cube.z + 1);
+      auto at = std::ranges::lower_bound(cells_, first, {}, &Cell::key);
+      for (; at != cells_.end() && at->key >= first && at->key <= last; ++at) {
+        const float apart = away(at->pilot);
+        if (apart == 0 || apart > nearest) continue;
+        if (apart == nearest && (best < 0 || at->pilot > best)) continue;
+        nearest = apart;
+        best = at->pilot;
       }
     }
   }
-  std::ranges::sort(near);
-  return nearestOf(position, near);
-}
-
-std::optional<NeighbourSearch::Traffic> NeighbourSearch::nearestOf(
-    Vec3 position, const std::vector<int>& pilots) const {
-  std::optional<Traffic> found;
-  float nearest = kWatched;
-  for (const int pilot : pilots) {
-    const Traffic& other = traffic_[pilot];
-    const float away = distance(other.position, position);
-    if (away == 0 || away >= nearest) continue;  // none but itself lies at no distance
-    nearest = away;
-    found = other;
-  }
-  return found;
+  return best < 0 ? std::nullopt : std::optional(traffic_[best]);
 }
 
 }  // namespace skyrend

@@ -35,8 +35,6 @@ class NeighbourSearch {
     int pilot;
   };
 
-  std::optional<Traffic> nearestOf(Vec3 position, const std::vector<int>& pilots) const;
-
   std::vector<Traffic> traffic_;
   std::vector<Cell> cells_;   ///< of the traffic, by cube
   std::vector<int> nowhere_;  ///< those of the traffic that are in no cube
