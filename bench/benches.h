@@ -25,5 +25,6 @@ void benchRooms();
 void benchServices();
 void benchRequests();
 void benchChat();
+void benchVoice();
 
 }  // namespace skyrend

@@ -1,4 +1,5 @@
-// The chat's fan-out: one line to every member of a large squadron's channel.
+// The chat's fan-out to every member of a large squadron's channel, and what a talker's voice
+// costs each listener.
 
 #include <soci/soci.h>
 
@@ -15,6 +16,9 @@
 #include "budget.h"
 #include "server/services/services_role.h"
 #include "server/storage/database.h"
+#include "services/realtime/room_protocol.h"
+#include "services/realtime/wire.h"
+#include "services/voice/voice_codec.h"
 
 namespace skyrend {
 namespace {
@@ -36,8 +40,8 @@ json::object post(int port, const std::string& call, const json::object& body,
                   const std::string& session = {}) {
   asio::io_context io;
   beast::tcp_stream stream(io);
-  stream.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"),
-                               static_cast<unsigned short>(port)));
+  stream.connect(
+      tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
   http::request<http::string_body> request(http::verb::post, "/backend/" + call, 11);
   request.set(http::field::host, "127.0.0.1");
   request.set(http::field::content_type, "application/json");
@@ -91,9 +95,9 @@ void benchChat() {
     std::vector<std::string> sessions;
     std::vector<std::string> players;
     for (int i = 0; i < kMembers; ++i) {
-      const json::object login = post(
-          port, "LoginDeviceID",
-          {{"deviceId", "bench-" + std::to_string(i)}, {"createAccount", true}});
+      const json::object login =
+          post(port, "LoginDeviceID",
+               {{"deviceId", "bench-" + std::to_string(i)}, {"createAccount", true}});
       sessions.emplace_back(login.at("sessionTicket").as_string());
       players.emplace_back(login.at("playerId").as_string());
     }
@@ -114,9 +118,8 @@ void benchChat() {
     asio::io_context io;
     asio::io_context writing;
     std::vector<std::unique_ptr<Listener>> listeners;
-    const std::string subscribe =
-        json::serialize(json::object{{"op", "subscribe"}, {"channels", json::array{
-                                                                           json::string(channel)}}});
+    const std::string subscribe = json::serialize(
+        json::object{{"op", "subscribe"}, {"channels", json::array{json::string(channel)}}});
     // Every member listens; the founder also writes, on a connection and a thread of its own.
     for (int i = 0; i <= kMembers; ++i) {
       auto listener = std::make_unique<Listener>(i == kMembers ? writing : io);
@@ -133,8 +136,8 @@ void benchChat() {
       beast::flat_buffer buffer;
       for (bool subscribed = false; !subscribed;) {
         listener->socket.read(buffer);
-        subscribed = beast::buffers_to_string(buffer.data()).find("\"subscribed\"") !=
-                     std::string::npos;
+        subscribed =
+            beast::buffers_to_string(buffer.data()).find("\"subscribed\"") != std::string::npos;
         buffer.consume(buffer.size());
       }
       listeners.push_back(std::move(listener));
@@ -167,6 +170,45 @@ void benchChat() {
     beast::get_lowest_layer(writer->socket).close();
   }
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+constexpr Budget kVoice{"what a talker costs each listener, Speex mode", 2, "KB/s"};
+
+}  // namespace
+
+/// A talker's batches as a listener receives them: the batch inside the remote call inside the
+/// relayed event, every byte that the rooms role sends to that listener for it.
+void benchVoice() {
+  VoiceEncoder encoder(VoiceChat::VoiceChatCompression::Speex);
+  constexpr int kSeconds = 20;
+  constexpr int kFrames = kSeconds * VoiceSettings::kFrequency / VoiceSettings::kSampleSize;
+  std::array<VoiceChat::VoiceChatPacket, VoiceSettings::kFramesPerBatch> batch;
+  std::size_t bytes = 0;
+  std::uint32_t noise = 1;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    std::vector<float> samples(VoiceSettings::kSampleSize);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      noise = noise * 1664525u + 1013904223u;  // speech-like loudness: the codec's rate is fixed
+      samples[i] = 0.3f * std::sin(static_cast<float>(frame * 640 + i) * 0.07f) +
+                   0.1f * (static_cast<float>(noise >> 8) / 16777216.f - 0.5f);
+    }
+    batch[static_cast<std::size_t>(frame % VoiceSettings::kFramesPerBatch)] =
+        encoder.encode(samples, static_cast<std::uint64_t>(frame));
+    if (frame % VoiceSettings::kFramesPerBatch != VoiceSettings::kFramesPerBatch - 1) continue;
+    const Bytes call =
+        encodeForWire({room_protocol::EventKind::Call, 4, std::string("RPC_NewSampleArrive"),
+                       Values{Bytes(VoiceBatch::write(batch))}});
+    bytes += encodeForWire({room_protocol::Op::Relayed, 1, call}).size();
+  }
+  kVoice.report(static_cast<double>(bytes) / 1024 / kSeconds,
+                fmt::format("{} ms frames, {} to a batch, before ENet's own headers",
+                            1000 * VoiceSettings::kSampleSize / VoiceSettings::kFrequency,
+                            VoiceSettings::kFramesPerBatch));
 }
 
 }  // namespace skyrend

@@ -18,6 +18,7 @@ constexpr std::pair<const char*, void (*)()> kBenches[] = {
     {"services", benchServices},
     {"requests", benchRequests},
     {"chat", benchChat},
+    {"voice", benchVoice},
 };
 
 int run(int argc, char** argv) {

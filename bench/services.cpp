@@ -148,9 +148,10 @@ double recordPercentile(int port, const std::string& session) {
   std::mutex guard;
   std::vector<double> milliseconds;
   std::vector<std::thread> clients;
-  // Every client has sent a record before any is timed: the figure is that of a server at work,
-  // not of one warming its caches and its clients' connections.
-  std::latch warm(kRecordClients);
+  // Every client connects before any sends, so that the 50 post at once; every record is timed,
+  // each client's first among them, since a player's first record after a purchase is the one
+  // that is waited for.
+  std::latch connected(kRecordClients);
   for (int i = 0; i < kRecordClients; ++i) {
     clients.emplace_back([&] {
       Connection connection(port);
@@ -160,8 +161,7 @@ double recordPercentile(int port, const std::string& session) {
           throw std::runtime_error("a record was refused: " + connection.body());
         }
       };
-      record();
-      warm.arrive_and_wait();
+      connected.arrive_and_wait();
       std::vector<double> own;
       for (int n = 0; n < kRecordsEach; ++n) {
         const Stopwatch watch;

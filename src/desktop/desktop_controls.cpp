@@ -63,7 +63,7 @@ bool DesktopControls::driving() const {
 }
 
 bool DesktopControls::gunning() {
-  if (BasicTouchControlManager::currentControlMode == Mode::STATIC_GUN) return true;
+  if (BasicTouchControlManager::currentControlMode != Mode::AIRCRAFT) return false;
   return std::ranges::any_of(Scene::all<PlayableGunnerManager>(),
                              [](const auto& seat) { return seat->isSelected && !seat->isRemote; });
 }

@@ -16,7 +16,7 @@ class DesktopControls final : public Component {
   void onDisable() override;
 
   bool driving() const;
-  /// In a gunner's seat of its own, or at a gun on the ground.
+  /// In a gunner's seat of its own aircraft.
   static bool gunning();
   /// The one that acts now.
   static KeyRamp& rampOf(KeyMap::Axis& axis);

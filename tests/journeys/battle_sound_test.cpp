@@ -5,12 +5,19 @@
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/systems/sim_auto_canopy.h"
+#include "game/world/sound/sim_sound_effect_planes.h"
 #include "support/battle.h"
 #include "support/listening.h"
 #include "support/test_pilot.h"
 
 namespace skyrend {
 namespace {
+
+/// Presses the view key, as a player does, until the view is from the cockpit.
+void lookFromCockpit(Battle& battle) {
+  for (int press = 0; press < 3 && !listeningFromCockpit(); ++press) battle.run("key V\nwait 0.3");
+  ASSERT_TRUE(listeningFromCockpit());
+}
 
 /// The level of all that was heard, in decibels.
 float levelOf(const std::vector<Heard>& stretches) {
@@ -57,19 +64,37 @@ TEST(Journey, TheBombSightHearsTheCabinAsTheCockpitDoes) {
   Battle battle({.vehicle = "HUDSON", .type = AircraftType::bomber});
   TestPilot::board(Battle::player()).hold({.bank = 0, .throttle = 1});
   Audio::startRecording();
-  Object& sight = *Battle::player().findDescendant("Telescope");
-  const auto listenFrom = [&](std::optional<int> view) {
-    sight.send("TurnOn_Scope", !view);
-    if (view) Scene::first<CameraManager>()->ActiveCamera(*view);
+  const auto listen = [&] {
     battle.wait(3);
     return Heard::over(4).decibels();
   };
-  const float cockpit = listenFrom(CameraManager::kCockpit);
-  const float outside = listenFrom(CameraManager::kOutside);
-  const float sighting = listenFrom(std::nullopt);  // straight from the outside view
+  lookFromCockpit(battle);
+  const float cockpit = listen();
+  battle.run("key V");
+  EXPECT_EQ(Scene::first<CameraManager>()->index, CameraManager::kOutside);
+  const float outside = listen();
+  battle.run("key B");  // straight from the outside view
+  const float sighting = listen();
   EXPECT_EQ(Camera::main()->object().name(), "Telescope");
   EXPECT_NEAR(sighting, cockpit, 2);
   EXPECT_GT(sighting, outside - 10);
+}
+
+TEST(Journey, TheTailGunnerHearsTheBomberAsItsPilotDoes) {
+  Battle battle({.vehicle = "US_B24", .type = AircraftType::heavy_bomber});
+  Audio::startRecording();
+  battle.wait(8);
+  const float outside = Heard::over(4).decibels();
+  lookFromCockpit(battle);
+  battle.wait(3);
+  const float cockpit = Heard::over(4).decibels();
+  battle.run("key Tab\nwait 0.2");
+  battle.tap("Tail Turret", 1);
+  battle.wait(5);
+  ASSERT_TRUE(listeningFromCockpit());  // the cockpit's camera, taken to the turret
+  const float tail = Heard::over(4).decibels();
+  EXPECT_NEAR(tail, cockpit, 3);
+  EXPECT_GT(tail, outside - 10);
 }
 
 struct EngineCase {
@@ -91,11 +116,13 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
     const Heard idling = listenAt(0);
     const Heard full = listenAt(1);
     EXPECT_GT(full.decibels(), idling.decibels() + 3) << kind;
-    EXPECT_GT(full.pitch(100, 400), 1.3f * idling.pitch(100, 400)) << kind;
+    EXPECT_GT(full.fundamental(50, 400), 1.3f * idling.fundamental(50, 400)) << kind;
     for (const Heard* heard : {&idling, &full}) EXPECT_GT(heard->shareAbove(150), 0.6f) << kind;
+    // Power is heard growing all the way to full, not only off idle.
+    EXPECT_GT(full.decibels(), listenAt(0.5f).decibels() + 1.5f) << kind;
 
     // Under the closed canopy power is still heard, if less.
-    Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+    lookFromCockpit(battle);
     const Heard insideIdling = listenAt(0);
     const Heard insideFull = listenAt(1);
     EXPECT_GT(insideFull.decibels(), insideIdling.decibels() + 2.5f) << kind;
@@ -121,7 +148,7 @@ TEST(Journey, EachEngineKindIsLouderAndHigherAtFullThrottleWhereSmallSpeakersPla
   EXPECT_GT(full.beat(4, 16), 1.3f * biting.beat(4, 16));
   for (const Heard* heard : {&idling, &hovering, &full}) EXPECT_GT(heard->shareAbove(150), 0.6f);
   // Its cabin hears the rotor at a quarter, but the turbine through the airframe.
-  Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  lookFromCockpit(battle);
   const float cabin = listenAt(0.5f).decibels();
   EXPECT_GT(cabin, hovering.decibels() - 10);
   EXPECT_LT(cabin, hovering.decibels() - 3);
@@ -139,7 +166,7 @@ TEST(Journey, AnOpenCockpitIsHeardOpenAfterAFlightUnderAClosedCanopy) {
   Audio::startRecording();
   battle.wait(3);
   const float outside = Heard::over(4).decibels();
-  Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  lookFromCockpit(battle);
   battle.wait(3);
   // Nothing shuts the engine out: it is right in front, and the wind is all round.
   EXPECT_GT(Heard::over(4).decibels(), outside);

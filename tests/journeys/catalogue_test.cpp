@@ -88,6 +88,9 @@ TEST_P(CatalogueTrial, EveryVehicleOfTheHangarGoesIntoBattleAndFliesDrivesOrFire
     battle.wait(2);
     holdKeys(battle, {"W"}, 4);
     EXPECT_GT(dot(body.velocity, vehicle->forward()), 2) << "driving ahead";
+    const float heading = vehicle->euler().y;
+    holdKeys(battle, {"W", "D"}, 4);
+    EXPECT_GT(deltaAngle(heading, vehicle->euler().y), 15) << "turning right";
     battle.wait(6);
     EXPECT_LT(body.speed(), 1) << "stopping";
   }

@@ -2,7 +2,6 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/ribbons.h"
-#include "game/cockpit/cameras/camera_manager.h"
 #include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/flight/sim_aircraft.h"
@@ -73,7 +72,7 @@ TEST(Journey, TheEngineFollowsTheThrottleAndTheCanopyDampsIt) {
   };
   const Heard idling = listenAt(0.2f);
   const Heard outside = listenAt(1);
-  EXPECT_GT(outside.pitch(100, 400), 1.4f * idling.pitch(100, 400));
+  EXPECT_GT(outside.fundamental(50, 400), 1.4f * idling.fundamental(50, 400));
   EXPECT_GT(outside.decibels(), idling.decibels() + 3);
   EXPECT_GT(outside.shareAbove(150), 0.6f);  // where a small speaker plays
 
@@ -83,7 +82,7 @@ TEST(Journey, TheEngineFollowsTheThrottleAndTheCanopyDampsIt) {
   EXPECT_GT(firing.loudness(), outside.loudness());
   EXPECT_LT(std::ranges::max(firing.samples), 1);
 
-  Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  battle.run("key V\nkey V");  // by the fly-by to the cockpit
   const Heard inside = listenAt(1);
   EXPECT_EQ(Audio::parameter("SFX_outdoor_vol"), -7.5f);
   EXPECT_LT(inside.decibels(), outside.decibels() - 3);

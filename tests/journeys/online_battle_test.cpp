@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "engine/content/node.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
 #include "game/core/profile/global_game_session.h"
@@ -35,6 +38,79 @@ void playOn(const ServerProcess& server) {
   Credentials::set(Realtime::kTicketKey, server.ticket("Hunter"));
 }
 
+/// Each vehicle of `Scene.vehicles`, by name, with its place from the "SeaLevel" object.
+using Vehicles = std::vector<std::pair<std::string, Vec3>>;
+
+Vehicles vehiclesOf(const Value& list) {
+  Vehicles vehicles;
+  for (const Value& entry : list.to<Values>().value_or(Values())) {
+    const Values pair = entry.to<Values>().value_or(Values());
+    const auto place = pair.size() == 2 ? pair[1].to<Vec3>() : std::nullopt;
+    if (place) vehicles.emplace_back(pair[0].describe(), *place);
+  }
+  return vehicles;
+}
+
+Vehicles vehiclesHere() { return vehiclesOf(Driver::value("Scene.vehicles")); }
+
+/// The last answer to "get Scene.vehicles" that a game printed in full; empty if none.
+std::optional<Vehicles> vehiclesPrinted(const std::string& output) {
+  constexpr std::string_view kAnswer = "Scene.vehicles = ";
+  const std::size_t at = output.rfind(kAnswer);
+  const std::size_t end = at == std::string::npos ? at : output.find('\n', at);
+  if (end == std::string::npos) return std::nullopt;
+  const std::string list = output.substr(at + kAnswer.size(), end - at - kAnswer.size());
+  return vehiclesOf(Node::parse(list, "answer").guess());
+}
+
+std::string describe(const Vehicles& vehicles) {
+  std::string text;
+  for (const auto& [name, place] : vehicles)
+    text += fmt::format("{} at {:.0f} {:.0f} {:.0f}; ", name, place.x, place.y, place.z);
+  return text;
+}
+
+/// A player's vehicle and its copies on other devices end in the same "~" and id.
+std::string viewSuffix(const std::string& name) {
+  const std::size_t tilde = name.rfind('~');
+  return tilde == std::string::npos ? std::string() : name.substr(tilde);
+}
+
+/// Compares the other player's vehicle, as that player's device has it, with its copy here, while
+/// the game goes on: within 50 m in steady flight. The two are read a few frames apart.
+class CopyCheck {
+ public:
+  explicit CopyCheck(GameProcess& other) : other_(other) {}
+
+  /// Asks, then looks for the answer at each later call; true once it has compared.
+  bool poll() {
+    if (compared_ >= 0) return true;
+    if (asked_ == std::string::npos) {
+      asked_ = other_.output().size();
+      other_.send("get Scene.vehicles");
+      return false;
+    }
+    const std::optional<Vehicles> theirs = vehiclesPrinted(other_.output().substr(asked_));
+    if (!theirs) return false;
+    compared_ = 0;
+    for (const auto& [name, place] : vehiclesHere()) {
+      if (!contains(name, "observer~")) continue;
+      for (const auto& [ownName, ownPlace] : *theirs) {
+        if (viewSuffix(ownName) != viewSuffix(name)) continue;
+        EXPECT_LT(distance(ownPlace, place), 50) << name << " is not where " << ownName << " is";
+        ++compared_;
+      }
+    }
+    EXPECT_EQ(compared_, 1) << "the other's vehicle and its copy here";
+    return true;
+  }
+
+ private:
+  GameProcess& other_;
+  std::size_t asked_ = std::string::npos;
+  int compared_ = -1;
+};
+
 std::string roomChat() { return Driver::value("RoomChat:Text.text").describe(); }
 
 TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
@@ -44,6 +120,7 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   quarry.send(std::string(kToArcadeBattle) +
               "\nwait 100\nkey P\ntilt -0.5 0\nwait 1.5\ntilt 0 0\nkey P");
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
+  const auto straight = std::chrono::steady_clock::now() + std::chrono::seconds(110);
 
   Newcomer hunter(true);
   playOn(server);
@@ -52,8 +129,15 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   hunter.waitUntil([] { return Realtime::players().size() == 2; }, 10,
                    "the two players are not in one room");
   hunter.picture("online-arcade-meeting");
-  hunter.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 240,
-                    "the hunter shot nobody down");
+  // Once the quarry flies straight, its copy here must keep up with it.
+  CopyCheck copyCheck(quarry);
+  hunter.fightUntil(
+      [&] {
+        if (std::chrono::steady_clock::now() > straight) copyCheck.poll();
+        return GlobalGameSession::my_Air_kills > 0;
+      },
+      240, "the hunter shot nobody down");
+  EXPECT_TRUE(copyCheck.poll()) << "the copy was never compared";
   hunter.wait(2);
   hunter.picture("online-arcade-kill");
 
@@ -62,6 +146,46 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   quarry.send("expect-text \"fragged by\" within 10\nget GlobalGameSession.my_Air_kills");
   EXPECT_TRUE(quarry.awaitOutput("GlobalGameSession.my_Air_kills = 0", 20)) << quarry.output();
   EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+}
+
+TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) {
+  const ServerProcess server;
+  GameProcess leader(server, "Leader", "skyrend-drive --real-time --seed 11");
+  leader.send(kToArcadeBattle);
+  ASSERT_TRUE(leader.awaitOutput("Scene.name = MainGamePlay", 90)) << leader.output();
+
+  Newcomer wingman(true);
+  playOn(server);
+  wingman.open({"Online battle", "Random battle"});
+  wingman.awaitAircraft();
+  wingman.waitUntil([] { return Realtime::players().size() == 2; }, 10,
+                    "the two players are not in one room");
+  ASSERT_FALSE(Realtime::isMaster());
+
+  // The leader's game dies without a word to the server.
+  leader.crash();
+  wingman.waitUntil([] { return Realtime::isMaster(); }, 30, "the room was not handed over");
+  EXPECT_EQ(Realtime::players().size(), 1u);
+  wingman.waitUntil([] { return contains(roomChat(), " left."); }, 5, "nobody was seen to leave");
+  EXPECT_TRUE(Newcomer::flies(Scene::findTagged("Player")));
+
+  // Somebody joins late, and finds every vehicle of the room where it flies here.
+  GameProcess latecomer(server, "Latecomer", "skyrend-drive --real-time --seed 13");
+  latecomer.send(std::string(kToArcadeBattle) + "\nwait 8\nget Scene.vehicles");
+  std::optional<Vehicles> theirs;
+  wingman.waitUntil([&] { return (theirs = vehiclesPrinted(latecomer.output())).has_value(); }, 120,
+                    "the latecomer did not say what flies");
+  const Vehicles ours = vehiclesHere();
+  // The latecomer's vehicle is here by now, and the leader's has gone.
+  EXPECT_EQ(theirs->size(), ours.size()) << describe(ours) << "against " << describe(*theirs);
+  for (const auto& [name, place] : ours) {
+    const bool there = std::ranges::any_of(*theirs, [&](const auto& copy) {
+      return distance(copy.second, place) < 150 && viewSuffix(copy.first) == viewSuffix(name);
+    });
+    EXPECT_TRUE(there) << name << " is not where it flies, for the latecomer";
+  }
+  wingman.waitUntil([] { return contains(roomChat(), " joined."); }, 5, "nobody was seen to join");
+  EXPECT_EQ(latecomer.finish(), 0) << latecomer.output();
 }
 
 // From the first start of the game to the room browser of a Historical battle over Midway.
@@ -112,11 +236,13 @@ get Scene.name)");
 }
 
 // Plays the game in a window of a virtual screen from the first start to an Arcade battle, by
-// clicks where the controls are drawn at 1280x720, and leaves it 40 s later.
+// clicks where the controls are drawn at 1280x720, and leaves it 40 s later. With
+// SKYREND_PICTURES set, the screen goes there in the menu and in the battle.
 constexpr const char* kWindowToArcadeBattle = R"(
 skyrend "$@" --verbose 2>"$4/log" &
 game=$!
 click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1}"; }
+picture() { [ -z "$SKYREND_PICTURES" ] || import -window root "$SKYREND_PICTURES/$1.png"; }
 for try in $(seq 100); do
   sleep 0.5
   grep -q 'scene MainUI' "$4/log" && break
@@ -125,11 +251,14 @@ done
 sleep 4
 click 553 463
 click 640 415
+picture window-menu
 click 1100 666
 click 748 361
 click 353 361
 for try in $(seq 120); do sleep 0.5; grep -q 'scene MainGamePlay' "$4/log" && break; done
-sleep 40
+sleep 20
+picture window-battle
+sleep 20
 kill $game
 wait $game
 cat "$4/log")";

@@ -4,6 +4,7 @@
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/training/guidance.h"
 #include "support/newcomer.h"
@@ -188,6 +189,27 @@ TEST(Journey, TrainingAerialGunnery) {
   EXPECT_TRUE(Driver::shows("P-35"));
   EXPECT_FALSE(Driver::shows("Hudson"));
   EXPECT_TRUE(Driver::shows("To battle") || Driver::shows("TO BATTLE"));
+}
+
+/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon.
+TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Gunnery"});
+  pupil.awaitAircraft().destroy();
+  const Ref<Object> hudson = Newcomer::player();
+  const Vec3 start = fromSeaLevel(hudson->position());
+  const SimAircraft& flight = *hudson->getBelow<SimAircraft>();
+  const float height = flight.altitude;
+  float farthest = 0;
+  for (int i = 0; i < 30; ++i) {
+    pupil.wait(10);
+    ASSERT_TRUE(hudson) << "it came down";
+    const Vec3 place = fromSeaLevel(hudson->position());
+    farthest = std::max(farthest, distance(horizontal(place), horizontal(start)));
+    EXPECT_NEAR(flight.altitude, height, 50);
+  }
+  EXPECT_LT(farthest, 4000) << "it flew away from the lagoon";
+  EXPECT_GT(farthest, 500) << "it did not fly";
 }
 
 void shootDownTwo(Newcomer& pupil) {

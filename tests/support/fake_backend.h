@@ -34,13 +34,15 @@ class FakeBackend final : public BackendClient {
   void loginWithEmail(const std::string&, const std::string&, OnLogin onLogin, OnFailure) override {
     login("email", onLogin);
   }
-  void addEmailLogin(const std::string&, const std::string&, OnDone onDone, OnFailure) override {
+  void addEmailLogin(const std::string&, const std::string&, const std::string&, OnDone onDone,
+                     OnFailure) override {
     if (onDone) onDone();
   }
   void sendRecoveryEmail(const std::string&, OnDone onDone, OnFailure) override {
     if (onDone) onDone();
   }
   void signOut() override { loggedIn = false; }
+  std::vector<std::string> calls;
   void getUserData(OnUserData onData, OnFailure) override {
     if (onData) onData(userData);
   }
@@ -67,6 +69,11 @@ class FakeBackend final : public BackendClient {
   }
   void updateStatistics(const std::vector<StatisticUpdate>&, OnDone onDone, OnFailure) override {
     if (onDone) onDone();
+  }
+  /// The squadrons' calls: a player in none, and nothing else answered.
+  void call(const std::string& name, const std::string&, OnJson onReply, OnFailure) override {
+    calls.push_back(name);
+    if (name == "ListMembership" && onReply) onReply(R"({"groups": []})");
   }
 
  private:

@@ -42,16 +42,32 @@ struct Heard {
   float pitch(float lowest, float highest) const {
     std::pair<double, float> best;
     for (float frequency = lowest; frequency <= highest; frequency *= 1.005f) {
-      const double turn = 2 * std::cos(2.0 * kPi * frequency / rate);
-      double last = 0, before = 0;  // Goertzel's filter
-      for (const float sample : samples)
-        before = std::exchange(last, sample + turn * last - before);
-      best = std::max(best, {last * last + before * before - turn * last * before, frequency});
+      best = std::max(best, {energyAt(frequency), frequency});
+    }
+    return best.second;
+  }
+
+  /// The note of a tone rich in harmonics, whichever of them is loudest: the frequency in that
+  /// range whose first three harmonics together are strongest.
+  float fundamental(float lowest, float highest) const {
+    std::pair<double, float> best;
+    for (float frequency = lowest; frequency <= highest; frequency *= 1.005f) {
+      double product = 1;
+      for (int harmonic = 1; harmonic <= 3; ++harmonic) product *= energyAt(harmonic * frequency);
+      best = std::max(best, {product, frequency});
     }
     return best.second;
   }
 
  private:
+  /// By Goertzel's filter.
+  double energyAt(float frequency) const {
+    const double turn = 2 * std::cos(2.0 * kPi * frequency / rate);
+    double last = 0, before = 0;
+    for (const float sample : samples) before = std::exchange(last, sample + turn * last - before);
+    return last * last + before * before - turn * last * before;
+  }
+
   /// Two poles, maximally flat.
   void highPass(float frequency) {
     const double w = 2 * kPi * frequency / rate;

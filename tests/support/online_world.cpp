@@ -144,6 +144,12 @@ bool GameProcess::awaitOutput(const std::string& words, double seconds) const {
   return contains(output(), words);
 }
 
+void GameProcess::crash() {
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+  pid_ = 0;
+}
+
 int GameProcess::finish(double seconds) {
   ::close(std::exchange(input_, -1));
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -45,6 +45,8 @@ class GameProcess {
   std::string output() const;
   /// Closes its input, which ends a driver, and waits for its exit status.
   int finish(double seconds = 20);
+  /// Ends it the way a crash or a pulled plug would: `kill -9`, with no goodbye to the server.
+  void crash();
   const std::string& dataFolder() const { return data_.path(); }
 
  private:

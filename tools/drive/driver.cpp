@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "game/core/sea_level.h"
 #include "services/realtime/player.h"
 #include "services/realtime/realtime.h"
 
@@ -109,9 +110,25 @@ std::optional<Variable> vectorPart(const std::string& which) {
   return std::nullopt;
 }
 
+/// The player's vehicle and each other aircraft, by name, with its position from the "SeaLevel"
+/// object, which all devices of a battle share. The player's own aim spot is part of the vehicle.
+Value vehicles() {
+  Values list;
+  const auto add = [&](const Object& vehicle) {
+    list.push_back(Values{vehicle.name(), fromSeaLevel(vehicle.position())});
+  };
+  const Ref<Object> player = Scene::findTagged("Player");
+  if (player) add(*player);
+  for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
+    if (!player || !aircraft->isAtOrBelow(*player)) add(*aircraft);
+  }
+  return list;
+}
+
 Variable variable(const std::string& which) {
   if (which == "Scene.name") return {.builtIn = Scene::name()};
   if (which == "Scene.time") return {.builtIn = Clock::sinceSceneLoad()};
+  if (which == "Scene.vehicles") return {.builtIn = vehicles()};
   if (auto part = vectorPart(which)) return *part;
   if (const auto found = staticFields().find(which); found != staticFields().end()) {
     return {found->second.type, found->second.address};

@@ -17,7 +17,7 @@ struct PerformanceSheet {
   float rollRate = 0;    ///< degrees a second
   float ceiling = 0;     ///< m
   /// The published speed at sea level, and the height of the top speed, where the engine gives
-  /// its rated power. The flight model does not read them yet: it meets the top speed low down.
+  /// its rated power.
   float seaLevelSpeed = 0;  ///< km/h
   float ratedAltitude = 0;  ///< m
   RECORD(topSpeed, stallSpeed, climbRate, rollRate, ceiling, seaLevelSpeed, ratedAltitude);

@@ -178,10 +178,8 @@ void addAirBrake(FlightBuild& build) {
   brake.useThrottle = build.isPlayer();  // the computer closes its throttle whenever it is too fast
   brake.NoDeployWhenGearDown = build.parts.hasClip("gear");
   brake.AirbrakeDeploy = false;
-  // Beyond what it makes flat out at any height.
-  const float fastest = std::max(build.recipe.topSpeed, build.recipe.ratedSpeed);
-  brake.airspdMinActivate = 1.15f * fastest;
-  brake.airspdMinDeactivate = 1.05f * fastest;
+  brake.airspdMinActivate = 1.15f * build.recipe.topSpeed;
+  brake.airspdMinDeactivate = 1.05f * build.recipe.topSpeed;
   if (build.isPlayer()) brake.airbrakeSound = addSoundLoop(build.simulation, "rumble");
   if (!build.state) return;
   build.state->simAutoAirbrake = brake;

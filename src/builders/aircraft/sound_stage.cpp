@@ -31,7 +31,7 @@ constexpr Reach kFlyByReach{100, 4000};
 // The player's own aircraft is only ever heard from its own views. The fly-by waits for it five
 // seconds ahead, the best part of a kilometre at speed, and should not hear it much fainter there
 // than the outside view does.
-constexpr Reach kOwnReach{240, 6000};
+constexpr Reach kOwnReach{300, 6000};
 constexpr Reach kOwnFlyByReach{600, 8000};
 constexpr Reach kCockpitReach{4, 10};  // the whole cabin, bomb-aimer and all
 
@@ -55,22 +55,27 @@ std::string engineClip(const AircraftSheet& sheet) { return "engine_" + engineKi
 std::string exhaustClip(const AircraftSheet& sheet) { return "exhaust_" + engineKind(sheet); }
 
 void addCockpitSounds(AircraftBuild& build, SimSoundEffectPlanes& sounds) {
-  Object& cockpit = sounds.object().addChild("Cockpit sounds", build.airframe.eye);
+  // On the mount that the cockpit's camera rides, which a gunner's seat takes along to the turret:
+  // what the airframe carries in is heard at every station.
+  const Ref<Object> mount = build.root.findDescendant("CockpitCamMount");
+  Object& cockpit = mount ? mount->addChild("Cockpit sounds")
+                          : sounds.object().addChild("Cockpit sounds", build.airframe.eye);
   const auto inside = [&](const std::string& clip) -> AudioSource& {
     AudioSource& source = addLoop(cockpit, clip, kCockpitReach);
     source.group = "effects";
+    source.around = true;  // at the pilot's seat, the gunner's or the bomb-aimer's
     return source;
   };
   sounds.cockpit_wind = inside("wind_cockpit");
   sounds.cockpit_wind_highspeed = inside("wind_fast");
   // Heard through the airframe, so the canopy does not damp it.
   sounds.cockpit_turbine = inside(engineClip(build.sheet));
-  sounds.cockpit_turbine->setVolume(0.8f);
+  sounds.cockpit_turbine->setVolume(0.55f);
   // The exhaust as the airframe carries it in: it follows the outside one, which the canopy damps,
   // so that power is heard in the cockpit too. A jet's roar is the fuller.
   auto& exhaust = inside(exhaustClip(build.sheet)).object().add<AudioSourceExtControl>();
   exhaust.controllerAudioSource = sounds.exhaustSoundNear;
-  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 15 : 7.5f;
+  exhaust.volumeAdjustFactor = build.sheet.engines.piston() ? 10 : 5;
   cockpit.add<CanopyOpenCloseSFX>().simAutoCanopy = build.root.getBelow<SimAutoCanopy>();
 
   Object& catapult = cockpit.addChild("Catapult sound");
@@ -89,13 +94,23 @@ void addEngineSounds(AircraftBuild& build, Object& holder) {
   sounds.turbineEngine = build.root.getBelow<SimTurbineEngine>();
   sounds.isPistonEngine = build.sheet.engines.piston();
   sounds.isAI = build.isAi();
-  sounds.pitchMin = sounds.isPistonEngine ? 0.55f : 0.25f;
-  sounds.pitchTravel = sounds.isPistonEngine ? 0.6f : 0.55f;
-  sounds.volumeMin = 0.05f;
-  sounds.volumeTravel = 0.6f;
+  if (sounds.isPistonEngine) {
+    sounds.pitchMin = 0.55f;
+    sounds.pitchTravel = 0.6f;
+    sounds.volumeMin = 0.05f;
+    sounds.volumeTravel = 0.8f;
+  } else {
+    // A turbine's speed at full power is some twenty times its idle, and both the pitch and the
+    // exhaust grow with that ratio: small shares of it keep them rising all the way to full.
+    sounds.pitchMin = 0.16f;
+    sounds.pitchTravel = 0.05f;
+    sounds.volumeMin = 0.04f;
+    sounds.volumeTravel = 0.1f;
+  }
   const bool own = build.isPlayer();
   sounds.turbineSound = addLoop(holder, engineClip(build.sheet), own ? kOwnReach : kEngineReach);
-  sounds.exhaustSoundNear = addLoop(holder, exhaustClip(build.sheet), own ? kOwnReach : kEngineReach);
+  sounds.exhaustSoundNear =
+      addLoop(holder, exhaustClip(build.sheet), own ? kOwnReach : kEngineReach);
   sounds.planeSoundFar1 = addLoop(holder, "wind", own ? kOwnFlyByReach : kFlyByReach);
   if (build.isPlayer()) addCockpitSounds(build, sounds);
 }
@@ -104,14 +119,14 @@ void addRotorSounds(AircraftBuild& build, Object& holder) {
   auto& sounds = holder.add<SimSoundEffectHeli>();
   sounds.engine = build.root.getBelow<SimTurbineEngine>();
   sounds.rotor = build.root.getBelow<SimHeliRotor>();
-  sounds.engineSound = addLoop(holder, "engine_jet", kFlyByReach);
+  sounds.engineSound = addLoop(holder, "engine_turboshaft", kFlyByReach);
   sounds.engineVolumeFactor = 0.4f;
   sounds.bladeSound = addLoop(holder, "rotor", kEngineReach);
-  sounds.bladeVolumeFactor = 1.25f;
+  sounds.bladeVolumeFactor = 1.25f;  // at its loudest only near full collective, above a hover
   // The turbine as the airframe carries it into the cabin, where the rotor is heard at a quarter:
   // it keeps the cockpit within reach of the outside view's level.
-  AudioSource& carried =
-      addLoop(holder.addChild("Cabin sounds", build.airframe.eye), "engine_jet", kCockpitReach);
+  AudioSource& carried = addLoop(holder.addChild("Cabin sounds", build.airframe.eye),
+                                 "engine_turboshaft", kCockpitReach);
   carried.group = "effects";
   auto& turbine = carried.object().add<AudioSourceExtControl>();
   turbine.controllerAudioSource = sounds.engineSound;

@@ -162,7 +162,9 @@ class AudioSystem final : public System {
               fractionOf(source.maxDistance, source.maxDistance * 0.7f, range);
       const float receding = dot(source.velocity_ - listenerVelocity_, normalized(offset));
       pitch /= clamp(1 + source.doppler * receding / kSpeedOfSound, 0.5f, 2);
-      direction = glm::conjugate(listenerRotation_) * normalized(offset);
+      if (!source.around || range > source.minDistance) {
+        direction = glm::conjugate(listenerRotation_) * normalized(offset);
+      }
     }
     if (!(gain > kInaudible && pitch > kLowestPitch)) return;
     gain *= gainOfGroup(source.group);
@@ -230,7 +232,7 @@ std::vector<float> Audio::takeRecording() { return std::exchange(audio().recordi
 
 COMPONENT(AudioSource, ORDER(-1000),
           FIELDS(clip, loop, playOnEnable, mute, ignoreListenerPause, spatial, minDistance,
-                 maxDistance, doppler, fadeOut, group, volume_, pitch_),
+                 maxDistance, doppler, around, fadeOut, group, volume_, pitch_),
           MESSAGES(play));
 
 void AudioSource::play() {

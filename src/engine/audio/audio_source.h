@@ -18,6 +18,7 @@ class AudioSource final : public Component {
   float minDistance = 10;    ///< m; full volume within, falling as 1/distance beyond
   float maxDistance = 2000;  ///< m; silent beyond
   float doppler = 1;         ///< share of the true pitch shift
+  bool around = false;       ///< within minDistance heard all round, as a cabin's roar, not panned
   float fadeOut = 0.04f;     ///< s over which it dies away when stopped, muted or destroyed
   Name group = "outdoor";    ///< of the mixer: content/mixer.yaml
 

@@ -38,10 +38,11 @@ COMPONENT(SimAircraft,
           FIELDS(myRigid, transformCG, alphaProbe, simLandingGear, simAutoAirbrake, seaLevelTag,
                  isAI, isHeli, stallSpeed, topSpeed_kmh, topSpeed_ms, serviceCeiling_meter,
                  airfoil_G_limit, maxAOA, bodyDragCo, landingGearDrag_coef, AirbrakeDrag_coef,
-                 airfoils_cl_offset, airfoils_cd_offset, vWind, fwdAirspeed, fwdIndicatedAirspeed,
-                 fwdGndspeed, verticalSpeed, altitude, altitudeAGL, bankAngle, pitchAngle, alpha,
-                 aircraftInstable),
-          MESSAGES(SetAIAircraft, SetWind, GamePause, GameResume, GameRestart, AircraftInStable),
+                 airfoils_cl_offset, airfoils_cd_offset, vWind, vLift, fwdAirspeed,
+                 fwdIndicatedAirspeed, fwdGndspeed, verticalSpeed, altitude, altitudeAGL, bankAngle,
+                 pitchAngle, alpha, aircraftInstable),
+          MESSAGES(SetAIAircraft, SetWind, SetLift, GamePause, GameResume, GameRestart,
+                   AircraftInStable),
           ORDER(SimAircraft::kOrder));
 
 bool simulatedHere(bool isAI) { return !isAI || Realtime::isMaster(); }
@@ -78,7 +79,7 @@ void SimAircraft::onStart() {
 void SimAircraft::onStep() {
   const Body& body = *myRigid;
   const Quat toLocal = glm::conjugate(object().rotation());
-  vW = blend(vW, vWind, Clock::kStep * kWindEasing);
+  vW = blend(vW, vWind - vLift, Clock::kStep * kWindEasing);
   vFuseAngular = body.angularVelocity;
   vFuseGndSpeed = body.velocity;
   vFuseAirSpeed = body.velocity + vW;

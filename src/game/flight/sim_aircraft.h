@@ -39,8 +39,9 @@ class SimAircraft final : public Component {
   float airfoils_cd_offset = 0;
 
   Ref<SimAtmosphere> atm;
-  Vec3 vWind;          ///< m/s, as last set
-  Vec3 vW;             ///< the wind that acts: it eases towards vWind
+  Vec3 vWind;          ///< m/s, as last set: where the wind comes from, and how fast
+  Vec3 vLift;          ///< m/s: the air rising where it flies, in thermals and over ridges
+  Vec3 vW;             ///< the wind that acts: it eases towards vWind and the rising air
   Vec3 vFuseAirSpeed;  ///< m/s in world axes; each ...Local is the same in the aircraft's own
   Vec3 vFuseAirspeedLocal;
   Vec3 vFuseGndSpeed;
@@ -63,6 +64,7 @@ class SimAircraft final : public Component {
 
   void SetAIAircraft() { isAI = true; }
   void SetWind(Vec3 wind) { vWind = wind; }
+  void SetLift(Vec3 rising) { vLift = rising; }
   void GamePause();
   void GameResume();
   void GameRestart();

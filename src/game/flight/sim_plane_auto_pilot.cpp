@@ -153,7 +153,12 @@ void SimPlaneAutoPilot::commandBank() {
 
 float SimPlaneAutoPilot::bankFromPedals() {
   float& pedals = AdvancedTouchControlController::rudderControl;
-  if (lockTurnFact != 0) pedals = lockTurnFact;
+  // A locked turn is within the pedals' slack, where the rudder alone hardly turns an aircraft
+  // whose wings are held level: it banks instead, and circles.
+  if (lockTurnFact != 0) {
+    pedals = lockTurnFact;
+    return pedals * kBankPerPedal;
+  }
   if (std::abs(pedals) > kPedalSlack) return pedals * kBankPerPedal;
   simAircraftControl->inputRud = pedals;
   return 0;

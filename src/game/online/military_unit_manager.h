@@ -18,6 +18,8 @@ class MilitaryUnitManager final : public Component {
   Ref<Object> btnMyUnit;  ///< shown only while the player is in a squadron
 
   static void ResetUnitData();
+  /// Adds a battle's score to the squadron's total, on the server, while the player is in one.
+  static void addBattleScore(int score);
   void LoadMyUnit();
   void OnListMembership(const std::string& reply);
 

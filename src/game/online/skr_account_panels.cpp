@@ -73,9 +73,8 @@ void CreateSKRAccountManager::SubmitNewPassword() {
   const std::string email = textOf(txtEmailAddress);
   const std::string password = textOf(txtPassword);
   const Ref<CreateSKRAccountManager> self = this;
-  // The user name is derived on the server's side from the same e-mail; it is not sent.
   Backend::client().addEmailLogin(
-      email, password,
+      email, password, userName(email),
       [self, email, password] {
         LoginSKRAccountPanelController::SaveEmailPasswordLocally(email, password);
         if (!self) return;

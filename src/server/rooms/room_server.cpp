@@ -24,8 +24,8 @@ std::string lobbyOf(const std::string& region, const std::string& gameVersion) {
 
 std::string DropCounters::describe() const {
   static constexpr std::array<std::string_view, static_cast<std::size_t>(Dropped::Count)> kNames{
-      "oversized",         "malformed",    "flood",         "unauthorised",
-      "not a remote call", "master only",  "forged id",     "not the controller",
+      "oversized",         "malformed",    "flood",          "unauthorised",
+      "not a remote call", "master only",  "forged id",      "not the controller",
       "another player",    "unknown view", "wrong passcode", "other side"};
   std::string text;
   for (std::size_t i = 0; i < kNames.size(); ++i) {

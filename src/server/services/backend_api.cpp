@@ -166,6 +166,12 @@ ServerReply addEmailLogin(Call& call) {
   if (password.size() < kShortestPassword) {
     throw Refusal(400, 1008, "InvalidPassword", "Invalid Password");
   }
+  // The user name is the game's own form of the address; older callers send none.
+  const std::string userName = lowerCase(call.text("username", false));
+  if (call.fields.contains("username") &&
+      (userName.empty() || userName.size() > kLongestName || !TextRules::cleanName(userName))) {
+    throw Refusal(400, 1007, "InvalidUsername", "Invalid Username");
+  }
   const std::string hash = hashPassword(password);
   WriteTransaction transaction = call.context.database.writing(call.sql);
   std::string existing;
@@ -180,6 +186,17 @@ ServerReply addEmailLogin(Call& call) {
       soci::into(holders);
   if (holders > 0) {
     throw Refusal(409, 1006, "EmailAddressNotAvailable", "Email Address Not Available");
+  }
+  if (!userName.empty()) {
+    // The key decides between two accounts that ask for one name at once.
+    soci::statement take =
+        (call.sql.prepare << "INSERT INTO identities (kind, value, player_id) "
+                             "VALUES ('username', :u, :p) ON CONFLICT (kind, value) DO NOTHING",
+         soci::use(userName), soci::use(playerId));
+    take.execute(true);
+    if (take.get_affected_rows() != 1) {
+      throw Refusal(409, 1009, "UsernameNotAvailable", "Username Not Available");
+    }
   }
   call.sql << "UPDATE players SET email = :e, password_hash = :h WHERE id = :p", soci::use(email),
       soci::use(hash), soci::use(playerId);
@@ -236,6 +253,13 @@ void writeUserData(soci::session& sql, const std::string& playerId, const std::s
       soci::use(playerId), soci::use(name), soci::use(value);
 }
 
+/// The user-data key that holds a currency's balance.
+std::string balanceKey(const std::string& currency) {
+  if (currency == "G") return "player_goldMedal_amount";
+  if (currency == "XP") return "player_silverMedal_amount";
+  throw invalidParams("The currency is G or XP.");
+}
+
 std::optional<std::string> storedUserData(soci::session& sql, const std::string& playerId,
                                           const std::string& name) {
   std::string value;
@@ -260,8 +284,8 @@ class UserDataWrite {
       : call_(call), data_(data), prices_(call.context.prices) {}
 
   void check() {
-    checkBalance(kGoldKey);
-    checkBalance(kXpKey);
+    checkBalance(balanceKey("G"));
+    checkBalance(balanceKey("XP"));
     for (const auto& [key, value] : data_) {
       if (!prices_.recordsPossession(key)) continue;
       const std::string name(key);
@@ -274,9 +298,6 @@ class UserDataWrite {
   }
 
  private:
-  static constexpr const char* kGoldKey = "player_goldMedal_amount";
-  static constexpr const char* kXpKey = "player_silverMedal_amount";
-
   std::optional<std::string> held(const std::string& key) {
     return storedUserData(call_.sql, call_.playerId, key);
   }
@@ -284,7 +305,7 @@ class UserDataWrite {
     if (const json::value* value = data_.if_contains(key)) return std::string(value->as_string());
     return held(key);
   }
-  void checkBalance(const char* key) {
+  void checkBalance(const std::string& key) {
     const json::value* value = data_.if_contains(key);
     if (!value) return;
     const std::string_view text = value->as_string();
@@ -350,13 +371,6 @@ ServerReply getPlayerProfile(Call& call) {
   call.sql << "SELECT display_name, created_at FROM players WHERE id = :p", soci::use(playerId),
       soci::into(name), soci::into(created);
   return jsonReply({{"playerId", playerId}, {"displayName", name}, {"created", created}});
-}
-
-/// The user-data key that holds a currency's balance.
-std::string balanceKey(const std::string& currency) {
-  if (currency == "G") return "player_goldMedal_amount";
-  if (currency == "XP") return "player_silverMedal_amount";
-  throw invalidParams("The currency is G or XP.");
 }
 
 std::int64_t balance(soci::session& sql, const std::string& playerId, const std::string& key) {

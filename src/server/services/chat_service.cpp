@@ -71,9 +71,13 @@ std::shared_ptr<SocketSession> ChatService::open(const ServerRequest& request) {
   soci::session sql(context_.database.pool());
   const std::optional<std::string> playerId = Sessions::player(sql, request.authorization);
   if (!playerId) return nullptr;
+  // The writer is known by the display name, or before one is set by the registered callsign.
   std::string name;
-  sql << "SELECT display_name FROM players WHERE id = :p", soci::use(*playerId),
-      soci::into(name);
+  std::string callsign;
+  soci::indicator registered = soci::i_null;
+  sql << "SELECT display_name, callsign FROM players WHERE id = :p", soci::use(*playerId),
+      soci::into(name), soci::into(callsign, registered);
+  if (name.empty() && registered == soci::i_ok) name = callsign;
   if (name.empty()) name = *playerId;
   return std::make_shared<User>(*this, *playerId, name);
 }
@@ -197,10 +201,8 @@ void ChatService::whisper(User& user, const json::object& message) {
   const json::string* line = textOf(message, "text");
   if (!target || !line) return drop(ChatDrop::Malformed);
   if (line->size() > kLongestLine) return drop(ChatDrop::Oversized);
-  const auto out = packed({{"op", "private"},
-                           {"sender", user.name},
-                           {"target", *target},
-                           {"text", *line}});
+  const auto out =
+      packed({{"op", "private"}, {"sender", user.name}, {"target", *target}, {"text", *line}});
   const std::lock_guard<std::mutex> lock(guard_);
   const auto found = online_.find(lowerCase(std::string(*target)));
   if (found == online_.end()) {

@@ -19,9 +19,9 @@ namespace skyrend {
 
 /// Why the chat dropped a message.
 enum class ChatDrop {
-  Malformed,  ///< not a JSON object of a known operation
-  Oversized,  ///< a text longer than a chat line may be
-  NotMember,  ///< a squadron's channel that the sender is not a member of
+  Malformed,   ///< not a JSON object of a known operation
+  Oversized,   ///< a text longer than a chat line may be
+  NotMember,   ///< a squadron's channel that the sender is not a member of
   NoSuchUser,  ///< a private message to nobody online
   Count,
 };

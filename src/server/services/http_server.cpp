@@ -8,8 +8,8 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <deque>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -50,7 +50,8 @@ struct Sockets {
 /// A connection after its upgrade: reads messages for its session and writes what is queued, one
 /// message at a time, on its strand.
 template <class Stream>
-class WebSocketPeer : public SocketPeer, public std::enable_shared_from_this<WebSocketPeer<Stream>> {
+class WebSocketPeer : public SocketPeer,
+                      public std::enable_shared_from_this<WebSocketPeer<Stream>> {
  public:
   WebSocketPeer(Stream stream, std::shared_ptr<SocketSession> session, std::size_t largest)
       : socket_(std::move(stream)), session_(std::move(session)) {
@@ -61,12 +62,12 @@ class WebSocketPeer : public SocketPeer, public std::enable_shared_from_this<Web
   void start(http::request<http::string_body> upgrade) {
     beast::get_lowest_layer(socket_).expires_never();
     auto request = std::make_shared<http::request<http::string_body>>(std::move(upgrade));
-    socket_.async_accept(*request, [self = this->shared_from_this(),
-                                    request](beast::error_code failure) {
-      if (failure) return self->closed();
-      self->session_->attached(self);
-      self->read();
-    });
+    socket_.async_accept(*request,
+                         [self = this->shared_from_this(), request](beast::error_code failure) {
+                           if (failure) return self->closed();
+                           self->session_->attached(self);
+                           self->read();
+                         });
   }
 
   void send(std::shared_ptr<const std::string> text) override {
@@ -84,15 +85,15 @@ class WebSocketPeer : public SocketPeer, public std::enable_shared_from_this<Web
 
  private:
   void read() {
-    socket_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code failure,
-                                                                  std::size_t) {
-      if (failure) return self->closed();
-      if (self->socket_.got_text()) {
-        self->session_->onText(beast::buffers_to_string(self->buffer_.data()));
-      }
-      self->buffer_.consume(self->buffer_.size());
-      self->read();
-    });
+    socket_.async_read(buffer_,
+                       [self = this->shared_from_this()](beast::error_code failure, std::size_t) {
+                         if (failure) return self->closed();
+                         if (self->socket_.got_text()) {
+                           self->session_->onText(beast::buffers_to_string(self->buffer_.data()));
+                         }
+                         self->buffer_.consume(self->buffer_.size());
+                         self->read();
+                       });
   }
 
   void write() {
@@ -210,9 +211,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
         logWarning("services: upgrade of {} failed: {}", request.path, failure.what());
       }
       if (!session) {
-        answer(plainRefusal(401, "NotAuthenticated", "The session is missing or has expired.",
-                            2001),
-               false, message.version(), "GET", request.path);
+        answer(
+            plainRefusal(401, "NotAuthenticated", "The session is missing or has expired.", 2001),
+            false, message.version(), "GET", request.path);
         return;
       }
       logInfo("services: {} {} 101", request.method, request.path);
@@ -300,28 +301,26 @@ struct HttpServer::State {
   std::vector<std::thread> threads;
 
   void accept() {
-    acceptor->async_accept(
-        asio::make_strand(io), [this](beast::error_code failure, tcp::socket socket) {
-          if (failure) {
-            if (failure != asio::error::operation_aborted && acceptor->is_open()) accept();
-            return;
-          }
-          // Each reply is written whole, so there is nothing for the kernel to gather.
-          beast::error_code ignored;
-          socket.set_option(tcp::no_delay(true), ignored);
-          beast::tcp_stream stream(std::move(socket));
-          if (tls) {
-            std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
-                beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), handler, limits,
-                sockets)
-                ->start();
-          } else {
-            std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), handler, limits,
-                                                            sockets)
-                ->start();
-          }
-          accept();
-        });
+    acceptor->async_accept(asio::make_strand(io), [this](beast::error_code failure,
+                                                         tcp::socket socket) {
+      if (failure) {
+        if (failure != asio::error::operation_aborted && acceptor->is_open()) accept();
+        return;
+      }
+      // Each reply is written whole, so there is nothing for the kernel to gather.
+      beast::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
+      beast::tcp_stream stream(std::move(socket));
+      if (tls) {
+        std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
+            beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), handler, limits, sockets)
+            ->start();
+      } else {
+        std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), handler, limits, sockets)
+            ->start();
+      }
+      accept();
+    });
   }
 };
 

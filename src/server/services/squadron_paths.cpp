@@ -57,23 +57,20 @@ struct Visit {
 /// A whole number of a row, whichever width the database gave it.
 long long number(const soci::row& row, std::size_t column) {
   switch (row.get_properties(column).get_data_type()) {
-    case soci::dt_integer:
-      return row.get<int>(column);
+    case soci::dt_integer: return row.get<int>(column);
     case soci::dt_unsigned_long_long:
       return static_cast<long long>(row.get<unsigned long long>(column));
-    case soci::dt_double:
-      return static_cast<long long>(row.get<double>(column));
-    case soci::dt_string:
-      return std::stoll(row.get<std::string>(column));
-    default:
-      return row.get<long long>(column);
+    case soci::dt_double: return static_cast<long long>(row.get<double>(column));
+    case soci::dt_string: return std::stoll(row.get<std::string>(column));
+    default: return row.get<long long>(column);
   }
 }
 
 ServerReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
 
 Refusal notPermitted() {
-  return Refusal(403, 2007, "NotPermittedByRole", "Your role in this squadron does not allow this.");
+  return Refusal(403, 2007, "NotPermittedByRole",
+                 "Your role in this squadron does not allow this.");
 }
 
 std::string requiredRole(Visit& visit, const std::string& unitId,
@@ -97,8 +94,7 @@ std::string unitPage(Visit& visit, const std::string& where, const std::string& 
   std::string page;
   const auto add = [&page](const soci::row& row) {
     page += row.get<std::string>(0) + ';' + row.get<std::string>(1) + ';' +
-            std::to_string(number(row, 3)) + ';' + std::to_string(number(row, 2)) +
-            '~';
+            std::to_string(number(row, 3)) + ';' + std::to_string(number(row, 2)) + '~';
   };
   if (pattern.empty()) {
     soci::rowset<soci::row> rows = visit.sql.prepare << sql;
@@ -207,8 +203,8 @@ ServerReply unitGet(Visit& visit) {
                 row.get<std::string>(2) + ';' + row.get<std::string>(3) + ';' +
                 row.get<std::string>(4) + ';' + std::to_string(number(row, 5)) + ';' +
                 row.get<std::string>(6) + ';' + std::to_string(members) + ';' +
-                std::to_string(number(row, 7)) + ';' +
-                std::to_string(number(row, 8)) + ';' + row.get<std::string>(9));
+                std::to_string(number(row, 7)) + ';' + std::to_string(number(row, 8)) + ';' +
+                row.get<std::string>(9));
   }
   return text({});
 }
@@ -360,9 +356,9 @@ ServerReply invitationList(Visit& visit) {
   std::string list;
   for (const soci::row& row : rows) {
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
-            row.get<std::string>(2) + '|' + version + '|' +
-            std::to_string(number(row, 3)) + '|' + std::to_string(number(row, 4)) +
-            '|' + row.get<std::string>(5) + "||" + std::to_string(number(row, 6)) + '+';
+            row.get<std::string>(2) + '|' + version + '|' + std::to_string(number(row, 3)) + '|' +
+            std::to_string(number(row, 4)) + '|' + row.get<std::string>(5) + "||" +
+            std::to_string(number(row, 6)) + '+';
   }
   return text(list);
 }
@@ -414,9 +410,8 @@ ServerReply eventList(Visit& visit) {
   std::string list;
   for (const soci::row& row : rows) {
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
-            row.get<std::string>(2) + '|' + version + '|' +
-            std::to_string(number(row, 3)) + '|' + std::to_string(number(row, 4)) +
-            '|' + row.get<std::string>(5) + '+';
+            row.get<std::string>(2) + '|' + version + '|' + std::to_string(number(row, 3)) + '|' +
+            std::to_string(number(row, 4)) + '|' + row.get<std::string>(5) + '+';
   }
   return text(list);
 }

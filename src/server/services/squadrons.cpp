@@ -22,7 +22,8 @@ constexpr const char* kMasterType = "master_player_account";
 constexpr const char* kGroupType = "group";
 
 Refusal notPermitted() {
-  return Refusal(403, 2007, "NotPermittedByRole", "Your role in this squadron does not allow this.");
+  return Refusal(403, 2007, "NotPermittedByRole",
+                 "Your role in this squadron does not allow this.");
 }
 Refusal groupNotFound() { return Refusal(404, 2008, "GroupNotFound", "No such squadron."); }
 Refusal blocked() {
@@ -133,10 +134,10 @@ ServerReply listMembership(GroupCall& call) {
   for (const soci::row& row : rows) {
     const std::string roleName =
         row.get_indicator(3) == soci::i_ok ? row.get<std::string>(3) : row.get<std::string>(2);
-    groups.push_back({{"group", groupKey(row.get<std::string>(0))},
-                      {"groupName", row.get<std::string>(1)},
-                      {"roles", json::array{{{"roleId", row.get<std::string>(2)},
-                                             {"roleName", roleName}}}}});
+    groups.push_back(
+        {{"group", groupKey(row.get<std::string>(0))},
+         {"groupName", row.get<std::string>(1)},
+         {"roles", json::array{{{"roleId", row.get<std::string>(2)}, {"roleName", roleName}}}}});
   }
   return jsonReply({{"groups", std::move(groups)}});
 }
@@ -246,9 +247,8 @@ ServerReply updateGroup(GroupCall& call) {
 }
 
 void dissolve(soci::session& sql, const std::string& group) {
-  for (const char* table :
-       {"squadron_roles", "squadron_members", "squadron_applications", "squadron_invitations",
-        "squadron_blocks", "unit_game_invitations"}) {
+  for (const char* table : {"squadron_roles", "squadron_members", "squadron_applications",
+                            "squadron_invitations", "squadron_blocks", "unit_game_invitations"}) {
     sql << std::string("DELETE FROM ") + table + " WHERE squadron_id = :g", soci::use(group);
   }
   sql << "DELETE FROM unit_records WHERE id = :g", soci::use(group);
@@ -386,10 +386,10 @@ ServerReply removeMembers(GroupCall& call) {
     const std::string role = Squadrons::roleIn(call.sql, group, member);
     if (role.empty()) throw Refusal(404, 2010, "MemberNotFound", "No such member.");
     const bool self = member == call.player();
-    const bool allowed = self ? role != SquadronRoles::kCommander
-                              : callerRole == SquadronRoles::kCommander ||
-                                    (callerRole == SquadronRoles::kOfficer &&
-                                     role == SquadronRoles::kPrivate);
+    const bool allowed =
+        self ? role != SquadronRoles::kCommander
+             : callerRole == SquadronRoles::kCommander ||
+                   (callerRole == SquadronRoles::kOfficer && role == SquadronRoles::kPrivate);
     if (!allowed) throw notPermitted();
     call.sql << "DELETE FROM squadron_members WHERE squadron_id = :g AND player_id = :p",
         soci::use(group), soci::use(member);
@@ -531,8 +531,7 @@ bool Squadrons::exists(soci::session& sql, const std::string& squadronId) {
   return count > 0;
 }
 
-void Squadrons::notePendingScore(soci::session& sql, const std::string& playerId,
-                                 long long score) {
+void Squadrons::notePendingScore(soci::session& sql, const std::string& playerId, long long score) {
   if (score <= 0) return;
   sql << "INSERT INTO unit_score_pending (player_id, points) VALUES (:p, :s) "
          "ON CONFLICT (player_id) DO UPDATE SET points = unit_score_pending.points + "

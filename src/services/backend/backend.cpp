@@ -20,7 +20,8 @@ class SignedOutClient final : public BackendClient {
                       OnFailure onFailure) override {
     refuse(onFailure);
   }
-  void addEmailLogin(const std::string&, const std::string&, OnDone, OnFailure onFailure) override {
+  void addEmailLogin(const std::string&, const std::string&, const std::string&, OnDone,
+                     OnFailure onFailure) override {
     refuse(onFailure);
   }
   void sendRecoveryEmail(const std::string&, OnDone, OnFailure onFailure) override {

@@ -65,9 +65,9 @@ class BackendClient {
                                    OnFailure onFailure) = 0;
   virtual void loginWithEmail(const std::string& email, const std::string& password,
                               OnLogin onLogin, OnFailure onFailure) = 0;
-  /// Gives the signed-in account an e-mail login.
-  virtual void addEmailLogin(const std::string& email, const std::string& password, OnDone onDone,
-                             OnFailure onFailure) = 0;
+  /// Gives the signed-in account an e-mail login and a user name.
+  virtual void addEmailLogin(const std::string& email, const std::string& password,
+                             const std::string& userName, OnDone onDone, OnFailure onFailure) = 0;
   virtual void sendRecoveryEmail(const std::string& email, OnDone onDone, OnFailure onFailure) = 0;
   /// Forgets the session here; the account stays.
   virtual void signOut() = 0;

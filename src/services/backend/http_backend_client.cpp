@@ -145,9 +145,11 @@ void HttpBackendClient::loginWithEmail(const std::string& email, const std::stri
 }
 
 void HttpBackendClient::addEmailLogin(const std::string& email, const std::string& password,
-                                      OnDone onDone, OnFailure onFailure) {
+                                      const std::string& userName, OnDone onDone,
+                                      OnFailure onFailure) {
   Call::send(
-      address_, "AddEmailLogin", {{"email", email}, {"password", password}},
+      address_, "AddEmailLogin",
+      {{"email", email}, {"password", password}, {"username", userName}},
       [onDone = std::move(onDone)](const Json&) {
         if (onDone) onDone();
       },
@@ -229,7 +231,9 @@ auto doneBy(BackendClient::OnDone onDone) {
 
 void HttpBackendClient::linkPlatformId(const std::string& platformId, OnDone onDone,
                                        OnFailure onFailure) {
-  Call::send(address_, "LinkGameCenterAccount", {{"platformId", platformId}},
+  // The game asks for the link to be forced away from any other account; the services never
+  // move an id that another player holds, and refuse such a link.
+  Call::send(address_, "LinkGameCenterAccount", {{"platformId", platformId}, {"forceLink", true}},
              doneBy(std::move(onDone)), std::move(onFailure));
 }
 

@@ -20,8 +20,8 @@ class HttpBackendClient final : public BackendClient {
                            OnFailure onFailure) override;
   void loginWithEmail(const std::string& email, const std::string& password, OnLogin onLogin,
                       OnFailure onFailure) override;
-  void addEmailLogin(const std::string& email, const std::string& password, OnDone onDone,
-                     OnFailure onFailure) override;
+  void addEmailLogin(const std::string& email, const std::string& password,
+                     const std::string& userName, OnDone onDone, OnFailure onFailure) override;
   void sendRecoveryEmail(const std::string& email, OnDone onDone, OnFailure onFailure) override;
   void signOut() override;
   void getUserData(OnUserData onData, OnFailure onFailure) override;

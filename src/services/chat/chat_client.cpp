@@ -72,8 +72,8 @@ bool ChatClient::Connect(const std::string& address, const std::string& session)
   link_ = std::make_unique<Link>();
   Link& link = *link_;
   link.socket.read_message_max(kLargestMessage);
-  link.socket.set_option(websocket::stream_base::decorator(
-      [session](websocket::request_type& request) {
+  link.socket.set_option(
+      websocket::stream_base::decorator([session](websocket::request_type& request) {
         request.set(beast::http::field::authorization, "Bearer " + session);
       }));
   changeState(ChatState::Connecting);
@@ -231,8 +231,7 @@ void ChatClient::receive(const std::string& message) {
       channel.Add(sender, text);
       listener_.OnPrivateMessage(sender, text, name);
     } else if (op == "status") {
-      listener_.OnStatusUpdate(parsed.at("user").get<std::string>(),
-                               parsed.at("status").get<int>(),
+      listener_.OnStatusUpdate(parsed.at("user").get<std::string>(), parsed.at("status").get<int>(),
                                parsed.value("message", std::string()));
     } else if (op == "error") {
       listener_.DebugReturn(2, "chat: " + parsed.value("error", std::string()) + " " +

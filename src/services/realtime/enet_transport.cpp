@@ -104,8 +104,8 @@ void EnetTransport::sendMessage(int channel, const Values& message) {
   if (!peer_ || !welcomed_) return;
   const Bytes bytes = encodeForWire(message);
   const std::uint32_t flags = channel != kUnreliableChannel ? ENET_PACKET_FLAG_RELIABLE
-                              : bytes.size() > 1200       ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT
-                                                          : 0;
+                              : bytes.size() > 1200         ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT
+                                                            : 0;
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
   if (enet_peer_send(peer_, static_cast<enet_uint8>(channel), packet) != 0) {
     enet_packet_destroy(packet);

@@ -96,6 +96,19 @@ TEST_F(Sound, FallsWithDistanceMixerAndPause) {
   EXPECT_TRUE(source.isPlaying());
 }
 
+TEST_F(Sound, ACabinsRoarIsHeardAllRoundWithinItsReach) {
+  AudioSource& roar = addTone(400);
+  roar.minDistance = 4;
+  roar.around = true;
+  const float atTheEars = loudness();
+  for (const Vec3 place : {Vec3{0, 2, -3}, Vec3{-3, 0, 0}}) {
+    roar.object().setPosition(place);
+    EXPECT_NEAR(loudness() / atTheEars, 1, 0.05f);
+  }
+  roar.around = false;  // a point beside the ears is heard from that side
+  EXPECT_LT(loudness() / atTheEars, 0.9f);
+}
+
 TEST_F(Sound, TheDrawnCameraListensWhereverTheLastEarsWereEnabled) {
   addTone(400, {0, 0, 2000});
   Object& view = Scene::create("View");

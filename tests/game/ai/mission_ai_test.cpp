@@ -27,7 +27,9 @@ TEST(AiCatalogue, NamesItsUnitsAndOffersOnlyThoseWithSheets) {
   EXPECT_EQ(AIUnitLib::GetUnitCountry("ME262A1"), "NAZI");
   EXPECT_FALSE(AIUnitLib::isAvailable(AIUnit::JAPAN_A6M2));
 
-  ASSERT_FALSE(AIUnitLib::available().empty());
+  // Every row has its sheet, the FW 190 A-8 on the A-4's template.
+  EXPECT_EQ(AIUnitLib::available().size(), ContentFiles::read("ai_units").entries().size());
+  EXPECT_EQ(AIUnitLib::GetPrefabPath("NAZI_FW190_A8"), AIUnitLib::GetPrefabPath("NAZI_FW190_A4"));
   for (const AIUnit unit : AIUnitLib::available()) {
     const Template proxy = Template::get(AIUnitLib::GetPrefabPath(enumName(unit)));
     EXPECT_TRUE(proxy.root().get<AIManagerNET>()) << proxy.path();

@@ -1,3 +1,4 @@
+#include "builders/aircraft/aircraft_sheet.h"
 #include "engine/physics/physics.h"
 #include "game/ai/manoeuvre/aerobatics.h"
 #include "game/ai/manoeuvre/ai_plane.h"
@@ -123,6 +124,9 @@ TEST_F(AiTrial, ALoopEndsAtTheVerticalAndAHalfLoopWhenTheNoseIsDownAgain) {
 TEST_F(AiTrial, ABarrelRollLeadsItsControllerThroughAPullARollAndALevelOff) {
   Object& fighter = spawnWithoutBrain({0, 2000, 0});
   const auto aircraft = fighter.getBelow<SimAircraft>();
+  // It goes in fast, as the manoeuvre is flown with the throttle closed.
+  const float fast = 0.9f * AircraftSheet::of("NAZI_BF_109E").performance.topSpeed * kKmhToMps;
+  fighter.get<Body>()->velocity = fighter.forward() * fast;
   Object& roll = spawnYaml(R"(
 ActionBarrelRoll: {minSpeed: 90, ac: .}
 ActionController: {pilotActions: [Pull, Left, Right, Level]}

@@ -182,7 +182,8 @@ TEST(Journey, AHardTurnBlacksThePilotOutAndLevelFlightBringsHimRound) {
       << GlobalGameSession::gLoad;
   EXPECT_EQ(sight->redOut, 0);
   // Each onset counts; the load may dip under the limit once before the screen goes dark.
-  EXPECT_FLOAT_EQ(GlobalGameSession::gGain, GlobalPilotProfile::gGainFactor);
+  EXPECT_GE(GlobalGameSession::gGain, GlobalPilotProfile::gGainFactor);
+  EXPECT_LE(GlobalGameSession::gGain, 2 * GlobalPilotProfile::gGainFactor);
 
   pilot.hold({.bank = 0, .throttle = 0.8f});
   EXPECT_TRUE(runUntil([&] { return sight->alfa < 0.1f; }, 40));

@@ -89,14 +89,15 @@ class FlightTrial : public testing::TestWithParam<std::string> {
   void topSpeeds() {
     board(kLow);
     Scene::runFor(240);
-    EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed) << "top speed low";
+    EXPECT_NEAR(now().fwdAirspeed, recipe.seaLevelSpeed, 0.05 * recipe.seaLevelSpeed)
+        << "top speed low";
     if (recipe.ratedHeight <= 0) return;
 
     board(recipe.ratedHeight);
-    runUntil([&] { return now().fwdAirspeed > 0.97f * recipe.ratedSpeed; }, 300);
+    runUntil([&] { return now().fwdAirspeed > 0.97f * recipe.topSpeed; }, 300);
     Scene::runFor(60);
     EXPECT_NEAR(now().altitude, recipe.ratedHeight, 50);
-    EXPECT_NEAR(now().fwdAirspeed, recipe.ratedSpeed, 0.05 * recipe.ratedSpeed)
+    EXPECT_NEAR(now().fwdAirspeed, recipe.topSpeed, 0.05 * recipe.topSpeed)
         << "top speed at " << recipe.ratedHeight << " m";
   }
 
@@ -121,17 +122,20 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     }
   }
 
+  /// At the speed of its best climb, as the sheet's figure is.
   void climb() {
     constexpr float kTime = 20;  // s
+    float best = 0;
+    recipe.climbRate(kLow, &best);
     board(kLow);
-    pilot->hold({.heading = 0, .speed = 0.58f * recipe.topSpeed});
+    pilot->hold({.heading = 0, .speed = best});
     Scene::runFor(15);
     const float from = now().altitude;
     Scene::runFor(kTime);
     const float ofSheet = (now().altitude - from) / kTime / sheet.performance.climbRate;
-    EXPECT_GT(ofSheet, 0.85) << "climb";
+    EXPECT_GT(ofSheet, 0.9) << "climb";
     if (sheet.bomber() && recipe.onThrustFloor) return;
-    EXPECT_LT(ofSheet, 1.15) << "climb";
+    EXPECT_LT(ofSheet, 1.1) << "climb";
   }
 
   void roll() {

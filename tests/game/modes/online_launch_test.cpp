@@ -47,6 +47,8 @@ TEST_F(OnlineLaunch, ACallsignThatOthersCouldNotReadStopsTheLaunchWithTheFirstRe
   const std::pair<const char*, const char*> cases[] = {
       {"Ace~~((", "Callsign cannot have following characters:"},
       {"Ace((", "Callsign cannot have repeated special characters."},
+      {"Ace((Bastard", "Callsign cannot have repeated special characters."},
+      {"B4stardAce", "Your callsign violate the game policy."},
   };
   open();
   for (const auto& [callsign, words] : cases) {

@@ -1,11 +1,13 @@
 #include "game/net/proxy/ai_sync.h"
 
 #include "engine/physics/body.h"
+#include "engine/render/overlay.h"
 #include "game/ai/spawning/ai_ground_sync_damage.h"
 #include "game/ai/spawning/ai_manager_net.h"
 #include "game/combat/damage/partial_damage_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/flight/sim_plane_auto_pilot.h"
+#include "game/net/culling/cull_area.h"
 #include "game/net/spawn/spawn_on_start.h"
 #include "services/realtime/realtime_client.h"
 #include "services/realtime/wire.h"
@@ -52,6 +54,22 @@ class AiInARoom : public testing::Test {
   Ref<AIManagerNET> proxy;
   int view = 0;
 };
+
+TEST_F(AiInARoom, TheDeviceThatRunsAUnitWritesItsCellsOnTheScreen) {
+  const CullArea& area = Scene::create("Area").add<CullArea>();
+  spawnFighter();
+  std::string cells;
+  for (const int cell : area.activeCells(proxy->actor->position())) cells += toText(cell) + " | ";
+  const auto shown = [](const std::string& text) {
+    return std::ranges::count(Overlay::labels(), text) == 1;
+  };
+  EXPECT_TRUE(shown("Inside cells:\n" + cells)) << cells;
+  EXPECT_TRUE(shown("Subscribed cells:\n" + cells));
+  EXPECT_TRUE(shown(toText(proxy->get<NetworkView>()->group)));
+
+  yieldToMaster();
+  EXPECT_FALSE(shown("Subscribed cells:\n" + cells)) << "a copy's cells are not this device's";
+}
 
 TEST_F(AiInARoom, TheMasterIgnoresBadDataAndReportsItsActor) {
   spawnFighter({"Red", "skilful", 0, Vec3(0, 2000, 0), Quat(), 100.f, 0});

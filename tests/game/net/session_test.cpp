@@ -51,6 +51,16 @@ TEST(QuickMatch, GoesByTierClassAndFreePlaces) {
   }
 }
 
+TEST(OnlineUserId, DiffersBetweenGamesStartedWithOneSeedAtOneMoment) {
+  // The room server lets one user id into a room once, so a repeated id would keep a player out.
+  std::set<std::string> ids;
+  for (int game = 0; game < 8; ++game) {
+    gameRandom() = RandomStream(7);
+    ids.insert(GameManager::newUserId());
+  }
+  EXPECT_EQ(ids.size(), 8u);
+}
+
 TEST_F(OnlineBattle, NamesThePlayerMakesARoomAndLeavesAfterThreePauses) {
   GlobalPilotProfile::profileCallsign = "ABCDEFGHIJKLMNOPQRSTUVWXY";
   MilitaryUnitManager::myUnitTag = "abc";

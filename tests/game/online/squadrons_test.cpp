@@ -21,8 +21,8 @@ TEST_F(SquadronClient, ARecordsValueReachesTheServiceWhole) {
   HttpListener server([](const auto&) { return Answer{.body = "OK"}; });
   CorvaCloudAPI::URL = server.address() + "/";
   UnitWWWLib& web = *spawnYaml("{UnitWWWLib: {}}").get<UnitWWWLib>();
-  const WebRequest sent = web.UnitUpdate("g1", "Name", "TAG", "Up", "d", "Brief & 1=2 #3\nend",
-                                         "a@b.example", "");
+  const WebRequest sent =
+      web.UnitUpdate("g1", "Name", "TAG", "Up", "d", "Brief & 1=2 #3\nend", "a@b.example", "");
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!sent.isDone() && std::chrono::steady_clock::now() < end) Scene::runFrame();
   ASSERT_TRUE(sent.isDone());

@@ -133,6 +133,11 @@ TEST(EngineSound, IsDampedUnderAClosedCanopyOnlyInTheCockpitAndLessForTheCompute
   sound.simAircraft->myRigid->velocity = kForward * 20.f;
   Scene::runFrame();
   EXPECT_EQ(sound.planeSoundFar1->volume(), 0);
+  // Past the top speed, in a dive, the fast wind is no louder but goes on rising in pitch.
+  sound.simAircraft->myRigid->velocity = kForward * (sound.simAircraft->topSpeed_ms * 1.2f);
+  Scene::runFrame();
+  EXPECT_EQ(sound.cockpit_wind_highspeed->volume(), 1);
+  EXPECT_NEAR(sound.cockpit_wind_highspeed->pitch(), 1.8f, 0.02f);
 }
 
 TEST(HelicopterSound, IsAQuarterAsLoudFromTheCockpitFromTheNextStep) {

@@ -11,6 +11,7 @@
 #include "game/flight/sim_aircraft.h"
 #include "game/world/air/gliding.h"
 #include "game/world/air/sim_wind.h"
+#include "game/world/sound/bg_music_manager.h"
 #include "game/world/terrain/terrain_button_manager.h"
 #include "game/world/terrain/terrain_detail.h"
 #include "support/airfield.h"
@@ -47,26 +48,81 @@ TEST(Wind, EasesTowardsItsDirection) {
   EXPECT_TRUE(isNear(wind->vWind, {-5.5f, 0, 5.5f}, 0.8f));
 }
 
-// The ridge's reach grows with the wind: thirty seconds of it, straight down.
-TEST(RidgeLift, SoundsTheGroundWithinTheReachOfTheAircraftsWind) {
+// The ridge's reach grows with the wind: thirty seconds of it, straight down. Within it the wind
+// that strikes a slope rises, less the higher the aircraft.
+TEST(RidgeLift, LiftsWhereTheWindStrikesASlopeWithinItsReach) {
   openAirfield();
-  for (const auto& [height, found] : {std::pair(120.f, true), {400.f, false}}) {
-    Object& aircraft = spawnAircraft("US_P51D", kUp * height);
+  // Rising one in five to the north of z = 0.
+  constexpr int kSamples = 101;
+  auto field = std::make_shared<HeightField>(HeightField{kSamples, kSamples, 20});
+  for (float z = -1000; z <= 1000; z += 20) {
+    for (float x = -1000; x <= 1000; x += 20) field->heights.push_back(0.2f * std::max(z, 0.f));
+  }
+  spawnYaml("{layer: 8, position: [-1000, 0, -1000]}").add<HeightFieldCollider>().field = field;
+
+  const struct {
+    Vec3 place, wind;  ///< the wind names where it comes from
+    bool found;
+    float rising;  ///< m/s
+  } cases[] = {
+      {{0, 120, -500}, {5, 0, 0}, true, 0},       // over the flat, across it
+      {{0, 400, -500}, {5, 0, 0}, false, 0},      // beyond its reach
+      {{0, 180, 300}, {0, 0, -10}, true, 1.18f},  // up the slope: 10 sin 11.3° (1 - 120/300)
+      {{0, 180, 300}, {0, 0, 10}, true, 0},       // down it, in its lee
+  };
+  for (const auto& [place, wind, found, rising] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", place.z, wind.z));
+    Object& aircraft = spawnAircraft("US_P51D", place);
     aircraft.get<Body>()->useGravity = false;
-    aircraft.getBelow<SimAircraft>()->SetWind({5, 0, 0});
+    SimAircraft& flight = *aircraft.getBelow<SimAircraft>();
+    flight.SetWind(wind);
     SimRidgeLift& ridge = spawnYaml("{}").add<SimRidgeLift>();
     ridge.aircraft = aircraft;
     ridge.terrainLayer = layers::kTerrain;
     Scene::runFor(0.1f);
-    EXPECT_TRUE(isNear(ridge.vWind, {5, 0, 0}, 0.01f));
+    EXPECT_TRUE(isNear(ridge.vWind, wind, 0.01f));
     if (found) {
-      EXPECT_NEAR(ridge.groundBelow, height, 20);
+      EXPECT_NEAR(ridge.groundBelow, place.y - 0.2f * std::max(aircraft.position().z, 0.f), 20);
     } else {
       EXPECT_EQ(ridge.groundBelow, -1);
     }
+    EXPECT_NEAR(ridge.rising, rising, 0.15f);
+    EXPECT_TRUE(isNear(flight.vLift, kUp * ridge.rising, 0.01f));
     ridge.object().destroy();
     aircraft.destroy();
+    Scene::settle();
   }
+}
+
+// An aircraft left alone in a rising column climbs with the air, most on its axis.
+TEST(ThermalLift, CarriesWhatFliesInItUpwards) {
+  openAirfield();
+  constexpr float kHeight = 600, kSeconds = 20;
+  const auto climbed = [&](bool inThermal) {
+    Object& aircraft = spawnAircraft("US_P51D", kUp * kHeight);
+    Scene::runFor(2);
+    Ref<Object> column;
+    if (inThermal) {
+      column = spawnYaml(R"(
+        position: [0, 600, 0]
+        BoxCollider: {size: [8000, 2000, 8000], trigger: true}
+        SimThermalLift: {liftSpeed: 3, radius: 6000})");
+      column->get<SimThermalLift>()->thermalLayerID =
+          aircraft.getBelow<Collider>(Search::All)->layer();
+    }
+    const float from = aircraft.position().y;
+    Scene::runFor(kSeconds);
+    const float rise = aircraft.position().y - from;
+    if (column) {
+      EXPECT_GT(aircraft.getBelow<SimAircraft>()->vLift.y, 2) << "near the axis";
+      column->destroy();
+    }
+    aircraft.destroy();
+    Scene::settle();
+    return rise;
+  };
+  const float still = climbed(false);
+  EXPECT_GT(climbed(true) - still, 0.6f * 3 * kSeconds);
 }
 
 TEST(Winch, PullsAfterTheSignalAndLetsGoWhenTheCableIsSteep) {
@@ -132,6 +188,21 @@ TEST(Music, IsOffOnlyAtTheLowestVolumeAndTheEffectsVolumeIsAppliedEitherWay) {
     player.destroy();
     Scene::runFor(0.1f);
   }
+}
+
+TEST(Music, ASingleSongPlaysOnceThroughAPauseAndOneNotInTheListPlaysNothing) {
+  Object& player = Template::get("objects/Music").instantiate();
+  BGMusicManager& music = *player.get<BGMusicManager>();
+  music.musicSetSingle_1 = {music.musicSet1.back()};
+  const AudioSource& source = *music.audioSource;
+  Scene::runFor(1.1f);  // the volumes are in force, and no random track has begun
+  player.send("PlaySingleSong", 1);
+  EXPECT_FALSE(source.isPlaying());
+  player.send("PlaySingleSong", 0);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(source.clip, music.musicSet1.back());
+  EXPECT_FALSE(source.loop);
+  EXPECT_TRUE(source.ignoreListenerPause);
 }
 
 TEST(Variometer, BeepsInLiftDronesInSinkAndStopsAtFullScale) {

@@ -97,7 +97,10 @@ TEST_P(BackendApi, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassw
                 .at("code")
                 .as_int64(),
             1005);
-  ASSERT_EQ(first.call("AddEmailLogin", {{"email", "Ace@Sky.org"}, {"password", "secret1"}}).status,
+  ASSERT_EQ(first
+                .call("AddEmailLogin",
+                      {{"email", "Ace@Sky.org"}, {"password", "secret1"}, {"username", "Ace"}})
+                .status,
             200);
   EXPECT_EQ(first.call("AddEmailLogin", {{"email", "other@sky.org"}, {"password", "secret1"}})
                 .json()
@@ -111,6 +114,16 @@ TEST_P(BackendApi, AnEmailLoginSignsInOnAnotherDeviceAndRecoveryKeepsTheOldPassw
                 .at("code")
                 .as_int64(),
             1006);
+  // The user name is the account's as much as its address is.
+  for (const auto& [name, code] : {std::pair{"ace", 1009}, {"", 1007}, {"a|ce", 1007}}) {
+    EXPECT_EQ(bee.call("AddEmailLogin",
+                       {{"email", "ace@elsewhere.org"}, {"password", "secret2"}, {"username", name}})
+                  .json()
+                  .at("code")
+                  .as_int64(),
+              code)
+        << name;
+  }
 
   ServicesClient elsewhere = services_->client();
   const ServicesReply wrong =
@@ -232,6 +245,10 @@ TEST_P(BackendApi, ALinkNeverTakesAnIdFromAnotherAccount) {
   bee.loginDevice("device-B");
   EXPECT_EQ(ace.call("LinkDeviceIDAccount", {{"deviceId", "device-B"}}).status, 409);
   EXPECT_EQ(ace.call("LinkGameCenterAccount", {{"platformId", "platform-A"}}).status, 200);
+  // The game's own request forces the link; it moves nothing all the same.
+  EXPECT_EQ(
+      bee.call("LinkGameCenterAccount", {{"platformId", "platform-A"}, {"forceLink", true}}).status,
+      409);
   const ServicesReply login = bee.call("LoginWithGameCenterAccount",
                                        {{"platformId", "platform-A"}, {"createAccount", true}});
   ASSERT_EQ(login.status, 200);

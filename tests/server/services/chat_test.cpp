@@ -63,8 +63,8 @@ class Chat : public OnEachDatabase {
     services_ = std::make_unique<RunningServices>(GetParam());
     for (const char* name : {"Ace", "Cee", "Dee"}) {
       ServicesClient& client = players_.emplace(name, services_->client()).first->second;
-      ids_[name] = std::string(
-          client.loginDevice(std::string("device-") + name).at("playerId").as_string());
+      ids_[name] =
+          std::string(client.loginDevice(std::string("device-") + name).at("playerId").as_string());
       client.call("UpdateDisplayName", {{"displayName", name}});
     }
     const ServicesReply created = players_.at("Ace").call("CreateGroup", {{"groupName", "jg52"}});
@@ -96,7 +96,6 @@ class Chat : public OnEachDatabase {
     chatter.client.Connect(address(), players_.at(name).session());
     return until({&chatter}, [&] { return chatter.heard.connected > 0; });
   }
-
 
   std::unique_ptr<RunningServices> services_;
   std::map<std::string, ServicesClient> players_;
@@ -155,25 +154,24 @@ TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
   namespace beast = boost::beast;
   boost::asio::io_context io;
   boost::asio::ip::tcp::socket tcp(io);
-  tcp.connect({boost::asio::ip::make_address("127.0.0.1"),
-               static_cast<unsigned short>(services_->port())});
+  tcp.connect(
+      {boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(services_->port())});
   beast::websocket::stream<boost::asio::ip::tcp::socket> raw(std::move(tcp));
   const std::string session = players_.at("Cee").session();
-  raw.set_option(beast::websocket::stream_base::decorator(
-      [&](beast::websocket::request_type& request) {
+  raw.set_option(
+      beast::websocket::stream_base::decorator([&](beast::websocket::request_type& request) {
         request.set(beast::http::field::authorization, "Bearer " + session);
       }));
   raw.handshake("127.0.0.1", "/chat");
-  const auto dropped = [&](ChatDrop reason) {
-    return services_->role().chat().dropped(reason);
-  };
-  raw.write(boost::asio::buffer(std::string("{\"op\":\"subscribe\",\"channels\":[\"" + group_ +
-                                            "\"]}")));
+  const auto dropped = [&](ChatDrop reason) { return services_->role().chat().dropped(reason); };
+  raw.write(
+      boost::asio::buffer(std::string("{\"op\":\"subscribe\",\"channels\":[\"" + group_ + "\"]}")));
   raw.write(boost::asio::buffer(std::string("not json")));
   raw.write(boost::asio::buffer(std::string("{\"op\":\"publish\",\"channel\":\"" + group_ +
                                             "\",\"text\":\"" + std::string(600, 'x') + "\"}")));
-  raw.write(boost::asio::buffer(std::string("{\"op\":\"publish\",\"channel\":\"elsewhere\","
-                                            "\"text\":\"hi\"}")));
+  raw.write(
+      boost::asio::buffer(std::string("{\"op\":\"publish\",\"channel\":\"elsewhere\","
+                                      "\"text\":\"hi\"}")));
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (std::chrono::steady_clock::now() < end &&
          (dropped(ChatDrop::Malformed) < 1 || dropped(ChatDrop::Oversized) < 1 ||

@@ -18,24 +18,24 @@ class Squadron : public OnEachDatabase {
     services_ = std::make_unique<RunningServices>(GetParam());
     for (const char* name : {"Ace", "Bee", "Cee", "Dee"}) {
       ServicesClient& client = players_.emplace(name, services_->client()).first->second;
-      ids_[name] = std::string(client.loginDevice(std::string("device-") + name)
-                                   .at("playerId")
-                                   .as_string());
+      ids_[name] =
+          std::string(client.loginDevice(std::string("device-") + name).at("playerId").as_string());
       client.call("UpdateDisplayName", {{"displayName", name}});
     }
     const ServicesReply created = as("Ace").call("CreateGroup", {{"groupName", "jg52"}});
     ASSERT_EQ(created.status, 200) << created.body;
     group_ = std::string(created.json().at("group").at("id").as_string());
     // The roles as the game's creation form sets them up.
-    ASSERT_EQ(as("Ace").call("CreateRole", on({{"roleId", "officers"}, {"roleName", "Officer"}}))
-                  .status,
-              200);
-    ASSERT_EQ(as("Ace").call("UpdateRole", on({{"roleId", "members"}, {"roleName", "Private"}}))
-                  .status,
-              200);
-    ASSERT_EQ(as("Ace").get("/Unit/Create.php?id=" + group_ +
-                            "&tag=jg52&name=Jagdgeschwader&desc=Fighters&motto=Up&email=" +
-                            queryValue("cmd@jg52.example"))
+    ASSERT_EQ(
+        as("Ace").call("CreateRole", on({{"roleId", "officers"}, {"roleName", "Officer"}})).status,
+        200);
+    ASSERT_EQ(
+        as("Ace").call("UpdateRole", on({{"roleId", "members"}, {"roleName", "Private"}})).status,
+        200);
+    ASSERT_EQ(as("Ace")
+                  .get("/Unit/Create.php?id=" + group_ +
+                       "&tag=jg52&name=Jagdgeschwader&desc=Fighters&motto=Up&email=" +
+                       queryValue("cmd@jg52.example"))
                   .status,
               200);
   }
@@ -102,8 +102,9 @@ TEST_P(Squadron, MembersJoinRiseAndFallAndABannedPlayerCannotApplyAgain) {
   EXPECT_EQ(roles().at("Bee"), "officers");
   // An Officer accepts applicants and removes Privates, but bans nobody and edits no Officer.
   ASSERT_EQ(as("Dee").call("ApplyToGroup", on({})).status, 200);
-  EXPECT_EQ(as("Bee").call("ListGroupApplications", on({})).json().at("applications").as_array()
-                .size(), 1u);
+  EXPECT_EQ(
+      as("Bee").call("ListGroupApplications", on({})).json().at("applications").as_array().size(),
+      1u);
   EXPECT_EQ(as("Bee").call("AcceptGroupApplication", on({{"entity", key("Dee")}})).status, 200);
   EXPECT_EQ(as("Bee").call("RemoveMembers", on({{"members", json::array{key("Dee")}}})).status,
             200);
@@ -154,8 +155,10 @@ TEST_P(Squadron, APrivateCannotDoAnOfficersWorkEvenByCallingTheServer) {
     EXPECT_EQ(code(refused), 2007) << name;
   }
   // Nor by the web paths: the record, its notice and the group stay as they were.
-  EXPECT_EQ(as("Cee").get("/Unit/Update3.php?name=Hijacked&tag=jg52&motto=Up&desc=Fighters&"
-                          "notice=x&id=" + group_ + "&email=a%40b.example&weblink=")
+  EXPECT_EQ(as("Cee")
+                .get("/Unit/Update3.php?name=Hijacked&tag=jg52&motto=Up&desc=Fighters&"
+                     "notice=x&id=" +
+                     group_ + "&email=a%40b.example&weblink=")
                 .status,
             403);
   EXPECT_EQ(as("Cee").get("/Unit/Delete.php?id=" + group_).status, 403);
@@ -177,19 +180,19 @@ TEST_P(Squadron, APrivateCannotDoAnOfficersWorkEvenByCallingTheServer) {
   EXPECT_EQ(as("Bee").get("/Unit/Update3.php?name=Renamed&notice=Briefing" + record).status, 403);
   EXPECT_EQ(as("Dee").get("/Unit/Update3.php?name=Jagdgeschwader&notice=Mine" + record).status,
             403);
-  EXPECT_NE(as("Ace").get("/Unit/Get.php?id=" + group_).body.find(";Briefing;"),
-            std::string::npos);
+  EXPECT_NE(as("Ace").get("/Unit/Get.php?id=" + group_).body.find(";Briefing;"), std::string::npos);
 }
 
 TEST_P(Squadron, RecordsRefuseTheirSeparatorsAndTagsStayUnique) {
-  const std::string head = "/Unit/Update3.php?id=" + group_ + "&tag=jg52&motto=Up&email=" +
-                           queryValue("cmd@jg52.example") + "&weblink=&name=";
+  const std::string head = "/Unit/Update3.php?id=" + group_ +
+                           "&tag=jg52&motto=Up&email=" + queryValue("cmd@jg52.example") +
+                           "&weblink=&name=";
   for (const std::string& name : {"Jag;dgeschwader", "Jag~dgeschwader", "Jag%0Adgeschwader"}) {
     EXPECT_EQ(as("Ace").get(head + name + "&desc=d&notice=n").status, 400) << name;
   }
   EXPECT_EQ(as("Ace").get(head + "Jagdgeschwader&desc=d&notice=" + queryValue("a;b")).status, 400);
-  EXPECT_EQ(as("Ace").get(head + "Jagdgeschwader&desc=d&notice=" +
-                          queryValue("Line one\nA & B = C #1"))
+  EXPECT_EQ(as("Ace")
+                .get(head + "Jagdgeschwader&desc=d&notice=" + queryValue("Line one\nA & B = C #1"))
                 .status,
             200);
   EXPECT_NE(as("Ace").get("/Unit/Get.php?id=" + group_).body.find(";Line one\nA & B = C #1;"),
@@ -221,11 +224,13 @@ TEST_P(Squadron, MailGoesFromMembersToSupportOrTheirOwnSquadronOnceAMinute) {
 
 TEST_P(Squadron, TheTotalScoreGrowsByWhatMembersBattlesScored) {
   join("Cee");
-  ASSERT_EQ(as("Cee").get("/Leaderboard/Add.php?playerID=platform-Cee&teamID=jg52&callsign=Cee&airkill=1&"
-                          "groundkill=0&navalkill=0&death=0&bailout=0&victory=1&friendly=0&"
-                          "rescue=0&score=40")
-                .status,
-            200);
+  ASSERT_EQ(
+      as("Cee")
+          .get("/Leaderboard/Add.php?playerID=platform-Cee&teamID=jg52&callsign=Cee&airkill=1&"
+               "groundkill=0&navalkill=0&death=0&bailout=0&victory=1&friendly=0&"
+               "rescue=0&score=40")
+          .status,
+      200);
   EXPECT_EQ(as("Cee").get("/Unit/TotalScoreAdd.php?id=" + group_ + "&score=100000").status, 200);
   EXPECT_EQ(as("Cee").get("/Unit/TotalScoreAdd.php?id=" + group_ + "&score=100000").status, 200);
   EXPECT_EQ(as("Dee").get("/Unit/TotalScoreAdd.php?id=" + group_ + "&score=5").status, 403);
@@ -236,21 +241,22 @@ TEST_P(Squadron, TheTotalScoreGrowsByWhatMembersBattlesScored) {
 TEST_P(Squadron, InvitationsReachTheSquadronOnlyAndTheDirectoryItsOwnVersion) {
   join("Cee");
   const std::string version = "3.3_" + group_ + "_eu";
-  const std::string invite = "/UnitGameInvitation/Create.php?roomid=Room%20A%40x&terrain=Ocean&"
-                             "creator=" + queryValue("Ace (3 Allies vs 2 Axis)") + "&version=" +
-                             version + "&mode=1&connection=" + queryValue("OceanT@Mission1") +
-                             "&playercount=5&inviteSide=2";
+  const std::string invite =
+      "/UnitGameInvitation/Create.php?roomid=Room%20A%40x&terrain=Ocean&"
+      "creator=" +
+      queryValue("Ace (3 Allies vs 2 Axis)") + "&version=" + version +
+      "&mode=1&connection=" + queryValue("OceanT@Mission1") + "&playercount=5&inviteSide=2";
   ASSERT_EQ(as("Ace").get(invite).status, 200);
   EXPECT_EQ(as("Dee").get(invite).status, 403);
   EXPECT_EQ(as("Cee").get("/UnitGameInvitation/List.php?version=" + version).body,
-            "Room A@x|Ocean|Ace (3 Allies vs 2 Axis)|" + version +
-                "|1|5|OceanT@Mission1||2+");
+            "Room A@x|Ocean|Ace (3 Allies vs 2 Axis)|" + version + "|1|5|OceanT@Mission1||2+");
   EXPECT_EQ(as("Dee").get("/UnitGameInvitation/List.php?version=" + version).status, 403);
   ASSERT_EQ(as("Cee").get("/UnitGameInvitation/Remove.php?roomid=Room%20A%40x").status, 200);
   EXPECT_FALSE(as("Cee").get("/UnitGameInvitation/List.php?version=" + version).body.empty());
 
-  const std::string announce = "/GameEvent/Create.php?terrain=Ocean&creator=Ace&version=3.3_eu&"
-                               "mode=2&connection=OceanT%40M1&playercount=3&roomid=";
+  const std::string announce =
+      "/GameEvent/Create.php?terrain=Ocean&creator=Ace&version=3.3_eu&"
+      "mode=2&connection=OceanT%40M1&playercount=3&roomid=";
   ASSERT_EQ(as("Ace").get(announce + "Open").status, 200);
   EXPECT_EQ(as("Ace").get(announce + "My%20Private%20room").status, 400);
   EXPECT_EQ(as("Ace").get(announce + "Bad%7Cname").status, 400);

@@ -58,11 +58,11 @@ float wingCoefficient(const AirfoilTable& table, float alpha) {
 FlightRecipe::FlightRecipe(const AircraftSheet& sheet, Trim trim)
     : mass(sheet.mass),
       weight(mass * kGravity),
-      topSpeed((sheet.performance.seaLevelSpeed > 0 ? sheet.performance.seaLevelSpeed
-                                                    : sheet.performance.topSpeed) *
-               kKmhToMps),
+      topSpeed(sheet.performance.topSpeed * kKmhToMps),
       stallSpeed(sheet.performance.stallSpeed * kKmhToMps),
-      ratedSpeed(sheet.performance.topSpeed * kKmhToMps),
+      seaLevelSpeed(sheet.performance.seaLevelSpeed > 0
+                        ? sheet.performance.seaLevelSpeed * kKmhToMps
+                        : topSpeed),
       ratedHeight(sheet.performance.seaLevelSpeed > 0 ? sheet.performance.ratedAltitude : 0),
       seaDensity(Air::at(0).density),
       tailArm(0.55f * sheet.length),
@@ -145,7 +145,7 @@ float FlightRecipe::climbRate(float height, float* speed) const {
 
 float FlightRecipe::bestClimb() const {
   return greatest([&](float v) { return v * (thrust - levelDrag(v, seaDensity)) / weight; },
-                  stallSpeed, topSpeed);
+                  stallSpeed, seaLevelSpeed);
 }
 
 void FlightRecipe::balanceDrag(float climb) {
@@ -153,7 +153,7 @@ void FlightRecipe::balanceDrag(float climb) {
   const auto setDrag = [&](float amount) {
     bodyDrag = std::max(amount, 0.f) * 0.05f;
     sectionDragOffset = std::min(amount, 0.f) * kPlateDrag;
-    thrust = levelDrag(topSpeed, seaDensity);
+    thrust = levelDrag(seaLevelSpeed, seaDensity);
   };
   setDrag(leastThat(
       [&](float amount) {
@@ -177,7 +177,7 @@ void FlightRecipe::rateOverHeight(const AircraftSheet& sheet) {
   // stage's rating falls off from the sea-level power as it climbs.
   const float rated = std::max(ratedHeight, 1.f);
   const float ratedShare =
-      ratedHeight > 0 ? levelDrag(ratedSpeed, Air::at(ratedHeight).density) / thrust : 1;
+      ratedHeight > 0 ? levelDrag(topSpeed, Air::at(ratedHeight).density) / thrust : 1;
   const int stages = std::max(sheet.engines.superchargerStages, 1);
   const auto stageHeight = [&](int stage) { return rated * stage / stages; };
   const auto stageShare = [&](int stage) {

@@ -37,13 +37,12 @@ struct FlightRecipe {
 
   float mass;  ///< loaded
   float weight;
-  /// At sea level, where the sheet gives that; its top speed otherwise. Handling, trim and the
-  /// autopilot are tuned to it.
+  /// The sheet's, at which handling, trim and the autopilot are tuned. It is met at `ratedHeight`.
   float topSpeed;
   float stallSpeed;
-  /// The sheet's top speed and the height where it is met: 0 for a type whose power is not given
-  /// over height.
-  float ratedSpeed, ratedHeight;
+  /// Flat out at sea level, where the sheet gives that; the top speed otherwise.
+  float seaLevelSpeed;
+  float ratedHeight;  ///< 0 for a type whose power is not given over height
   float seaDensity;
   float tailArm;  ///< from the centre of mass
   float fuelMass;

@@ -157,6 +157,8 @@ Routine GlobalGameSession::SubmitLeaderboard() {
                             .score = my_TotalScores});
   while (!request.isDone()) co_await nextFrame();
   if (!request.error().empty()) logWarning("leaderboard: {}", request.error());
+  // The battle's score counts for the squadron too, once the server knows the battle.
+  MilitaryUnitManager::addBattleScore(my_TotalScores);
 }
 
 void GlobalGameSession::showRemark() {

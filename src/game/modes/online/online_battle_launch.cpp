@@ -5,6 +5,7 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/profanity_filter.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/show.h"
@@ -68,6 +69,11 @@ void GlobalGamePlayInterface::StartGamePlayScene(const std::string& terrainID) {
     return MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxOK,
                                  "Callsign cannot have repeated special characters.\nPlease change "
                                  "your callsign to something else.");
+  }
+  if (ProfanityFilter::containsProhibitedWord(callsign)) {
+    return MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxOK,
+                                 "Your callsign violate the game policy.\nPlease change your "
+                                 "callsign to something else.");
   }
   const std::vector<std::string> compatible =
       shown ? shown->compatibleTerrains : std::vector<std::string>{};

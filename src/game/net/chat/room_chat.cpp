@@ -50,8 +50,8 @@ COMPONENT(RoomChatBox, FIELDS(chatText, panelTextChat, maxChatMessage, msgMaxLen
                    PhotonNetworkJoinedRoom, OnJoinedRoom, KeyboardDone, hideChatText));
 
 std::string RoomChatBox::describePlayer(const Player& player) {
-  std::string text = player.name.empty() ? fmt::format("#{:02}", player.actorNumber)
-                                         : "'" + player.name + "'";
+  std::string text =
+      player.name.empty() ? fmt::format("#{:02}", player.actorNumber) : "'" + player.name + "'";
   text += " ";
   if (player.isMaster()) text += "(master)";
   return text;

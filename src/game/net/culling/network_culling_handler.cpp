@@ -1,5 +1,7 @@
 #include "game/net/culling/network_culling_handler.h"
 
+#include "engine/device/screen.h"
+#include "engine/render/overlay.h"
 #include "game/ai/spawning/ai_manager_net.h"
 #include "game/net/culling/cull_area.h"
 #include "game/net/proxy/player_manager_net.h"
@@ -90,6 +92,23 @@ void NetworkCullingHandlerAI::onCreate() { aiManNET = get<AIManagerNET>(); }
 
 Ref<Object> NetworkCullingHandlerAI::followed() const {
   return aiManNET ? aiManNET->actor : nullptr;
+}
+
+void NetworkCullingHandlerAI::onOverlay() {
+  if (!mine()) return;
+  constexpr float kLeft = 20, kWidth = 200, kHeight = 40;  // pixels
+  constexpr TextStyle kStyle{.size = 16, .color = colors::kWhite, .align = TextAlign::TopLeft};
+  const int levels = cullArea ? cullArea->numberOfSubdivisions : 0;
+  std::string inside = "Inside cells:\n", subscribed = "Subscribed cells:\n";
+  for (std::size_t i = 0; i < activeCells.size(); ++i) {
+    const std::string cell = toText(activeCells[i]) + " | ";
+    if (std::cmp_less_equal(i, levels)) inside += cell;
+    subscribed += cell;
+  }
+  const float bottom = Screen::size().y;
+  Overlay::label({kLeft, bottom - 120, kWidth, kHeight}, toText(pView->group), kStyle);
+  Overlay::label({kLeft, bottom - 100, kWidth, kHeight}, inside, kStyle);
+  Overlay::label({kLeft, bottom - 60, kWidth, kHeight}, subscribed, kStyle);
 }
 
 COMPONENT(NetworkCullingHandlerSpawner,

@@ -26,13 +26,13 @@ class NetworkCullingHandler : public Component, public StateStream {
 
  protected:
   virtual Ref<Object> followed() const = 0;
+  bool mine() const { return pView && pView->isMine(); }
 
  private:
   void onEnable() override;
   void onStart() override;
   void onFrame() override;
 
-  bool mine() const { return pView && pView->isMine(); }
   void pad();
   bool cellsChanged();
   void subscribe();
@@ -48,13 +48,15 @@ class NetworkCullingHandlerPlayer final : public NetworkCullingHandler {
   Ref<Object> followed() const override;
 };
 
-/// On a computer-controlled unit's network object: follows the unit.
+/// On a computer-controlled unit's network object: follows the unit. On the device that runs the
+/// unit it writes its group and cells in the screen's lower left corner.
 class NetworkCullingHandlerAI final : public NetworkCullingHandler {
  public:
   Ref<AIManagerNET> aiManNET;
 
  private:
   void onCreate() override;
+  void onOverlay() override;
   Ref<Object> followed() const override;
 };
 

@@ -19,8 +19,8 @@
 namespace skyrend {
 namespace {
 
-constexpr float kPeriod = 15;         // s between announcements and between polls
-constexpr int kAnnouncements = 20;    // of an invitation
+constexpr float kPeriod = 15;       // s between announcements and between polls
+constexpr int kAnnouncements = 20;  // of an invitation
 constexpr const char* kMissionFolder = "MainPrefabs/Missions/";
 
 /// The loaded map's name as players know it. The map is loaded after the battle's objects start.
@@ -73,7 +73,11 @@ std::vector<AnnouncedRoom> Announcements::parse(const std::string& reply, int si
                                      : std::optional<int>(0);
     const std::size_t at = fields[6].find('@');
     if (!mode || !side || at == std::string::npos) continue;
-    AnnouncedRoom room{*mode, fields[0], fields[6].substr(0, at), fields[6].substr(at + 1), *side,
+    AnnouncedRoom room{*mode,
+                       fields[0],
+                       fields[6].substr(0, at),
+                       fields[6].substr(at + 1),
+                       *side,
                        optionText(*mode, fields[1], fields[2])};
     if (!knownTemplates(room.terrainTemplate, room.missionTemplate)) continue;
     rooms.push_back(std::move(room));
@@ -87,8 +91,7 @@ void Announcements::launch(const AnnouncedRoom& room, Object& from) {
   Global::SelectedMissionPrefabName = room.missionTemplate;
   GlobalGamePlayInterface::playerPrefabName.clear();
   Global::playerSide = room.side;
-  const Ref<GlobalGamePlayInterface> launcher =
-      Scene::first<GlobalGamePlayInterface>(Search::All);
+  const Ref<GlobalGamePlayInterface> launcher = Scene::first<GlobalGamePlayInterface>(Search::All);
   if (!launcher || !launcher->object().broadcast("StartGamePlay", room.mode)) {
     logError("{} found no battle launcher for StartGamePlay", from.describe());
   }
@@ -202,10 +205,8 @@ void GameEventCreatorScript::refresh() {
       GameEventDataRemove(room_id);
       Realtime::changeRoom({.visible = false});
       return;
-    case Refresh::Keep:
-      return;
-    case Refresh::Announce:
-      break;
+    case Refresh::Keep: return;
+    case Refresh::Announce: break;
   }
   Realtime::changeRoom({.visible = true});
   const Ref<RoomStats> stats = Scene::first<RoomStats>(Search::All);
@@ -228,12 +229,9 @@ void GameEventCreatorScript::GameStop() {
   if (room && Realtime::isMaster() && room->playerCount <= 1) GameEventDataRemove(room->name);
 }
 
-WebRequest GameEventCreatorScript::GameEventDataSet(const std::string& roomid,
-                                                    const std::string& terrain,
-                                                    const std::string& creator,
-                                                    const std::string& version, int mode,
-                                                    const std::string& connection,
-                                                    int playerCount) const {
+WebRequest GameEventCreatorScript::GameEventDataSet(
+    const std::string& roomid, const std::string& terrain, const std::string& creator,
+    const std::string& version, int mode, const std::string& connection, int playerCount) const {
   return WebRequest::get(at("GameEvent/Create.php"), {{"roomid", roomid},
                                                       {"terrain", terrain},
                                                       {"creator", creator},
@@ -373,19 +371,20 @@ void UnitGameInvitationCreate::UpdateUnitGameInvitationDatabase() {
                        gameMode, connectionString, room->playerCount, Global::playerSide);
 }
 
-WebRequest UnitGameInvitationCreate::UnitGameInviteCreate(
-    const std::string& roomid, const std::string& terrain, const std::string& creator,
-    const std::string& version, int mode, const std::string& connection, int playerCount,
-    int playerSide) const {
-  return WebRequest::get(at("UnitGameInvitation/Create.php"),
-                         {{"roomid", roomid},
-                          {"terrain", terrain},
-                          {"creator", creator},
-                          {"version", version},
-                          {"mode", toText(mode)},
-                          {"connection", connection},
-                          {"playercount", toText(playerCount)},
-                          {"inviteSide", toText(playerSide)}});
+WebRequest UnitGameInvitationCreate::UnitGameInviteCreate(const std::string& roomid,
+                                                          const std::string& terrain,
+                                                          const std::string& creator,
+                                                          const std::string& version, int mode,
+                                                          const std::string& connection,
+                                                          int playerCount, int playerSide) const {
+  return WebRequest::get(at("UnitGameInvitation/Create.php"), {{"roomid", roomid},
+                                                               {"terrain", terrain},
+                                                               {"creator", creator},
+                                                               {"version", version},
+                                                               {"mode", toText(mode)},
+                                                               {"connection", connection},
+                                                               {"playercount", toText(playerCount)},
+                                                               {"inviteSide", toText(playerSide)}});
 }
 
 WebRequest UnitGameInvitationCreate::UnitGameInviteRemove(const std::string& roomid) {

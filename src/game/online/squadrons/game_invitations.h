@@ -22,7 +22,7 @@ struct AnnouncedRoom {
   std::string roomName;
   std::string terrainTemplate;
   std::string missionTemplate;
-  int side = 0;  ///< the invited side; 0 in the directory
+  int side = 0;        ///< the invited side; 0 in the directory
   std::string option;  ///< as the drop-down shows it
 };
 

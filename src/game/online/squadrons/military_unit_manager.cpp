@@ -5,6 +5,7 @@
 #include "game/core/message_box/message_box_caller.h"
 #include "game/online/playfab_login.h"
 #include "game/online/squadrons/playfab_group_lib.h"
+#include "game/online/squadrons/unit_www_lib.h"
 
 namespace skyrend {
 
@@ -16,6 +17,11 @@ void MilitaryUnitManager::ResetUnitData() {
   myUnitTag.clear();
   myUnitRoleId.clear();
   myUnitRoleName.clear();
+}
+
+void MilitaryUnitManager::addBattleScore(int score) {
+  if (myUnitID.empty() || score <= 0) return;
+  if (const Ref<UnitWWWLib> web = UnitWWWLib::find()) web->UnitTotalScoreAdd(myUnitID, score);
 }
 
 void MilitaryUnitManager::onCreate() {
@@ -54,8 +60,8 @@ void MilitaryUnitManager::OnListMembership(const std::string& reply) {
     myUnitRoleId = first.Roles.front().RoleId;
   }
   if (Preferences::getString("myUnitID") != myUnitID && myUnitRoleId != "admins") {
-    MessageBoxCaller::notice(object(), "Congratulations! You are now member of\n" + toUpper(myUnitTag),
-                             colors::kGreen);
+    MessageBoxCaller::notice(
+        object(), "Congratulations! You are now member of\n" + toUpper(myUnitTag), colors::kGreen);
     Preferences::setString("myUnitID", myUnitID);
   }
   if (btnMyUnit) btnMyUnit->setActive(true);

@@ -54,9 +54,10 @@ std::string GroupEntity::accountId() const {
 std::vector<GroupWithRoles> GroupReplies::membership(const std::string& reply) {
   std::vector<GroupWithRoles> groups;
   try {
-    for (const Json& group : parsed(reply).at("groups")) {
-      GroupWithRoles entry{keyFrom(group.at("group")), group.at("groupName").get<std::string>(),
-                           {}};
+    const Json whole = parsed(reply);
+    for (const Json& group : whole.at("groups")) {
+      GroupWithRoles entry{
+          keyFrom(group.at("group")), group.at("groupName").get<std::string>(), {}};
       for (const Json& role : group.at("roles")) {
         entry.Roles.push_back(
             {role.at("roleId").get<std::string>(), role.at("roleName").get<std::string>()});
@@ -72,7 +73,8 @@ std::vector<GroupWithRoles> GroupReplies::membership(const std::string& reply) {
 std::vector<GroupEntity> GroupReplies::applications(const std::string& reply) {
   std::vector<GroupEntity> applications;
   try {
-    for (const Json& application : parsed(reply).at("applications")) {
+    const Json whole = parsed(reply);
+    for (const Json& application : whole.at("applications")) {
       applications.push_back(entityFrom(application));
     }
   } catch (const std::exception&) {
@@ -84,9 +86,10 @@ std::vector<GroupEntity> GroupReplies::applications(const std::string& reply) {
 std::vector<GroupRoleMembers> GroupReplies::members(const std::string& reply) {
   std::vector<GroupRoleMembers> roles;
   try {
-    for (const Json& role : parsed(reply).at("roles")) {
-      GroupRoleMembers block{role.at("roleId").get<std::string>(),
-                             role.at("roleName").get<std::string>(), {}};
+    const Json whole = parsed(reply);
+    for (const Json& role : whole.at("roles")) {
+      GroupRoleMembers block{
+          role.at("roleId").get<std::string>(), role.at("roleName").get<std::string>(), {}};
       for (const Json& member : role.at("members")) block.Members.push_back(entityFrom(member));
       roles.push_back(std::move(block));
     }
@@ -138,12 +141,15 @@ namespace {
 
 void groupCall(Ref<PlayfabGroupLib> library, const std::string& name, const Json& fields,
                Ref<Object> caller, Name success, Answer answer, Name failure, OnError onError) {
+  // Nothing is asked of a backend that the player is not signed in to.
+  if (!Backend::client().signedIn()) return logInfo("{} waits for the backend's login", name);
   Backend::client().call(
       name, fields.dump(-1, ' ', false, Json::error_handler_t::replace),
       [caller, success, answer](const std::string& reply) {
         if (success.empty() || !caller) return;
         const bool withReply = answer == Answer::Reply || answer == Answer::RequiredReply;
-        const bool heard = withReply ? caller->broadcast(success, reply) : caller->broadcast(success);
+        const bool heard =
+            withReply ? caller->broadcast(success, reply) : caller->broadcast(success);
         if (!heard && (answer == Answer::Required || answer == Answer::RequiredReply)) {
           logError("nothing under {} received {}", caller->describe(), success.str());
         }
@@ -207,9 +213,9 @@ void PlayfabGroupLib::CreateGroup(const std::string& groupName, const EntityKey*
 
 void PlayfabGroupLib::UpdateGroup(const std::string& groupId, const std::string& groupName,
                                   Ref<Object> caller) {
-  groupCall(Ref<PlayfabGroupLib>(this), "UpdateGroup", withGroup(groupId, {{"groupName", groupName}}),
-            caller, "OnUpdateGroupSuccess", Answer::Reply, "OnUpdateGroupFailed",
-            OnError::Message);
+  groupCall(Ref<PlayfabGroupLib>(this), "UpdateGroup",
+            withGroup(groupId, {{"groupName", groupName}}), caller, "OnUpdateGroupSuccess",
+            Answer::Reply, "OnUpdateGroupFailed", OnError::Message);
 }
 
 void PlayfabGroupLib::DeleteGroup(const std::string& groupId) {

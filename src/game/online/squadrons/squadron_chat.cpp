@@ -110,7 +110,8 @@ void ChatGui_CRVT_v1::OnPrivateMessage(const std::string&, const std::string&,
 
 void ChatGui_CRVT_v1::OnSubscribed(const std::vector<std::string>& channels) {
   logInfo("OnSubscribed: {}", join(channels, ", "));
-  if (!channels.empty() && channels.front() == selectedChannelName) ShowChannel(selectedChannelName);
+  if (!channels.empty() && channels.front() == selectedChannelName)
+    ShowChannel(selectedChannelName);
 }
 
 void ChatGui_CRVT_v1::OnUnsubscribed(const std::vector<std::string>& channels) {

@@ -155,8 +155,8 @@ void PanelMemberEditManager::onEnable() {
   if (btnPermanentlyBan) btnPermanentlyBan->object().setActive(!officer);
   if (txtPlayerName) txtPlayerName->text = playerName;
   if (const Ref<PlayfabGroupLib> groups = groupLib()) {
-    const EntityKey member = PlayfabGroupLib::EntityKeyMaker(playerEntityKey.id,
-                                                             EntityTypes::title_player_account);
+    const EntityKey member =
+        PlayfabGroupLib::EntityKeyMaker(playerEntityKey.id, EntityTypes::title_player_account);
     groups->ListMembership(&member, Ref<Object>(object()));
   }
 }
@@ -388,6 +388,8 @@ void PanelMyUnitManager::listMembers(const std::string& reply) {
   mygroupMemberCount = number;
   mygroupOfficerCount = officers;
   updateCount(myGroupID, mygroupMemberCount);
+  // Only the Commander and the Officers see applications; the server refuses them to Privates.
+  if (myRoleId != kCommander && myRoleId != kOfficer) return;
   if (const Ref<PlayfabGroupLib> library = groupLib()) {
     library->ListGroupApplications(myGroupID, Ref<Object>(object()));
   }
@@ -399,8 +401,8 @@ void PanelMyUnitManager::OnListGroupApplications(const std::string& reply) {
   }
   const std::vector<GroupEntity> applications = GroupReplies::applications(reply);
   for (std::size_t i = 0; i < applications.size() && i < kMostApplicants; ++i) {
-    addRow(applications[i].Entity.id, applications[i].accountId(), {}, {},
-           memberPendingItem_prefab, memberPendingContentPanel);
+    addRow(applications[i].Entity.id, applications[i].accountId(), {}, {}, memberPendingItem_prefab,
+           memberPendingContentPanel);
   }
 }
 
@@ -410,22 +412,23 @@ void PanelMyUnitManager::addRow(const std::string& entityId, const std::string& 
   const Ref<PlayfabGroupLib> library = groupLib();
   if (!library || !row || !container) return;
   const Ref<PanelMyUnitManager> self(this);
-  library->GetPlayerProfile(playerId, [self, entityId, roleId, roleText, &row,
-                                       container](const std::string& name) {
-    if (!self || !container) return;
-    Object& created = row.instantiate(container.get());
-    if (const Ref<PanelMemberItem> item = created.get<PanelMemberItem>()) {
-      if (item->txtName) item->txtName->text = name.substr(0, std::min(name.size(), kShownName));
-      if (item->txtRole) item->txtRole->text = roleText;
-      item->groupID = self->myGroupID;
-      item->roleId = roleId;
-      item->roleName = roleText;
-      item->playerEntityKey =
-          PlayfabGroupLib::EntityKeyMaker(entityId, EntityTypes::title_player_account);
-      item->playerName = name;
-    }
-    created.setActive(true);
-  });
+  library->GetPlayerProfile(
+      playerId, [self, entityId, roleId, roleText, &row, container](const std::string& name) {
+        if (!self || !container) return;
+        Object& created = row.instantiate(container.get());
+        if (const Ref<PanelMemberItem> item = created.get<PanelMemberItem>()) {
+          if (item->txtName)
+            item->txtName->text = name.substr(0, std::min(name.size(), kShownName));
+          if (item->txtRole) item->txtRole->text = roleText;
+          item->groupID = self->myGroupID;
+          item->roleId = roleId;
+          item->roleName = roleText;
+          item->playerEntityKey =
+              PlayfabGroupLib::EntityKeyMaker(entityId, EntityTypes::title_player_account);
+          item->playerName = name;
+        }
+        created.setActive(true);
+      });
 }
 
 Routine PanelMyUnitManager::GetGroupInfo(float delay) {
@@ -453,8 +456,8 @@ Routine PanelMyUnitManager::GetGroupInfo(float delay) {
   mygroupWebLink = record->webLink;
   if (inpNotice) inpNotice->text = mygroupNotice;
   if (txtUnitName) {
-    txtUnitName->text = myGroupName.substr(0, std::min<std::size_t>(myGroupName.size(), 20)) +
-                        "[" + myGroupTag + "]";
+    txtUnitName->text = myGroupName.substr(0, std::min<std::size_t>(myGroupName.size(), 20)) + "[" +
+                        myGroupTag + "]";
   }
   if (txtUnitScore) txtUnitScore->text = "Total Score: " + toText(mygroupScore);
   if (inpWeblink) {
@@ -745,19 +748,20 @@ void PanelUnitItem::OnListGroupMembers(const std::string& reply) {
       const Ref<PanelUnitItem> self(this);
       const std::string roleName = block.RoleName;
       const std::string roleId = block.RoleId;
-      library->GetPlayerProfile(member.accountId(), [self, roleName, roleId](
-                                                        const std::string& name) {
-        if (!self || !self->memberContentPanel) return;
-        Object& row = self->memberItem_prefab.instantiate(self->memberContentPanel.get());
-        if (const Ref<PanelMemberItem> item = row.get<PanelMemberItem>()) {
-          if (item->txtName) item->txtName->text = name.substr(0, std::min(name.size(), kShownName));
-          if (item->txtRole) item->txtRole->text = "[" + roleName + "]";
-          item->playerName = name;
-          item->roleId = roleId;
-          item->roleName = roleName;
-        }
-        row.setActive(true);
-      });
+      library->GetPlayerProfile(
+          member.accountId(), [self, roleName, roleId](const std::string& name) {
+            if (!self || !self->memberContentPanel) return;
+            Object& row = self->memberItem_prefab.instantiate(self->memberContentPanel.get());
+            if (const Ref<PanelMemberItem> item = row.get<PanelMemberItem>()) {
+              if (item->txtName)
+                item->txtName->text = name.substr(0, std::min(name.size(), kShownName));
+              if (item->txtRole) item->txtRole->text = "[" + roleName + "]";
+              item->playerName = name;
+              item->roleId = roleId;
+              item->roleName = roleName;
+            }
+            row.setActive(true);
+          });
     }
   }
   groupMemberCount = count;
@@ -777,8 +781,8 @@ void PanelUnitItem::OnListMembership(const std::string& reply) {
 COMPONENT(PanelUnitCreate,
           FIELDS(playfabGroup, inpName, inpTag, inpEmail, inpMotto, inpDescription, unitManager,
                  myUnitManager),
-          MESSAGES(SaveButtonClick, MsgBoxYesButton_clicked, OnListMembership,
-                   OnCreateGroupSuccess, OnCreateGroupFailed));
+          MESSAGES(SaveButtonClick, MsgBoxYesButton_clicked, OnListMembership, OnCreateGroupSuccess,
+                   OnCreateGroupFailed));
 STATICS(PanelUnitCreate, minimum_victory_require, maximum_unit_allow);
 
 void PanelUnitCreate::onEnable() { GlobalPilotProfile::_LoadSettings(); }
@@ -884,8 +888,13 @@ Routine found(Ref<PlayfabGroupLib> library, Founding founding, Ref<Object> form,
 void PanelUnitCreate::OnCreateGroupSuccess(const std::string& reply) {
   const Ref<PlayfabGroupLib> library = groupLib(playfabGroup);
   if (!library) return;
-  const Founding founding{GroupReplies::createdGroup(reply).id, text(inpTag), text(inpName),
-                          text(inpMotto), text(inpDescription), text(inpEmail), unit_create_cost};
+  const Founding founding{GroupReplies::createdGroup(reply).id,
+                          text(inpTag),
+                          text(inpName),
+                          text(inpMotto),
+                          text(inpDescription),
+                          text(inpEmail),
+                          unit_create_cost};
   library->start(found(library, founding, Ref<Object>(object()),
                        myUnitManager ? Ref<Object>(myUnitManager->object()) : Ref<Object>()));
 }
@@ -1008,9 +1017,9 @@ Routine PanelMyUnitReportAbuse::MsgBoxOKInputButton_clicked(std::string input) {
                                "\n* Callsign:   " + GlobalPilotProfile::profileCallsign;
   const std::string unitBlock = "\n\nUNIT INFO\n\n* Unit Onwer: " + unit.mygroupEmail +
                                 "\n* Unit Name:  " + unit.myGroupName +
-                                "\n* Unit Tag:  " + unit.myGroupTag + "\n* Unit ID: " +
-                                unit.myGroupID + "\n* Unit Notice: " +
-                                (txtNotice ? txtNotice->text : std::string());
+                                "\n* Unit Tag:  " + unit.myGroupTag +
+                                "\n* Unit ID: " + unit.myGroupID +
+                                "\n* Unit Notice: " + (txtNotice ? txtNotice->text : std::string());
   const std::string content = "\n\nREPORT:\n\n" + input + "\n\nCHAT LOG:\n\n" + chat;
   const std::string label = unit.myGroupName + " [" + unit.myGroupTag + "][" + unit.myGroupID + "]";
   const std::string from =
@@ -1024,8 +1033,8 @@ Routine PanelMyUnitReportAbuse::MsgBoxOKInputButton_clicked(std::string input) {
   redBox(object(), "Report has been sent.\nThanks for your contribution!");
   co_await seconds(2);
   if (!unit.mygroupEmail.empty() && unit.mygroupEmail.find('@') != std::string::npos) {
-    web->SendEmail(senderLabel, skrSupportEmail, unit.mygroupEmail,
-                   "Abusive report for: " + label, content);
+    web->SendEmail(senderLabel, skrSupportEmail, unit.mygroupEmail, "Abusive report for: " + label,
+                   content);
   }
 }
 

@@ -47,11 +47,22 @@ void SimWindArea::onTriggerLeave(Collider& other) {
 
 COMPONENT(WindManagerNET, FIELDS(windObject, windDir));
 
-COMPONENT(SimThermalLift, FIELDS(aircraft, thermalLayerID));
+COMPONENT(SimThermalLift, FIELDS(aircraft, thermalLayerID, liftSpeed, radius));
+
+float SimThermalLift::risingAt(Vec3 point) const {
+  const float off = length(horizontal(point - object().position()));
+  return liftSpeed * std::max(1 - square(off / radius), 0.f);
+}
 
 void SimThermalLift::onTriggerStay(Collider& other) {
   stayingLayer = other.layer();
-  if (stayingLayer == thermalLayerID) aircraft = other.object().root();
+  if (stayingLayer != thermalLayerID) return;
+  aircraft = other.object().root();
+  aircraft->broadcast("SetLift", kUp * risingAt(aircraft->position()));
+}
+
+void SimThermalLift::onTriggerLeave(Collider& other) {
+  if (other.layer() == thermalLayerID) other.object().root().broadcast("SetLift", Vec3());
 }
 
 COMPONENT(SimRidgeLift, FIELDS(aircraft, terrainLayer, vWind, maxAGLfactor));
@@ -63,9 +74,14 @@ void SimRidgeLift::onStep() {
   const Vec3 before = vWind;
   vWind = flight->vWind;
   if (before == Vec3()) return;
-  const auto hit = Physics::raycast(aircraft->position(), -kUp, length(before) * maxAGLfactor,
-                                    layerBit(terrainLayer));
+  const float reach = length(before) * maxAGLfactor;
+  const auto hit = Physics::raycast(aircraft->position(), -kUp, reach, layerBit(terrainLayer));
   groundBelow = hit ? hit->distance : -1;
+  // The wind names where it comes from; the air moves the other way, up a slope that faces it.
+  const Vec3 blowing = -horizontal(before);
+  const float was = rising;
+  rising = hit ? std::max(-dot(blowing, hit->normal), 0.f) * (1 - hit->distance / reach) : 0;
+  if (rising > 0 || was > 0) flight->SetLift(kUp * rising);
 }
 
 COMPONENT(WindObjectNET, FIELDS(simWind));

@@ -40,20 +40,27 @@ class WindManagerNET final : public Component {
   void GenerateWinds(bool /*isOnline*/) {}
 };
 
-/// A rising column of warm air, as a trigger volume. It notes what flies in it; it lifts nothing
-/// yet.
+/// A rising column of warm air, as a trigger volume. What flies in it on its layer is lifted: the
+/// air rises fastest on the column's axis, and not at all at its wall.
 class SimThermalLift final : public Component, public TriggerListener {
  public:
   Ref<Object> aircraft;     ///< the last that stayed in it
-  int thermalLayerID = 12;  ///< the layer of what it notes
+  int thermalLayerID = 12;  ///< the layer of what it lifts
   int stayingLayer = -1;    ///< of what stayed in it last
+  float liftSpeed = 3;      ///< m/s, on the axis
+  float radius = 150;       ///< m, of the column
+
+  /// At that point, m/s upwards.
+  float risingAt(Vec3 point) const;
 
  private:
   void onTriggerStay(Collider& other) override;
+  void onTriggerLeave(Collider& other) override;
 };
 
 /// Wind that strikes a slope and rises. It follows the aircraft's wind, and sounds the ground below
-/// it to the height within which a ridge would lift it; it lifts nothing yet.
+/// it to the height within which a ridge lifts it: the wind blowing into the slope rises along it,
+/// less the higher the aircraft is within that height.
 class SimRidgeLift final : public Component {
  public:
   Ref<Object> aircraft;
@@ -61,6 +68,7 @@ class SimRidgeLift final : public Component {
   Vec3 vWind;               ///< m/s, the aircraft's wind at the last step
   float maxAGLfactor = 30;  ///< s: the sounded height is the wind's speed times this
   float groundBelow = -1;   ///< m, the height above the ground found last; -1 if none
+  float rising = 0;         ///< m/s, given to the aircraft at the last step
 
  private:
   void onStep() override;

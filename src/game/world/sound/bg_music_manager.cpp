@@ -33,7 +33,13 @@ void BGMusicManager::SlowUpdate() {
   play(musicSet1[playedIndex]);
 }
 
-void BGMusicManager::PlaySingleSong(int index) { play(musicSetSingle_1.at(index)); }
+void BGMusicManager::PlaySingleSong(int index) {
+  // A control that names a track the list does not hold plays nothing, rather than stop the game.
+  if (index < 0 || index >= static_cast<int>(musicSetSingle_1.size())) {
+    return logWarning("there is no single song {}", index);
+  }
+  play(musicSetSingle_1[index]);
+}
 
 void BGMusicManager::play(AudioClipPtr track) {
   audioSource->ignoreListenerPause = true;

@@ -23,7 +23,7 @@ COMPONENT(CatapultCockpitSoundPlayer, MESSAGES(CatapultLaunchSoundPlay));
 COMPONENT(PlayOnEnable, FIELDS(source, clip));
 COMPONENT(PlayOnTap, MESSAGES(TouchTap));
 COMPONENT(PlayRandomSFXOnStart, FIELDS(clips, objToEnable));
-COMPONENT(ButtonClickSound, FIELDS(clickSound), MESSAGES(PlaySound, OnControlClicked));
+COMPONENT(ButtonClickSound, FIELDS(clickSound, source), MESSAGES(PlaySound, OnControlClicked));
 
 void AudioSourceChildController::onFrame() {
   const Ref<AudioSource> own = get<AudioSource>();
@@ -51,9 +51,9 @@ void PlayRandomSFXOnStart::onStart() {
 }
 
 void ButtonClickSound::PlaySound() {
-  AudioSource& source = *get<AudioSource>();
-  source.clip = clickSound;
-  source.play();
+  const Ref<AudioSource> own = get<AudioSource>();
+  if (const Ref<AudioSource> loaded = source ? source : own) loaded->clip = clickSound;
+  if (own) own->play();
 }
 
 }  // namespace skyrend

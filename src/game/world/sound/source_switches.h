@@ -56,7 +56,9 @@ class PlayOnEnable final : public Component {
   AudioClipPtr clip;
 
  private:
-  void onEnable() override { source->playOneShot(clip); }
+  void onEnable() override {
+    if (source) source->playOneShot(clip);
+  }
 };
 
 class PlayOnTap final : public Component {
@@ -77,6 +79,7 @@ class PlayRandomSFXOnStart final : public Component {
 class ButtonClickSound final : public Component {
  public:
   AudioClipPtr clickSound;
+  Ref<AudioSource> source;  ///< that the click is loaded into; its own if none
 
  private:
   void PlaySound();
