@@ -22,6 +22,12 @@ class JobSlots {
   /// member as constant; `gather` and `scatter` run before and after it, and may touch the scene.
   template <class Gather, class Work, class Scatter>
   void run(Gather gather, Work work, Scatter scatter) {
+    run(
+        gather, [] {}, work, scatter);
+  }
+  /// The same, with `between()` on the main thread once all are gathered.
+  template <class Gather, class Between, class Work, class Scatter>
+  void run(Gather gather, Between between, Work work, Scatter scatter) {
     constexpr int kBatch = 10;
     // A slot's work is a few hundred instructions: for fewer slots than this, waking the workers
     // and waiting for the last of them costs the main thread more than doing it all itself.
@@ -29,6 +35,7 @@ class JobSlots {
     for (Entry& entry : entries_) {
       if (entry.member) gather(*entry.member, entry.slot);
     }
+    between();
     const int count = static_cast<int>(entries_.size());
     const auto workOn = [this, &work](int i) {
       if (const Member* member = entries_[i].member.get()) work(*member, entries_[i].slot);

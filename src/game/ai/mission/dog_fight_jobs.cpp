@@ -70,25 +70,21 @@ void DogFight_AI_JobSystem::onFrame() {
   traffic_.clear();
   const auto gather = [this](const DogFight_AI& pilot, Slot& slot) {
     observe(pilot, slot);
-    traffic_.push_back({pilot.object().position(), pilot.myRigid->velocity});
+    traffic_.add({pilot.object().position(), pilot.myRigid->velocity});
   };
+  const auto sort = [this] { traffic_.sort(); };
   const auto work = [this](const DogFight_AI& pilot, Slot& slot) {
     findNeighbour(pilot.object().position(), slot);
     RunSim(pilot, slot);
   };
-  pilots_.run(gather, work, handOverAim);
+  pilots_.run(gather, sort, work, handOverAim);
 }
 
 void DogFight_AI_JobSystem::findNeighbour(Vec3 position, Slot& slot) const {
-  constexpr float kWatched = 300;  // m
   slot.toNeighbour.reset();
-  float nearest = kWatched;
-  for (const Traffic& other : traffic_) {
-    const float away = distance(other.position, position);
-    if (away == 0 || away >= nearest) continue;  // none but itself lies at no distance
-    nearest = away;
-    slot.toNeighbour = other.position - position;
-    slot.neighbourVelocity = other.velocity;
+  if (const auto other = traffic_.nearestTo(position)) {
+    slot.toNeighbour = other->position - position;
+    slot.neighbourVelocity = other->velocity;
   }
 }
 

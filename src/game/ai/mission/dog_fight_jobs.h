@@ -3,6 +3,7 @@
 // One of each in a battle. They work for all dogfight pilots at once, ahead of them in the frame.
 
 #include "engine/core.h"
+#include "game/ai/mission/neighbour_search.h"
 #include "game/ai/piloting.h"
 #include "game/flight/job_slots.h"
 
@@ -35,15 +36,11 @@ class DogFight_AI_JobSystem final : public Component {
   static void RunSim(const DogFight_AI& pilot, Slot& slot);
 
  private:
-  struct Traffic {
-    Vec3 position, velocity;
-  };
-
   void onFrame() override;
   void findNeighbour(Vec3 position, Slot& slot) const;
 
   JobSlots<DogFight_AI, Slot> pilots_;
-  std::vector<Traffic> traffic_;  ///< where this frame's pilots are
+  NeighbourSearch traffic_;  ///< where this frame's pilots are
 };
 
 /// Works out each pilot's stick, trigger and torque.
