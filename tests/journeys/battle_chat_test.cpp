@@ -1,4 +1,5 @@
 #include "support/online_world.h"
+#include "support/program.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -56,6 +57,50 @@ get RoomChat:RoomChatBox.maxChatMessage)");
   EXPECT_TRUE(joiner.awaitOutput("maxChatMessage = 6", 40)) << joiner.output();
   EXPECT_EQ(joiner.finish(), 0) << joiner.output();
   EXPECT_EQ(maker.finish(), 0) << maker.output();
+}
+
+// Two pilots of one side: a phrase spoken into the one's microphone reaches the other, who gets a
+// voice player for the speaker and hears it.
+TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSide) {
+  const TempFolder folder;
+  const std::string phrase = folder.path() + "/phrase.wav";
+  ASSERT_EQ(runProgram("espeak-ng -w '" + phrase + "' 'Bandits at two o clock, break left'").status,
+            0);
+  const ServerProcess server;
+  GameProcess speaker(
+      server, "Speaker",
+      "env SKYREND_MICROPHONE_FILE='" + phrase + "' skyrend-drive --real-time --seed 3");
+  speaker.send(std::string(kToTheRoomBrowser) + R"(
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10
+get Scene.name)");
+  ASSERT_TRUE(speaker.awaitOutput("Scene.name = MainGamePlay", 90)) << speaker.output();
+
+  GameProcess listener(server, "Listener", "skyrend-drive --real-time --seed 4");
+  listener.send(std::string(kToTheRoomBrowser) + R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect Loading:Object.active == false within 60
+get Global.playerSide)");
+  ASSERT_TRUE(listener.awaitOutput("Global.playerSide", 120)) << listener.output();
+
+  speaker.send(R"(expect-text " joined." within 20
+expect Loading:Object.active == false within 60
+wait 8
+key N
+expect-text "VoiceChat is ENABLED." within 3
+tap OK
+wait 2
+key N
+wait 4
+get Global.playerSide)");
+  ASSERT_TRUE(speaker.awaitOutput("Global.playerSide", 60)) << speaker.output();
+  listener.send(R"(expect "Voice Chat:Object.children" == 1 within 20
+expect "Voice Chat/VoiceChatPlayer:VoiceChatPlayer.heardSamples" > 8000 within 15
+get VoiceChatManager.droppedBatches)");
+  EXPECT_TRUE(listener.awaitOutput("VoiceChatManager.droppedBatches = 0", 40)) << listener.output();
+  EXPECT_EQ(listener.finish(), 0) << listener.output();
+  EXPECT_EQ(speaker.finish(), 0) << speaker.output();
 }
 
 }  // namespace
