@@ -200,9 +200,9 @@ void benchVoice() {
     batch[static_cast<std::size_t>(frame % VoiceSettings::kFramesPerBatch)] =
         encoder.encode(samples, static_cast<std::uint64_t>(frame));
     if (frame % VoiceSettings::kFramesPerBatch != VoiceSettings::kFramesPerBatch - 1) continue;
-    const Bytes call =
-        encodeForWire({room_protocol::EventKind::Call, 4, std::string("RPC_NewSampleArrive"),
-                       Values{Bytes(VoiceBatch::write(batch))}});
+    Bytes packed = VoiceBatch::write(batch);
+    const Bytes call = encodeForWire(
+        {room_protocol::EventKind::Call, 4, std::string("RPC_NewSampleArrive"), Values{packed}});
     bytes += encodeForWire({room_protocol::Op::Relayed, 1, call}).size();
   }
   kVoice.report(static_cast<double>(bytes) / 1024 / kSeconds,

@@ -96,7 +96,8 @@ void ChatService::receive(User& user, const std::string& text) {
     if (*op == "private") return whisper(user, message);
     if (*op == "status") return status(user, message);
   } catch (const std::exception& error) {
-    logWarning("chat: {} from {} failed: {}", std::string_view(*op), user.playerId, error.what());
+    const std::string_view name = *op;
+    logWarning("chat: {} from {} failed: {}", name, user.playerId, error.what());
     return;
   }
   drop(ChatDrop::Malformed);

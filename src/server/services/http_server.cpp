@@ -7,7 +7,6 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -204,22 +203,13 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     request.contentType.assign(contentType.data(), contentType.size());
     request.body = message.body();
     if (websocket::is_upgrade(message) && sockets_.opener && request.path == sockets_.path) {
-      std::shared_ptr<SocketSession> session;
-      try {
-        session = sockets_.opener(request);
-      } catch (const std::exception& failure) {
-        logWarning("services: upgrade of {} failed: {}", request.path, failure.what());
+      if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        upgrade(request, message.version());
+      } else {
+        // WebSocket is offered on the plain listener only.
+        answer(plainRefusal(501, "NotImplemented", "The chat is not offered over HTTPS."), false,
+               message.version(), "GET", request.path);
       }
-      if (!session) {
-        answer(
-            plainRefusal(401, "NotAuthenticated", "The session is missing or has expired.", 2001),
-            false, message.version(), "GET", request.path);
-        return;
-      }
-      logInfo("services: {} {} 101", request.method, request.path);
-      std::make_shared<WebSocketPeer<Stream>>(std::move(stream_), std::move(session),
-                                              sockets_.largestMessage)
-          ->start(parser_->release());
       return;
     }
     ServerReply reply;
@@ -235,6 +225,25 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     logInfo("services: {} {} {} {:.1f} ms", request.method, request.path, reply.status,
             milliseconds);
     answer(std::move(reply), message.keep_alive(), message.version(), {}, {});
+  }
+
+  /// Hands the connection to a WebSocket session of the service, or refuses it with 401.
+  void upgrade(const ServerRequest& request, unsigned version) {
+    std::shared_ptr<SocketSession> session;
+    try {
+      session = sockets_.opener(request);
+    } catch (const std::exception& failure) {
+      logWarning("services: upgrade of {} failed: {}", request.path, failure.what());
+    }
+    if (!session) {
+      answer(plainRefusal(401, "NotAuthenticated", "The session is missing or has expired.", 2001),
+             false, version, "GET", request.path);
+      return;
+    }
+    logInfo("services: {} {} 101", request.method, request.path);
+    std::make_shared<WebSocketPeer<Stream>>(std::move(stream_), std::move(session),
+                                            sockets_.largestMessage)
+        ->start(parser_->release());
   }
 
   void answer(ServerReply reply, bool keepAlive, unsigned version, std::string_view method,

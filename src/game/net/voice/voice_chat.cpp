@@ -78,7 +78,7 @@ void VoiceChatRecorder::poll() {
 
 // ---------------------------------------------------------------------------------------------
 
-COMPONENT(VoiceChatPlayer, FIELDS(myAudio, playbackDelay));
+COMPONENT(VoiceChatPlayer, FIELDS(myAudio, playbackDelay, heardSamples));
 
 void VoiceChatPlayer::onStart() {
   if (!myAudio) myAudio = get<AudioSource>();
@@ -116,6 +116,7 @@ void VoiceChatPlayer::onFrame() {
   auto clip = std::make_shared<AudioClip>();
   clip->sampleRate = VoiceSettings::kFrequency;
   clip->samples = std::exchange(waiting_, {});
+  heardSamples += static_cast<int>(clip->samples.size());
   myAudio->clip = clip;
   myAudio->play();
   shouldPlay = false;

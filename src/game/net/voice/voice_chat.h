@@ -62,6 +62,7 @@ class VoiceChatPlayer final : public Component {
   bool shouldPlay = false;
   float lastRecvTime = 0;
   float playbackDelay = 0.1f;
+  int heardSamples = 0;  ///< samples that have begun to play, for whoever watches
   std::map<std::uint64_t, VoiceChat::VoiceChatPacket> packetsToPlay;
 
   void OnNewSample(const VoiceChat::VoiceChatPacket& packet);

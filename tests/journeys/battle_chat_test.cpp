@@ -1,0 +1,107 @@
+#include "support/online_world.h"
+#include "support/program.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+// From the first start of the game to the room browser of a Historical battle over Midway.
+constexpr const char* kToTheRoomBrowser = R"(tap Continue within 5
+expect-text "Welcome to Skyrend" within 3
+tap No
+tap OK
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Historical
+tap Midway
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20)";
+
+// Two pilots in a Historical room: a line with a period reaches both sides, and a line with a
+// prohibited word goes to nobody and earns its writer a warning.
+TEST(Journey, BattleLinesReachTheRoomAndAProhibitedWordGoesNowhere) {
+  const ServerProcess server;
+  GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 3");
+  maker.send(std::string(kToTheRoomBrowser) + R"(
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10
+get Scene.name)");
+  ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 90)) << maker.output();
+
+  GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 4");
+  joiner.send(std::string(kToTheRoomBrowser) + R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+get Scene.name)");
+  ASSERT_TRUE(joiner.awaitOutput("Scene.name = MainGamePlay", 120)) << joiner.output();
+
+  maker.send(R"(expect-text " joined." within 20
+expect Loading:Object.active == false within 60
+wait 2
+tap "Chat Button"
+type "Check six."
+key Return
+wait 1.5
+tap "Chat Button"
+type "you shit head"
+key Return
+expect-text "You have entered a prohibited word." within 3
+get Scene.name)");
+  EXPECT_TRUE(maker.awaitOutput("Scene.name", 40)) << maker.output();
+  joiner.send(R"(expect Loading:Object.active == false within 60
+expect-text "[ALL]: Check six." within 40
+wait 3
+expect-none text shit
+get RoomChat:RoomChatBox.maxChatMessage)");
+  EXPECT_TRUE(joiner.awaitOutput("maxChatMessage = 6", 40)) << joiner.output();
+  EXPECT_EQ(joiner.finish(), 0) << joiner.output();
+  EXPECT_EQ(maker.finish(), 0) << maker.output();
+}
+
+// Two pilots of one side: a phrase spoken into the one's microphone reaches the other, who gets a
+// voice player for the speaker and hears it.
+TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSide) {
+  const TempFolder folder;
+  const std::string phrase = folder.path() + "/phrase.wav";
+  ASSERT_EQ(runProgram("espeak-ng -w '" + phrase + "' 'Bandits at two o clock, break left'").status,
+            0);
+  const ServerProcess server;
+  GameProcess speaker(
+      server, "Speaker",
+      "env SKYREND_MICROPHONE_FILE='" + phrase + "' skyrend-drive --real-time --seed 3");
+  speaker.send(std::string(kToTheRoomBrowser) + R"(
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10
+get Scene.name)");
+  ASSERT_TRUE(speaker.awaitOutput("Scene.name = MainGamePlay", 90)) << speaker.output();
+
+  GameProcess listener(server, "Listener", "skyrend-drive --real-time --seed 4");
+  listener.send(std::string(kToTheRoomBrowser) + R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect Loading:Object.active == false within 60
+get Global.playerSide)");
+  ASSERT_TRUE(listener.awaitOutput("Global.playerSide", 120)) << listener.output();
+
+  speaker.send(R"(expect-text " joined." within 20
+expect Loading:Object.active == false within 60
+wait 8
+key N
+expect-text "VoiceChat is ENABLED." within 3
+tap OK
+wait 2
+key N
+wait 4
+get Global.playerSide)");
+  ASSERT_TRUE(speaker.awaitOutput("Global.playerSide", 60)) << speaker.output();
+  listener.send(R"(expect "Voice Chat:Object.children" == 1 within 20
+expect "Voice Chat/VoiceChatPlayer:VoiceChatPlayer.heardSamples" > 8000 within 15
+get VoiceChatManager.droppedBatches)");
+  EXPECT_TRUE(listener.awaitOutput("VoiceChatManager.droppedBatches = 0", 40)) << listener.output();
+  EXPECT_EQ(listener.finish(), 0) << listener.output();
+  EXPECT_EQ(speaker.finish(), 0) << speaker.output();
+}
+
+}  // namespace
+}  // namespace skyrend
