@@ -193,7 +193,8 @@ TEST(Journey, TrainingAerialGunnery) {
 }
 
 /// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
-/// judged a few degrees off.
+/// judged a few degrees off. He hits, but brings down no more than two in the time yet, so it does
+/// not run by default.
 TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
