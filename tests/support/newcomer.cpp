@@ -46,6 +46,7 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
         return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
       },
       30, "no aircraft came");
+  hands_ = hands;
   TestPilot& pilot = TestPilot::board(player(), hands, static_cast<std::uint32_t>(soakSeed()));
   if (pilot.state().altitudeAGL > 30)
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
@@ -57,7 +58,7 @@ TestPilot& Newcomer::fitAircraft() {
     return *player().get<TestPilot>();
   run("key Space up\nkey C up\nwait 3\nkey Escape\ntap Restart within 1\nwait 1");
   firing_ = false;
-  return awaitAircraft();
+  return awaitAircraft(hands_);
 }
 
 namespace {
