@@ -273,13 +273,14 @@ TEST(Journey, TrainingBomberIntercept) {
   read(pupil, "USA", 0);  // the lesson's Zero was lent: the player's own nation is back
 }
 
-/// Keys held for human lengths of time, late and a few degrees off, in a fight. His nose wanders
-/// ten to twenty degrees about even a far target, and he scores nothing in the time yet, so it
-/// does not run by default.
+/// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
+/// holds a far target within a few degrees and follows a near one at two to four hundred metres,
+/// but trails it by ten to twenty degrees and scores nothing in the time yet, so it does not run
+/// by default.
 TEST(Journey, DISABLED_AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dogfight"});
-  pupil.awaitAircraft(Hands::Kind::Clumsy);
+  pupil.awaitAircraft(Hands::Kind::Mouse);
   read(pupil, "Welcome to Dogfight Basic", 5);
   pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 1; }, 300, "no victory");
 }
