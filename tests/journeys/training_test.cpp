@@ -7,8 +7,8 @@
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/training/guidance.h"
-#include "support/newcomer.h"
 #include "soak/soak.h"
+#include "support/newcomer.h"
 
 namespace skyrend {
 namespace {
@@ -224,8 +224,8 @@ TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
         guns.position());
     const float right = atan2Deg(way.x, way.z) + error.x;
     const float up = atan2Deg(way.y, length(Vec2(way.x, way.z))) + error.y;
-    hands.move({.aileron = way.z < 0 ? sign(way.x) : right / 10, .elevator = -up / 10,
-                .throttle = 0.8f});
+    hands.move(
+        {.aileron = way.z < 0 ? sign(way.x) : right / 10, .elevator = -up / 10, .throttle = 0.8f});
     const bool onTarget = length(way) < 600 && std::abs(right) < 4 && std::abs(up) < 4;
     if (std::exchange(firing, onTarget) != onTarget) hands.hold("Fire Button", onTarget);
   };
