@@ -7,6 +7,7 @@
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/training/guidance.h"
+#include "soak/soak.h"
 #include "support/newcomer.h"
 
 namespace skyrend {
@@ -191,6 +192,49 @@ TEST(Journey, TrainingAerialGunnery) {
   EXPECT_TRUE(Driver::shows("To battle") || Driver::shows("TO BATTLE"));
 }
 
+/// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
+/// judged a few degrees off. He hits, but brings down no more than two in the time yet, so it does
+/// not run by default.
+TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Gunnery"});
+  pupil.awaitAircraft().destroy();
+  read(pupil, "Welcome to Aerial Gunner", 5);
+  for (int i = 0; i < 3 && !Driver::shows("Top Turret"); ++i) pupil.run("key Tab\nwait 0.5");
+  const Ref<Object> hudson = Newcomer::player();
+  const auto seat = hudson->getBelow<PlayableGunnerManager>();
+  ASSERT_TRUE(seat && seat->isSelected);
+
+  const Object& guns = *seat->gunnerTurretController->platformPitch;
+  Hands hands(Hands::Kind::Clumsy, static_cast<std::uint32_t>(soakSeed()));
+  std::mt19937 luck(static_cast<std::uint32_t>(soakSeed()));
+  std::uniform_real_distribution<float> misjudged(-3, 3);  // degrees
+  Vec2 error;
+  bool firing = false;
+  std::int64_t judgedAt = 0;
+  const auto shoot = [&] {
+    const Ref<Object> enemy = Newcomer::easiestEnemy();
+    if (Clock::stepCount() >= judgedAt) {
+      error = {misjudged(luck), misjudged(luck)};
+      judgedAt = Clock::stepCount() + static_cast<std::int64_t>(2 / Clock::kStep);
+    }
+    if (!enemy) return hands.move({.throttle = 0.8f});
+    const Vec3 way = guns.directionToLocal(
+        interceptPoint(guns.position(), hudson->get<Body>()->velocity, *enemy->get<Body>()) -
+        guns.position());
+    const float right = atan2Deg(way.x, way.z) + error.x;
+    const float up = atan2Deg(way.y, length(Vec2(way.x, way.z))) + error.y;
+    hands.move(
+        {.aileron = way.z < 0 ? sign(way.x) : right / 10, .elevator = -up / 10, .throttle = 0.8f});
+    const bool onTarget = length(way) < 600 && std::abs(right) < 4 && std::abs(up) < 4;
+    if (std::exchange(firing, onTarget) != onTarget) hands.hold("Fire Button", onTarget);
+  };
+  pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, 600,
+                  "the clumsy gunner did not shoot all four down");
+  hands.letGo();
+  expectAward(pupil, 2000);
+}
+
 /// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon.
 TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
   Newcomer pupil;
@@ -227,6 +271,18 @@ TEST(Journey, TrainingBomberIntercept) {
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
   read(pupil, "USA", 0);  // the lesson's Zero was lent: the player's own nation is back
+}
+
+/// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
+/// holds a far target within a few degrees and follows a near one at two to four hundred metres,
+/// but trails it by ten to twenty degrees and scores nothing in the time yet, so it does not run
+/// by default.
+TEST(Journey, DISABLED_AClumsyPilotShootsDownTheDogfightLessonsFighters) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Dogfight"});
+  pupil.awaitAircraft(Hands::Kind::Mouse);
+  read(pupil, "Welcome to Dogfight Basic", 5);
+  pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 1; }, 300, "no victory");
 }
 
 TEST(Journey, TrainingDogfight) {

@@ -1,6 +1,7 @@
 #include "support/hands.h"
 
 #include "desktop/key_map.h"
+#include "engine/device/screen.h"
 #include "engine/ui/slider.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 
@@ -25,6 +26,7 @@ void Hands::move(const Stick& wanted) {
   const Stick stick{clamp(wanted.aileron, -1, 1), clamp(wanted.elevator, -1, 1),
                     clamp(wanted.rudder, -1, 1), clamp01(wanted.throttle)};
   if (kind_ == Kind::Clumsy) return moveSlowly(stick);
+  if (kind_ == Kind::Mouse) return moveMouse(stick);
   if (kind_ == Kind::Direct) {
     Panel::aileronControl = stick.aileron;
     Panel::elevatorControl = stick.elevator;
@@ -36,7 +38,7 @@ void Hands::move(const Stick& wanted) {
 }
 
 void Hands::hold(const std::string& button, bool down) {
-  if (kind_ == Kind::Keys || kind_ == Kind::Clumsy) return InputFeed::key(keyOf(button), down);
+  if (kind_ != Kind::Direct && kind_ != Kind::Touch) return InputFeed::key(keyOf(button), down);
   const Vec2 centre = Scene::find(button, Search::All)->get<Box>()->screenRect().center();
   InputFeed::touch(kButtonFinger, down ? TouchPhase::Began : TouchPhase::Ended, centre);
 }
@@ -52,6 +54,8 @@ void Hands::letGo() {
     if (!keys->held.empty()) InputFeed::key(std::exchange(keys->held, {}), false);
   }
   seen_.clear();
+  if (std::exchange(grip_, {})) InputFeed::key(KeyMap::get().mouseStick, false);
+  mouse_.reset();
   throttleThumb_.lift();
   rudderThumb_.lift();
   if (kind_ == Kind::Touch) InputFeed::setTilt(0, 0);
@@ -71,17 +75,27 @@ void Hands::moveKeys(const Stick& wanted) {
   throttle_.press(toTheStop || std::abs(missing) > kNearEnough ? keys[0] : Name());
 }
 
-void Hands::moveSlowly(const Stick& wanted) {
+std::optional<Stick> Hands::seenLate(const Stick& wanted) {
   constexpr auto kLag = static_cast<std::size_t>(kReaction / Clock::kStep);
   seen_.push_back(wanted);
-  if (seen_.size() <= kLag) return;
+  if (seen_.size() <= kLag) return std::nullopt;
   const Stick late = seen_.front();
   seen_.pop_front();
+  return late;
+}
+
+void Hands::moveSlowly(const Stick& wanted) {
+  if (const std::optional<Stick> late = seenLate(wanted)) pressSlowly(*late, true);
+}
+
+void Hands::pressSlowly(const Stick& late, bool stick) {
   const KeyMap::Axes& axes = KeyMap::get().axes;
-  slowRoll_.follow(late.aileron, Panel::aileronControl, axes.roll.negative[0],
-                   axes.roll.positive[0], luck_);
-  slowPitch_.follow(late.elevator, Panel::elevatorControl, axes.pitch.negative[0],
-                    axes.pitch.positive[0], luck_);
+  if (stick) {
+    slowRoll_.follow(late.aileron, Panel::aileronControl, axes.roll.negative[0],
+                     axes.roll.positive[0], luck_);
+    slowPitch_.follow(late.elevator, Panel::elevatorControl, axes.pitch.negative[0],
+                      axes.pitch.positive[0], luck_);
+  }
   slowRudder_.follow(late.rudder, Panel::rudderControl, axes.rudder.negative[0],
                      axes.rudder.positive[0], luck_);
   // The lever stays where it is left, so the throttle is steered by its error alone.
@@ -89,6 +103,43 @@ void Hands::moveSlowly(const Stick& wanted) {
   const bool toTheStop = missing != 0 && (late.throttle == 0 || late.throttle == 1);
   slowThrottle_.follow(toTheStop ? sign(missing) : missing, 0, axes.throttle.negative[0],
                        axes.throttle.positive[0], luck_);
+}
+
+void Hands::moveMouse(const Stick& wanted) {
+  constexpr float kHandSpeed = 4;      // of the travel in a second
+  constexpr float kSlip = 0.04f;       // of the travel, typically
+  constexpr float kSlipsEvery = 1.5f;  // s
+  const KeyMap& map = KeyMap::get();
+  const float reach = map.mouseReach * Screen::size().y;
+  if (!grip_) {
+    grip_ = mouse_ = Screen::size() / 2.f;
+    InputFeed::mouseMove(*mouse_);
+    InputFeed::key(map.mouseStick, true);
+  }
+  if (Clock::stepCount() % static_cast<int>(kSlipsEvery / Clock::kStep) == 0) {
+    std::normal_distribution<float> slip(0, kSlip);
+    slip_ = {slip(luck_), slip(luck_)};
+  }
+  // Where the hand must be for the stick that was wanted a moment ago: the response is shaped.
+  const auto travelFor = [](float stick, const KeyRamp& ramp) {
+    float low = 0, high = 1;
+    for (int i = 0; i < 20; ++i) {
+      const float middle = (low + high) / 2;
+      (ramp.shaped(middle) < std::abs(stick) ? low : high) = middle;
+    }
+    return std::copysign(low, stick);
+  };
+  const std::optional<Stick> seen = seenLate(wanted);
+  if (!seen) return;
+  const Stick& late = *seen;
+  const Vec2 travel(travelFor(late.aileron, map.axes.roll.ramp),
+                    -travelFor(late.elevator, map.axes.pitch.ramp));
+  const Vec2 goal = *grip_ + (travel + slip_) * reach;
+  const Vec2 way = goal - *mouse_;
+  const float most = kHandSpeed * reach * Clock::kStep;
+  *mouse_ += length(way) > most ? normalized(way) * most : way;
+  InputFeed::mouseMove(*mouse_);
+  pressSlowly(late, false);
 }
 
 void Hands::SlowKeys::follow(float wanted, float actual, Name negative, Name positive,

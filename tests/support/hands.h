@@ -25,6 +25,9 @@ class Hands {
     /// The keys as a person presses them: each for 0.2 to 1 s, on what was wanted 0.3 s before,
     /// and never again within 0.3 s of letting go.
     Clumsy,
+    /// The stick by the mouse, with its right button held, as a person moves it: on what was
+    /// wanted 0.3 s before, never faster than a hand, and a little off; the rest as Clumsy.
+    Mouse,
   };
 
   static constexpr float kReaction = 0.3f;                ///< s
@@ -68,7 +71,12 @@ class Hands {
   };
 
   void moveKeys(const Stick& wanted);
+  /// What was wanted a reaction time ago, once there is such a thing.
+  std::optional<Stick> seenLate(const Stick& wanted);
   void moveSlowly(const Stick& wanted);
+  /// The keys under slow fingers, the stick's too if `stick`.
+  void pressSlowly(const Stick& late, bool stick);
+  void moveMouse(const Stick& wanted);
   void moveDevice(const Stick& wanted);
 
   Kind kind_;
@@ -77,6 +85,8 @@ class Hands {
   KeyPair roll_, pitch_, rudder_, throttle_;
   SlowKeys slowRoll_, slowPitch_, slowRudder_, slowThrottle_;
   Thumb throttleThumb_{101}, rudderThumb_{102};
+  std::optional<Vec2> grip_, mouse_;  ///< where the button went down, and where the mouse is
+  Vec2 slip_;                         ///< of the travel, how far the hand misplaces it
 };
 
 }  // namespace skyrend

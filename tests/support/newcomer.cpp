@@ -46,6 +46,7 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
         return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
       },
       30, "no aircraft came");
+  hands_ = hands;
   TestPilot& pilot = TestPilot::board(player(), hands, static_cast<std::uint32_t>(soakSeed()));
   if (pilot.state().altitudeAGL > 30)
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
@@ -57,7 +58,7 @@ TestPilot& Newcomer::fitAircraft() {
     return *player().get<TestPilot>();
   run("key Space up\nkey C up\nwait 3\nkey Escape\ntap Restart within 1\nwait 1");
   firing_ = false;
-  return awaitAircraft();
+  return awaitAircraft(hands_);
 }
 
 namespace {
@@ -111,6 +112,7 @@ Ref<Object> Newcomer::easiestEnemy() {
 void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kBestRange = 200, kLongestShot = 550;  // m
   constexpr float kSpan = 9;                             // m
+  constexpr float kRing = 4;                             // degrees
   const float range = distance(enemy.position(), player().position());
   const float speed = std::max(enemy.get<Body>()->speed() + 0.15f * (range - kBestRange),
                                1.8f * pilot.state().stallSpeed);
@@ -120,7 +122,10 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
     pilot.aimAt(enemy, speed);
   }
 
-  const bool onTarget = range < kLongestShot && pilot.aimError() < atan2Deg(kSpan, range);
+  // A person fires once the enemy sits in the sight's ring, and sees where his tracers go.
+  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
+  const float cone = person ? std::max(kRing, atan2Deg(kSpan, range)) : atan2Deg(kSpan, range);
+  const bool onTarget = range < kLongestShot && pilot.aimError() < cone;
   if (std::exchange(firing_, onTarget) == onTarget) return;
   for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, onTarget);
 }

@@ -21,7 +21,8 @@ class Newcomer : private TempFolder, public Driver {
 
   /// Returns when the loading panel has gone, with the hands on the keys.
   TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys);
-  /// Shot down or out of ammunition, it first restarts from the pause panel.
+  /// Shot down or out of ammunition, it first restarts from the pause panel, and flies the new
+  /// aircraft with the hands it last awaited one with.
   TestPilot& fitAircraft();
   /// Attacks enemy aircraft until the condition holds.
   void fightUntil(const std::function<bool()>& done, float seconds, const std::string& what);
@@ -42,6 +43,7 @@ class Newcomer : private TempFolder, public Driver {
   void attack(TestPilot& pilot, Object& enemy);
 
   bool firing_ = false;
+  Hands::Kind hands_ = Hands::Kind::Keys;
 };
 
 }  // namespace skyrend

@@ -30,7 +30,7 @@ COMPONENT(TestPilot, ORDER(SimAircraft::kOrder + 1));
 TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t seed) {
   TestPilot& pilot = aircraft.add<TestPilot>();
   pilot.hands_ = Hands(hands, seed);
-  pilot.clumsy_ = hands == Hands::Kind::Clumsy;
+  pilot.clumsy_ = hands == Hands::Kind::Clumsy || hands == Hands::Kind::Mouse;
   pilot.luck_.seed(seed);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
   pilot.control_ = aircraft.getBelow<SimAircraftControl>();
@@ -158,12 +158,19 @@ void TestPilot::aim() {
   const float sideways = deltaAngle(object().euler().y, headingOf(way));
   const float spare = equivalentSpeed() / state_->stallSpeed - kSafeSpeed;
   const float steepest = clamp(30 + 60 * spare, 15, 72);
+  keepSpeed(*course_.speed);
+  // Far off the nose, he rolls until the target stands above his head and pulls towards it.
+  if (clumsy_ && angleBetween(point, kForward) > 2 * kFineAim && spare > 0) {
+    const float roll = atan2Deg(point.x, point.y) + misjudged_;
+    stick_.aileron = state_->get<SimPlaneAutoPilot>()->gainRoll * roll;
+    stick_.rudder = 0;
+    return pullTo(std::abs(roll) < 30 ? course_.mostAlpha : 3, 0);
+  }
   // Behind a turning target it holds the bank that the same turn needs.
   const Ref<Body> quarry = target_->getAbove<Body>();
   const float turn = quarry && std::abs(sideways) < 4 * kFineAim ? quarry->angularVelocity.y : 0;
   const float steady = atan2Deg(turn * state_->fwdAirspeed, kGravity);
   bankTo(clamp(steady + sideways * 6, -steepest, steepest));
-  keepSpeed(*course_.speed);
 
   const float yaw = atan2Deg(point.x, point.z);
   stick_.rudder = std::abs(yaw) < kFineAim ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;

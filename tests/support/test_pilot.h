@@ -29,7 +29,8 @@ class TestPilot final : public Component {
   };
 
   /// After the aircraft was made; it needs a frame before it answers.
-  /// Clumsy hands also misjudge the bank and the aim by a few degrees, as the seed has it.
+  /// Clumsy hands and the mouse also misjudge the bank and the aim by a few degrees, as the seed
+  /// has it.
   static TestPilot& board(Object& aircraft, Hands::Kind hands = Hands::Kind::Direct,
                           std::uint32_t seed = 1);
 

@@ -14,6 +14,8 @@ constexpr float kPullOutTime = 10;       // s of flight, in a vertical dive
 constexpr float kInverted = 100;         // degrees of bank
 constexpr float kNearlyTooFast = 0.95f;  // of the speed at which he gives up
 constexpr float kWellBelow = 10;         // m
+constexpr float kClosingRate = 0.1f;     // m/s of overtake for each metre too far
+constexpr float kMostOvertake = 15;      // m/s
 
 /// The way out of a collision that is less than two seconds off. Both pilots of a head-on pass find
 /// opposite ways.
@@ -116,7 +118,10 @@ void DogFight_AI_JobSystem::RunSim(const DogFight_AI& pilot, Slot& slot) {
   if (slot.airspeed > kNearlyTooFast * pilot.vne_ms) {
     slot.setAirspeed = 0;
   } else if (range <= pilot._firingRange / 2) {
-    slot.setAirspeed = std::max(length(slot.targetVelocity), slot.stallSpeed);
+    // Matching the target's speed would hold him where he first slowed: he creeps in to his
+    // shortest range instead, and keeps there.
+    const float overtake = clamp(kClosingRate * (range - pilot.targetRangeMin), 0, kMostOvertake);
+    slot.setAirspeed = std::max(length(slot.targetVelocity) + overtake, slot.stallSpeed);
   } else {
     slot.setAirspeed = pilot.vne_ms;
   }
