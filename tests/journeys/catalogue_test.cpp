@@ -11,6 +11,11 @@
 #include "game/core/vehicle_sheets.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/vehicle_list.h"
+#include "builders/maps/geography.h"
+#include "builders/maps/map_place.h"
+#include "game/ai/spawning/ai_group_spawn_net.h"
+#include "game/ai/spawning/ai_unit_lib.h"
+#include "game/modes/mission_loader.h"
 #include "game/world/sky/sun_moon_controller.h"
 #include "game/world/terrain/terrain_lib.h"
 #include "support/battle.h"
@@ -100,7 +105,27 @@ TEST_P(CatalogueTrial, EveryVehicleOfTheHangarGoesIntoBattleAndFliesDrivesOrFire
 INSTANTIATE_TEST_SUITE_P(, CatalogueTrial, testing::ValuesIn(hangar()),
                          [](const auto& info) { return info.param; });
 
-class MapTrial : public testing::TestWithParam<std::string> {};
+class MapTrial : public testing::TestWithParam<std::string> {
+ protected:
+  /// The map's own battle is loaded on it: each of its places lies on the map, and each of its
+  /// computer pilots flies for a nation of the side that it fights for.
+  static void expectItsBattle(const std::string& map) {
+    const std::string battle = Geography::of(map)->sheet().battle;
+    const Object& terrain = Scene::first<MissionLoader>()->object();
+    const Ref<Object> mission = terrain.findChild(battle);
+    ASSERT_TRUE(mission) << battle << " is not loaded on " << map;
+    constexpr float kHalfMap = 32000;
+    for (const Ref<MapPlace>& place : mission->allBelow<MapPlace>(Search::All)) {
+      const Vec3 local = terrain.pointToLocal(place->object().position());
+      EXPECT_LT(std::max(std::abs(local.x), std::abs(local.z)), kHalfMap) << place->object().name();
+    }
+    for (const Ref<AIGroupSpawnNET>& group : mission->allBelow<AIGroupSpawnNET>(Search::All)) {
+      const std::string nation = AIUnitLib::GetUnitCountry(enumName(group->aiUnit));
+      const bool allied = nation == "US" || nation == "UK" || nation == "SOVIET";
+      EXPECT_EQ(group->mySide, allied ? kAllies : kAxis) << enumName(group->aiUnit) << " in " << battle;
+    }
+  }
+};
 
 /// Each map starts a fighter of either side on its own runway, and is seen from there and from
 /// above it, by day and at dusk.
@@ -113,6 +138,7 @@ TEST_P(MapTrial, EveryMapStartsEachSideOnItsRunway) {
     EXPECT_LT(fighter.get<Body>()->speed(), 1) << "parked";
     EXPECT_LT(fighter.position().y - seaLevelOrigin().y, 1500) << "on the ground";
     if (side == kAxis) continue;
+    expectItsBattle(GetParam());
     for (const auto& [hour, when] : {std::pair(12, "noon"), {17, "dusk"}}) {
       Scene::first<SunMoonController>()->SetTime(hour, 10, 0, true);
       battle.wait(2);
