@@ -3,19 +3,19 @@
 
 #include "builders/aircraft/aircraft_sheet.h"
 #include "builders/ground/ground_sheet.h"
+#include "builders/maps/geography.h"
+#include "builders/maps/map_place.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "game/ai/spawning/ai_group_spawn_net.h"
+#include "game/ai/spawning/ai_unit_lib.h"
 #include "game/combat/munition.h"
 #include "game/combat/weapons_manager.h"
 #include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
+#include "game/modes/mission_loader.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/vehicle_list.h"
-#include "builders/maps/geography.h"
-#include "builders/maps/map_place.h"
-#include "game/ai/spawning/ai_group_spawn_net.h"
-#include "game/ai/spawning/ai_unit_lib.h"
-#include "game/modes/mission_loader.h"
 #include "game/world/sky/sun_moon_controller.h"
 #include "game/world/terrain/terrain_lib.h"
 #include "support/battle.h"
@@ -122,7 +122,8 @@ class MapTrial : public testing::TestWithParam<std::string> {
     for (const Ref<AIGroupSpawnNET>& group : mission->allBelow<AIGroupSpawnNET>(Search::All)) {
       const std::string nation = AIUnitLib::GetUnitCountry(enumName(group->aiUnit));
       const bool allied = nation == "US" || nation == "UK" || nation == "SOVIET";
-      EXPECT_EQ(group->mySide, allied ? kAllies : kAxis) << enumName(group->aiUnit) << " in " << battle;
+      EXPECT_EQ(group->mySide, allied ? kAllies : kAxis)
+          << enumName(group->aiUnit) << " in " << battle;
     }
   }
 };
