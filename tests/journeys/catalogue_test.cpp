@@ -7,6 +7,7 @@
 #include "builders/maps/map_place.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "game/ai/mission/action_manager_ai.h"
 #include "game/ai/spawning/ai_group_spawn_net.h"
 #include "game/ai/spawning/ai_unit_lib.h"
 #include "game/combat/munition.h"
@@ -14,6 +15,7 @@
 #include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/modes/mission_loader.h"
+#include "game/modes/online/sub_mission_loader.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/vehicle_list.h"
 #include "game/world/sky/sun_moon_controller.h"
@@ -153,6 +155,46 @@ TEST_P(MapTrial, EveryMapStartsEachSideOnItsRunway) {
 
 INSTANTIATE_TEST_SUITE_P(, MapTrial, testing::ValuesIn(TerrainLib::all()),
                          [](const auto& info) { return info.param; });
+
+/// A map whose battle is a pair of objectives: when the sky over a place is to be held, the raid
+/// comes in toward that place.
+class RaidTrial : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(RaidTrial, TheRaidOfTheMapsBattleFliesInTowardItsPlace) {
+  const auto& [map, place] = GetParam();
+  SubMissionLoader::lastMissionLoaded = 0;  // then the loader picks the second, the raid
+  Battle battle({.difficulty = GameDiffMode::Hard, .map = map});
+  const Object& terrain = Scene::first<MissionLoader>()->object();
+  const Vec3 target = Geography::of(map)->place(place);
+  const auto away = [&](const Ref<ActionManager_AI>& brain) {
+    const Vec3 at = terrain.pointToLocal(brain->aircraftRoot().position());
+    return distance(Vec2(at.x, at.z), Vec2(target.x, target.z));
+  };
+  int raiders = 0;
+  for (const Ref<AIGroupSpawnNET>& group : Scene::all<AIGroupSpawnNET>())
+    raiders += group->quantity;
+  ASSERT_GT(raiders, 0);
+  battle.wait(25);
+  const auto brains = Scene::all<ActionManager_AI>();
+  ASSERT_EQ(std::ssize(brains), raiders);
+  std::vector<float> before;
+  for (const auto& brain : brains) before.push_back(away(brain));
+  battle.wait(40);
+  for (std::size_t i = 0; i < brains.size(); ++i) {
+    if (!brains[i]) continue;
+    EXPECT_LT(away(brains[i]), before[i] - 1500) << "raider " << i << " is not closing in";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaidTrial,
+                         testing::Values(std::pair("Terrain_Guadalcanal", "Ironbottom Sound"),
+                                         std::pair("Terrain_BOB", "Dover Harbour"),
+                                         std::pair("Terrain_BOB_London", "Thames Estuary"),
+                                         std::pair("Terrain_Tobruk", "Tobruk Harbour"),
+                                         std::pair("Terrain_Normandy_1944_v4", "Omaha Beach"),
+                                         std::pair("Terrain_NewGuinea_v3_1944", "Markham Crossing"),
+                                         std::pair("Terrain_NewGuinea_v4_1944", "Humboldt Bay")),
+                         [](const auto& info) { return info.param.first; });
 
 }  // namespace
 }  // namespace skyrend
