@@ -15,6 +15,7 @@
 #include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/modes/mission_loader.h"
+#include "game/modes/online/dyn_mission_manager_network.h"
 #include "game/modes/online/sub_mission_loader.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/vehicle_list.h"
@@ -120,6 +121,17 @@ class MapTrial : public testing::TestWithParam<std::string> {
     for (const Ref<MapPlace>& place : mission->allBelow<MapPlace>(Search::All)) {
       const Vec3 local = terrain.pointToLocal(place->object().position());
       EXPECT_LT(std::max(std::abs(local.x), std::abs(local.z)), kHalfMap) << place->object().name();
+    }
+    // The raids that the battle loads later name their places too.
+    std::vector<Ref<MapPlace>> later;
+    for (const auto& raids : mission->allBelow<Dyn_MissionManagerNetwork>(Search::All)) {
+      for (const Template& raid : raids->MissionPrefabs) {
+        std::ranges::copy(raid.root().allBelow<MapPlace>(Search::All), std::back_inserter(later));
+      }
+    }
+    for (const Ref<MapPlace>& place : later) {
+      if (place->place.empty()) continue;
+      EXPECT_NO_THROW(Geography::of(map)->place(place->place)) << place->place << " on " << map;
     }
     for (const Ref<AIGroupSpawnNET>& group : mission->allBelow<AIGroupSpawnNET>(Search::All)) {
       const std::string nation = AIUnitLib::GetUnitCountry(enumName(group->aiUnit));
