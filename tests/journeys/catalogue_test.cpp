@@ -191,6 +191,7 @@ TEST_P(RaidTrial, TheRaidOfTheMapsBattleFliesInTowardItsPlace) {
   ASSERT_EQ(std::ssize(brains), raiders);
   std::vector<float> before;
   for (const auto& brain : brains) before.push_back(away(brain));
+  battle.picture(map + "_raid", brains.front()->aircraftRoot(), {-30, 8, -60});
   battle.wait(40);
   for (std::size_t i = 0; i < brains.size(); ++i) {
     if (!brains[i]) continue;
