@@ -7,7 +7,7 @@ namespace skyrend {
 
 void defineVehicleTemplates(const std::string& code,
                             const std::function<void(VehicleRole, Object& root)>& build) {
-  // Some rows of the catalogue share another's template: the first sheet to name it builds it.
+  // A template that another sheet has already built (a shared AI, say) is built once.
   const auto define = [&build](const std::string& path, VehicleRole role) {
     if (Library<Object>::has(path)) return;
     Template::define(path, [build, role](Object& root) { build(role, root); });

@@ -3,12 +3,20 @@
 
 #include "builders/aircraft/aircraft_sheet.h"
 #include "builders/ground/ground_sheet.h"
+#include "builders/maps/geography.h"
+#include "builders/maps/map_place.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "game/ai/mission/action_manager_ai.h"
+#include "game/ai/spawning/ai_group_spawn_net.h"
+#include "game/ai/spawning/ai_unit_lib.h"
 #include "game/combat/munition.h"
 #include "game/combat/weapons_manager.h"
 #include "game/core/sea_level.h"
 #include "game/core/vehicle_sheets.h"
+#include "game/modes/mission_loader.h"
+#include "game/modes/online/dyn_mission_manager_network.h"
+#include "game/modes/online/sub_mission_loader.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/hangar/vehicle_list.h"
 #include "game/world/sky/sun_moon_controller.h"
@@ -100,7 +108,39 @@ TEST_P(CatalogueTrial, EveryVehicleOfTheHangarGoesIntoBattleAndFliesDrivesOrFire
 INSTANTIATE_TEST_SUITE_P(, CatalogueTrial, testing::ValuesIn(hangar()),
                          [](const auto& info) { return info.param; });
 
-class MapTrial : public testing::TestWithParam<std::string> {};
+class MapTrial : public testing::TestWithParam<std::string> {
+ protected:
+  /// The map's own battle is loaded on it: each of its places lies on the map, and each of its
+  /// computer pilots flies for a nation of the side that it fights for.
+  static void expectItsBattle(const std::string& map) {
+    const std::string battle = Geography::of(map)->sheet().battle;
+    const Object& terrain = Scene::first<MissionLoader>()->object();
+    const Ref<Object> mission = terrain.findChild(battle);
+    ASSERT_TRUE(mission) << battle << " is not loaded on " << map;
+    constexpr float kHalfMap = 32000;
+    for (const Ref<MapPlace>& place : mission->allBelow<MapPlace>(Search::All)) {
+      const Vec3 local = terrain.pointToLocal(place->object().position());
+      EXPECT_LT(std::max(std::abs(local.x), std::abs(local.z)), kHalfMap) << place->object().name();
+    }
+    // The raids that the battle loads later name their places too.
+    std::vector<Ref<MapPlace>> later;
+    for (const auto& raids : mission->allBelow<Dyn_MissionManagerNetwork>(Search::All)) {
+      for (const Template& raid : raids->MissionPrefabs) {
+        std::ranges::copy(raid.root().allBelow<MapPlace>(Search::All), std::back_inserter(later));
+      }
+    }
+    for (const Ref<MapPlace>& place : later) {
+      if (place->place.empty()) continue;
+      EXPECT_NO_THROW(Geography::of(map)->place(place->place)) << place->place << " on " << map;
+    }
+    for (const Ref<AIGroupSpawnNET>& group : mission->allBelow<AIGroupSpawnNET>(Search::All)) {
+      const std::string nation = AIUnitLib::GetUnitCountry(enumName(group->aiUnit));
+      const bool allied = nation == "US" || nation == "UK" || nation == "SOVIET";
+      EXPECT_EQ(group->mySide, allied ? kAllies : kAxis)
+          << enumName(group->aiUnit) << " in " << battle;
+    }
+  }
+};
 
 /// Each map starts a fighter of either side on its own runway, and is seen from there and from
 /// above it, by day and at dusk.
@@ -113,6 +153,7 @@ TEST_P(MapTrial, EveryMapStartsEachSideOnItsRunway) {
     EXPECT_LT(fighter.get<Body>()->speed(), 1) << "parked";
     EXPECT_LT(fighter.position().y - seaLevelOrigin().y, 1500) << "on the ground";
     if (side == kAxis) continue;
+    expectItsBattle(GetParam());
     for (const auto& [hour, when] : {std::pair(12, "noon"), {17, "dusk"}}) {
       Scene::first<SunMoonController>()->SetTime(hour, 10, 0, true);
       battle.wait(2);
@@ -126,6 +167,47 @@ TEST_P(MapTrial, EveryMapStartsEachSideOnItsRunway) {
 
 INSTANTIATE_TEST_SUITE_P(, MapTrial, testing::ValuesIn(TerrainLib::all()),
                          [](const auto& info) { return info.param; });
+
+/// A map whose battle is a pair of objectives: when the sky over a place is to be held, the raid
+/// comes in toward that place.
+class RaidTrial : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(RaidTrial, TheRaidOfTheMapsBattleFliesInTowardItsPlace) {
+  const auto& [map, place] = GetParam();
+  SubMissionLoader::lastMissionLoaded = 0;  // then the loader picks the second, the raid
+  Battle battle({.difficulty = GameDiffMode::Hard, .map = map});
+  const Object& terrain = Scene::first<MissionLoader>()->object();
+  const Vec3 target = Geography::of(map)->place(place);
+  const auto away = [&](const Ref<ActionManager_AI>& brain) {
+    const Vec3 at = terrain.pointToLocal(brain->aircraftRoot().position());
+    return distance(Vec2(at.x, at.z), Vec2(target.x, target.z));
+  };
+  int raiders = 0;
+  for (const Ref<AIGroupSpawnNET>& group : Scene::all<AIGroupSpawnNET>())
+    raiders += group->quantity;
+  ASSERT_GT(raiders, 0);
+  battle.wait(25);
+  const auto brains = Scene::all<ActionManager_AI>();
+  ASSERT_EQ(std::ssize(brains), raiders);
+  std::vector<float> before;
+  for (const auto& brain : brains) before.push_back(away(brain));
+  battle.picture(map + "_raid", brains.front()->aircraftRoot(), {-30, 8, -60});
+  battle.wait(40);
+  for (std::size_t i = 0; i < brains.size(); ++i) {
+    if (!brains[i]) continue;
+    EXPECT_LT(away(brains[i]), before[i] - 1500) << "raider " << i << " is not closing in";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaidTrial,
+                         testing::Values(std::pair("Terrain_Guadalcanal", "Ironbottom Sound"),
+                                         std::pair("Terrain_BOB", "Dover Harbour"),
+                                         std::pair("Terrain_BOB_London", "Thames Estuary"),
+                                         std::pair("Terrain_Tobruk", "Tobruk Harbour"),
+                                         std::pair("Terrain_Normandy_1944_v4", "Omaha Beach"),
+                                         std::pair("Terrain_NewGuinea_v3_1944", "Markham Crossing"),
+                                         std::pair("Terrain_NewGuinea_v4_1944", "Humboldt Bay")),
+                         [](const auto& info) { return info.param.first; });
 
 }  // namespace
 }  // namespace skyrend

@@ -5,9 +5,11 @@
 
 namespace skyrend {
 
-COMPONENT(MapPlace, FIELDS(place), ORDER(-100));
+COMPONENT(MapPlace, FIELDS(place, placed), ORDER(-100));
 
 void MapPlace::onCreate() {
+  if (placed) return;
+  placed = true;
   const Object& map = getAbove<MissionLoader>()->object();
   const auto geography = Geography::of(map.name());
   const Vec3 offset = object().localPosition();

@@ -8,6 +8,7 @@
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_graphics.h"
+#include "game/modes/mission_loader.h"
 #include "game/net/spawn/spawn_location.h"
 #include "game/world/terrain/terrain_lib.h"
 #include "support/test.h"
@@ -110,6 +111,19 @@ TEST(Maps, OfferNoStartOnASinkingCarrier) {
   };
   EXPECT_TRUE(offered(kAllies));
   EXPECT_FALSE(offered(kAxis));
+}
+
+TEST(Maps, SetAMissionsPiecesDownAtTheirPlaceAndKeepThemThereWhenCopied) {
+  const auto map = loadMap("Terrain_BOB_London");
+  Object& terrain = Scene::first<MissionLoader>()->object();
+  Object& piece =
+      spawnYaml("{position: [-1100, 2400, -9000], MapPlace: {place: Thames Estuary}}", &terrain);
+  const Vec3 wanted = map->place("Thames Estuary") + Vec3(-1100, 0, -9000);
+  EXPECT_NEAR(
+      distance(terrain.pointToLocal(piece.position()) * Vec3(1, 0, 1), wanted * Vec3(1, 0, 1)), 0,
+      1);
+  const Object& copy = piece.clone(&terrain);
+  EXPECT_NEAR(distance(copy.position(), piece.position()), 0, 0.01f);
 }
 
 TEST(Maps, AreSolidWhereTheirGeographySaysAlsoBeyondTheEdge) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
 #include "game/core/store/corva_cloud.h"
@@ -13,9 +15,12 @@ using Catalogue = AircraftLockUnlock;
 TEST(Catalogue, HasEveryVehicleAtItsPrice) {
   std::map<std::pair<bool, bool>, int> sold;  // for gold, for XP
   constexpr int kFirstRows = 116;             // more may be added after them
+  std::set<std::string> players;
   for (int row = 0; const CatalogueEntry& entry : Catalogue::aircraftDictionary()) {
     if (row++ < kFirstRows) ++sold[{entry.gold > 0, entry.xp > 0}];
     EXPECT_TRUE(entry.player.ends_with("_player")) << entry.code;
+    // A shared template would be built from whichever sheet came first, another nation's gun.
+    EXPECT_TRUE(players.insert(entry.player).second) << entry.code << " shares its template";
     EXPECT_TRUE(entry.unlocks.empty() || Catalogue::find(entry.unlocks)) << entry.code;
   }
   EXPECT_EQ(sold, (decltype(sold){{{false, false}, 20}, {{true, false}, 36}, {{true, true}, 60}}));
