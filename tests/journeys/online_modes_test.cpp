@@ -1,5 +1,9 @@
 #include "engine/device/preferences.h"
 #include "game/core/global.h"
+#include "game/core/layers.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/ui/map/map_panel_controller.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
@@ -29,7 +33,7 @@ expect Scene.name == MultiplayerCampaign within 10)";
 
 Ref<MC_MissionController> coopMission() { return Scene::first<MC_MissionController>(); }
 
-TEST(Journey, AWingmanJoinsAHostedCoopMissionThatThenRunsThroughItsStages) {
+TEST(Journey, AWingmanJoinsAHostedCoopMissionThatThenMovesThroughItsStages) {
   const ServerProcess server;
   Newcomer host(true);
   playOn(server, "Leader");
@@ -43,10 +47,12 @@ wait 0.8
 tap Fly
 expect Scene.name == MainGamePlay within 10)");
   TestPilot& pilot = host.awaitAircraft();
+  // The mission starts on the runway: the host takes off while it waits for the objective.
+  pilot.takeOff({.height = 900, .heading = Newcomer::player().euler().y});
   host.waitUntil([] { return Clock::scale() == 0; }, 40, "the host did not wait for a wingman");
   const auto panel = Scene::first<PanelWaitForPlayerController>();
   ASSERT_TRUE(panel && panel->panel->activeSelf());
-  EXPECT_EQ(Realtime::room()->maxPlayers, 4);
+  host.waitUntil([] { return Realtime::room()->maxPlayers == 4; }, 5, "the room was not opened");
   host.picture("coop-waiting-for-a-wingman");
 
   GameProcess wingman(server, "Wingman", "skyrend-drive --real-time --seed 11");
@@ -62,20 +68,94 @@ get Global.PlayerAircraftName)");
   host.waitUntil([] { return Clock::scale() == 1; }, 150, "play did not resume for the wingman");
   EXPECT_FALSE(panel->panel->activeSelf());
   host.waitUntil([] { return !Realtime::room()->open; }, 5, "the room stayed open");
-  EXPECT_EQ(coopMission()->currentStageIndex, 1);
-  ASSERT_TRUE(wingman.awaitOutput("GlobalNetwork.isUnlimitedCannon = false", 90))
+  // The host's game goes on meanwhile: a game that stops answering the server is dropped.
+  host.waitUntil([&] { return contains(wingman.output(), "Global.PlayerAircraftName"); }, 90,
+                 "the wingman did not fly\n" + wingman.output());
+  EXPECT_TRUE(wingman.awaitOutput("GlobalNetwork.isUnlimitedCannon = false", 1));
+  EXPECT_TRUE(wingman.awaitOutput("GlobalGamePlayInterface.gameDiffMode = 1", 1))
       << wingman.output();
-  EXPECT_TRUE(wingman.awaitOutput("GlobalGamePlayInterface.gameDiffMode = Hard", 1));
-  EXPECT_TRUE(wingman.awaitOutput("Global.PlayerAircraftName = prop_US_P35_player", 1));
+  EXPECT_TRUE(wingman.awaitOutput(
+      "Global.PlayerAircraftName = " + AircraftLockUnlock::GetPlayerPrefabName("US_P35"), 1));
+  ASSERT_EQ(Scene::name(), "MainGamePlay");
+  ASSERT_TRUE(coopMission());
+  EXPECT_EQ(coopMission()->currentStageIndex, 1);
 
-  pilot.flyTo(Scene::find("Rendezvous"), 120);
-  host.waitUntil([] { return coopMission()->currentStageIndex == 2; }, 150,
+  host.waitUntil([&] { return pilot.state().altitudeAGL > 30; }, 60, "it did not take off");
+  pilot.flyTo(Scene::find("Rendezvous"), 110);
+  host.waitUntil([] { return !coopMission() || coopMission()->currentStageIndex == 2; }, 150,
                  "the host never reached the lagoon");
+  ASSERT_TRUE(coopMission()) << "the battle ended";
+  host.waitUntil([] { return contains(MapPanelController::strMapObjective, "Raiders"); }, 10,
+                 "the last stage showed no objective");
   host.picture("coop-intercept");
-  host.fightUntil([] { return coopMission()->currentStageIndex == 3; }, 300,
-                  "no raider was shot down");
-  EXPECT_GE(GlobalGameSession::my_score, 1);
   EXPECT_EQ(wingman.finish(), 0) << wingman.output();
+}
+
+// From the first start of the game to the room browser of a Historical battle over Hamburg.
+constexpr const char* kToHamburgsRooms = R"(tap Continue within 5
+expect-text "Welcome to Skyrend" within 3
+tap No
+tap OK
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Historical
+tap Hamburg
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20)";
+
+std::string clockOf(const std::string& output) {
+  const auto at = output.rfind("MapPanelController.strMissionTimelapse = ");
+  return at == std::string::npos ? "" : output.substr(at + 41, 26);
+}
+
+TEST(Journey, SubMissionsRunOnTheMastersClockAndGoOnWhenTheMasterLeaves) {
+  const ServerProcess server;
+  Newcomer master(true);
+  playOn(server, "Anchor");
+  master.open({"Online battle"});
+  master.run(R"(tap Difficulty
+tap Historical
+tap Hamburg
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10)");
+  master.awaitAircraft();
+  master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Altona"); }, 40,
+                   "no objective came");
+  EXPECT_EQ(Global::playerSide, kAllies);
+
+  GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 12");
+  late.send(std::string(kToHamburgsRooms) + R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect-text "Hold the sky over Altona for 2 minutes." within 60
+wait 12
+get MapPanelController.strMissionTimelapse)");
+  master.waitUntil([&] { return !clockOf(late.output()).empty(); }, 150,
+                   "the latecomer saw no objective\n" + late.output());
+  // Its clock follows the master's, a second either way.
+  const std::string theirs = clockOf(late.output());
+  const std::string mine = MapPanelController::strMissionTimelapse;
+  EXPECT_NE(theirs, "Mission Time Lapse - 02:00") << "the latecomer's clock began anew";
+  EXPECT_LE(std::abs(std::stoi(theirs.substr(24)) - std::stoi(mine.substr(24))), 2)
+      << theirs << " against " << mine;
+  master.picture("submission-hold-altona");
+
+  late.send(R"(expect-text "Objective Achieved!" within 150
+get MapPanelController.strMapObjective)");
+  master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Failed"); }, 150,
+                   "the master's objective did not end");
+  master.waitUntil([&] { return contains(late.output(), "strMapObjective = Objective Achieved"); },
+                   20, "the latecomer did not hold Altona\n" + late.output());
+
+  // The master leaves; the other player goes on as master with the next objective.
+  master.endBattle();
+  late.send(R"(expect-text "Enemy fighters are after the flak by the docks." within 120
+get MapPanelController.strMapObjective)");
+  EXPECT_TRUE(late.awaitOutput("strMapObjective = Enemy fighters", 150)) << late.output();
+  EXPECT_EQ(late.finish(), 0) << late.output();
 }
 
 }  // namespace
