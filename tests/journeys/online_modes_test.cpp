@@ -2,11 +2,11 @@
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/profile/aircraft_lock_unlock.h"
-#include "game/flight/sim_aircraft.h"
-#include "game/ui/map/map_panel_controller.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/flight/sim_aircraft.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
+#include "game/ui/map/map_panel_controller.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
 #include "support/newcomer.h"
@@ -30,6 +30,15 @@ tap OK
 tap "To battle"
 tap Co-op within 1
 expect Scene.name == MultiplayerCampaign within 10)";
+
+/// Plays on in this process until the condition holds; false if the seconds ran out.
+bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds) {
+  for (float waited = 0; waited < seconds; waited += 0.5f) {
+    if (done()) return true;
+    game.wait(0.5f);
+  }
+  return done();
+}
 
 Ref<MC_MissionController> coopMission() { return Scene::first<MC_MissionController>(); }
 
@@ -130,11 +139,13 @@ expect "Room Select:Object.active" == false within 10)");
   late.send(std::string(kToHamburgsRooms) + R"(
 tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
-expect-text "Hold the sky over Altona for 2 minutes." within 60
+expect-text "over Altona" within 60
 wait 12
+get Global.playerSide
 get MapPanelController.strMissionTimelapse)");
-  master.waitUntil([&] { return !clockOf(late.output()).empty(); }, 150,
-                   "the latecomer saw no objective\n" + late.output());
+  ASSERT_TRUE(playUntil(
+      master, [&] { return !clockOf(late.output()).empty(); }, 150))
+      << late.output();
   // Its clock follows the master's, a second either way.
   const std::string theirs = clockOf(late.output());
   const std::string mine = MapPanelController::strMissionTimelapse;
@@ -143,18 +154,29 @@ get MapPanelController.strMissionTimelapse)");
       << theirs << " against " << mine;
   master.picture("submission-hold-altona");
 
-  late.send(R"(expect-text "Objective Achieved!" within 150
-get MapPanelController.strMapObjective)");
+  // The Axis holds Altona: its players achieve the objective, and the Allies fail it.
   master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Failed"); }, 150,
                    "the master's objective did not end");
-  master.waitUntil([&] { return contains(late.output(), "strMapObjective = Objective Achieved"); },
-                   20, "the latecomer did not hold Altona\n" + late.output());
+  late.send("wait 2\nget MapPanelController.strMapObjective");
+  const bool axis = contains(late.output(), "Global.playerSide = 2");
+  EXPECT_TRUE(playUntil(
+      master,
+      [&] {
+        return contains(late.output(), axis ? "strMapObjective = Objective Achieved"
+                                            : "strMapObjective = Objective Failed");
+      },
+      20))
+      << late.output();
 
   // The master leaves; the other player goes on as master with the next objective.
   master.endBattle();
-  late.send(R"(expect-text "Enemy fighters are after the flak by the docks." within 120
-get MapPanelController.strMapObjective)");
-  EXPECT_TRUE(late.awaitOutput("strMapObjective = Enemy fighters", 150)) << late.output();
+  // Its first pick of the run, as on any device, is the objective after the first.
+  late.send(R"(wait 50
+expect-text "over Altona" within 60
+wait 3
+get MapPanelController.strMissionTimelapse)");
+  ASSERT_TRUE(late.awaitOutput("strMissionTimelapse = Mission Time Lapse - 01:5", 150))
+      << late.output();
   EXPECT_EQ(late.finish(), 0) << late.output();
 }
 

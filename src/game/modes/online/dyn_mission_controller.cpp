@@ -95,7 +95,8 @@ void Dyn_MissionStaticSyncNetwork::findView() {
 void Dyn_MissionStaticSyncNetwork::SimDamageDestroyed(Ref<Object> source) {
   if (!source || source.get() == &object()) return;
   if (view && Realtime::inRoom()) {
-    view->call("RPC_SimDamagaDestroyed", CallTarget::Others, object().name() + "/" + source->name());
+    view->call("RPC_SimDamagaDestroyed", CallTarget::Others,
+               object().name() + "/" + source->name());
   }
   history.push_back(source->name());
 }
