@@ -4,6 +4,7 @@
 #include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/modes/online/dyn_mission_controller.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
 #include "game/ui/map/map_panel_controller.h"
@@ -176,6 +177,54 @@ expect-text "over Altona" within 60
 wait 3
 get MapPanelController.strMissionTimelapse)");
   ASSERT_TRUE(late.awaitOutput("strMissionTimelapse = Mission Time Lapse - 01:5", 150))
+      << late.output();
+  EXPECT_EQ(late.finish(), 0) << late.output();
+}
+
+TEST(Journey, ARaidCountsDownForTheRoomAndALatecomerFliesTheSameOne) {
+  const ServerProcess server;
+  LogCapture log;
+  Newcomer master(true);
+  playOn(server, "Raider");
+  master.open({"Online battle"});
+  master.run(R"(tap Difficulty
+tap Historical
+tap "New Guinea"
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10)");
+  master.awaitAircraft();
+  master.waitUntil([] { return static_cast<bool>(Scene::findTagged("LoadedMission")); }, 40,
+                   "no raid was loaded");
+  for (const int second : {5, 4, 3, 2, 1}) {
+    EXPECT_TRUE(log.has(fmt::format("New mission will start in {} seconds.", second))) << second;
+  }
+  const int raidersSide = Scene::findTagged("LoadedMission")->get<Dyn_MissionController>()->mySide;
+  master.picture("raid-loaded");
+
+  GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 13");
+  late.send(R"(tap Continue within 5
+expect-text "Welcome to Skyrend" within 3
+tap No
+tap OK
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Historical
+tap "New Guinea"
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect "#LoadedMission:Object.active" == true within 60
+get #LoadedMission:Dyn_MissionController.mySide)");
+  EXPECT_TRUE(playUntil(
+      master,
+      [&] {
+        return contains(late.output(), "Dyn_MissionController.mySide = " + toText(raidersSide));
+      },
+      150))
       << late.output();
   EXPECT_EQ(late.finish(), 0) << late.output();
 }
