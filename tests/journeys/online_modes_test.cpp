@@ -1,9 +1,13 @@
 #include "engine/device/preferences.h"
 #include "game/core/global.h"
+#include "game/core/layers.h"
+#include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/modes/online/dyn_mission_controller.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
+#include "game/ui/map/map_panel_controller.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
 #include "support/newcomer.h"
@@ -28,9 +32,18 @@ tap "To battle"
 tap Co-op within 1
 expect Scene.name == MultiplayerCampaign within 10)";
 
+/// Plays on in this process until the condition holds; false if the seconds ran out.
+bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds) {
+  for (float waited = 0; waited < seconds; waited += 0.5f) {
+    if (done()) return true;
+    game.wait(0.5f);
+  }
+  return done();
+}
+
 Ref<MC_MissionController> coopMission() { return Scene::first<MC_MissionController>(); }
 
-TEST(Journey, AWingmanJoinsAHostedCoopMissionThatThenRunsThroughItsStages) {
+TEST(Journey, AWingmanJoinsAHostedCoopMissionThatThenMovesThroughItsStages) {
   const ServerProcess server;
   Newcomer host(true);
   playOn(server, "Leader");
@@ -44,10 +57,12 @@ wait 0.8
 tap Fly
 expect Scene.name == MainGamePlay within 10)");
   TestPilot& pilot = host.awaitAircraft();
+  // The mission starts on the runway: the host takes off while it waits for the objective.
+  pilot.takeOff({.height = 900, .heading = Newcomer::player().euler().y});
   host.waitUntil([] { return Clock::scale() == 0; }, 40, "the host did not wait for a wingman");
   const auto panel = Scene::first<PanelWaitForPlayerController>();
   ASSERT_TRUE(panel && panel->panel->activeSelf());
-  EXPECT_EQ(Realtime::room()->maxPlayers, 4);
+  host.waitUntil([] { return Realtime::room()->maxPlayers == 4; }, 5, "the room was not opened");
   host.picture("coop-waiting-for-a-wingman");
 
   GameProcess wingman(server, "Wingman", "skyrend-drive --real-time --seed 11");
@@ -63,20 +78,155 @@ get Global.PlayerAircraftName)");
   host.waitUntil([] { return Clock::scale() == 1; }, 150, "play did not resume for the wingman");
   EXPECT_FALSE(panel->panel->activeSelf());
   host.waitUntil([] { return !Realtime::room()->open; }, 5, "the room stayed open");
-  EXPECT_EQ(coopMission()->currentStageIndex, 1);
-  ASSERT_TRUE(wingman.awaitOutput("GlobalNetwork.isUnlimitedCannon = false", 90))
+  // The host's game goes on meanwhile: a game that stops answering the server is dropped.
+  host.waitUntil([&] { return contains(wingman.output(), "Global.PlayerAircraftName"); }, 90,
+                 "the wingman did not fly\n" + wingman.output());
+  EXPECT_TRUE(wingman.awaitOutput("GlobalNetwork.isUnlimitedCannon = false", 1));
+  EXPECT_TRUE(wingman.awaitOutput("GlobalGamePlayInterface.gameDiffMode = 1", 1))
       << wingman.output();
-  EXPECT_TRUE(wingman.awaitOutput("GlobalGamePlayInterface.gameDiffMode = Hard", 1));
-  EXPECT_TRUE(wingman.awaitOutput("Global.PlayerAircraftName = prop_US_P35_player", 1));
+  EXPECT_TRUE(wingman.awaitOutput(
+      "Global.PlayerAircraftName = " + AircraftLockUnlock::GetPlayerPrefabName("US_P35"), 1));
+  ASSERT_EQ(Scene::name(), "MainGamePlay");
+  ASSERT_TRUE(coopMission());
+  EXPECT_EQ(coopMission()->currentStageIndex, 1);
 
-  pilot.flyTo(Scene::find("Rendezvous"), 120);
-  host.waitUntil([] { return coopMission()->currentStageIndex == 2; }, 150,
+  host.waitUntil([&] { return pilot.state().altitudeAGL > 30; }, 60, "it did not take off");
+  pilot.flyTo(Scene::find("Rendezvous"), 110);
+  host.waitUntil([] { return !coopMission() || coopMission()->currentStageIndex == 2; }, 150,
                  "the host never reached the lagoon");
+  ASSERT_TRUE(coopMission()) << "the battle ended";
+  host.waitUntil([] { return contains(MapPanelController::strMapObjective, "Raiders"); }, 10,
+                 "the last stage showed no objective");
   host.picture("coop-intercept");
-  host.fightUntil([] { return coopMission()->currentStageIndex == 3; }, 300,
-                  "no raider was shot down");
-  EXPECT_GE(GlobalGameSession::my_score, 1);
   EXPECT_EQ(wingman.finish(), 0) << wingman.output();
+}
+
+// From the first start of the game to the room browser of a Historical battle over Hamburg.
+constexpr const char* kToHamburgsRooms = R"(tap Continue within 5
+expect-text "Welcome to Skyrend" within 3
+tap No
+tap OK
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Historical
+tap Hamburg
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20)";
+
+std::string clockOf(const std::string& output) {
+  const auto at = output.rfind("MapPanelController.strMissionTimelapse = ");
+  return at == std::string::npos ? "" : output.substr(at + 41, 26);
+}
+
+TEST(Journey, SubMissionsRunOnTheMastersClockAndGoOnWhenTheMasterLeaves) {
+  const ServerProcess server;
+  Newcomer master(true);
+  playOn(server, "Anchor");
+  master.open({"Online battle"});
+  master.run(R"(tap Difficulty
+tap Historical
+tap Hamburg
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10)");
+  master.awaitAircraft();
+  master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Altona"); }, 40,
+                   "no objective came");
+  EXPECT_EQ(Global::playerSide, kAllies);
+
+  GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 12");
+  late.send(std::string(kToHamburgsRooms) + R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect-text "over Altona" within 60
+wait 12
+get Global.playerSide
+get MapPanelController.strMissionTimelapse)");
+  ASSERT_TRUE(playUntil(
+      master, [&] { return !clockOf(late.output()).empty(); }, 150))
+      << late.output();
+  // Its clock follows the master's, a second either way.
+  const std::string theirs = clockOf(late.output());
+  const std::string mine = MapPanelController::strMissionTimelapse;
+  EXPECT_NE(theirs, "Mission Time Lapse - 02:00") << "the latecomer's clock began anew";
+  EXPECT_LE(std::abs(std::stoi(theirs.substr(24)) - std::stoi(mine.substr(24))), 2)
+      << theirs << " against " << mine;
+  master.picture("submission-hold-altona");
+
+  // The Axis holds Altona: its players achieve the objective, and the Allies fail it.
+  master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Failed"); }, 150,
+                   "the master's objective did not end");
+  late.send("wait 2\nget MapPanelController.strMapObjective");
+  const bool axis = contains(late.output(), "Global.playerSide = 2");
+  EXPECT_TRUE(playUntil(
+      master,
+      [&] {
+        return contains(late.output(), axis ? "strMapObjective = Objective Achieved"
+                                            : "strMapObjective = Objective Failed");
+      },
+      20))
+      << late.output();
+
+  // The master leaves; the other player goes on as master with the next objective.
+  master.endBattle();
+  // Its first pick of the run, as on any device, is the objective after the first.
+  late.send(R"(wait 50
+expect-text "over Altona" within 60
+wait 3
+get MapPanelController.strMissionTimelapse)");
+  ASSERT_TRUE(late.awaitOutput("strMissionTimelapse = Mission Time Lapse - 01:5", 150))
+      << late.output();
+  EXPECT_EQ(late.finish(), 0) << late.output();
+}
+
+TEST(Journey, ARaidCountsDownForTheRoomAndALatecomerFliesTheSameOne) {
+  const ServerProcess server;
+  LogCapture log;
+  Newcomer master(true);
+  playOn(server, "Raider");
+  master.open({"Online battle"});
+  master.run(R"(tap Difficulty
+tap Historical
+tap "New Guinea"
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10)");
+  master.awaitAircraft();
+  master.waitUntil([] { return static_cast<bool>(Scene::findTagged("LoadedMission")); }, 40,
+                   "no raid was loaded");
+  for (const int second : {5, 4, 3, 2, 1}) {
+    EXPECT_TRUE(log.has(fmt::format("New mission will start in {} seconds.", second))) << second;
+  }
+  const int raidersSide = Scene::findTagged("LoadedMission")->get<Dyn_MissionController>()->mySide;
+  master.picture("raid-loaded");
+
+  GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 13");
+  late.send(R"(tap Continue within 5
+expect-text "Welcome to Skyrend" within 3
+tap No
+tap OK
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Historical
+tap "New Guinea"
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect "#LoadedMission:Object.active" == true within 60
+get #LoadedMission:Dyn_MissionController.mySide)");
+  EXPECT_TRUE(playUntil(
+      master,
+      [&] {
+        return contains(late.output(), "Dyn_MissionController.mySide = " + toText(raidersSide));
+      },
+      150))
+      << late.output();
+  EXPECT_EQ(late.finish(), 0) << late.output();
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace skyrend {
 namespace {
 
 constexpr float kFullControl = 100;
-constexpr float kHeld = 95;          // a side holds the base from here on
-constexpr float kFlagHeight = 5;     // m above its pole's foot at full control
+constexpr float kHeld = 95;           // a side holds the base from here on
+constexpr float kFlagHeight = 5;      // m above its pole's foot at full control
 constexpr float kPresenceReport = 1;  // s between two steps of one vehicle
 
 // Notices, each followed by the base's name.
@@ -69,8 +69,8 @@ void BaseManagement::CaptureByDamage(Vec3 damage) {
   if (roundToInt(damage.x) != baseID) return;
   constexpr float kDamagePerStep = 1000;
   constexpr float kMostSteps = 5;
-  const float steps = std::clamp(static_cast<float>(roundToInt(damage.y / kDamagePerStep)), 0.f,
-                                 kMostSteps);
+  const float steps =
+      std::clamp(static_cast<float>(roundToInt(damage.y / kDamagePerStep)), 0.f, kMostSteps);
   const float step = steps * capture_damage_factor;
   const int attacker = roundToInt(damage.z);
   if (attacker == kAxis && ownerHealth > -kFullControl) askMaster(-step);

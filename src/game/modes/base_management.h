@@ -11,8 +11,8 @@ class Renderer;
 class Texture;
 
 /// A base that the two sides capture, by staying in its zone and by heavy hits on its targets. Its
-/// owner value runs from -100 (held by the Axis) to +100 (the Allies); the master client keeps it and
-/// tells the others of every change.
+/// owner value runs from -100 (held by the Axis) to +100 (the Allies); the master client keeps it
+/// and tells the others of every change.
 class BaseManagement final : public BaseOwnership, public TriggerListener {
  public:
   /// Owner value gained a second by a vehicle in the zone; the base-capture referee sets it.

@@ -3,8 +3,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/global.h"
-#include "game/core/layers.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/settings/global_language.h"
 #include "game/core/show.h"
@@ -16,10 +16,10 @@
 namespace skyrend {
 namespace {
 
-constexpr float kFirstCycle = 20;      // s after the referee is made
-constexpr float kCycle = 3;            // s
-constexpr float kObjectiveDelay = 15;  // s after a spawn
-constexpr float kQuitDelay = 5;        // s after the result
+constexpr float kFirstCycle = 20;       // s after the referee is made
+constexpr float kCycle = 3;             // s
+constexpr float kObjectiveDelay = 15;   // s after a spawn
+constexpr float kQuitDelay = 5;         // s after the result
 constexpr float kArcadeDecided = 0.5f;  // strength at which an Arcade room takes no one more
 
 }  // namespace
@@ -64,8 +64,10 @@ void RefereeManager::SlowUpdate() {
 
   side1_kill_count = getKillCount(1, "victory_point") + side1_kill_count_extra;
   side2_kill_count = getKillCount(2, "victory_point") + side2_kill_count_extra;
-  side1_percent -= healthLoseSpeed * static_cast<float>(std::max(side2_kill_count - side1_kill_count, 0));
-  side2_percent -= healthLoseSpeed * static_cast<float>(std::max(side1_kill_count - side2_kill_count, 0));
+  side1_percent -=
+      healthLoseSpeed * static_cast<float>(std::max(side2_kill_count - side1_kill_count, 0));
+  side2_percent -=
+      healthLoseSpeed * static_cast<float>(std::max(side1_kill_count - side2_kill_count, 0));
   UpdateSlider();
 }
 

@@ -26,8 +26,8 @@ class RefereeManager final : public Component {
   Ref<Text> blueKillCount;
   Ref<Text> redKillCount;
   Ref<RoomStats> roomStats;
-  float side1_percent = 1;  ///< strength of the Allies; may fall below 0
-  float side2_percent = 1;  ///< of the Axis
+  float side1_percent = 1;   ///< strength of the Allies; may fall below 0
+  float side2_percent = 1;   ///< of the Axis
   int side1_kill_count = 0;  ///< victory points in the last cycle, friendly kills included
   int side2_kill_count = 0;
 

@@ -84,8 +84,11 @@ class DynamicMissions : public OnlineMission {
     }
   }
 
-  Dyn_MissionManagerNetwork& manager(const std::string& templates = "[tests/dynamic/A, tests/dynamic/B]") {
-    return *spawnYaml("{name: Rotation, Dyn_MissionManagerNetwork: {MissionPrefabs: " + templates + "}}", &flight)
+  Dyn_MissionManagerNetwork& manager(
+      const std::string& templates = "[tests/dynamic/A, tests/dynamic/B]") {
+    return *spawnYaml(
+                "{name: Rotation, Dyn_MissionManagerNetwork: {MissionPrefabs: " + templates + "}}",
+                &flight)
                 .get<Dyn_MissionManagerNetwork>();
   }
 
@@ -107,8 +110,9 @@ TEST_F(DynamicMissions, AMissionCountsDownLoadsAndEndsForTheSideThatKeepsItsTarg
   lines.lines.clear();
   Scene::runFor(61);
   // With no primary targets on either side, side 2 wins; the mission is side 1's.
-  EXPECT_EQ(lines.all(), "Strike / Guard | Main Objective Failed! / Return to base. | "
-                         "Main Objective Failed! / Return to base.");
+  EXPECT_EQ(lines.all(),
+            "Strike / Guard | Main Objective Failed! / Return to base. | "
+            "Main Objective Failed! / Return to base.");
   EXPECT_EQ(loaded(), 0);
   lines.lines.clear();
   Scene::runFor(15);
@@ -219,7 +223,8 @@ class CoopMission : public OnlineMission {
 
   PanelWaitForPlayerController& panel() { return *Scene::first<PanelWaitForPlayerController>(); }
   bool waiting() { return panel().panel->activeSelf(); }
-  Ref<Object> stage(const char* name) { return Scene::find("FlightEnvironment/Patrol/" + std::string(name), Search::All);
+  Ref<Object> stage(const char* name) {
+    return Scene::find("FlightEnvironment/Patrol/" + std::string(name), Search::All);
   }
 };
 
@@ -287,8 +292,10 @@ TEST(CoopLobby, ListsOpenRoomsThatACatalogueVehicleCanJoin) {
   FakeServer& server = FakeServer::install();
   const auto room = [](std::string name, std::string vehicle, int players) {
     Room made{.name = std::move(name), .playerCount = players, .maxPlayers = 4};
-    made.properties = {{"joiner_equipment", vehicle}, {"map_desc", std::string("Midway")},
-                       {"joiner_team_id", 1}, {"joiner_type", std::string("land_fighter")}};
+    made.properties = {{"joiner_equipment", vehicle},
+                       {"map_desc", std::string("Midway")},
+                       {"joiner_team_id", 1},
+                       {"joiner_type", std::string("land_fighter")}};
     return made;
   };
   server.rooms = {room("Ace~2~10_5", "US_P35", 1), room("Bad~1~10_6", "../../etc", 1),
@@ -308,7 +315,8 @@ TEST(CoopLobby, ListsOpenRoomsThatACatalogueVehicleCanJoin) {
 
 TEST(CoopLobby, AJoinerFliesWithTheHostsRulesAtMidnight) {
   GlobalGamePlayInterface::ApplyEasyMode();
-  Object& row = spawnYaml("MC_RoomItemPanelController: {itemCode: US_P35, playerSide: 1, gameDiff: 1}");
+  Object& row =
+      spawnYaml("MC_RoomItemPanelController: {itemCode: US_P35, playerSide: 1, gameDiff: 1}");
   MC_RoomItemPanelController& item = *row.get<MC_RoomItemPanelController>();
   item.myRoom.name = "Ace~1~10_5";
   item.btnJoin();

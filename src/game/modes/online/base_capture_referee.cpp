@@ -33,8 +33,8 @@ std::string percentText(float share) { return toText(roundToInt(share)) + "%"; }
 
 COMPONENT(BaseCaptureReferee,
           FIELDS(autoZoomFactor, maxZoomIn, captureSpeed, objectiveText, all_bases,
-                 combineRefereeMode, new_bases, basePrefabFolder, isBattleConcluded,
-                 side_1_percent, side_2_percent),
+                 combineRefereeMode, new_bases, basePrefabFolder, isBattleConcluded, side_1_percent,
+                 side_2_percent),
           MESSAGES(SlowStart, SlowUpdate, QuitGame, ReportVictory, ReportLost));
 COMPONENT(BaseCaptureByDamage, FIELDS(baseID), MESSAGES(Damage));
 COMPONENT(BaseAttackNotification);
@@ -94,7 +94,8 @@ void BaseCaptureReferee::SlowUpdate() {
     mapCamController = Scene::first<MapCameraController>();
     if (mapCamController) {
       mapCamController->autoZoomFactor = autoZoomFactor;
-      if (mapCamController->mapUIController) mapCamController->mapUIController->maxZoomIn = maxZoomIn;
+      if (mapCamController->mapUIController)
+        mapCamController->mapUIController->maxZoomIn = maxZoomIn;
     }
   }
   if (new_bases.empty() && !findRoomBases()) return;

@@ -33,8 +33,9 @@ bool mayFly(const StoreAircraft& code, Object& asker) {
   const bool priced = AircraftLockUnlock::GetItemPrice_Gold(code) > 0 ||
                       AircraftLockUnlock::GetItemPrice_XP(code) > 0;
   if (AircraftLockUnlock::Is_Item_Purchased(code) || !priced) return true;
-  MessageBoxCaller::notice(asker, "You need to own: " + AircraftLockUnlock::GetPlayerDisplayName(code) +
-                                      " to be able to play this mission!");
+  MessageBoxCaller::notice(asker,
+                           "You need to own: " + AircraftLockUnlock::GetPlayerDisplayName(code) +
+                               " to be able to play this mission!");
   return false;
 }
 

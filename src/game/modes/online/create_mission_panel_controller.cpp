@@ -61,9 +61,9 @@ void CreateMissionPanelController::StartMission() {
   const bool priced = AircraftLockUnlock::GetItemPrice_Gold(code) > 0 ||
                       AircraftLockUnlock::GetItemPrice_XP(code) > 0;
   if (!AircraftLockUnlock::Is_Item_Purchased(code) && priced) {
-    MessageBoxCaller::notice(object(), "You need to own: " +
-                                           AircraftLockUnlock::GetPlayerDisplayName(code) +
-                                           " to be able to play this mission!");
+    MessageBoxCaller::notice(object(),
+                             "You need to own: " + AircraftLockUnlock::GetPlayerDisplayName(code) +
+                                 " to be able to play this mission!");
     return;
   }
   Realtime::disconnect();
@@ -97,7 +97,8 @@ void CreateMissionPanelController::StartMission() {
 
 void roomItemMissionPanelController::ItemClick() {
   if (!missionInfo) return;
-  if (const Ref<CreateMissionPanelController> panel = Scene::first<CreateMissionPanelController>()) {
+  if (const Ref<CreateMissionPanelController> panel =
+          Scene::first<CreateMissionPanelController>()) {
     panel->currentMissionInfo = missionInfo;
     panel->SaveMissionSelected();
   }

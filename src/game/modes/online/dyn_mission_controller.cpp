@@ -95,7 +95,8 @@ void Dyn_MissionStaticSyncNetwork::findView() {
 void Dyn_MissionStaticSyncNetwork::SimDamageDestroyed(Ref<Object> source) {
   if (!source || source.get() == &object()) return;
   if (view && Realtime::inRoom()) {
-    view->call("RPC_SimDamagaDestroyed", CallTarget::Others, object().name() + "/" + source->name());
+    view->call("RPC_SimDamagaDestroyed", CallTarget::Others,
+               object().name() + "/" + source->name());
   }
   history.push_back(source->name());
 }
@@ -106,10 +107,11 @@ void Dyn_MissionStaticSyncNetwork::static_sync_SimDamagaDestroyed(const std::str
 
 void Dyn_MissionStaticSyncNetwork::DestroyMyObject(const std::string& source_path,
                                                    bool willExplode) {
-  const auto slash = source_path.find('/');
-  if (slash == std::string::npos) return;
-  if (std::string_view(source_path).substr(0, slash) != object().name()) return;
-  std::string_view childName = std::string_view(source_path).substr(slash + 1);
+  const std::string_view path = source_path;
+  const auto slash = path.find('/');
+  if (slash == std::string_view::npos) return;
+  if (path.substr(0, slash) != object().name()) return;
+  std::string_view childName = path.substr(slash + 1);
   childName = childName.substr(0, childName.find('/'));
   Object* child = nullptr;
   for (Object* candidate : object().children()) {

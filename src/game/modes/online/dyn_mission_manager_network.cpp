@@ -6,9 +6,9 @@
 namespace skyrend {
 namespace {
 
-constexpr float kJoinDelay = 10;  // s after a spawn
-constexpr float kShowDelay = 5;   // s after a result
-constexpr float kNextDelay = 10;  // s after that
+constexpr float kJoinDelay = 10;   // s after a spawn
+constexpr float kShowDelay = 5;    // s after a result
+constexpr float kNextDelay = 10;   // s after that
 constexpr int kStopAfterLoss = 4;  // the UI camera's stop once the player's vehicle is lost
 
 }  // namespace

@@ -14,17 +14,18 @@
 namespace skyrend {
 namespace {
 
-constexpr float kMissionStart = 15;      // s after the mission began on a device
-constexpr float kWorkerDelay = 5;        // s after the objective lines
-constexpr float kLateClose = 60;         // s the room stays open for more joiners
-constexpr float kUnPausePeriod = 3;      // s
+constexpr float kMissionStart = 15;  // s after the mission began on a device
+constexpr float kWorkerDelay = 5;    // s after the objective lines
+constexpr float kLateClose = 60;     // s the room stays open for more joiners
+constexpr float kUnPausePeriod = 3;  // s
 constexpr int kUnPauseCalls = 100;
 constexpr float kWideMarkRadius = 3000;  // m: the highlighters' usual nearest mark
 constexpr float kCoopMarkRadius = 25;    // m: co-op players see marks on units close by
 
 void waitForPlayers() {
   Clock::setScale(0);
-  if (const Ref<PanelWaitForPlayerController> panel = Scene::first<PanelWaitForPlayerController>()) {
+  if (const Ref<PanelWaitForPlayerController> panel =
+          Scene::first<PanelWaitForPlayerController>()) {
     panel->StartWaitForPlayer();
   }
 }
@@ -159,7 +160,8 @@ void MC_MissionStageOpenRoomToJoin::CloseRoom() {
   if (!Realtime::isMaster()) return;
   Clock::setScale(1);
   Audio::setPaused(false);
-  if (const Ref<PanelWaitForPlayerController> panel = Scene::first<PanelWaitForPlayerController>()) {
+  if (const Ref<PanelWaitForPlayerController> panel =
+          Scene::first<PanelWaitForPlayerController>()) {
     panel->StopWaitForPlayer();
   }
   repeat("KeepUnPause100Times", kUnPausePeriod, kUnPausePeriod);

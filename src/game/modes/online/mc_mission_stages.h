@@ -52,7 +52,7 @@ class MC_MissionStageOpenRoomToJoin final : public Component {
   int joiner_team_id = 1;
   int joiner_engine_upgrade = 0;
   int joiner_loadout_id = 0;
-  int joiner_misc_upgrade = 0;  ///< advertised only
+  int joiner_misc_upgrade = 0;    ///< advertised only
   bool ignore_next_stage = true;  ///< closing the room then launches nothing
   int newJoinPlayerCount = 0;     ///< joined minus left since the stage began
 

@@ -20,9 +20,8 @@ COMPONENT(SubMissionLoader,
           MESSAGES(SlowUpdate, InitiateNewMission, RPC_LoadSubMission, RPC_RequestMasterSync,
                    RPC_RequestTimelapseSync, RequestTimelapseSync));
 STATICS(SubMissionLoader, lastMissionLoaded);
-COMPONENT(SubMissionManagerNET,
-          MESSAGES(RPC_RequestMasterSync, RPC_LoadSubMission, RPC_RequestTimelapseSync,
-                   RPC_SetTimelapse));
+COMPONENT(SubMissionManagerNET, MESSAGES(RPC_RequestMasterSync, RPC_LoadSubMission,
+                                         RPC_RequestTimelapseSync, RPC_SetTimelapse));
 
 void SubMissionLoader::onCreate() {
   if (supportElementPrefab) supportElementPrefab->setActive(false);

@@ -83,17 +83,19 @@ int SubMissionManager::aliveTargets() const {
 void SubMissionManager::CheckResult() {
   if (totalTargetCount > 0) {
     currentPercent = (1 - static_cast<float>(aliveTargets()) / totalTargetCount) * 100;
+  } else if (mission_time_lapse_seconds > 0) {
+    // Nothing until the time is up: only a whole limit held counts.
+    const int limitsHeld = i_timer / mission_time_lapse_seconds;
+    currentPercent = static_cast<float>(limitsHeld) * 100;
   } else {
-    currentPercent =
-        mission_time_lapse_seconds > 0 ? static_cast<float>(i_timer / mission_time_lapse_seconds) * 100 : 0;
+    currentPercent = 0;
   }
   // A hold-out objective has no share to reach: its progress is the time held.
   currentPercentDisplay = victoryPercent > 0 ? currentPercent / victoryPercent * 100 : timeShare();
 
   latestScore = GlobalGameSession::my_score;
   bonus = (latestScore - prevCompletionBonusFactor) * kXpPerPoint;
-  MapPanelController::strObjectiveBonus =
-      fmt::format("Objective Completion Bonus: \n{} XP", bonus);
+  MapPanelController::strObjectiveBonus = fmt::format("Objective Completion Bonus: \n{} XP", bonus);
 
   std::string text;
   if (attacking()) {

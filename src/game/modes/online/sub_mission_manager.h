@@ -18,8 +18,8 @@ class SubMissionManager final : public Component {
   std::vector<std::string> missionDescs_side_1;
   std::vector<std::string> missionDescs_side_2;
   std::vector<Ref<Object>> targetsToDestroy;
-  float victoryPercent = 100;  ///< % of targets destroyed that reaches the objective
-  float currentPercent = 0;    ///< % of targets destroyed, or of the time without targets
+  float victoryPercent = 100;       ///< % of targets destroyed that reaches the objective
+  float currentPercent = 0;         ///< % of targets destroyed, or of the time without targets
   float currentPercentDisplay = 0;  ///< % of the way to the objective
   int victorySide = 1;              ///< the attackers, whose objective it is
   float totalTargetCount = 0;
