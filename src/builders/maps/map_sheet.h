@@ -127,7 +127,7 @@ struct MapSheet {
   std::vector<MapPoint> quays;  ///< each is built on the nearest shore
   std::vector<Airfield> airfields;
   std::map<std::string, MapPoint> places;  ///< for missions
-  std::string battle = "Free_Flight";       ///< the mission of its online team battles
+  std::string battle = "Free_Flight";      ///< the mission of its online team battles
   Side allies;
   Side axis;
 
