@@ -14,9 +14,8 @@
 namespace skyrend {
 namespace {
 
-// From the first start of the game to an Arcade battle in the air, on the server of --server, where
-// the pilot banks and lets the autopilot hold the turn.
-constexpr const char* kToArcadeBattle = R"(tap Continue within 5
+// From the first start of the game to an Arcade battle in the air, on the server of --server.
+constexpr const char* kToArcadeStart = R"(tap Continue within 5
 expect-text "Welcome to Skyrend" within 3
 tap No
 tap OK
@@ -25,11 +24,20 @@ tap "Online battle" within 1
 tap "Random battle" within 1
 expect Scene.name == MainGamePlay within 10
 expect Loading:Object.active == false within 40
-tilt 0.5 0
+)";
+
+/// There the pilot banks and lets the autopilot hold the turn.
+std::string toArcadeBattle() {
+  return std::string(kToArcadeStart) + R"(tilt 0.5 0
 wait 1.5
 tilt 0 0
 key P
 get Scene.name)";
+}
+
+/// There the pilot heads for the other side, which its start faces, straight and level on the
+/// autopilot.
+std::string toArcadeFight() { return std::string(kToArcadeStart) + "key P\nget Scene.name"; }
 
 /// This process's own game, as a second player on that server.
 void playOn(const ServerProcess& server) {
@@ -111,16 +119,24 @@ class CopyCheck {
   int compared_ = -1;
 };
 
+/// Whether the other player's vehicle is near enough to this player's to be seen from it.
+bool withinSight() {
+  constexpr float kSight = 3000;  // m
+  const Vehicles vehicles = vehiclesHere();
+  return std::ranges::any_of(vehicles, [&](const auto& copy) {
+    return contains(copy.first, "observer~") && std::ranges::any_of(vehicles, [&](const auto& own) {
+             return !contains(own.first, "observer~") && distance(own.second, copy.second) < kSight;
+           });
+  });
+}
+
 std::string roomChat() { return Driver::value("RoomChat:Text.text").describe(); }
 
 TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   const ServerProcess server;
   GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 7");
-  // It circles while the hunter comes, and then flies straight and level.
-  quarry.send(std::string(kToArcadeBattle) +
-              "\nwait 100\nkey P\ntilt -0.5 0\nwait 1.5\ntilt 0 0\nkey P");
+  quarry.send(toArcadeFight());
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
-  const auto straight = std::chrono::steady_clock::now() + std::chrono::seconds(110);
 
   Newcomer hunter(true);
   playOn(server);
@@ -129,11 +145,11 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   hunter.waitUntil([] { return Realtime::players().size() == 2; }, 10,
                    "the two players are not in one room");
   hunter.picture("online-arcade-meeting");
-  // Once the quarry flies straight, its copy here must keep up with it.
+  // Near enough to be seen, the copy here of the quarry that flies straight must keep up with it.
   CopyCheck copyCheck(quarry);
   hunter.fightUntil(
       [&] {
-        if (std::chrono::steady_clock::now() > straight) copyCheck.poll();
+        if (withinSight()) copyCheck.poll();
         return GlobalGameSession::my_Air_kills > 0;
       },
       240, "the hunter shot nobody down");
@@ -151,7 +167,7 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
 TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) {
   const ServerProcess server;
   GameProcess leader(server, "Leader", "skyrend-drive --real-time --seed 11");
-  leader.send(kToArcadeBattle);
+  leader.send(toArcadeBattle());
   ASSERT_TRUE(leader.awaitOutput("Scene.name = MainGamePlay", 90)) << leader.output();
 
   Newcomer wingman(true);
@@ -171,7 +187,7 @@ TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) 
 
   // Somebody joins late, and finds every vehicle of the room where it flies here.
   GameProcess latecomer(server, "Latecomer", "skyrend-drive --real-time --seed 13");
-  latecomer.send(std::string(kToArcadeBattle) + "\nwait 8\nget Scene.vehicles");
+  latecomer.send(toArcadeBattle() + "\nwait 8\nget Scene.vehicles");
   std::optional<Vehicles> theirs;
   wingman.waitUntil([&] { return (theirs = vehiclesPrinted(latecomer.output())).has_value(); }, 120,
                     "the latecomer did not say what flies");
@@ -328,7 +344,7 @@ cat "$4/log")";
 TEST(Journey, APlayerInARealWindowJoinsTheArcadeRoomOfAnother) {
   const ServerProcess server;
   GameProcess host(server, "Host", "skyrend-drive --real-time --seed 5");
-  host.send(kToArcadeBattle);
+  host.send(toArcadeBattle());
   ASSERT_TRUE(host.awaitOutput("Scene.name = MainGamePlay", 90)) << host.output();
 
   GameProcess window(server, "Window",
@@ -343,7 +359,7 @@ TEST(Journey, APlayerInARealWindowJoinsTheArcadeRoomOfAnother) {
 TEST(Journey, AServerThatDiesMidBattleSendsThePlayerBackToTheMenuWithNothingLost) {
   ServerProcess server;
   GameProcess pilot(server, "Survivor");
-  pilot.send(kToArcadeBattle);
+  pilot.send(toArcadeBattle());
   ASSERT_TRUE(pilot.awaitOutput("Scene.name = MainGamePlay", 90)) << pilot.output();
   pilot.send("get GlobalPilotProfile.profileCallsign");
   server.crash();
@@ -368,7 +384,7 @@ TEST(Journey, AServerThatIsNotThereGivesTheNoticeOnceAndTheMenu) {
   const TempFolder data;
   const Outcome run = runProgram(
       fmt::format("skyrend-drive --real-time --server {} --data {}", address, data.path()),
-      std::string(kToArcadeBattle).substr(0, std::string(kToArcadeBattle).find("expect Loading")) +
+      std::string(kToArcadeStart).substr(0, std::string(kToArcadeStart).find("expect Loading")) +
           "expect Scene.name == MainUI within 40\n"
           "expect-text \"Failed To Connect to game server.\" within 5\ntap OK\nwait 2\n"
           "ui");

@@ -102,7 +102,7 @@ struct MapSheet {
 
   /// Where a side's players start, apart from its airfields.
   struct Side {
-    MapPoint air;                    ///< they face the map's centre
+    MapPoint air;                    ///< they face the other side's
     std::optional<MapPoint> sea;     ///< for ships
     std::optional<MapPoint> ground;  ///< for tanks and soldiers, who face the other side's
     std::optional<Fleet> fleet;

@@ -29,6 +29,7 @@ std::string prefixOf(std::string_view name) { return replaced(toLower(name), " "
 /// The one that Arcade uses for a type comes first.
 std::vector<Start> startsOf(int side, const Geography& geography) {
   const MapSheet::Side& sheet = geography.sheet().of(side);
+  const MapSheet::Side& enemies = geography.sheet().of(opposingSide(side));
   const std::vector aircraft{land_fighter, carrier_fighter, bomber, heavy_bomber};
   const float height =
       std::max(kAirStartHeight, geography.highestNear(sheet.air, 3000) + kAirStartClearance);
@@ -36,7 +37,7 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
                              "airstart_",
                              aircraft,
                              {sheet.air.x, height, sheet.air.y},
-                             facing(sheet.air, {}),
+                             facing(sheet.air, enemies.air),
                              {120, 0, -60}}};
   if (sheet.sea) {
     starts.push_back({"At sea",
@@ -47,7 +48,7 @@ std::vector<Start> startsOf(int side, const Geography& geography) {
                       {0, 0, -300}});
   }
   if (sheet.ground) {
-    const Vec2 enemy = geography.sheet().of(opposingSide(side)).ground.value_or(MapPoint());
+    const Vec2 enemy = enemies.ground.value_or(MapPoint());
     starts.push_back({"Front line",
                       "front_",
                       {tank, infantry},

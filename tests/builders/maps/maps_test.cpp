@@ -57,6 +57,14 @@ void expectSoundStarts(const Geography& map) {
       }
     }
   }
+  // Two Arcade pilots who fly straight on from their starts meet.
+  const Ref<Object> allies = Scene::find("side_1_easy_land_fighter");
+  const Ref<Object> axis = Scene::find("side_2_easy_land_fighter");
+  if (allies && axis) {
+    const Vec3 way = axis->position() - allies->position();
+    EXPECT_LT(angleBetween(allies->forward(), {way.x, 0, way.z}), 5);
+    EXPECT_LT(angleBetween(axis->forward(), {-way.x, 0, -way.z}), 5);
+  }
   for (const auto location : Scene::all<SpawnLocation>()) {
     const std::string name = fmt::format("{}side_{}_hard_{}", location->spawnSpotNamePrefix,
                                          location->team_id, enumName(location->spawnType));

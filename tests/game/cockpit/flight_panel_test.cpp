@@ -134,6 +134,12 @@ std::vector<std::pair<std::string, Rect>> furniture() {
     if (piece->active() && piece->get<Box>()->running())
       all.emplace_back(name, piece->get<Box>()->screenRect());
   }
+  // The battle's own rows at the top of the screen.
+  for (const char* name : {"RoomChat/Lines", "Blue Points", "Red Points"}) {
+    const Ref<Object> piece = Scene::find(name);
+    const Ref<Box> box = piece ? piece->get<Box>() : nullptr;
+    if (box && piece->active() && box->running()) all.emplace_back(name, box->screenRect());
+  }
   const Camera& camera = *Scene::find("Touch Camera")->get<Camera>();
   for (const auto face : camera.object().allBelow<MeshRenderer>()) {
     if (!face->enabled()) continue;

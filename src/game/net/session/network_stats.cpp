@@ -147,6 +147,7 @@ void NetworkStatsSUM::NetworkStatsRequery() {
 
 COMPONENT(NetworkStatsTEXT,
           FIELDS(EasyNetworkStats, HardNetworkStats, RealisticNetworkStats, txtText));
+COMPONENT(NetStats);
 
 void NetworkStatsTEXT::onEnable() {
   const std::array queriers{EasyNetworkStats, HardNetworkStats, RealisticNetworkStats};

@@ -69,4 +69,7 @@ class NetworkStatsTEXT final : public Component {
   void onEnable() override;
 };
 
+/// Marks the menus' statistics object; it has no behaviour of its own.
+class NetStats final : public Component {};
+
 }  // namespace skyrend
