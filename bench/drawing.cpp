@@ -17,7 +17,7 @@ constexpr Budget kSoftware{"  in software, at the lowest quality", 30, "/s",
                            Budget::Bound::AtLeast};
 constexpr Budget kMenu{"building the menu scene", 1, "s"};
 constexpr Budget kMap{"building a map with its mission", 2, "s"};
-constexpr Budget kMemory{"memory in the battle of 24", 300, "MB"};
+constexpr Budget kMemory{"memory in the battle of 24", 250, "MB"};
 constexpr Budget kGrowth{"  its growth over ten battles", 5, "%"};
 
 constexpr int kEachSide = 12;

@@ -29,13 +29,19 @@ float smoothNoise(Vec2 point, std::uint32_t seed, int period) {
   const int x = cellOf(point.x);
   const int y = cellOf(point.y);
   const Vec2 within = point - Vec2(x, y);
-  const auto slope = [&](int dx, int dy) {
-    const std::uint32_t bits = hashOf(wrapped(x + dx, period), wrapped(y + dy, period), seed);
+  // Textures ask for millions of these: wrap each corner once, and the next by a step.
+  const int left = wrapped(x, period);
+  const int below = wrapped(y, period);
+  const int right = period > 0 && left + 1 == period ? 0 : left + 1;
+  const int above = period > 0 && below + 1 == period ? 0 : below + 1;
+  const auto slope = [&](int column, int row, int dx, int dy) {
+    const std::uint32_t bits = hashOf(column, row, seed);
     return dot(Vec2(bits & 0xffff, bits >> 16) / 32768.f - 1.f, within - Vec2(dx, dy));
   };
   const Vec2 eased = within * within * within * (within * (within * 6.f - 15.f) + 10.f);
-  return kToUnitRange * glm::mix(glm::mix(slope(0, 0), slope(1, 0), eased.x),
-                                 glm::mix(slope(0, 1), slope(1, 1), eased.x), eased.y);
+  return kToUnitRange *
+         glm::mix(glm::mix(slope(left, below, 0, 0), slope(right, below, 1, 0), eased.x),
+                  glm::mix(slope(left, above, 0, 1), slope(right, above, 1, 1), eased.x), eased.y);
 }
 
 float fractalNoise(Vec2 point, int octaves, std::uint32_t seed, int period) {

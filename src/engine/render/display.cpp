@@ -101,9 +101,10 @@ void Display::Parts::drawCameras() {
 Display::Display(Mode mode, const std::string& title)
     : parts_(std::make_unique<Parts>(mode, title)) {
   parts_->fitCanvases();
+  Texture::drawn = true;
 }
 
-Display::~Display() = default;
+Display::~Display() { Texture::drawn = false; }
 
 void Display::draw() {
   parts_->fitCanvases();

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <future>
+
 #include "engine/content/codec.h"
 
 namespace skyrend {
@@ -23,6 +25,15 @@ std::shared_ptr<Texture> Texture::generated(int width, int height,
   return deferred(
       width, height,
       [=, colorAt = std::move(colorAt)] { return Image::generate(width, height, colorAt); }, wrap);
+}
+
+void Texture::makeAhead() {
+  if (!drawn || !makeImage) return;
+  // The first upload takes the image and frees it; a later one, after a change, runs the recipe.
+  auto made = std::make_shared<std::future<Image>>(std::async(std::launch::async, makeImage));
+  makeImage = [made, recipe = std::move(makeImage)] {
+    return made->valid() ? made->get() : recipe();
+  };
 }
 
 std::shared_ptr<Texture> Texture::deferred(int width, int height, std::function<Image()> make,

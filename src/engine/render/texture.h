@@ -48,10 +48,17 @@ class Texture {
   const std::uint8_t* mask = nullptr;
 
   Vec2 size() const { return {width, height}; }
+  /// Where a display will draw it, starts the recipe for the whole image on another thread, so
+  /// that a large generated picture is made while the rest of the scene is built. The image is the
+  /// same; without a display nothing runs.
+  void makeAhead();
   /// Has the recipe run again before the next picture.
   void changed() { gpu.data.reset(); }
 
   mutable GpuCopy gpu;
+
+  /// True while a display exists, which is when pixels are wanted.
+  static inline bool drawn = false;
 };
 
 }  // namespace skyrend

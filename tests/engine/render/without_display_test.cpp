@@ -1,8 +1,12 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/ribbons.h"
+#include "engine/render/texture.h"
 #include "engine/render/visibility.h"
 #include "support/test.h"
 
@@ -149,6 +153,38 @@ TEST(Mesh, StockShapesFaceOutwardsAlsoWhenMirrored) {
       ASSERT_GT(dot(facing, corner(0).normal), -1e-6f) << name;
     }
   }
+}
+
+TEST(Texture, IsMadeAheadOnlyWhereADisplayWillDrawItAndComesOutTheSame) {
+  std::atomic<int> runs = 0;
+  const auto gradient = [&runs] {
+    return Texture::generated(64, 32, [&runs](Vec2 uv) {
+      if (uv == Vec2(0.5f / 64, 0.5f / 32)) ++runs;
+      return Color{uv.x, uv.y, 0.5f, 1};
+    });
+  };
+  const Image plain = gradient()->makeImage();
+  const auto isPlain = [&plain](const Image& image) {
+    return std::ranges::equal(image.bytes(), plain.bytes());
+  };
+  runs = 0;
+
+  const auto unseen = gradient();
+  unseen->makeAhead();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(runs, 0);
+
+  Texture::drawn = true;
+  const auto seen = gradient();
+  seen->makeAhead();
+  for (int wait = 0; wait < 200 && runs == 0; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(isPlain(seen->makeImage()));
+  EXPECT_TRUE(isPlain(seen->makeImage()));  // a later upload runs the recipe again
+  EXPECT_EQ(runs, 2);
+  Texture::drawn = false;
 }
 
 }  // namespace

@@ -54,10 +54,12 @@ Color coverAt(const Geography& geography, Vec2 point) {
 
 std::shared_ptr<Texture> chart(const std::shared_ptr<const Geography>& geography,
                                Color (*valueAt)(const Geography&, Vec2)) {
-  return Texture::generated(
+  auto texture = Texture::generated(
       Geography::kCells, Geography::kCells,
       [=](Vec2 uv) { return valueAt(*geography, (uv - 0.5f) * MapSheet::kSize); },
       Texture::Wrap::Clamp);
+  texture->makeAhead();
+  return texture;
 }
 
 }  // namespace

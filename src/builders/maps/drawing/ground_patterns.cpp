@@ -82,11 +82,12 @@ Color detailAt(Vec2 uv) {
   const float mottle = 0.3f * fractalNoise(uv * 5.f, 3, 5, 5) +
                        0.3f * fractalNoise(uv * 30.f, 2, 6, 30) +
                        0.14f * smoothNoise(uv * 150.f, 8, 150);
+  const float bump = bumps(uv);
   return {0.5f + mottle,
           (0.55f + 0.45f * cellNoise(crown.cell.x, crown.cell.y, 3)) *
               (1 - 1.1f * dot(crown.offset, crown.offset)),
-          0.5f + 9 * (bumps(uv) - bumps(uv + Vec2(kStep, 0))),
-          0.5f + 9 * (bumps(uv) - bumps(uv + Vec2(0, kStep)))};
+          0.5f + 9 * (bump - bumps(uv + Vec2(kStep, 0))),
+          0.5f + 9 * (bump - bumps(uv + Vec2(0, kStep)))};
 }
 
 /// Red and green are the slopes of a spectrum of waves that run roughly one way.
@@ -109,11 +110,17 @@ Color seaPatchesAt(Vec2 uv) {
 }  // namespace
 
 std::shared_ptr<Texture> fieldPattern(const MapSheet::Palette& palette) {
-  return Texture::generated(kSide, kSide, [palette](Vec2 uv) { return fieldAt(palette, uv); });
+  auto texture =
+      Texture::generated(kSide, kSide, [palette](Vec2 uv) { return fieldAt(palette, uv); });
+  texture->makeAhead();
+  return texture;
 }
 
 std::shared_ptr<Texture> streetPattern(const MapSheet::Palette& palette) {
-  return Texture::generated(kSide, kSide, [palette](Vec2 uv) { return streetAt(palette, uv); });
+  auto texture =
+      Texture::generated(kSide, kSide, [palette](Vec2 uv) { return streetAt(palette, uv); });
+  texture->makeAhead();
+  return texture;
 }
 
 RESOURCES(groundPatterns) {
