@@ -59,6 +59,51 @@ get RoomChat:RoomChatBox.maxChatMessage)");
   EXPECT_EQ(maker.finish(), 0) << maker.output();
 }
 
+// A ban that a pilot who is not the room's master calls ends nobody's battle; the master's ends
+// the banned pilot's, who is sent back to the menu while the master flies on.
+TEST(Journey, OnlyTheMastersBanEndsAPilotsBattle) {
+  const ServerProcess server;
+  GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 5");
+  maker.send(std::string(kToTheRoomBrowser) + R"(
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10
+get Scene.name)");
+  ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 90)) << maker.output();
+
+  GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 6");
+  joiner.send(std::string(kToTheRoomBrowser) + R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect Loading:Object.active == false within 60
+get Scene.name)");
+  ASSERT_TRUE(joiner.awaitOutput("Scene.name = MainGamePlay", 120)) << joiner.output();
+
+  // The room's first pilot is its master and actor 1; the second is actor 2.
+  maker.send(R"(expect-text " joined." within 20
+expect Loading:Object.active == false within 60
+get Loading:Object.active)");
+  ASSERT_TRUE(maker.awaitOutput("Loading:Object.active", 80)) << maker.output();
+  joiner.send(R"(call RoomChat RPC_Ban All 1
+wait 4
+get Global.playerSide)");
+  ASSERT_TRUE(joiner.awaitOutput("Global.playerSide", 20)) << joiner.output();
+  maker.send(R"(expect Scene.name == MainGamePlay
+expect Loading:Object.active == false
+call RoomChat RPC_Ban All 2
+wait 1
+get Global.playerSide)");
+  ASSERT_TRUE(maker.awaitOutput("Global.playerSide", 20)) << maker.output();
+  joiner.send(R"(expect Scene.name == MainUI within 20
+get Scene.name)");
+  EXPECT_TRUE(joiner.awaitOutput("Scene.name = MainUI", 30)) << joiner.output();
+  maker.send(R"(wait 3
+expect Scene.name == MainGamePlay
+get Scene.time)");
+  EXPECT_TRUE(maker.awaitOutput("Scene.time", 20)) << maker.output();
+  EXPECT_EQ(joiner.finish(), 0) << joiner.output();
+  EXPECT_EQ(maker.finish(), 0) << maker.output();
+}
+
 // Two pilots of one side: a phrase spoken into the one's microphone reaches the other, who gets a
 // voice player for the speaker and hears it.
 TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSide) {

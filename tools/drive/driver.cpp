@@ -9,6 +9,7 @@
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "game/core/sea_level.h"
+#include "services/realtime/network_view.h"
 #include "services/realtime/player.h"
 #include "services/realtime/realtime.h"
 
@@ -203,6 +204,7 @@ void Driver::runLine(const std::string& line) {
       {"get", 1, &Driver::get},
       {"set", 2, &Driver::set},
       {"send", 2, &Driver::send},
+      {"call", 3, &Driver::call},
       {"scene", 1, &Driver::scene},
       {"spawn", 5, &Driver::spawn},
       {"add", 2, &Driver::add},
@@ -332,6 +334,24 @@ void Driver::send(const Words& words) {
   Values args;
   for (const std::string& word : std::span(words).subspan(2)) args.push_back(argumentOf(word));
   if (!object(words[0]).broadcastValues(words[1], args)) throw DriveError("nobody received it");
+}
+
+/// A remote call through the object's network view, as the game would make it: to All, Others or
+/// Master.
+void Driver::call(const Words& words) {
+  const Ref<NetworkView> view = object(words[0]).get<NetworkView>();
+  if (!view) throw DriveError("it has no network view");
+  CallTarget target = CallTarget::All;
+  if (words[2] == "Others") {
+    target = CallTarget::Others;
+  } else if (words[2] == "Master") {
+    target = CallTarget::Master;
+  } else if (words[2] != "All") {
+    throw DriveError("there is no call target " + words[2]);
+  }
+  Values args;
+  for (const std::string& word : std::span(words).subspan(3)) args.push_back(argumentOf(word));
+  view->callValues(words[1], target, args);
 }
 
 void Driver::scene(const Words& words) {

@@ -80,6 +80,7 @@ class Driver {
   void get(const Words& words);
   void set(const Words& words);
   void send(const Words& words);
+  void call(const Words& words);
   void scene(const Words& words);
   void spawn(const Words& words);
   void add(const Words& words);

@@ -46,7 +46,7 @@ class ChatService::User final : public SocketSession {
   void attached(std::shared_ptr<SocketPeer> attachedPeer) override {
     {
       const std::lock_guard<std::mutex> lock(service.guard_);
-      peer = std::move(attachedPeer);
+      peer = attachedPeer;
       // A second connection of the same player takes over private messages.
       service.online_[lowerCase(name)] = this;
     }
@@ -56,14 +56,17 @@ class ChatService::User final : public SocketSession {
   void onClosed() override { service.leave(*this); }
 
   void send(std::shared_ptr<const std::string> message) const {
-    if (peer) peer->send(std::move(message));
+    if (const auto connection = peer.lock()) connection->send(std::move(message));
   }
 
   ChatService& service;
   const std::string playerId;
   const std::string name;
-  std::shared_ptr<SocketPeer> peer;  ///< guarded by the service's mutex once attached
-  std::set<std::string> channels;    ///< only ever touched on this user's own strand
+  /// The connection owns its session, so the session only looks at it: owning it back would keep
+  /// both alive after a connection that is torn down without a close. Guarded by the service's
+  /// mutex once attached.
+  std::weak_ptr<SocketPeer> peer;
+  std::set<std::string> channels;  ///< only ever touched on this user's own strand
   int statusCode = 0;
 };
 
