@@ -132,7 +132,8 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
 
 void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
                           const std::string& what) {
-  constexpr float kLowest = 250;  // m
+  constexpr float kLowest = 250;     // m
+  constexpr float kPullOutTime = 4;  // s: a dive after the enemy ends while there is room to level
   const double deadline = Clock::precise() + seconds;
   while (!done()) {
     if (Clock::precise() > deadline) throw DriveError(what);
@@ -144,7 +145,7 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       waitUntil([&] { return !flies(Scene::findTagged("Player")) || state.altitudeAGL > 40; }, 90,
                 "it did not take off");
       pilot.hands().tap("Gear Button");
-    } else if (state.altitudeAGL < kLowest) {
+    } else if (state.altitudeAGL < kLowest + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
       pilot.hold({.height = state.altitude + kLowest, .bank = 0});
     } else if (enemy) {
       attack(pilot, *enemy);

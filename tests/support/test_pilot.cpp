@@ -160,7 +160,7 @@ void TestPilot::aim() {
   const float steepest = clamp(30 + 60 * spare, 15, 72);
   keepSpeed(*course_.speed);
   // Far off the nose, he rolls until the target stands above his head and pulls towards it.
-  if (clumsy_ && angleBetween(point, kForward) > 2 * kFineAim && spare > 0) {
+  if (angleBetween(point, kForward) > 2 * kFineAim && spare > 0) {
     const float roll = atan2Deg(point.x, point.y) + misjudged_;
     stick_.aileron = state_->get<SimPlaneAutoPilot>()->gainRoll * roll;
     stick_.rudder = 0;
