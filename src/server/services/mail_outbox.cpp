@@ -57,8 +57,10 @@ void MailOutbox::deliver() {
     }
   }
   const std::int64_t now = unixNow();
+  // A mail may carry a temporary password: once the relay has taken it, the server keeps no copy.
   for (const std::string& id : sent) {
-    sql << "UPDATE mail_outbox SET sent_at = :t WHERE id = :i", soci::use(now), soci::use(id);
+    sql << "UPDATE mail_outbox SET sent_at = :t, body = '' WHERE id = :i", soci::use(now),
+        soci::use(id);
   }
 }
 

@@ -107,9 +107,10 @@ TEST(MailRelay, ARecoveryMailGoesThroughTheConfiguredRelayAndIsMarkedSent) {
   sql << "SELECT sent_at, body FROM mail_outbox", soci::into(sentAt, sent), soci::into(body);
   EXPECT_EQ(sent, soci::i_ok);
   const std::string marker = "temporary password: ";
-  ASSERT_NE(body.find(marker), std::string::npos);
-  EXPECT_NE(conversation.find(body.substr(body.find(marker), marker.size() + 10)),
-            std::string::npos);
+  const std::size_t at = conversation.find(marker);
+  ASSERT_NE(at, std::string::npos) << conversation;
+  const std::string password = conversation.substr(at + marker.size(), 10);
+  EXPECT_EQ(body.find(password), std::string::npos) << "the sent mail kept its password: " << body;
 }
 
 }  // namespace
