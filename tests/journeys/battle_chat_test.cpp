@@ -5,32 +5,19 @@
 namespace skyrend {
 namespace {
 
-// From the first start of the game to the room browser of a Historical battle over Midway.
-constexpr const char* kToTheRoomBrowser = R"(tap Continue within 5
-expect-text "Welcome to Skyrend" within 3
-tap No
-tap OK
-tap "To battle"
-tap "Online battle" within 1
-tap Difficulty
-tap Historical
-tap Midway
-expect Scene.name == MainGamePlay within 10
-expect "Room Select:Object.active" == true within 20)";
-
 // Two pilots in a Historical room: a line with a period reaches both sides, and a line with a
 // prohibited word goes to nobody and earns its writer a warning.
 TEST(Journey, BattleLinesReachTheRoomAndAProhibitedWordGoesNowhere) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 3");
-  maker.send(std::string(kToTheRoomBrowser) + R"(
+  maker.send(toTheRoomBrowser("Midway") + R"(
 tap "Create New Room"
 expect "Room Select:Object.active" == false within 10
 get Scene.name)");
   ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 90)) << maker.output();
 
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 4");
-  joiner.send(std::string(kToTheRoomBrowser) + R"(
+  joiner.send(toTheRoomBrowser("Midway") + R"(
 tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 get Scene.name)");
@@ -64,14 +51,14 @@ get RoomChat:RoomChatBox.maxChatMessage)");
 TEST(Journey, OnlyTheMastersBanEndsAPilotsBattle) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 5");
-  maker.send(std::string(kToTheRoomBrowser) + R"(
+  maker.send(toTheRoomBrowser("Midway") + R"(
 tap "Create New Room"
 expect "Room Select:Object.active" == false within 10
 get Scene.name)");
   ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 90)) << maker.output();
 
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 6");
-  joiner.send(std::string(kToTheRoomBrowser) + R"(
+  joiner.send(toTheRoomBrowser("Midway") + R"(
 tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 expect Loading:Object.active == false within 60
@@ -115,14 +102,14 @@ TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSide) {
   GameProcess speaker(
       server, "Speaker",
       "env SKYREND_MICROPHONE_FILE='" + phrase + "' skyrend-drive --real-time --seed 3");
-  speaker.send(std::string(kToTheRoomBrowser) + R"(
+  speaker.send(toTheRoomBrowser("Midway") + R"(
 tap "Create New Room"
 expect "Room Select:Object.active" == false within 10
 get Scene.name)");
   ASSERT_TRUE(speaker.awaitOutput("Scene.name = MainGamePlay", 90)) << speaker.output();
 
   GameProcess listener(server, "Listener", "skyrend-drive --real-time --seed 4");
-  listener.send(std::string(kToTheRoomBrowser) + R"(
+  listener.send(toTheRoomBrowser("Midway") + R"(
 tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 expect Loading:Object.active == false within 60

@@ -204,23 +204,10 @@ TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) 
   EXPECT_EQ(latecomer.finish(), 0) << latecomer.output();
 }
 
-// From the first start of the game to the room browser of a Historical battle over Midway.
-constexpr const char* kToTheRoomBrowser = R"(tap Continue within 5
-expect-text "Welcome to Skyrend" within 3
-tap No
-tap OK
-tap "To battle"
-tap "Online battle" within 1
-tap Difficulty
-tap Historical
-tap Midway
-expect Scene.name == MainGamePlay within 10
-expect "Room Select:Object.active" == true within 20)";
-
 TEST(Journey, APasscodeRoomMadeInTheBrowserRefusesAWrongCode) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 3");
-  maker.send(std::string(kToTheRoomBrowser) + R"(
+  maker.send(toTheRoomBrowser("Midway") + R"(
 tap "With the passcode"
 type 123456
 tap OK
@@ -230,7 +217,7 @@ get Scene.name)");
   ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 90)) << maker.output();
 
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 4");
-  joiner.send(std::string(kToTheRoomBrowser) + R"(
+  joiner.send(toTheRoomBrowser("Midway") + R"(
 tap "Room 0" within 10
 expect-text "Enter Room Passcode." within 2
 type 999999
@@ -255,7 +242,7 @@ TEST(Journey, ThePlayersOfAHistoricalRoomMadeInTheBrowserFlyByItsMakersRules) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 7");
   // It takes off from the runway as a player would, and circles.
-  maker.send(std::string(kToTheRoomBrowser) + R"(
+  maker.send(toTheRoomBrowser("Midway") + R"(
 tap "Create New Room"
 expect "Room Select:Object.active" == false within 10
 expect Loading:Object.active == false within 40

@@ -101,19 +101,6 @@ get Global.PlayerAircraftName)");
   EXPECT_EQ(wingman.finish(), 0) << wingman.output();
 }
 
-// From the first start of the game to the room browser of a Historical battle over Hamburg.
-constexpr const char* kToHamburgsRooms = R"(tap Continue within 5
-expect-text "Welcome to Skyrend" within 3
-tap No
-tap OK
-tap "To battle"
-tap "Online battle" within 1
-tap Difficulty
-tap Historical
-tap Hamburg
-expect Scene.name == MainGamePlay within 10
-expect "Room Select:Object.active" == true within 20)";
-
 std::string clockOf(const std::string& output) {
   const auto at = output.rfind("MapPanelController.strMissionTimelapse = ");
   return at == std::string::npos ? "" : output.substr(at + 41, 26);
@@ -137,7 +124,7 @@ expect "Room Select:Object.active" == false within 10)");
   EXPECT_EQ(Global::playerSide, kAllies);
 
   GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 12");
-  late.send(std::string(kToHamburgsRooms) + R"(
+  late.send(toTheRoomBrowser("Hamburg") + R"(
 tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 expect-text "over Altona" within 60

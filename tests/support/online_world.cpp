@@ -164,4 +164,19 @@ int GameProcess::finish(double seconds) {
   return -1;
 }
 
+std::string toTheRoomBrowser(const std::string& map) {
+  return fmt::format(R"(tap Continue within 5
+expect-text "Welcome to Skyrend" within 3
+tap No
+tap OK
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Historical
+tap {}
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20)",
+                     map);
+}
+
 }  // namespace skyrend

@@ -6,6 +6,10 @@
 
 namespace skyrend {
 
+/// A driver script from the first start of the game to the room browser of a Historical battle over
+/// that map.
+std::string toTheRoomBrowser(const std::string& map);
+
 /// A real `skyrend-server` in a process of its own, in a fresh data folder, on a free port of the
 /// online journeys' range of this machine.
 class ServerProcess {
