@@ -174,7 +174,8 @@ WebRequest CorvaCloudAPI::LeaderboardAddData(const LeaderboardEntry& entry) cons
 
 WebRequest CorvaCloudAPI::Leaderboard_Add(const LeaderboardEntry& entry) const {
   if (entry.player_id.empty()) return {};
-  return WebRequest::get(at("Leaderboard/Add.php"), leaderboardFields(entry));
+  lastLeaderboardEntry_ = WebRequest::get(at("Leaderboard/Add.php"), leaderboardFields(entry));
+  return lastLeaderboardEntry_;
 }
 
 WebRequest CorvaCloudAPI::Leaderboard_Get(const std::string& player_id) const {

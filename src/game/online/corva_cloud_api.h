@@ -54,11 +54,16 @@ class CorvaCloudAPI final : public Component {
   /// None when the entry has no player id.
   WebRequest Leaderboard_Add(const LeaderboardEntry& entry) const;
   WebRequest Leaderboard_Get(const std::string& player_id) const;
+  /// Whether the last entry is still on its way: a reading of the board waits for it, so that the
+  /// battle just flown is on it.
+  static bool leaderboardEntryPending() { return !lastLeaderboardEntry_.isDone(); }
 
   /// The scene's one; logs an error when there is none.
   static Ref<CorvaCloudAPI> find();
 
  private:
+  static inline WebRequest lastLeaderboardEntry_;
+
   void onCreate() override;
 };
 

@@ -49,6 +49,7 @@ Routine LeaderboardPanelController::_LoadLeaderboardData() {
   }
   const Ref<CorvaCloudAPI> api = CorvaCloudAPI::find();
   if (!api) co_return;
+  while (CorvaCloudAPI::leaderboardEntryPending()) co_await nextFrame();
   const WebRequest request = api->Leaderboard_Get(playerId);
   while (!request.isDone()) co_await nextFrame();
   if (!request.error().empty()) co_return logWarning("leaderboard: {}", request.error());
