@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/ui/text.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
@@ -123,9 +125,14 @@ TEST_F(RoomBrowser, APresetRoomThatHasGoneLeavesTheDirectoryAndTheInvitations) {
              request.target == fmt::format("/{}?roomid=0%7EGone%7E%7E", path);
     });
   };
-  driver.waitUntil([&] { return asked("GameEvent/Remove.php"); }, 3, "still in the directory");
-  driver.waitUntil([&] { return asked("UnitGameInvitation/Remove.php"); }, 3,
-                   "still among the invitations");
+  // The web server answers on its own thread, in real time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!(asked("GameEvent/Remove.php") && asked("UnitGameInvitation/Remove.php")) &&
+         std::chrono::steady_clock::now() < deadline) {
+    driver.wait(0.1f);
+  }
+  EXPECT_TRUE(asked("GameEvent/Remove.php")) << "still in the directory";
+  EXPECT_TRUE(asked("UnitGameInvitation/Remove.php")) << "still among the invitations";
 }
 
 TEST_F(RoomBrowser, AnInvitationToAPasscodeRoomAsksItsPlayerForTheCode) {
