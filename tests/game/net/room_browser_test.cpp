@@ -6,8 +6,8 @@
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/net/session/room_item_controller.h"
 #include "game/net/session/room_select_panel_controller.h"
-#include "support/battle.h"
 #include "game/online/corva_cloud_api.h"
+#include "support/battle.h"
 #include "support/fake_server.h"
 #include "support/http_listener.h"
 

@@ -116,8 +116,8 @@ void RoomSelectPanelController::join(const std::string& roomName, const std::str
 void RoomSelectPanelController::JoinSpecificRoom(const std::string& roomName) {
   const std::string passcode = std::exchange(presetPasscode, {});
   const auto& rooms = Realtime::roomList();
-  const auto named =
-      std::ranges::find_if(rooms, [&](const Room& room) { return room.open && room.name == roomName; });
+  const auto named = std::ranges::find_if(
+      rooms, [&](const Room& room) { return room.open && room.name == roomName; });
   if (named != rooms.end()) {
     // An invitation to a room behind a passcode brings none: its player types it.
     const auto name = BrowserRoomName::parse(roomName);
