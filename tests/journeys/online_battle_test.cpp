@@ -280,39 +280,44 @@ get Scene.name)");
 
   // The host leaves. The raiders are the room's, and the wingman's device flies them on along
   // their patrol, since nobody else sends where they are.
-  host.endBattle();
+  host.run("key Escape\ntap \"End battle\" within 1");
+  host.waitUntil([] { return Scene::name() != "MainGamePlay"; }, 10, "the host stayed");
+  const std::size_t asked = wingman.output().size();
   wingman.send(R"(expect-text " left." within 20
 wait 5
 get Scene.vehicles
 wait 20
 get Scene.vehicles)");
+  // Each answer after the leave, in order.
   const auto answers = [&] {
     std::vector<Vehicles> all;
     const std::string output = wingman.output();
-    for (std::size_t at = output.find("left."); at != std::string::npos;) {
-      at = output.find("Scene.vehicles = ", at);
-      if (at == std::string::npos) break;
+    for (std::size_t at = output.find("Scene.vehicles = ", asked); at != std::string::npos;
+         at = output.find("Scene.vehicles = ", at + 1)) {
       const std::size_t end = output.find('\n', at);
       if (end == std::string::npos) break;
       if (auto answer = vehiclesPrinted(output.substr(0, end + 1))) all.push_back(*answer);
-      at = end;
     }
     return all;
   };
-  ASSERT_TRUE(wingman.awaitOutput("left.", 30)) << wingman.output();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
   while (answers().size() < 2 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   const std::vector<Vehicles> after = answers();
   ASSERT_EQ(after.size(), 2u) << wingman.output();
+  EXPECT_EQ(std::ranges::count_if(
+                after[0], [](const auto& vehicle) { return contains(vehicle.first, "observer"); }),
+            0)
+      << "the host's vehicle stayed: " << describe(after[0]);
+  // The raiders are listed in one order, each answer.
   const Vehicles first = computersOf(after[0]), then = computersOf(after[1]);
   EXPECT_GE(first.size(), 2u) << "the raiders went with the host: " << describe(after[0]);
-  for (const auto& [name, place] : first) {
-    const auto later = std::ranges::find(then, name, &Vehicles::value_type::first);
-    ASSERT_NE(later, then.end()) << name << " fell once its host had gone";
-    EXPECT_GT(distance(later->second, place), 1000) << name << " stopped flying";
-    EXPECT_GT(later->second.y, 100) << name << " lost its way";
+  ASSERT_EQ(then.size(), first.size())
+      << "a raider fell once its host had gone: " << describe(after[1]);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_GT(distance(then[i].second, first[i].second), 1000) << first[i].first << " stopped";
+    EXPECT_GT(then[i].second.y, 100) << first[i].first << " lost its way";
   }
   EXPECT_EQ(wingman.finish(), 0) << wingman.output();
 }
