@@ -116,11 +116,19 @@ void RoomSelectPanelController::join(const std::string& roomName, const std::str
 void RoomSelectPanelController::JoinSpecificRoom(const std::string& roomName) {
   const std::string passcode = std::exchange(presetPasscode, {});
   const auto& rooms = Realtime::roomList();
-  if (std::ranges::any_of(rooms,
-                          [&](const Room& room) { return room.open && room.name == roomName; })) {
+  const auto named = std::ranges::find_if(
+      rooms, [&](const Room& room) { return room.open && room.name == roomName; });
+  if (named != rooms.end()) {
+    // An invitation to a room behind a passcode brings none: its player types it.
+    const auto name = BrowserRoomName::parse(roomName);
+    if (passcode.empty() && name && name->asksPasscode) {
+      showLoading(false);
+      return askPasscodeFor(roomName);
+    }
     return join(roomName, passcode);
   }
-  // Gone: try another room that anyone may join.
+  // Gone: it leaves the announcements, and another room that anyone may join is tried.
+  for (Object* root : Scene::roots()) root->broadcast("AnnouncedRoomGone", roomName);
   const auto open = std::find_if(rooms.rbegin(), rooms.rend(), [](const Room& room) {
     const auto name = BrowserRoomName::parse(room.name);
     return room.open && room.playerCount < room.maxPlayers && name && !name->asksPasscode &&

@@ -162,7 +162,8 @@ void GameEventManagerScript::JoinButtonClick() {
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(GameEventCreatorScript, FIELDS(terrainMissionLoader, act),
-          MESSAGES(SlowUpdate, PhotonPlayerConnected, PhotonPlayerDisconnected, GameStop));
+          MESSAGES(SlowUpdate, PhotonPlayerConnected, PhotonPlayerDisconnected, GameStop,
+                   AnnouncedRoomGone));
 STATICS(GameEventCreatorScript, removeRoomID);
 
 GameEventCreatorScript::Refresh GameEventCreatorScript::refreshFor(int players, int maximum) {
@@ -317,7 +318,7 @@ void UnitGameInvitationList::JoinButtonClick() {
 
 COMPONENT(UnitGameInvitationCreate, FIELDS(terrainMissionLoader),
           MESSAGES(InviteMembersButton_clicked, InitInvitation, SendInvite,
-                   UpdateUnitGameInvitationDatabase));
+                   UpdateUnitGameInvitationDatabase, AnnouncedRoomGone));
 
 bool UnitGameInvitationCreate::sideFull(int sideCount, int maximum) {
   return static_cast<float>(maximum) * 0.5f <= static_cast<float>(sideCount);

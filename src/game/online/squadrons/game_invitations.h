@@ -85,6 +85,8 @@ class GameEventCreatorScript final : public Component {
                               const std::string& creator, const std::string& version, int mode,
                               const std::string& connection, int playerCount) const;
   WebRequest GameEventDataRemove(const std::string& roomid) const;
+  /// A room that a player could not find any more, from the room browser.
+  void AnnouncedRoomGone(const std::string& roomid) const { GameEventDataRemove(roomid); }
 
   /// What a refresh does with the room's entry.
   enum class Refresh { Remove, Keep, Announce };
@@ -140,6 +142,7 @@ class UnitGameInvitationCreate final : public Component {
                                   const std::string& connection, int playerCount,
                                   int playerSide) const;
   static WebRequest UnitGameInviteRemove(const std::string& roomid);
+  void AnnouncedRoomGone(const std::string& roomid) const { UnitGameInviteRemove(roomid); }
 
   /// Whether the inviting side has filled its half of the room.
   static bool sideFull(int sideCount, int maximum);
