@@ -53,6 +53,7 @@ class ChatService::User final : public SocketSession {
     send(packed({{"op", "connected"}, {"user", name}}));
   }
   void onText(const std::string& text) override { service.receive(*this, text); }
+  void onOversized() override { service.drop(ChatDrop::Oversized); }
   void onClosed() override { service.leave(*this); }
 
   void send(std::shared_ptr<const std::string> message) const {
@@ -178,8 +179,10 @@ void ChatService::publish(User& user, const json::object& message) {
   if (line->size() > kLongestLine) return drop(ChatDrop::Oversized);
   const std::string name(*channel);
   soci::session sql(context_.database.pool());
-  // Membership is read again: a member removed since subscribing writes no more.
-  if (user.channels.count(name) == 0 || Squadrons::roleIn(sql, name, user.playerId).empty()) {
+  // Membership is read again for every line: a member removed since subscribing neither writes
+  // nor hears any more, whichever services process removed them.
+  const std::set<std::string> members = Squadrons::members(sql, name);
+  if (user.channels.count(name) == 0 || members.count(user.playerId) == 0) {
     drop(ChatDrop::NotMember);
     user.send(packed({{"op", "error"}, {"error", "NotAMember"}, {"channel", name}}));
     return;
@@ -194,10 +197,18 @@ void ChatService::publish(User& user, const json::object& message) {
                            {"channel", name},
                            {"senders", json::array{json::string(user.name)}},
                            {"messages", json::array{json::string(text)}}});
+  const auto gone = packed({{"op", "unsubscribed"}, {"channels", json::array{json::string(name)}}});
   const std::lock_guard<std::mutex> lock(guard_);
   const auto listeners = channels_.find(name);
   if (listeners == channels_.end()) return;
-  for (const User* listener : listeners->second) listener->send(out);
+  for (auto listener = listeners->second.begin(); listener != listeners->second.end();) {
+    if (members.count((*listener)->playerId) > 0) {
+      (*listener++)->send(out);
+    } else {
+      (*listener)->send(gone);
+      listener = listeners->second.erase(listener);
+    }
+  }
 }
 
 void ChatService::whisper(User& user, const json::object& message) {

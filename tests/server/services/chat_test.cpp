@@ -20,6 +20,7 @@ struct Heard final : ChatListener {
   int connected = 0;
   int disconnected = 0;
   std::vector<std::string> subscribed;
+  std::vector<std::string> unsubscribed;
   std::vector<std::string> lines;  ///< "channel sender: text"
   std::vector<std::string> whispers;
   std::vector<std::string> statuses;
@@ -41,7 +42,9 @@ struct Heard final : ChatListener {
   void OnSubscribed(const std::vector<std::string>& channels) override {
     subscribed.insert(subscribed.end(), channels.begin(), channels.end());
   }
-  void OnUnsubscribed(const std::vector<std::string>&) override {}
+  void OnUnsubscribed(const std::vector<std::string>& channels) override {
+    unsubscribed.insert(unsubscribed.end(), channels.begin(), channels.end());
+  }
   void OnStatusUpdate(const std::string& user, int status, const std::string&) override {
     statuses.push_back(user + " " + std::to_string(status));
   }
@@ -144,6 +147,39 @@ TEST_P(Chat, MembersTalkInTheirChannelUnderTheNamesTheServerGives) {
   EXPECT_EQ(ace.heard.statuses[0], "Cee 2");
 }
 
+// The squadron's roster holds at every line: one removed from it hears nothing more, though their
+// connection subscribed while they were a member.
+TEST_P(Chat, AMemberRemovedFromTheSquadronHearsTheChannelNoMore) {
+  Chatter ace, cee;
+  ASSERT_TRUE(connect(ace, "Ace"));
+  ASSERT_TRUE(connect(cee, "Cee"));
+  ace.client.Subscribe({group_}, 0);
+  cee.client.Subscribe({group_}, 0);
+  ASSERT_TRUE(until({&ace, &cee}, [&] {
+    return ace.heard.subscribed.size() == 1 && cee.heard.subscribed.size() == 1;
+  }));
+  ASSERT_TRUE(ace.client.PublishMessage(group_, "before"));
+  ASSERT_TRUE(until({&ace, &cee}, [&] { return cee.heard.lines.size() == 1; }));
+
+  ASSERT_EQ(players_.at("Ace")
+                .call("RemoveMembers",
+                      {{"groupId", group_},
+                       {"members",
+                        json::array{{{"id", ids_.at("Cee")}, {"type", "title_player_account"}}}}})
+                .status,
+            200);
+  ASSERT_TRUE(ace.client.PublishMessage(group_, "after"));
+  ASSERT_TRUE(until({&ace, &cee}, [&] {
+    return ace.heard.lines.size() == 2 && !cee.heard.unsubscribed.empty();
+  }));
+  ASSERT_TRUE(ace.client.PublishMessage(group_, "later"));
+  ASSERT_TRUE(until({&ace, &cee}, [&] { return ace.heard.lines.size() == 3; }));
+  const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  until({&cee}, [&] { return std::chrono::steady_clock::now() > settle; });
+  EXPECT_EQ(cee.heard.lines, (std::vector<std::string>{group_ + " Ace: before"}));
+  EXPECT_EQ(cee.heard.unsubscribed, (std::vector<std::string>{group_}));
+}
+
 TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
   Chatter stranger;
   stranger.client.Connect(address(), "not-a-session");
@@ -188,6 +224,11 @@ TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
   beast::flat_buffer buffer;
   for (int i = 0; i < 10 && !failure; ++i) raw.read(buffer, failure);
   EXPECT_TRUE(failure);
+  const auto closed = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (dropped(ChatDrop::Oversized) < 2 && std::chrono::steady_clock::now() < closed) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(dropped(ChatDrop::Oversized), 2u);
 }
 
 ON_EACH_DATABASE(Chat);
