@@ -1,9 +1,12 @@
 #include "drive/driver.h"
 #include "game/net/chat/room_chat.h"
 #include "game/online/corva_cloud_api.h"
+#include "game/online/military_unit_manager.h"
+#include "game/online/playfab_login.h"
 #include "game/online/squadrons/game_invitations.h"
 #include "game/online/squadrons/squadron_panels.h"
 #include "game/online/squadrons/unit_www_lib.h"
+#include "support/fake_backend.h"
 #include "support/http_listener.h"
 #include "support/test.h"
 
@@ -115,6 +118,54 @@ TEST_F(SquadronClient, TheFormsChecksAndTheRoleTableOfThePanels) {
   EXPECT_TRUE(PanelMemberItem::editable("officers", "members", false));
   EXPECT_FALSE(PanelMemberItem::editable("officers", "officers", false));
   EXPECT_FALSE(PanelMemberItem::editable("members", "members", false));
+}
+
+// A Commander whom a second squadron also accepted opens the own squadron, whose record the web
+// service lost: the second squadron is left, the panel stays open on the first, and the members
+// and applicants are still listed, waiting for the record only as long as it takes to answer.
+TEST_F(SquadronClient, TheOwnSquadronPanelKeepsTheFirstUnitAndListsItsPeopleWithoutARecord) {
+  FakeBackend& backend = FakeBackend::install();
+  PlayfabLogin::playerEntityKey = {"me", "title_player_account"};
+  backend.replies = {
+      {"ListMembership",
+       R"({"groups": [{"group": {"id": "g1", "type": "group"}, "groupName": "jg52",
+           "roles": [{"roleId": "admins", "roleName": "Commander"}]},
+          {"group": {"id": "g2", "type": "group"}, "groupName": "stg2",
+           "roles": [{"roleId": "members", "roleName": "Private"}]}]})"},
+      {"ListMembershipOpportunities",
+       R"({"applications": [{"group": {"id": "g3", "type": "group"}}], "invitations": []})"},
+      {"ListGroupMembers",
+       R"({"roles": [{"roleId": "admins", "roleName": "Commander", "members": [
+           {"entity": {"id": "me", "type": "title_player_account"}, "lineage": {}}]}]})"},
+      {"ListGroupApplications", R"({"applications": []})"},
+      {"RemoveMembers", "{}"},
+      {"RemoveGroupApplication", "{}"},
+  };
+  HttpListener web([](const auto&) { return Answer{.body = ""}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  Object& menu = spawnYaml(R"(
+    MessageBoxCaller:
+    children:
+      - {name: Groups, PlayfabGroupLib: {}, UnitWWWLib: {}}
+      - {include: panels/menu/MySquadron, name: My Squadron, active: false}
+  )");
+  Object& panel = menu.child(1);
+  panel.findDescendant("Chat")->setActive(false);  // the chat has no server here
+  panel.setActive(true);
+  const auto asked = [&](const std::string& call) {
+    return std::count(backend.calls.begin(), backend.calls.end(), call);
+  };
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (asked("ListGroupApplications") == 0 && std::chrono::steady_clock::now() < end) {
+    Scene::runFrame();
+  }
+  EXPECT_EQ(asked("ListGroupApplications"), 1);
+  EXPECT_EQ(asked("RemoveMembers"), 1);
+  EXPECT_EQ(asked("RemoveGroupApplication"), 1);
+  EXPECT_EQ(asked("ListMembership"), 1);  // withdrawing reloaded nothing
+  EXPECT_TRUE(panel.active());
+  EXPECT_EQ(MilitaryUnitManager::myUnitID, "g1");
+  EXPECT_EQ(panel.get<PanelMyUnitManager>()->mygroupMemberCount, 1);
 }
 
 }  // namespace
