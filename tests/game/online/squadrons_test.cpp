@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "game/net/chat/room_chat.h"
+#include "game/core/profile/global_pilot_profile.h"
 #include "game/online/corva_cloud_api.h"
 #include "game/online/military_unit_manager.h"
 #include "game/online/playfab_login.h"
@@ -166,6 +167,55 @@ TEST_F(SquadronClient, TheOwnSquadronPanelKeepsTheFirstUnitAndListsItsPeopleWith
   EXPECT_TRUE(panel.active());
   EXPECT_EQ(MilitaryUnitManager::myUnitID, "g1");
   EXPECT_EQ(panel.get<PanelMyUnitManager>()->mygroupMemberCount, 1);
+}
+
+// The founder closes the form at once: the roles are still set up and the price still charged.
+TEST_F(SquadronClient, AFoundingGoesOnWhenTheFormIsClosedAtOnce) {
+  FakeBackend& backend = FakeBackend::install();
+  HttpListener web([](const auto&) { return Answer{.body = "OK"}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  GlobalPilotProfile::SetGoldAmount(2600);
+  GlobalPilotProfile::_ReadDataFromPrefs();
+  Object& menu = spawnYaml(R"(
+    MessageBoxCaller:
+    children:
+      - {name: Groups, PlayfabGroupLib: {}, UnitWWWLib: {}}
+      - {name: Form, PanelUnitCreate: {playfabGroup: /Groups}}
+  )");
+  PanelUnitCreate& form = *menu.child(1).get<PanelUnitCreate>();
+  form.unit_create_cost = 2500;
+  form.OnCreateGroupSuccess(R"({"group": {"id": "g9", "type": "group"}, "groupName": "EAGL"})");
+  menu.child(1).setActive(false);
+  Scene::runFor(1.5f);
+  EXPECT_EQ(std::count(backend.calls.begin(), backend.calls.end(), "CreateRole"), 1);
+  EXPECT_EQ(std::count(backend.calls.begin(), backend.calls.end(), "UpdateRole"), 2);
+  EXPECT_EQ(GlobalPilotProfile::player_goldMedal_amount, 100);
+  ASSERT_FALSE(web.received().empty());
+  EXPECT_TRUE(web.received().front().target.starts_with("/Unit/Create.php?id=g9&"));
+}
+
+// A report that the service refuses says so, and no copy follows it.
+TEST_F(SquadronClient, ARefusedReportShowsWhyAndSendsNoCopy) {
+  FakeBackend::install();
+  HttpListener web([](const auto&) { return Answer{.status = 429}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  Object& menu = spawnYaml(R"(
+    MessageBoxCaller:
+    children:
+      - {name: Groups, UnitWWWLib: {}}
+      - {name: Unit, active: false, PanelMyUnitManager: {}}
+      - {name: Reporter, PanelMyUnitReportAbuse: {myUnit: /Unit}}
+  )");
+  menu.child(1).get<PanelMyUnitManager>()->mygroupEmail = "cmd@jg52.example";
+  menu.child(2).broadcast("MsgBoxOKInputButton_clicked", std::string("spam in the channel"));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!Driver::shows("the service refused (429)") && std::chrono::steady_clock::now() < end) {
+    Scene::runFrame();
+  }
+  EXPECT_TRUE(Driver::shows("the service refused (429)"));
+  Scene::runFor(2.5f);
+  EXPECT_FALSE(Driver::shows("Report has been sent."));
+  EXPECT_EQ(web.received().size(), 1u);
 }
 
 }  // namespace
