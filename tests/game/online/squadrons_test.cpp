@@ -190,6 +190,8 @@ TEST_F(SquadronClient, AFoundingGoesOnWhenTheFormIsClosedAtOnce) {
   EXPECT_EQ(std::count(backend.calls.begin(), backend.calls.end(), "CreateRole"), 1);
   EXPECT_EQ(std::count(backend.calls.begin(), backend.calls.end(), "UpdateRole"), 2);
   EXPECT_EQ(GlobalPilotProfile::player_goldMedal_amount, 100);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (web.received().empty() && std::chrono::steady_clock::now() < end) Scene::runFrame();
   ASSERT_FALSE(web.received().empty());
   EXPECT_TRUE(web.received().front().target.starts_with("/Unit/Create.php?id=g9&"));
 }

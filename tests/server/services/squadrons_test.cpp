@@ -201,6 +201,12 @@ TEST_P(Squadron, RecordsRefuseTheirSeparatorsAndTagsStayUnique) {
   EXPECT_EQ(code(as("Bee").call("CreateGroup", {{"groupName", "JG52"}})), 1368);
   ASSERT_EQ(as("Bee").call("CreateGroup", {{"groupName", "stg2"}}).status, 200);
   EXPECT_EQ(code(as("Ace").call("UpdateGroup", on({{"groupName", "STG2"}}))), 1368);
+  // Nor may the record take a tag that its group does not hold.
+  EXPECT_EQ(as("Ace").get("/Unit/Update3.php?id=" + group_ + "&tag=stg2&motto=Up&email=" +
+                          queryValue("cmd@jg52.example") + "&weblink=&name=Jagdgeschwader" +
+                          "&desc=d&notice=n")
+                .status,
+            400);
 }
 
 TEST_P(Squadron, MailGoesFromMembersToSupportOrTheirOwnSquadronOnceAMinute) {

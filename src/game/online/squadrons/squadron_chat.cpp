@@ -13,7 +13,7 @@ namespace skyrend {
 COMPONENT(ChatGui_CRVT_v1,
           FIELDS(selectedChannelName, HistoryLengthToFetch, ConnectingLabel, InputFieldChat,
                  CurrentChannelText, miniChatTextWindow, ShowState),
-          MESSAGES(SetChatChannel, StartChat, OnEnterSend, OnClickSend, ShowChannel,
+          MESSAGES(SetChatChannel, StartChat, OnEnterSend, OnClickSend, OnInputValueChange, ShowChannel,
                    AddMessageToSelectedChannel));
 
 std::string ChatGui_CRVT_v1::channelText(const ChatChannel& channel) {
@@ -70,6 +70,8 @@ void ChatGui_CRVT_v1::OnClickSend() {
   if (!InputFieldChat || InputFieldChat->text.empty()) return;
   SendChatMessage(std::exchange(InputFieldChat->text, {}));
 }
+
+void ChatGui_CRVT_v1::OnInputValueChange() { OnClickSend(); }
 
 void ChatGui_CRVT_v1::SendChatMessage(const std::string& line) {
   if (line.empty() || !chatClient) return;

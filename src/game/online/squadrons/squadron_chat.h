@@ -33,6 +33,8 @@ class ChatGui_CRVT_v1 final : public Component, public ChatListener {
   void Connect();
   void OnEnterSend();
   void OnClickSend();
+  /// For an input field that sends on every change.
+  void OnInputValueChange();
   void SendChatMessage(const std::string& line);
   void ShowChannel(const std::string& channelName);
   void AddMessageToSelectedChannel(const std::string& message);
