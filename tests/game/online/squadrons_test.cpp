@@ -220,5 +220,22 @@ TEST_F(SquadronClient, ARefusedReportShowsWhyAndSendsNoCopy) {
   EXPECT_EQ(web.received().size(), 1u);
 }
 
+// The invitations fold away to the side and come back where they were.
+TEST_F(SquadronClient, TheInvitationsFoldAwayAndComeBack) {
+  Object& notices = spawnYaml("{Canvas: {}, children: [{include: panels/menu/RoomNotices}]}");
+  Object& panel = *notices.findDescendant("Invitation Panel");
+  UnitGameInvitationList& list =
+      *notices.findDescendant("Invitations")->get<UnitGameInvitationList>();
+  Scene::runFrame();
+  panel.setActive(true);
+  list.RestoreButtonClick();  // never folded: stays
+  EXPECT_EQ(panel.localPosition(), Vec3(0));
+  driver.run("wait 0.2\ntap \"Fold Invitations\"\nwait 0.2");
+  EXPECT_GT(panel.localPosition().x, 300);
+  list.DismissButtonClick();  // folded twice: the place to come back to is still the first
+  driver.run("tap \"Restore Invitations\"\nwait 0.2");
+  EXPECT_EQ(panel.localPosition(), Vec3(0));
+}
+
 }  // namespace
 }  // namespace skyrend
