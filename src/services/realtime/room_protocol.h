@@ -63,9 +63,7 @@ bool isRuleCall(std::string_view name);
 bool isMasterReply(std::string_view name);
 /// The calls that only the master client may send: its replies, and the ban that ends a player's
 /// battle.
-inline bool isMasterCall(std::string_view name) {
-  return isMasterReply(name) || name == "RPC_Ban";
-}
+inline bool isMasterCall(std::string_view name) { return isMasterReply(name) || name == "RPC_Ban"; }
 /// Whether a peer may ask another to run the method of that name.
 inline bool isRemoteCall(std::string_view name) {
   return name.starts_with("RPC_") || isRuleCall(name);

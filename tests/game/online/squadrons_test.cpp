@@ -1,6 +1,6 @@
 #include "drive/driver.h"
-#include "game/net/chat/room_chat.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/net/chat/room_chat.h"
 #include "game/online/corva_cloud_api.h"
 #include "game/online/military_unit_manager.h"
 #include "game/online/playfab_login.h"

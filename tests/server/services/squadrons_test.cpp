@@ -202,9 +202,10 @@ TEST_P(Squadron, RecordsRefuseTheirSeparatorsAndTagsStayUnique) {
   ASSERT_EQ(as("Bee").call("CreateGroup", {{"groupName", "stg2"}}).status, 200);
   EXPECT_EQ(code(as("Ace").call("UpdateGroup", on({{"groupName", "STG2"}}))), 1368);
   // Nor may the record take a tag that its group does not hold.
-  EXPECT_EQ(as("Ace").get("/Unit/Update3.php?id=" + group_ + "&tag=stg2&motto=Up&email=" +
-                          queryValue("cmd@jg52.example") + "&weblink=&name=Jagdgeschwader" +
-                          "&desc=d&notice=n")
+  EXPECT_EQ(as("Ace")
+                .get("/Unit/Update3.php?id=" + group_ +
+                     "&tag=stg2&motto=Up&email=" + queryValue("cmd@jg52.example") +
+                     "&weblink=&name=Jagdgeschwader" + "&desc=d&notice=n")
                 .status,
             400);
 }
