@@ -47,8 +47,7 @@ class ChatService::User final : public SocketSession {
     {
       const std::lock_guard<std::mutex> lock(service.guard_);
       peer = attachedPeer;
-      // A second connection of the same player takes over private messages.
-      service.online_[lowerCase(name)] = this;
+      service.online_[lowerCase(name)].push_back(this);
     }
     send(packed({{"op", "connected"}, {"user", name}}));
   }
@@ -220,13 +219,24 @@ void ChatService::whisper(User& user, const json::object& message) {
       packed({{"op", "private"}, {"sender", user.name}, {"target", *target}, {"text", *line}});
   const std::lock_guard<std::mutex> lock(guard_);
   const auto found = online_.find(lowerCase(std::string(*target)));
-  if (found == online_.end()) {
+  if (found == online_.end() || found->second.empty()) {
     drop(ChatDrop::NoSuchUser);
     user.send(packed({{"op", "error"}, {"error", "UserOffline"}, {"channel", *target}}));
     return;
   }
-  found->second->send(out);
-  if (found->second != &user) user.send(out);
+  // A name that two players hold names neither: the line would reach whoever took it last. Of
+  // one player's connections, the latest hears.
+  const std::vector<User*>& holders = found->second;
+  const bool shared = std::any_of(holders.begin(), holders.end(), [&](const User* holder) {
+    return holder->playerId != holders.front()->playerId;
+  });
+  if (shared) {
+    drop(ChatDrop::NoSuchUser);
+    user.send(packed({{"op", "error"}, {"error", "UserAmbiguous"}, {"channel", *target}}));
+    return;
+  }
+  holders.back()->send(out);
+  if (holders.back() != &user) user.send(out);
 }
 
 /// Tells everyone who shares a channel with the user.
@@ -260,7 +270,10 @@ void ChatService::leave(User& user) {
   }
   user.channels.clear();
   const auto named = online_.find(lowerCase(user.name));
-  if (named != online_.end() && named->second == &user) online_.erase(named);
+  if (named != online_.end()) {
+    std::erase(named->second, &user);
+    if (named->second.empty()) online_.erase(named);
+  }
   user.peer.reset();
 }
 

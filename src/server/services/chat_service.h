@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "server/services/http_server.h"
 #include "server/services/service_context.h"
@@ -22,7 +23,7 @@ enum class ChatDrop {
   Malformed,   ///< not a JSON object of a known operation
   Oversized,   ///< a text longer than a chat line may be
   NotMember,   ///< a squadron's channel that the sender is not a member of
-  NoSuchUser,  ///< a private message to nobody online
+  NoSuchUser,  ///< a private message to nobody online, or to a name that several players hold
   Count,
 };
 
@@ -70,7 +71,8 @@ class ChatService {
   ServiceContext context_;
   std::mutex guard_;
   std::map<std::string, std::set<User*>> channels_;  ///< by channel name
-  std::map<std::string, User*> online_;              ///< by lower-case display name
+  /// By lower-case display name, in the order they connected. Display names are not unique.
+  std::map<std::string, std::vector<User*>> online_;
   std::array<std::atomic<std::uint64_t>, static_cast<std::size_t>(ChatDrop::Count)> drops_{};
 };
 

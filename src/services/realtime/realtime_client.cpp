@@ -225,7 +225,7 @@ bool RealtimeClient::handleCall(const Values& event) {
   const auto* name = entry<std::string>(event, 2);
   const auto* args = entry<Values>(event, 3);
   if (!id || !name || !args || !room_protocol::isRemoteCall(*name)) return false;
-  if (room_protocol::isMasterCall(*name) && !sender->isMaster()) return false;
+  if (room_protocol::isMasterReply(*name) && !sender->isMaster()) return false;
   const Ref<NetworkView> view = findView(*id);
   if (!view) return true;  // it crossed with the object's removal
 

@@ -180,6 +180,33 @@ TEST_P(Chat, AMemberRemovedFromTheSquadronHearsTheChannelNoMore) {
   EXPECT_EQ(cee.heard.unsubscribed, (std::vector<std::string>{group_}));
 }
 
+// Display names are not unique: a player who takes another's name hears none of the other's
+// private lines, and a line to a name that two players hold reaches neither.
+TEST_P(Chat, APrivateLineReachesOnlyThePlayerWhoAloneHoldsTheName) {
+  ServicesClient& eve = players_.emplace("Eve", services_->client()).first->second;
+  eve.loginDevice("device-Eve");
+  eve.call("UpdateDisplayName", {{"displayName", "dee"}});
+  Chatter cee, dee, impostor;
+  ASSERT_TRUE(connect(cee, "Cee"));
+  ASSERT_TRUE(connect(dee, "Dee"));
+  ASSERT_TRUE(connect(impostor, "Eve"));
+  ASSERT_TRUE(cee.client.SendPrivateMessage("Dee", "meet at the hangar"));
+  ASSERT_TRUE(until({&cee, &dee, &impostor}, [&] { return !cee.heard.warnings.empty(); }));
+  EXPECT_TRUE(dee.heard.whispers.empty());
+  EXPECT_TRUE(impostor.heard.whispers.empty());
+  EXPECT_EQ(services_->role().chat().dropped(ChatDrop::NoSuchUser), 1u);
+
+  // Once the impostor has gone, the name is Dee's alone again; the server learns it soon after.
+  impostor.client.Disconnect();
+  for (int tries = 0; tries < 50 && dee.heard.whispers.empty(); ++tries) {
+    const std::size_t refusals = cee.heard.warnings.size();
+    ASSERT_TRUE(cee.client.SendPrivateMessage("Dee", "meet at the hangar"));
+    until({&cee, &dee},
+          [&] { return !dee.heard.whispers.empty() || cee.heard.warnings.size() > refusals; });
+  }
+  EXPECT_EQ(dee.heard.whispers, (std::vector<std::string>{"Dee:Cee Cee: meet at the hangar"}));
+}
+
 TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
   Chatter stranger;
   stranger.client.Connect(address(), "not-a-session");
