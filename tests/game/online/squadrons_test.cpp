@@ -220,6 +220,39 @@ TEST_F(SquadronClient, ARefusedReportShowsWhyAndSendsNoCopy) {
   EXPECT_EQ(web.received().size(), 1u);
 }
 
+// The list's own check of the player's membership before applying reaches every row: a full
+// unit's row must not take the shared apply button away from the unit being applied to.
+TEST_F(SquadronClient, ApplyingLeavesTheDetailsApplyButtonToTheChosenRow) {
+  FakeBackend& backend = FakeBackend::install();
+  HttpListener web([](const auto&) { return Answer{.body = ""}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  Object& menu = spawnYaml(R"(
+    MessageBoxCaller:
+    children:
+      - {name: Groups, PlayfabGroupLib: {}, UnitWWWLib: {}}
+      - name: List
+        PanelUnitManager: {}
+        children:
+          - {name: Apply, active: false}
+          - {name: Open, PanelUnitItem: {buttonApply: /List/Apply}}
+          - {name: Full, PanelUnitItem: {buttonApply: /List/Apply}}
+  )");
+  Object& list = menu.child(1);
+  PanelUnitItem& open = *list.child(1).get<PanelUnitItem>();
+  PanelUnitItem& full = *list.child(2).get<PanelUnitItem>();
+  open.groupID = "g-open";
+  open.groupMemberMax = 20;
+  full.groupMemberCount = 20;
+  full.groupMemberMax = 20;
+  Scene::runFrame();
+  open.OnListGroupMembers(R"({"roles": []})");
+  ASSERT_TRUE(list.child(0).active());
+  list.get<PanelUnitManager>()->SelectGroup("g-open");
+  list.get<PanelUnitManager>()->ApplyButton_Click();
+  EXPECT_EQ(std::count(backend.calls.begin(), backend.calls.end(), "ApplyToGroup"), 1);
+  EXPECT_TRUE(list.child(0).active());
+}
+
 // The invitations fold away to the side and come back where they were.
 TEST_F(SquadronClient, TheInvitationsFoldAwayAndComeBack) {
   Object& notices = spawnYaml("{Canvas: {}, children: [{include: panels/menu/RoomNotices}]}");

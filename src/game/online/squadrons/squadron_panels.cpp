@@ -776,11 +776,15 @@ void PanelUnitItem::OnListGroupMembers(const std::string& reply) {
   }
   groupMemberCount = count;
   updateCount(groupID, count);
-  if (library) library->ListMembership(nullptr, Ref<Object>(object()));
+  if (library) {
+    askedMembership_ = true;
+    library->ListMembership(nullptr, Ref<Object>(object()));
+  }
 }
 
+// The list panel's own membership check reaches its rows too; only the row that asked answers.
 void PanelUnitItem::OnListMembership(const std::string& reply) {
-  if (!buttonApply) return;
+  if (!std::exchange(askedMembership_, false) || !buttonApply) return;
   buttonApply->setActive(GroupReplies::membership(reply).empty() &&
                          groupMemberCount < groupMemberMax);
 }

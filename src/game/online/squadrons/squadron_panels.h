@@ -254,6 +254,8 @@ class PanelUnitItem final : public Component {
 
  private:
   void onEnable() override;
+
+  bool askedMembership_ = false;  ///< for the detail's apply button
 };
 
 /// Founding a squadron, for the victories and a price in gold.
