@@ -375,11 +375,21 @@ ServerReply invitationList(Visit& visit) {
   return text(list);
 }
 
+/// Whether a room browser's name, "made~creator~privacy~mark", marks the room as behind a
+/// passcode, which nobody in the directory could give.
+bool asksPasscode(const std::string& roomId) {
+  const std::size_t mark = roomId.rfind('~');
+  return mark != std::string::npos && roomId.substr(mark + 1) == "*" &&
+         std::count(roomId.begin(), roomId.end(), '~') == 3;
+}
+
 ServerReply eventCreate(Visit& visit) {
   const std::string roomId = visit.entryText("roomid");
   const long long mode = visit.fields.integer("mode");
-  // A private room is never announced, and the directory lists Hard and Realistic rooms only.
-  if (roomId.empty() || roomId.find("Private") != std::string::npos || (mode != 1 && mode != 2)) {
+  // A private room is never announced, nor one behind a passcode, and the directory lists Hard
+  // and Realistic rooms only.
+  if (roomId.empty() || roomId.find("Private") != std::string::npos || asksPasscode(roomId) ||
+      (mode != 1 && mode != 2)) {
     throw invalidParams("Only public Hard and Realistic rooms are announced.");
   }
   const std::string version = visit.entryText("version");

@@ -266,6 +266,7 @@ TEST_P(Squadron, InvitationsReachTheSquadronOnlyAndTheDirectoryItsOwnVersion) {
       "mode=2&connection=OceanT%40M1&playercount=3&roomid=";
   ASSERT_EQ(as("Ace").get(announce + "Open").status, 200);
   EXPECT_EQ(as("Ace").get(announce + "My%20Private%20room").status, 400);
+  EXPECT_EQ(as("Ace").get(announce + queryValue("1700000000~Ace~~*")).status, 400);
   EXPECT_EQ(as("Ace").get(announce + "Bad%7Cname").status, 400);
   EXPECT_EQ(as("Bee").get(announce + "Open").status, 403);
   EXPECT_EQ(as("Bee").get("/GameEventDataGet1.php?version=3.3_eu").body,
