@@ -210,13 +210,25 @@ void ChatService::publish(User& user, const json::object& message) {
   }
 }
 
+/// Whether a text is Base64 of at most that many bytes; it is passed on as it came.
+bool base64Of(const json::string& text, std::size_t longest) {
+  const bool alphabet = std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=';
+  });
+  return alphabet && text.size() % 4 == 0 && text.size() / 4 * 3 <= longest + 2;
+}
+
 void ChatService::whisper(User& user, const json::object& message) {
   const json::string* target = textOf(message, "to");
   const json::string* line = textOf(message, "text");
-  if (!target || !line) return drop(ChatDrop::Malformed);
-  if (line->size() > kLongestLine) return drop(ChatDrop::Oversized);
-  const auto out =
-      packed({{"op", "private"}, {"sender", user.name}, {"target", *target}, {"text", *line}});
+  const json::string* bytes = textOf(message, "bytes");
+  if (!target || (line == nullptr) == (bytes == nullptr)) return drop(ChatDrop::Malformed);
+  if (line && line->size() > kLongestLine) return drop(ChatDrop::Oversized);
+  if (bytes && !base64Of(*bytes, kLongestBytes)) return drop(ChatDrop::Malformed);
+  json::object carried{{"op", "private"}, {"sender", user.name}, {"target", *target}};
+  if (line) carried["text"] = *line;
+  if (bytes) carried["bytes"] = *bytes;
+  const auto out = packed(carried);
   const std::lock_guard<std::mutex> lock(guard_);
   const auto found = online_.find(lowerCase(std::string(*target)));
   if (found == online_.end() || found->second.empty()) {

@@ -34,13 +34,14 @@ enum class ChatDrop {
 ///
 /// Messages are JSON objects with an "op":
 /// - to the server: "subscribe" (channels, history), "unsubscribe" (channels), "publish"
-///   (channel, text), "private" (to, text), "status" (status, message);
+///   (channel, text), "private" (to, and text or bytes in Base64), "status" (status, message);
 /// - from the server: "connected" (user), "subscribed" and "unsubscribed" (channels),
-///   "messages" (channel, senders, messages), "private" (sender, target, text), "status" (user,
-///   status, message), "error" (error, channel).
+///   "messages" (channel, senders, messages), "private" (sender, target, text or bytes), "status"
+///   (user, status, message), "error" (error, channel).
 class ChatService {
  public:
-  static constexpr std::size_t kLongestLine = 500;  ///< bytes of one line's text
+  static constexpr std::size_t kLongestLine = 500;    ///< bytes of one line's text
+  static constexpr std::size_t kLongestBytes = 2048;  ///< of a private message's bytes
   static constexpr int kMostHistory = 100;
   static constexpr std::size_t kLargestMessage = 4096;  ///< bytes of a message to the server
 

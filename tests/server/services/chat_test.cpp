@@ -39,6 +39,10 @@ struct Heard final : ChatListener {
                         const std::string& channel) override {
     whispers.push_back(channel + " " + sender + ": " + message);
   }
+  void OnPrivateBytes(const std::string& sender, const std::vector<std::uint8_t>& bytes,
+                      const std::string& channel) override {
+    whispers.push_back(channel + " " + sender + ": " + std::to_string(bytes.size()) + " bytes");
+  }
   void OnSubscribed(const std::vector<std::string>& channels) override {
     subscribed.insert(subscribed.end(), channels.begin(), channels.end());
   }
@@ -141,6 +145,11 @@ TEST_P(Chat, MembersTalkInTheirChannelUnderTheNamesTheServerGives) {
   ASSERT_TRUE(cee.client.SendPrivateMessage("Dee", "hello"));
   ASSERT_TRUE(until({&dee, &cee}, [&] { return dee.heard.whispers.size() == 1; }));
   EXPECT_EQ(dee.heard.whispers[0], "Dee:Cee Cee: hello");
+  // A private message may carry bytes instead of a line, as the chat's self-test sends them.
+  EXPECT_FALSE(cee.client.SendPrivateMessage("Cee", std::vector<std::uint8_t>(2049, 7)));
+  ASSERT_TRUE(cee.client.SendPrivateMessage("Cee", std::vector<std::uint8_t>(2048, 7)));
+  ASSERT_TRUE(until({&cee}, [&] { return cee.heard.whispers.size() == 2; }));
+  EXPECT_EQ(cee.heard.whispers[1], "Cee:Cee Cee: 2048 bytes");
 
   cee.client.SetOnlineStatus(ChatClient::kOnline);
   ASSERT_TRUE(until({&ace, &cee}, [&] { return !ace.heard.statuses.empty(); }));
@@ -235,13 +244,16 @@ TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
   raw.write(
       boost::asio::buffer(std::string("{\"op\":\"publish\",\"channel\":\"elsewhere\","
                                       "\"text\":\"hi\"}")));
+  raw.write(
+      boost::asio::buffer(std::string("{\"op\":\"private\",\"to\":\"Cee\","
+                                      "\"bytes\":\"not base64!\"}")));
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (std::chrono::steady_clock::now() < end &&
-         (dropped(ChatDrop::Malformed) < 1 || dropped(ChatDrop::Oversized) < 1 ||
+         (dropped(ChatDrop::Malformed) < 2 || dropped(ChatDrop::Oversized) < 1 ||
           dropped(ChatDrop::NotMember) < 1)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  EXPECT_EQ(dropped(ChatDrop::Malformed), 1u);
+  EXPECT_EQ(dropped(ChatDrop::Malformed), 2u);
   EXPECT_EQ(dropped(ChatDrop::Oversized), 1u);
   EXPECT_EQ(dropped(ChatDrop::NotMember), 1u);
 
