@@ -293,15 +293,16 @@ Routine UnitGameInvitationList::ListInvitation() {
 }
 
 void UnitGameInvitationList::DismissButtonClick() {
-  if (!panelInvitation) return;
+  if (!panelInvitation || folded_) return;
   savedOriginalPos = panelInvitation->localPosition();
   if (rectFoldedPanel) panelInvitation->setLocalPosition(rectFoldedPanel->localPosition());
+  folded_ = true;
 }
 
 void UnitGameInvitationList::RestoreButtonClick() {
-  if (panelInvitation && savedOriginalPos != Vec3(0)) {
-    panelInvitation->setLocalPosition(savedOriginalPos);
-  }
+  if (!panelInvitation || !folded_) return;
+  panelInvitation->setLocalPosition(savedOriginalPos);
+  folded_ = false;
 }
 
 void UnitGameInvitationList::JoinButtonClick() {

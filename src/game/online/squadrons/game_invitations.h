@@ -119,6 +119,8 @@ class UnitGameInvitationList final : public Component {
   void onStart() override;
   void onEnable() override;
   void onDisable() override;
+
+  bool folded_ = false;  ///< the panel's own place may be the layout's, a shift of zero
 };
 
 /// Invites the squadron to the battle's room, every 15 s for some five minutes.
