@@ -9,6 +9,7 @@
 #include "game/modes/online/panel_wait_for_player_controller.h"
 #include "game/modes/online/peer_word.h"
 #include "game/modes/referee_manager.h"
+#include "game/online/squadrons/game_invitations.h"
 #include "game/ui/map/map_panel_controller.h"
 
 namespace skyrend {
@@ -50,6 +51,11 @@ COMPONENT(MC_MissionStageScoreAchieve, FIELDS(minimum_score, mySide),
 void MC_MissionController::onCreate() {
   for (const Ref<Object> stage : Stages) {
     if (stage) stage->setActive(false);
+  }
+  // The host alone opens the room, to the few it was made for: the public directory would show it
+  // to everyone.
+  if (const Ref<GameEventCreatorScript> directory = Scene::first<GameEventCreatorScript>()) {
+    directory->act = false;
   }
 }
 
