@@ -233,8 +233,7 @@ TEST_F(CoopMission, TheHostWaitsPausedForAJoinerThenResumesClosesAndMovesOn) {
   enter(true);
   Global::playerSide = 1;
   GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Hard;
-  GameEventCreatorScript& directory =
-      *spawnYaml("GameEventCreatorScript:").get<GameEventCreatorScript>();
+  GameEventCreatorScript& directory = flight.add<GameEventCreatorScript>();
   Scene::runFrame();
   mission();
   EXPECT_FALSE(directory.act) << "the public directory announced a co-op room";

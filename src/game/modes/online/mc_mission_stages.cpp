@@ -9,7 +9,6 @@
 #include "game/modes/online/panel_wait_for_player_controller.h"
 #include "game/modes/online/peer_word.h"
 #include "game/modes/referee_manager.h"
-#include "game/online/squadrons/game_invitations.h"
 #include "game/ui/map/map_panel_controller.h"
 
 namespace skyrend {
@@ -54,8 +53,8 @@ void MC_MissionController::onCreate() {
   }
   // The host alone opens the room, to the few it was made for: the public directory would show it
   // to everyone.
-  if (const Ref<GameEventCreatorScript> directory = Scene::first<GameEventCreatorScript>()) {
-    directory->act = false;
+  if (const Ref<Object> flightEnv = Scene::findTagged("FlightEnvironment")) {
+    flightEnv->send("StopAnnouncing");
   }
 }
 

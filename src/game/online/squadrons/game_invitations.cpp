@@ -162,7 +162,8 @@ void GameEventManagerScript::JoinButtonClick() {
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(GameEventCreatorScript, FIELDS(terrainMissionLoader, act),
-          MESSAGES(SlowUpdate, PhotonPlayerConnected, PhotonPlayerDisconnected, GameStop));
+          MESSAGES(SlowUpdate, PhotonPlayerConnected, PhotonPlayerDisconnected, GameStop,
+                   StopAnnouncing));
 STATICS(GameEventCreatorScript, removeRoomID);
 
 GameEventCreatorScript::Refresh GameEventCreatorScript::refreshFor(int players, int maximum) {
