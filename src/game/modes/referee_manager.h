@@ -6,7 +6,7 @@ namespace skyrend {
 
 class MapPanelController;
 class RoomStats;
-class Slider;
+class Bar;
 class Text;
 
 /// Judges a team battle by victory points. While one side leads, the other loses strength in
@@ -21,8 +21,8 @@ class RefereeManager final : public Component {
   bool showInstructionTexts = true;
   bool noVictoryWhenOtherSideQuit = false;  ///< an empty opposing side then wins nothing
   Ref<MapPanelController> mapPanelController;
-  Ref<Slider> blueSlider;  ///< the own side's strength, 1 at full
-  Ref<Slider> redSlider;   ///< the opposing side's
+  Ref<Bar> blueSlider;  ///< the own side's strength, 1 at full
+  Ref<Bar> redSlider;   ///< the opposing side's
   Ref<Text> blueKillCount;
   Ref<Text> redKillCount;
   Ref<RoomStats> roomStats;

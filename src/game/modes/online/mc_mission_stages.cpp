@@ -51,6 +51,11 @@ void MC_MissionController::onCreate() {
   for (const Ref<Object> stage : Stages) {
     if (stage) stage->setActive(false);
   }
+  // The host alone opens the room, to the few it was made for: the public directory would show it
+  // to everyone.
+  if (const Ref<Object> flightEnv = Scene::findTagged("FlightEnvironment")) {
+    flightEnv->send("StopAnnouncing");
+  }
 }
 
 void MC_MissionController::onStart() {

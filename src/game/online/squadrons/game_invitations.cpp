@@ -163,7 +163,7 @@ void GameEventManagerScript::JoinButtonClick() {
 
 COMPONENT(GameEventCreatorScript, FIELDS(terrainMissionLoader, act),
           MESSAGES(SlowUpdate, PhotonPlayerConnected, PhotonPlayerDisconnected, GameStop,
-                   AnnouncedRoomGone));
+                   AnnouncedRoomGone, StopAnnouncing));
 STATICS(GameEventCreatorScript, removeRoomID);
 
 GameEventCreatorScript::Refresh GameEventCreatorScript::refreshFor(int players, int maximum) {

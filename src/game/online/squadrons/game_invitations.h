@@ -81,6 +81,8 @@ class GameEventCreatorScript final : public Component {
   void PhotonPlayerConnected();
   void PhotonPlayerDisconnected();
   void GameStop();
+  /// For a battle whose room is not for the public, such as a co-op mission's.
+  void StopAnnouncing() { act = false; }
   WebRequest GameEventDataSet(const std::string& roomid, const std::string& terrain,
                               const std::string& creator, const std::string& version, int mode,
                               const std::string& connection, int playerCount) const;
