@@ -213,7 +213,7 @@ TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
   bool firing = false;
   std::int64_t judgedAt = 0;
   const auto shoot = [&] {
-    const Ref<Object> enemy = Newcomer::easiestEnemy();
+    const Ref<Object> enemy = Newcomer::nearestEnemyAircraft();
     if (Clock::stepCount() >= judgedAt) {
       error = {misjudged(luck), misjudged(luck)};
       judgedAt = Clock::stepCount() + static_cast<std::int64_t>(2 / Clock::kStep);
