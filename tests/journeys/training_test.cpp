@@ -193,8 +193,9 @@ TEST(Journey, TrainingAerialGunnery) {
 }
 
 /// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
-/// judged a few degrees off. He hits, but brings down no more than two in the time yet, so it does
-/// not run by default.
+/// judged a few degrees off until his tracers show him where it goes. The Hudson's other gunners
+/// bring the fighters down faster than he adds to them, and all four take some half an hour, so
+/// it does not run by default.
 TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -209,15 +210,21 @@ TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
   Hands hands(Hands::Kind::Clumsy, static_cast<std::uint32_t>(soakSeed()));
   std::mt19937 luck(static_cast<std::uint32_t>(soakSeed()));
   std::uniform_real_distribution<float> misjudged(-3, 3);  // degrees
+  constexpr float kSeesTracersAfter = 0.3f, kWalksThemOnIn = 1;  // s
   Vec2 error;
   bool firing = false;
-  std::int64_t judgedAt = 0;
+  std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
   const auto shoot = [&] {
     const Ref<Object> enemy = Newcomer::nearestEnemyAircraft();
-    if (Clock::stepCount() >= judgedAt) {
+    const std::int64_t now = Clock::stepCount();
+    if (now >= judgedAt) {
       error = {misjudged(luck), misjudged(luck)};
-      judgedAt = Clock::stepCount() + static_cast<std::int64_t>(2 / Clock::kStep);
+      judgedAt = now + static_cast<std::int64_t>(2 / Clock::kStep);
     }
+    // Once he sees where his tracers go, he walks them onto the target.
+    if (firing && static_cast<float>(now - firingSince) * Clock::kStep > kSeesTracersAfter)
+      error *= std::exp(-static_cast<float>(now - lastStep) * Clock::kStep / kWalksThemOnIn);
+    lastStep = now;
     if (!enemy) return hands.move({.throttle = 0.8f});
     const Vec3 way = guns.directionToLocal(
         interceptPoint(guns.position(), hudson->get<Body>()->velocity, *enemy->get<Body>()) -
@@ -227,7 +234,9 @@ TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.move(
         {.aileron = way.z < 0 ? sign(way.x) : right / 10, .elevator = -up / 10, .throttle = 0.8f});
     const bool onTarget = length(way) < 600 && std::abs(right) < 4 && std::abs(up) < 4;
-    if (std::exchange(firing, onTarget) != onTarget) hands.hold("Fire Button", onTarget);
+    if (std::exchange(firing, onTarget) == onTarget) return;
+    hands.hold("Fire Button", onTarget);
+    firingSince = now;
   };
   pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, 600,
                   "the clumsy gunner did not shoot all four down");
