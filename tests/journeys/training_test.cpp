@@ -193,10 +193,9 @@ TEST(Journey, TrainingAerialGunnery) {
 }
 
 /// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
-/// judged a few degrees off until his tracers show him where it goes. The Hudson's other gunners
-/// bring the fighters down faster than he adds to them, and all four take some half an hour, so
-/// it does not run by default.
-TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
+/// judged a few degrees off until his tracers show him where it goes. Only the top turret reaches
+/// the fighters where they attack, so the kills are his.
+TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
   pupil.awaitAircraft().destroy();
@@ -244,7 +243,8 @@ TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
   expectAward(pupil, 2000);
 }
 
-/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon.
+/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon, until its
+/// gunners have brought the fighters down and the lesson ends.
 TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -254,7 +254,7 @@ TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
   const SimAircraft& flight = *hudson->getBelow<SimAircraft>();
   const float height = flight.altitude;
   float farthest = 0;
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < 30 && GlobalGameSession::my_Air_kills < 4; ++i) {
     pupil.wait(10);
     ASSERT_TRUE(hudson) << "it came down";
     const Vec3 place = fromSeaLevel(hudson->position());
