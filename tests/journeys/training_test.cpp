@@ -208,7 +208,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   const Object& guns = *seat->gunnerTurretController->platformPitch;
   Hands hands(Hands::Kind::Clumsy, static_cast<std::uint32_t>(soakSeed()));
   std::mt19937 luck(static_cast<std::uint32_t>(soakSeed()));
-  std::uniform_real_distribution<float> misjudged(-3, 3);  // degrees
+  std::uniform_real_distribution<float> misjudged(-3, 3);        // degrees
   constexpr float kSeesTracersAfter = 0.3f, kWalksThemOnIn = 1;  // s
   Vec2 error;
   bool firing = false;

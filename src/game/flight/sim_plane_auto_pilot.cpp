@@ -18,7 +18,7 @@ constexpr float kThrottleBias = 50;    // m/s by which the player's throttle cli
 constexpr float kPedalSlack = 0.175f;  // beyond it the pedals ask for a bank
 constexpr float kBankPerPedal = -300;  // degrees
 constexpr float kTrimRate = 0.5f;      // per second, of the height error's pull that it learns
-constexpr float kTrimmedBank = 15;   // degrees of bank error within which it learns the roll trim
+constexpr float kTrimmedBank = 15;     // degrees of bank error within which it learns the roll trim
 constexpr float kSteadyClimb = 10;     // m/s: faster, the player's set height follows the aircraft
 constexpr float kDeckHeight = 50;      // m above ground or water, below which it may be standing
 

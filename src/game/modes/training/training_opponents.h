@@ -10,8 +10,8 @@ class SimDamagablePart;
 class TrainingOpponents final : public Component {
  public:
   float skill = 0.4f;
-  float scatter = 4;  ///< degrees, of their gunners
-  Template rounds;    ///< what all their guns fire
+  float scatter = 4;     ///< degrees, of their gunners
+  Template rounds;       ///< what all their guns fire
   float sturdiness = 1;  ///< the share of their own type's health that they fly with
 
  private:
