@@ -18,6 +18,7 @@ constexpr float kThrottleBias = 50;    // m/s by which the player's throttle cli
 constexpr float kPedalSlack = 0.175f;  // beyond it the pedals ask for a bank
 constexpr float kBankPerPedal = -300;  // degrees
 constexpr float kTrimRate = 0.5f;      // per second, of the height error's pull that it learns
+constexpr float kTrimmedBank = 15;     // degrees of bank error within which it learns the roll trim
 constexpr float kSteadyClimb = 10;     // m/s: faster, the player's set height follows the aircraft
 constexpr float kDeckHeight = 50;      // m above ground or water, below which it may be standing
 
@@ -45,7 +46,7 @@ void SimPlaneAutoPilot::StartAutoPilot() {
   setFollowingTerrain(TFR_Radar && aircraft.altitudeAGL <= TFR_Radar->max_TFR_engage_ALT);
   if (!TFRModeOn) setASL = aircraft.altitude;
   setAirSpeed = std::min(aircraft.fwdAirspeed, APmaxAirSpeed);
-  heldPull = 0;
+  heldPull = heldRoll = 0;
   prev_active_autopilot = std::exchange(activate_auto_pilot, true);
   simAircraftControl->enablePilotInput = false;
   simAircraftControl->enableThrottleInput = !enable_AutoThrottle;
@@ -120,7 +121,7 @@ void SimPlaneAutoPilot::onStep() {
     control.inputEle = -(TFRModeOn ? pullForTerrain() : isAI ? pullForAI() : pullForPlayer());
   }
   if (enableAileronControl) {
-    control.inputAil = limited((aircraft.bankAngle - outBankAngle) * gainRoll);
+    control.inputAil = rollForBank();
   }
   if (enableRuddControl && isAI) control.inputRud = gainYaw * outBankAngle * -2;
   control.pitchGain = orgPitchGain * pitchGainShare(aircraftAirSpeed);
@@ -185,6 +186,19 @@ float SimPlaneAutoPilot::pullForPlayer() {
   // would.
   heldPull = limited(heldPull + kTrimRate * kDt * gainPitch * altError);
   return 2 * limited(gainPitch * (altError - 2 * climb) + heldPull);
+}
+
+float SimPlaneAutoPilot::rollForBank() {
+  const float error = simAircraft->bankAngle - outBankAngle;
+  if (isAI) return limited(error * gainRoll);
+  // A wing holed or shorn of its aileron lifts less than the other: held level or in a turn, the
+  // aircraft rolls towards it until the stick holds against it, which it learns as it learns the
+  // pitch trim. What it learns may take the whole stick, as a pilot's hand would.
+  // Far off the bank, the error is the roll's to mend, not the trim's.
+  if (std::abs(error) < kTrimmedBank) {
+    heldRoll = clamp(heldRoll + kTrimRate * kDt * gainRoll * error, -1, 1);
+  }
+  return clamp(limited(error * gainRoll) + heldRoll, -1, 1);
 }
 
 }  // namespace skyrend
