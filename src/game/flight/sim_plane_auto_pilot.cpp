@@ -33,9 +33,9 @@ COMPONENT(SimPlaneAutoPilot,
                  gainThrottle, gainPitch, gainPitchDamper, gainPitchAI, gainRoll, gainYaw,
                  gainHeading, verticalSpeedLimit, maxPitchAngle, maxBankAngle, limitStickControl,
                  limitThrottleMax, limitThrottleMin, APmaxAirSpeed, aircraftHeading),
-          MESSAGES(SetAIAircraft, StartAutoPilot, StopAutoPilot, StartAutoPilotLockTurn,
-                   ResumeAutoPilot, TouchTap, PilotEjected, RequestSyncConnnect),
-          ORDER(SimAircraftControl::kOrder - 10));
+          MESSAGES(SetAIAircraft, StartAutoPilot, StopAutoPilot, StartAutoPilotLockTurn, TouchTap,
+                   PilotEjected),
+          UNSENT(ResumeAutoPilot, RequestSyncConnnect), ORDER(SimAircraftControl::kOrder - 10));
 
 void SimPlaneAutoPilot::StartAutoPilot() {
   const SimAircraft& aircraft = *simAircraft;

@@ -83,8 +83,9 @@ COMPONENT(SimDamagablePart,
                  lastDamageByPlayers, lastDamageByPlayerName, lastDamageBySide, damagableSync,
                  DamageModelV2, isCrashReported, isExplode, isReportedDeath),
           MESSAGES(Damage, RealDamage, DamagePlayerOnly, TotalDamage, SetLastDamageByPlayer,
-                   SetSide, DamageActive, PilotEjected, CrashReport, Explode, ReportDeath,
-                   RequestSyncConnnect, RePair, SlowStart));
+                   SetSide, DamageActive, PilotEjected, CrashReport, Explode, ReportDeath, RePair,
+                   SlowStart),
+          UNSENT(RequestSyncConnnect));
 
 void SimDamagablePart::onCreate() {
   health = health_total;

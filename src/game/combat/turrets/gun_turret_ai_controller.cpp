@@ -29,8 +29,9 @@ COMPONENT(GunTurretAIController,
                  aim_error_factor, scatter, simLandingGear, ActOnlyGearUp, fire, targetPitchAngle,
                  targetYawAngle, damage, targetGunGroup, targetGunGroups),
           MESSAGES(SetTargetList, SetTargetDist, ClearAllTargets, SetFireRateFactor, UpdateHealth,
-                   SetAct, PlayerBailed, VehicleDestroyed, WeaponAct, WeaponDeAct, SetWeaponIndex,
-                   SetWeaponManager, Trigger, ReplyWithDesc, FireOnceReset, GunAngleCalc, FireNow));
+                   PlayerBailed, VehicleDestroyed, WeaponAct, WeaponDeAct, SetWeaponIndex,
+                   SetWeaponManager, Trigger, ReplyWithDesc, FireOnceReset, GunAngleCalc, FireNow),
+          UNSENT(SetAct));
 COMPONENT(GunTurretAISetFireRate, FIELDS(fireRate), MESSAGES(SlowStart));
 
 void GunTurretAIController::onStart() {

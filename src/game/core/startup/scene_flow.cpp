@@ -22,8 +22,8 @@ void LoadIntroScene::onStart() { callAfter("SlowStart", kTitleTime); }
 void LoadIntroScene::SlowStart() { Scene::load("intro"); }
 
 COMPONENT(IntroSceneController, FIELDS(AdvertisementPanel, AgreementPanel, LoadingPanel),
-          MESSAGES(ContinueButton_clicked, ShowAgreement, AgreeButton_clicked,
-                   DisAgreeButton_clicked));
+          MESSAGES(ContinueButton_clicked, AgreeButton_clicked, DisAgreeButton_clicked),
+          UNSENT(ShowAgreement));
 
 void IntroSceneController::onStart() {
   BasicTouchControlManager::LockDeviceOrientation();

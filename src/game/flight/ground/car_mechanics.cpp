@@ -15,7 +15,7 @@ COMPONENT(CarMechanicControl, BASE(GroundDrive),
 COMPONENT(CarHalfTrackMechanicControl,
           FIELDS(carMechanicControl, mainRig, wheels, maxSpeed_ms, engine_torque, maxWheelVelocity,
                  motor_force),
-          MESSAGES(ApplyMotorForce));
+          UNSENT(ApplyMotorForce));
 COMPONENT(CarMechanicSound, FIELDS(mainRig, audio_Engine, carMecControl, audio_idle_pitch,
                                    audio_accel_fact, audio_vol_fact));
 COMPONENT(CarMechanicWheelAnimation, FIELDS(wheelCol, tWheel));

@@ -9,7 +9,7 @@ namespace skyrend {
 COMPONENT(TankMechanicControl, BASE(GroundDrive),
           FIELDS(wheels_L, wheels_R, trackAnimation, engine_torque, maxWheelVelocity, isAI,
                  motor_force, targetVel, leftWheelControl, rightWheelControl),
-          MESSAGES(SetAIAircraft, SetEngineHP, ApplyMotorForce, EngineFailed));
+          MESSAGES(SetAIAircraft, SetEngineHP, EngineFailed), UNSENT(ApplyMotorForce));
 
 void TankMechanicControl::onStart() {
   ApplyMotorForce();

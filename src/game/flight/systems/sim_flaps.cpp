@@ -20,8 +20,9 @@ COMPONENT(SimFlaps,
           FIELDS(animationMixer, airfoils, elevator, elevator1, flapsSoundSource, flapsDownClip,
                  isAI, flapsConstant, TakeOffTrim, elevatorTrim, maxFlapsSpeed, flapsPercentage,
                  flapsDown),
-          MESSAGES(SetAIAircraft, FlapsDn, FlapsUp, DeployFlaps, RetractFlaps, LandingGearDown,
-                   LandingGearUp, REMOTE_ApplyFlapsSetting));
+          MESSAGES(SetAIAircraft, FlapsDn, FlapsUp, RetractFlaps, LandingGearDown, LandingGearUp,
+                   REMOTE_ApplyFlapsSetting),
+          UNSENT(DeployFlaps));
 
 void SimFlaps::FlapsDn() { move(kNotch); }
 

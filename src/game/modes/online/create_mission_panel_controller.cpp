@@ -22,7 +22,7 @@ namespace skyrend {
 COMPONENT(CreateMissionPanelController,
           FIELDS(dropGameMode, missionName, missionDesc, missionImage, missionInfos,
                  currentMissionInfo),
-          MESSAGES(LoadMissionSelected, SaveMissionSelected, StartMission));
+          MESSAGES(StartMission), UNSENT(LoadMissionSelected, SaveMissionSelected));
 COMPONENT(roomItemMissionPanelController, FIELDS(txtText, missionInfo), MESSAGES(ItemClick));
 
 void CreateMissionPanelController::onStart() { GlobalPilotProfile::_LoadSettings(); }

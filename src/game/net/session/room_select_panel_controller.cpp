@@ -48,10 +48,11 @@ COMPONENT(RoomSelectPanelController,
                  toggleVeryLargeRoom, togglePrivateRoom, togglePublicRoom, toggleInviteMember,
                  textPasscode, roomListPanel, roomItem, uiLoadingPanel, txtCreateRoomButtonText,
                  msg, maxPlayerCount, password, passwordRequired),
-          MESSAGES(RefreshRoomList, JoiningGameRoom, btnProceed_OnClick, OnPrivateToggleSelected,
+          MESSAGES(RefreshRoomList, btnProceed_OnClick, OnPrivateToggleSelected,
                    notifyRoomSizeLag_Large, notifyRoomSizeLag_VeryLarge, buttonExitGameplay,
                    MsgBoxOKButton_clicked, MsgBoxOKInputButton_clicked, MsgBoxCancelButton_clicked,
-                   OnJoinRoomFailed));
+                   OnJoinRoomFailed),
+          UNSENT(JoiningGameRoom));
 STATICS(RoomSelectPanelController, isInviteMember, presetRoomName);
 
 void RoomSelectPanelController::onStart() {

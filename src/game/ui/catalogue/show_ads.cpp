@@ -30,13 +30,13 @@ void grey(Object& sender, const std::string& text) {
 
 COMPONENT(ShowAds,
           FIELDS(XPRewardAmount, AdsNetworks_RewardVideo, AdsNetworks_Fullscreen, fullscreenOnly),
-          MESSAGES(ShowRewardedVideo, ShowFullscreenAds, AdsDisplayFailed, RewardGoldNow,
-                   RewardXPNow));
+          MESSAGES(ShowRewardedVideo, ShowFullscreenAds, RewardXPNow),
+          UNSENT(AdsDisplayFailed, RewardGoldNow));
 STATICS(ShowAds, GoldRewardAmount);
 COMPONENT(AdsServiceManager, MESSAGES(ShowRewardedVideo, ShowFullscreenAds, VideoFinished));
 COMPONENT(AdsEventListener);
 COMPONENT(DailyLimitCounter, FIELDS(dailyPanel, shareCount, adWatchCount),
-          MESSAGES(ShareFbClicked, AdWatchClicked, LikeFbClicked));
+          UNSENT(ShareFbClicked, AdWatchClicked, LikeFbClicked));
 
 void ShowAds::onCreate() { logInfo("Show Ads"); }
 

@@ -17,7 +17,7 @@ COMPONENT(SlotInfo, FIELDS(Icon, Desc, Price, UpgradeButton, InstalledButton, Di
 COMPONENT(SlotCreater, FIELDS(upgradeType, prefabSlot, slotPanel, emptyNote, medalsButton),
           MESSAGES(MsgBoxOKButton_clicked, MsgBoxYesButton_clicked));
 COMPONENT(UpgradeManager, FIELDS(goAircraftDisplay, QuestionPanel, QPYesButton),
-          MESSAGES(CancelClicked));
+          UNSENT(CancelClicked));
 COMPONENT(MenuPanelRef, FIELDS(refPanels));
 
 void SlotInfo::showState(int lastBought) const {

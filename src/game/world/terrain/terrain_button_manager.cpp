@@ -6,7 +6,7 @@
 namespace skyrend {
 
 COMPONENT(TerrainButtonManager, FIELDS(terrainID, prohibit_skin_names, allow_skin_names),
-          MESSAGES(OnSelect, SlowEnable));
+          MESSAGES(SlowEnable), UNSENT(OnSelect));
 
 int TerrainButtonManager::check_skin_name(std::string_view skinName, const SkinWords& prohibited,
                                           const SkinWords& allowed) {
