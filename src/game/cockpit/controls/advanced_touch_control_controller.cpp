@@ -16,8 +16,7 @@
 namespace skyrend {
 namespace {
 
-constexpr float kUprightTilt = -0.8f;  // g along the device's y axis
-constexpr float kEjectTravel = 0.1f;   // of the slider
+constexpr float kEjectTravel = 0.1f;  // of the slider
 
 template <class... Args>
 void tell(Ref<Object> target, Name message, Args... args) {
@@ -87,10 +86,6 @@ void Panel::OnValueChange_Eject() {
 }
 
 void Panel::EnableTapJettison(bool shown) { show(buttonJettison, shown); }
-void Panel::EnableTapFlaps(bool shown) { show(textFLAPS, shown); }
-void Panel::EnableTapLandingGear(bool shown) { show(buttonGear, shown); }
-void Panel::EnableTapHook(bool shown) { show(buttonHook, shown); }
-void Panel::EnableTapAuto(bool shown) { show(buttonAuto, shown); }
 void Panel::EnableTapWeapon(bool shown) { show(buttonWeapon, shown); }
 void Panel::EnableTapCannon(bool shown) { show(buttonCannon, shown); }
 void Panel::EnableEject(bool shown) { show(sldEjectL, shown); }
@@ -147,12 +142,6 @@ void Panel::InitVehicleMode() {
 void Panel::AccelerometerCalibrate() {
   if (statsTextManager) statsTextManager->AddText("Control Calibrated!");
   _AccelerometerCalibrate();
-}
-
-void Panel::_AccelerometerCalibrate() {
-  const Vec3 rest = Input::deviceAcceleration();
-  useAccleroZ = rest.y <= kUprightTilt;
-  elevatorCalibrate = useAccleroZ ? rest.z : rest.y;
 }
 
 }  // namespace skyrend

@@ -3,13 +3,13 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/combat/munition.h"
+#include "game/core/battle_tally.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/removal.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/surroundings.h"
-#include "game/modes/referee_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -321,8 +321,8 @@ void SimDamagablePart::reportFriendlyKill() {
     if (flightEnv_)
       flightEnv_->broadcastRequired("FRIENDLY_kill_report", lastDamageByPlayer, !isLocalPlayers());
   } else if (!isLocalPlayers()) {
-    if (mySide == kAllies) ++RefereeManager::side2_kill_count_extra;
-    if (mySide == kAxis) ++RefereeManager::side1_kill_count_extra;
+    if (mySide == kAllies) ++BattleTally::side2_kill_count_extra;
+    if (mySide == kAxis) ++BattleTally::side1_kill_count_extra;
   }
 }
 

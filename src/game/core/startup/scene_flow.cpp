@@ -3,7 +3,7 @@
 #include "engine/core.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
-#include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/controls/device_orientation.h"
 #include "game/core/store/corva_cloud.h"
 #include "game/online/corva_cloud_data_save_restore_manager.h"
 
@@ -26,7 +26,7 @@ COMPONENT(IntroSceneController, FIELDS(AdvertisementPanel, AgreementPanel, Loadi
           UNSENT(ShowAgreement));
 
 void IntroSceneController::onStart() {
-  BasicTouchControlManager::LockDeviceOrientation();
+  lockDeviceOrientation();
   AdvertisementPanel->setActive(true);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/wheel_collider.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/core/settings/global_graphics.h"
 
 namespace skyrend {
@@ -27,7 +27,7 @@ void CarMechanicControl::onStart() {
 
 void CarMechanicControl::onStep() {
   constexpr float kFrontBrake = 2500, kRearBrake = 1500;  // N·m
-  const Vec2 stick = AdvancedTouchControlController::vehicle_joyStick;
+  const Vec2 stick = CockpitPanel::vehicle_joyStick;
   speed = mainRig->speed();
   showSpeed();
   steer(stick.x);

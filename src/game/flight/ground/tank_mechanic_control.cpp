@@ -1,7 +1,7 @@
 #include "game/flight/ground/tank_mechanic_control.h"
 
 #include "engine/physics/joints.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/flight/ground/track_animation.h"
 
 namespace skyrend {
@@ -15,12 +15,12 @@ void TankMechanicControl::onStart() {
   ApplyMotorForce();
   startDriving();
   if (isAI) cockpit.statusLine = nullptr;
-  AdvancedTouchControlController::_AccelerometerCalibrate();
+  CockpitPanel::_AccelerometerCalibrate();
   maxWheelVelocity *= terrainFactor();
 }
 
 void TankMechanicControl::onFrame() {
-  const Vec2 stick = AdvancedTouchControlController::vehicle_joyStick;
+  const Vec2 stick = CockpitPanel::vehicle_joyStick;
   speed = tracks::speedOf(*mainRig, maxSpeed_ms);
   showSpeed();
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/core/settings/global_input.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/animation_mixer.h"

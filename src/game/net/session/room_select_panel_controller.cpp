@@ -6,11 +6,11 @@
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/profile/player_squadron.h"
 #include "game/core/rows.h"
 #include "game/core/show.h"
 #include "game/net/session/game_manager.h"
 #include "game/net/session/room_item_controller.h"
-#include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -56,7 +56,7 @@ COMPONENT(RoomSelectPanelController,
 STATICS(RoomSelectPanelController, isInviteMember, presetRoomName);
 
 void RoomSelectPanelController::onStart() {
-  const bool inSquadron = !MilitaryUnitManager::myUnitID.empty();
+  const bool inSquadron = !PlayerSquadron::myUnitID.empty();
   show(toggleInviteMember, inSquadron);
   if (toggleInviteMember) toggleInviteMember->on = inSquadron;
   isInviteMember = inSquadron;

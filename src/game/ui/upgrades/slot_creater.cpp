@@ -5,7 +5,6 @@
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/rows.h"
 #include "game/core/show.h"
-#include "game/online/corva_cloud_api_access.h"
 #include "game/ui/catalogue/wallet.h"
 #include "game/ui/menu/menu_manager.h"
 #include "services/backend/backend.h"
@@ -78,7 +77,7 @@ void SlotCreater::MsgBoxOKButton_clicked() {
   }
   const std::string key = UpgradeList::keyOf(code_, upgradeType);
   Wallet::recordPossession(key, slot->upgradeIndex, Currency::Xp);
-  sendUp(CorvaCloudAPIAccess::SaveTransactionData,
+  sendUp("_SaveTransactionData",
          fmt::format("{} Upgraded with {}XP[{}]", key, slot->price, slot->Desc->text));
   showStates();
 }
