@@ -7,9 +7,9 @@
 #include "game/cockpit/controls/panel_controls.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/hud/stat_text_manager.h"
-#include "game/combat/service/repair_delay_script.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/repair_state.h"
 #include "game/core/settings/global_input.h"
 #include "game/core/show.h"
 
@@ -48,7 +48,7 @@ Ref<Panel> Panel::find() { return Scene::first<Panel>(Search::All); }
 void Panel::onStart() { onLateFrame(); }
 
 void Panel::onFrame() {
-  if (RepairDelayScript::repairing) return;
+  if (RepairInProgress::repairing) return;
   const Vec3 tilt = Input::acceleration();
   const float pitch = useAccleroZ ? elevatorCalibrate - tilt.z : tilt.y - elevatorCalibrate;
   throttleControl = sldThrottle->value;

@@ -5,7 +5,7 @@
 #include "engine/device/preferences.h"
 #include "game/core/controls/device_orientation.h"
 #include "game/core/store/corva_cloud.h"
-#include "game/online/corva_cloud_data_save_restore_manager.h"
+#include "game/core/store/store_mirror.h"
 
 namespace skyrend {
 namespace {
@@ -50,8 +50,8 @@ void IntroSceneController::DisAgreeButton_clicked() { Device::quit(); }
 void IntroSceneController::LoadGame() {
   LoadingPanel->setActive(true);
   const bool fresh = !CorvaCloud::HasKey("WelcomeTutorialFinished");
-  CorvaCloudDataSaveRestoreManager::didFreshStarted = fresh;
-  if (fresh) CorvaCloudDataSaveRestoreManager::clearTables();
+  StoreMirror::didFreshStarted = fresh;
+  if (fresh) StoreMirror::clearTables();
   Scene::load("MainUI");
 }
 
