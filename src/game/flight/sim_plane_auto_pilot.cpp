@@ -1,8 +1,8 @@
 #include "game/flight/sim_plane_auto_pilot.h"
 
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
-#include "game/cockpit/hud/stat_text_manager.h"
 #include "game/cockpit/sensors/tfr_display.h"
+#include "game/core/controls/cockpit_panel.h"
+#include "game/core/controls/status_line.h"
 #include "game/core/global.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
@@ -34,9 +34,9 @@ COMPONENT(SimPlaneAutoPilot,
                  gainThrottle, gainPitch, gainPitchDamper, gainPitchAI, gainRoll, gainYaw,
                  gainHeading, verticalSpeedLimit, maxPitchAngle, maxBankAngle, limitStickControl,
                  limitThrottleMax, limitThrottleMin, APmaxAirSpeed, aircraftHeading),
-          MESSAGES(SetAIAircraft, StartAutoPilot, StopAutoPilot, StartAutoPilotLockTurn,
-                   ResumeAutoPilot, TouchTap, PilotEjected, RequestSyncConnnect),
-          ORDER(SimAircraftControl::kOrder - 10));
+          MESSAGES(SetAIAircraft, StartAutoPilot, StopAutoPilot, StartAutoPilotLockTurn, TouchTap,
+                   PilotEjected),
+          UNSENT(ResumeAutoPilot, RequestSyncConnnect), ORDER(SimAircraftControl::kOrder - 10));
 
 void SimPlaneAutoPilot::StartAutoPilot() {
   const SimAircraft& aircraft = *simAircraft;
@@ -153,7 +153,7 @@ void SimPlaneAutoPilot::commandBank() {
 }
 
 float SimPlaneAutoPilot::bankFromPedals() {
-  float& pedals = AdvancedTouchControlController::rudderControl;
+  float& pedals = CockpitPanel::rudderControl;
   // A locked turn is within the pedals' slack, where the rudder alone hardly turns an aircraft
   // whose wings are held level: it banks instead, and circles.
   if (lockTurnFact != 0) {

@@ -6,11 +6,11 @@
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/profile/player_squadron.h"
 #include "game/core/rows.h"
 #include "game/core/show.h"
 #include "game/net/session/game_manager.h"
 #include "game/net/session/room_item_controller.h"
-#include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -48,14 +48,15 @@ COMPONENT(RoomSelectPanelController,
                  toggleVeryLargeRoom, togglePrivateRoom, togglePublicRoom, toggleInviteMember,
                  textPasscode, roomListPanel, roomItem, uiLoadingPanel, txtCreateRoomButtonText,
                  msg, maxPlayerCount, password, passwordRequired),
-          MESSAGES(RefreshRoomList, JoiningGameRoom, btnProceed_OnClick, OnPrivateToggleSelected,
+          MESSAGES(RefreshRoomList, btnProceed_OnClick, OnPrivateToggleSelected,
                    notifyRoomSizeLag_Large, notifyRoomSizeLag_VeryLarge, buttonExitGameplay,
                    MsgBoxOKButton_clicked, MsgBoxOKInputButton_clicked, MsgBoxCancelButton_clicked,
-                   OnJoinRoomFailed));
+                   OnJoinRoomFailed),
+          UNSENT(JoiningGameRoom));
 STATICS(RoomSelectPanelController, isInviteMember, presetRoomName);
 
 void RoomSelectPanelController::onStart() {
-  const bool inSquadron = !MilitaryUnitManager::myUnitID.empty();
+  const bool inSquadron = !PlayerSquadron::myUnitID.empty();
   show(toggleInviteMember, inSquadron);
   if (toggleInviteMember) toggleInviteMember->on = inSquadron;
   isInviteMember = inSquadron;

@@ -100,8 +100,8 @@ void Announcements::launch(const AnnouncedRoom& room, Object& from) {
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(GameEventManagerScript, FIELDS(gameEventPanel, dropGameEvent, act),
-          MESSAGES(SlowUpdate, GetGameEvent, JoinButtonClick, EnableGameEventPanel,
-                   DisableGameEventPanel));
+          MESSAGES(SlowUpdate, GetGameEvent, JoinButtonClick),
+          UNSENT(EnableGameEventPanel, DisableGameEventPanel));
 
 std::string GameEventManagerScript::versionText() {
   return Global::shortGameVersion() + "_" + GlobalGamePlayRegionController::selected_region_code;
@@ -249,8 +249,8 @@ WebRequest GameEventCreatorScript::GameEventDataRemove(const std::string& roomid
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(UnitGameInvitationList, FIELDS(panelInvitation, dropInvitation, rectFoldedPanel),
-          MESSAGES(SlowUpdate, ListInvitation, DismissButtonClick, RestoreButtonClick,
-                   JoinButtonClick));
+          MESSAGES(SlowUpdate, ListInvitation, DismissButtonClick, JoinButtonClick,
+                   RestoreButtonClick));
 
 std::string UnitGameInvitationList::invitationVersion() {
   return Global::shortGameVersion() + "_" + MilitaryUnitManager::myUnitID + "_" +
@@ -318,8 +318,8 @@ void UnitGameInvitationList::JoinButtonClick() {
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(UnitGameInvitationCreate, FIELDS(terrainMissionLoader),
-          MESSAGES(InviteMembersButton_clicked, InitInvitation, SendInvite,
-                   UpdateUnitGameInvitationDatabase, AnnouncedRoomGone));
+          MESSAGES(InviteMembersButton_clicked, InitInvitation, SendInvite, AnnouncedRoomGone),
+          UNSENT(UpdateUnitGameInvitationDatabase));
 
 bool UnitGameInvitationCreate::sideFull(int sideCount, int maximum) {
   return static_cast<float>(maximum) * 0.5f <= static_cast<float>(sideCount);

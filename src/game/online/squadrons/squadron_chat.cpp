@@ -13,8 +13,8 @@ namespace skyrend {
 COMPONENT(ChatGui_CRVT_v1,
           FIELDS(selectedChannelName, HistoryLengthToFetch, ConnectingLabel, InputFieldChat,
                  CurrentChannelText, miniChatTextWindow, ShowState, TestLength),
-          MESSAGES(SetChatChannel, StartChat, OnEnterSend, OnClickSend, OnInputValueChange,
-                   ShowChannel, AddMessageToSelectedChannel));
+          MESSAGES(SetChatChannel, StartChat, OnEnterSend, OnClickSend),
+          UNSENT(OnInputValueChange, ShowChannel, AddMessageToSelectedChannel));
 
 std::string ChatGui_CRVT_v1::channelText(const ChatChannel& channel) {
   std::string text;

@@ -63,7 +63,8 @@ COMPONENT(PanelMemberItem,
           FIELDS(txtName, txtRole, playerName, groupID, playerPlayFabID, roleName, roleId,
                  editButton, panelPlayerEdit),
           MESSAGES(acceptButton_Click, MsgBoxYesButton_clicked, MsgBoxNoButton_clicked,
-                   OnAcceptApplication, OnRemoveGroupApplication, editButton_Click));
+                   OnAcceptApplication, OnRemoveGroupApplication),
+          UNSENT(editButton_Click));
 
 bool PanelMemberItem::editable(const std::string& viewerRole, const std::string& rowRole,
                                bool ownRow) {
@@ -268,9 +269,10 @@ COMPONENT(PanelMyUnitManager,
           FIELDS(txtUnitName, txtUnitScore, inpWeblink, inpNotice, memberContentPanel,
                  memberItem_prefab, memberPendingContentPanel, memberPendingItem_prefab,
                  btnEditProfile, btnEditNotice, panelPending),
-          MESSAGES(RefreshData, RefreshButton_Click, DeleteGroupButton_Click, OnListMembership,
+          MESSAGES(RefreshData, RefreshButton_Click, OnListMembership,
                    OnListMembershipOpportunities, OnRemoveGroupApplication, OnListGroupMembers,
-                   OnListGroupApplications, GetGroupInfo));
+                   OnListGroupApplications, GetGroupInfo),
+          UNSENT(DeleteGroupButton_Click));
 
 void PanelMyUnitManager::onCreate() {
   for (const Ref<Object>& shown : {btnEditProfile, btnEditNotice, panelPending}) {
@@ -561,9 +563,10 @@ COMPONENT(PanelUnitManager,
           FIELDS(playfab, unit_item_prefab, allUnitContentPanel, unitMemberContentPanel,
                  unitDetailPanel, buttonNext, buttonPrev, detailName, detailTag, detailMotto,
                  detailDescription, detailScore, detailApply),
-          MESSAGES(Refresh, Find_Button_Click, MsgBoxOKInputButton_clicked, buttonNextPage,
-                   buttonPrevPage, SelectGroup, ApplyButton_Click, _UnitList, OnListMembership,
-                   OnApplyToGroup, OnApplyToGroupError));
+          MESSAGES(Find_Button_Click, MsgBoxOKInputButton_clicked, buttonNextPage, buttonPrevPage,
+                   ApplyButton_Click, _UnitList, OnListMembership, OnApplyToGroup,
+                   OnApplyToGroupError),
+          UNSENT(Refresh, SelectGroup));
 STATICS(PanelUnitManager, page_limit);
 
 void PanelUnitManager::onEnable() { Refresh(); }
