@@ -90,8 +90,8 @@ std::shared_ptr<SocketSession> ChatService::open(const ServerRequest& request) {
   if (name.empty() && registered == soci::i_ok) name = callsign;
   if (name.empty()) name = *playerId;
   // The session keys the connection's cipher with the key exchange; it is not kept.
-  return std::make_shared<User>(*this, *playerId, name,
-                                std::string_view(request.authorization).substr(kBearer.size()));
+  const std::string_view authorization = request.authorization;
+  return std::make_shared<User>(*this, *playerId, name, authorization.substr(kBearer.size()));
 }
 
 void ChatService::receive(User& user, const std::string& text) {

@@ -202,7 +202,8 @@ void ChatClient::sendPrivate(const std::string& target, const char* field, std::
     send(dump({{"op", "private"}, {"to", target}, {field, std::move(body)}}));
     return;
   }
-  send(dump({{"op", "private"}, {"to", target}, {"sealed", link_->seal->seal(kind + body, target)}}));
+  send(dump(
+      {{"op", "private"}, {"to", target}, {"sealed", link_->seal->seal(kind + body, target)}}));
 }
 
 void ChatClient::SetOnlineStatus(int status, const std::string& message) {
@@ -259,9 +260,9 @@ void ChatClient::receive(const std::string& message) {
       if (parsed.contains("sealed")) {
         // Bound to both names, as the server sealed it for this connection alone.
         const std::optional<std::string> body =
-            link_ ? link_->seal->open(parsed.at("sealed").get<std::string>(),
-                                      sender + '\0' + target)
-                  : std::nullopt;
+            link_
+                ? link_->seal->open(parsed.at("sealed").get<std::string>(), sender + '\0' + target)
+                : std::nullopt;
         if (!body || body->empty()) throw std::invalid_argument("not sealed for this connection");
         receivePrivate(sender, target, body->front(), body->substr(1));
       } else if (parsed.contains("bytes")) {
@@ -292,7 +293,8 @@ void ChatClient::receivePrivate(const std::string& sender, const std::string& ta
   if (kind == ChatSeal::kBytes) {
     if (body.size() > kLongestBytes) throw std::invalid_argument("too many bytes");
     ChatChannel& channel = privateChannel(name);
-    listener_.OnPrivateBytes(sender, std::vector<std::uint8_t>(body.begin(), body.end()), channel.name);
+    listener_.OnPrivateBytes(sender, std::vector<std::uint8_t>(body.begin(), body.end()),
+                             channel.name);
   } else if (kind == ChatSeal::kText) {
     ChatChannel& channel = privateChannel(name);
     channel.Add(sender, body);

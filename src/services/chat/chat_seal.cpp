@@ -90,11 +90,12 @@ std::string ChatSeal::seal(std::string_view body, std::string_view boundTo) {
   if (!ready_) return {};
   std::vector<unsigned char> out(kNonceBytes + body.size() + kTagBytes);
   ++sent_;
-  for (std::size_t i = 0; i < sizeof sent_; ++i) out[i] = static_cast<unsigned char>(sent_ >> (8 * i));
+  for (std::size_t i = 0; i < sizeof sent_; ++i)
+    out[i] = static_cast<unsigned char>(sent_ >> (8 * i));
   unsigned long long written = 0;
   crypto_aead_xchacha20poly1305_ietf_encrypt(out.data() + kNonceBytes, &written, bytesOf(body),
-                                             body.size(), bytesOf(boundTo), boundTo.size(),
-                                             nullptr, out.data(), transmit_.data());
+                                             body.size(), bytesOf(boundTo), boundTo.size(), nullptr,
+                                             out.data(), transmit_.data());
   return base64(out.data(), kNonceBytes + written);
 }
 

@@ -1,3 +1,5 @@
+#include "game/online/squadrons/squadron_chat.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "drive/driver.h"
 #include "game/core/profile/global_pilot_profile.h"
-#include "game/online/squadrons/squadron_chat.h"
 #include "server/services/chat_service.h"
 #include "server/support/running_services.h"
 #include "services/http/http.h"

@@ -1,7 +1,7 @@
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -76,10 +76,12 @@ struct RawPeer {
   std::unique_ptr<ChatSeal> seal;
 
   void connect(int port, const std::string& session, bool agree = true) {
-    socket.next_layer().connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
-    socket.set_option(websocket::stream_base::decorator([session](websocket::request_type& request) {
-      request.set(beast::http::field::authorization, "Bearer " + session);
-    }));
+    socket.next_layer().connect(
+        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    socket.set_option(
+        websocket::stream_base::decorator([session](websocket::request_type& request) {
+          request.set(beast::http::field::authorization, "Bearer " + session);
+        }));
     socket.handshake("127.0.0.1", "/chat");
     seal = std::make_unique<ChatSeal>(session);
     const json::object connected = read("connected");
@@ -330,7 +332,8 @@ TEST_P(Chat, AnEncryptedPrivateMessageCrossesTheWireSealedForOneConnection) {
 
   // Cee answers by hand: sealed bytes go through once, to the recipient that they are bound to.
   const std::string body = std::string(1, ChatSeal::kBytes) + std::string(300, '\x07');
-  const json::object answer{{"op", "private"}, {"to", "Dee"}, {"sealed", cee.seal->seal(body, "Dee")}};
+  const json::object answer{
+      {"op", "private"}, {"to", "Dee"}, {"sealed", cee.seal->seal(body, "Dee")}};
   cee.write(answer);
   ASSERT_TRUE(until({&dee}, [&] { return dee.heard.whispers.size() == 2; }));
   EXPECT_EQ(dee.heard.whispers[1], "Dee:Cee Cee: 300 bytes");
