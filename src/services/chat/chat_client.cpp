@@ -230,7 +230,7 @@ void ChatClient::receive(const std::string& message) {
     const std::string op = parsed.at("op").get<std::string>();
     if (op == "connected") {
       userId_ = parsed.at("user").get<std::string>();
-      // The server's half of the key exchange; ours goes back before anything else is sent.
+      // The server's half of the key exchange; ours goes back before any sealed message can.
       if (parsed.contains("key") && link_ &&
           link_->seal->agree(parsed.at("key").get<std::string>(), true)) {
         send(dump({{"op", "key"}, {"key", link_->seal->publicKey()}}));
