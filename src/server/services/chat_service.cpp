@@ -1,6 +1,7 @@
 #include "server/services/chat_service.h"
 
 #include <soci/soci.h>
+#include <sodium.h>
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -9,12 +10,15 @@
 #include "server/services/secrets.h"
 #include "server/services/sessions.h"
 #include "server/services/squadrons.h"
+#include "services/chat/chat_seal.h"
 
 namespace skyrend {
 
 namespace json = boost::json;
 
 namespace {
+
+constexpr std::string_view kBearer = "Bearer ";
 
 std::string lowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -40,8 +44,8 @@ std::int64_t microsecondsNow() {
 
 class ChatService::User final : public SocketSession {
  public:
-  User(ChatService& service, std::string playerId, std::string name)
-      : service(service), playerId(std::move(playerId)), name(std::move(name)) {}
+  User(ChatService& service, std::string playerId, std::string name, std::string_view session)
+      : service(service), playerId(std::move(playerId)), name(std::move(name)), seal(session) {}
 
   void attached(std::shared_ptr<SocketPeer> attachedPeer) override {
     {
@@ -49,7 +53,8 @@ class ChatService::User final : public SocketSession {
       peer = attachedPeer;
       service.online_[lowerCase(name)].push_back(this);
     }
-    send(packed({{"op", "connected"}, {"user", name}}));
+    std::string key = seal.publicKey();
+    send(packed({{"op", "connected"}, {"user", name}, {"key", std::move(key)}}));
   }
   void onText(const std::string& text) override { service.receive(*this, text); }
   void onOversized() override { service.drop(ChatDrop::Oversized); }
@@ -67,6 +72,8 @@ class ChatService::User final : public SocketSession {
   /// mutex once attached.
   std::weak_ptr<SocketPeer> peer;
   std::set<std::string> channels;  ///< only ever touched on this user's own strand
+  /// Seals from other users' strands too, so guarded by the service's mutex.
+  ChatSeal seal;
   int statusCode = 0;
 };
 
@@ -82,7 +89,9 @@ std::shared_ptr<SocketSession> ChatService::open(const ServerRequest& request) {
       soci::into(name), soci::into(callsign, registered);
   if (name.empty() && registered == soci::i_ok) name = callsign;
   if (name.empty()) name = *playerId;
-  return std::make_shared<User>(*this, *playerId, name);
+  // The session keys the connection's cipher with the key exchange; it is not kept.
+  const std::string_view authorization = request.authorization;
+  return std::make_shared<User>(*this, *playerId, name, authorization.substr(kBearer.size()));
 }
 
 void ChatService::receive(User& user, const std::string& text) {
@@ -98,6 +107,7 @@ void ChatService::receive(User& user, const std::string& text) {
     if (*op == "publish") return publish(user, message);
     if (*op == "private") return whisper(user, message);
     if (*op == "status") return status(user, message);
+    if (*op == "key") return agree(user, message);
   } catch (const std::exception& error) {
     const std::string_view name = *op;
     logWarning("chat: {} from {} failed: {}", name, user.playerId, error.what());
@@ -218,22 +228,33 @@ bool base64Of(const json::string& text, std::size_t longest) {
   return alphabet && text.size() % 4 == 0 && text.size() / 4 * 3 <= longest + 2;
 }
 
+/// A private line or bytes to the one player who holds the name. A sealed one is opened with the
+/// writer's connection key and sealed again for each connection that it goes to.
 void ChatService::whisper(User& user, const json::object& message) {
-  const json::string* target = textOf(message, "to");
+  const json::string* targetField = textOf(message, "to");
   const json::string* line = textOf(message, "text");
   const json::string* bytes = textOf(message, "bytes");
-  if (!target || (line == nullptr) == (bytes == nullptr)) return drop(ChatDrop::Malformed);
+  const json::string* sealed = textOf(message, "sealed");
+  const int bodies = (line != nullptr) + (bytes != nullptr) + (sealed != nullptr);
+  if (!targetField || bodies != 1) return drop(ChatDrop::Malformed);
   if (line && line->size() > kLongestLine) return drop(ChatDrop::Oversized);
   if (bytes && !base64Of(*bytes, kLongestBytes)) return drop(ChatDrop::Malformed);
-  json::object carried{{"op", "private"}, {"sender", user.name}, {"target", *target}};
-  if (line) carried["text"] = *line;
-  if (bytes) carried["bytes"] = *bytes;
-  const auto out = packed(carried);
+  const std::string target(*targetField);
   const std::lock_guard<std::mutex> lock(guard_);
-  const auto found = online_.find(lowerCase(std::string(*target)));
+  std::optional<std::string> body;
+  if (sealed) {
+    body = user.seal.open(*sealed, target);
+    if (!body || body->empty()) return drop(ChatDrop::Unsealed);
+    const std::size_t longest = body->front() == ChatSeal::kText    ? kLongestLine
+                                : body->front() == ChatSeal::kBytes ? kLongestBytes
+                                                                    : 0;
+    if (longest == 0) return drop(ChatDrop::Malformed);
+    if (body->size() - 1 > longest) return drop(ChatDrop::Oversized);
+  }
+  const auto found = online_.find(lowerCase(target));
   if (found == online_.end() || found->second.empty()) {
     drop(ChatDrop::NoSuchUser);
-    user.send(packed({{"op", "error"}, {"error", "UserOffline"}, {"channel", *target}}));
+    user.send(packed({{"op", "error"}, {"error", "UserOffline"}, {"channel", target}}));
     return;
   }
   // A name that two players hold names neither: the line would reach whoever took it last. Of
@@ -244,11 +265,37 @@ void ChatService::whisper(User& user, const json::object& message) {
   });
   if (shared) {
     drop(ChatDrop::NoSuchUser);
-    user.send(packed({{"op", "error"}, {"error", "UserAmbiguous"}, {"channel", *target}}));
+    user.send(packed({{"op", "error"}, {"error", "UserAmbiguous"}, {"channel", target}}));
     return;
   }
-  holders.back()->send(out);
-  if (holders.back() != &user) user.send(out);
+  User& recipient = *holders.back();
+  if (body && !recipient.seal.ready()) {
+    drop(ChatDrop::NoSuchUser);
+    user.send(packed({{"op", "error"}, {"error", "UserCannotDecrypt"}, {"channel", target}}));
+    return;
+  }
+  json::object carried{{"op", "private"}, {"sender", user.name}, {"target", target}};
+  if (line) carried["text"] = *line;
+  if (bytes) carried["bytes"] = *bytes;
+  const auto deliver = [&](User& to) {
+    if (!body) return to.send(packed(carried));
+    json::object resealed = carried;
+    resealed["sealed"] = to.seal.seal(*body, user.name + '\0' + target);
+    to.send(packed(resealed));
+  };
+  deliver(recipient);
+  if (&recipient != &user) deliver(user);
+  if (body) {
+    sodium_memzero(body->data(), body->size());
+    opened_.fetch_add(1, std::memory_order_relaxed);
+  }
+}
+
+/// The client's half of the key exchange, once a connection.
+void ChatService::agree(User& user, const json::object& message) {
+  const json::string* key = textOf(message, "key");
+  const std::lock_guard<std::mutex> lock(guard_);
+  if (!key || !user.seal.agree(*key, false)) drop(ChatDrop::Malformed);
 }
 
 /// Tells everyone who shares a channel with the user.

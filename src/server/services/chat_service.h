@@ -24,6 +24,7 @@ enum class ChatDrop {
   Oversized,   ///< a text longer than a chat line may be
   NotMember,   ///< a squadron's channel that the sender is not a member of
   NoSuchUser,  ///< a private message to nobody online, or to a name that several players hold
+  Unsealed,    ///< an encrypted one that the writer's connection key does not open, or a replay
   Count,
 };
 
@@ -33,11 +34,16 @@ enum class ChatDrop {
 /// history; players also write to one another privately and tell their status.
 ///
 /// Messages are JSON objects with an "op":
-/// - to the server: "subscribe" (channels, history), "unsubscribe" (channels), "publish"
-///   (channel, text), "private" (to, and text or bytes in Base64), "status" (status, message);
-/// - from the server: "connected" (user), "subscribed" and "unsubscribed" (channels),
-///   "messages" (channel, senders, messages), "private" (sender, target, text or bytes), "status"
-///   (user, status, message), "error" (error, channel).
+/// - to the server: "key" (key), "subscribe" (channels, history), "unsubscribe" (channels),
+///   "publish" (channel, text), "private" (to, and text, bytes in Base64 or sealed), "status"
+///   (status, message);
+/// - from the server: "connected" (user, key), "subscribed" and "unsubscribed" (channels),
+///   "messages" (channel, senders, messages), "private" (sender, target, and text, bytes or
+///   sealed), "status" (user, status, message), "error" (error, channel).
+///
+/// The two "key" fields are the ends' halves of the connection's key exchange (ChatSeal). A
+/// sealed private message is bound to its recipient's name on the way in and to the sender's and
+/// the recipient's on the way out; its plain text is never logged nor kept.
 class ChatService {
  public:
   static constexpr std::size_t kLongestLine = 500;    ///< bytes of one line's text
@@ -53,6 +59,8 @@ class ChatService {
   std::uint64_t dropped(ChatDrop reason) const {
     return drops_[static_cast<std::size_t>(reason)].load(std::memory_order_relaxed);
   }
+  /// Encrypted private messages opened and passed on.
+  std::uint64_t opened() const { return opened_.load(std::memory_order_relaxed); }
 
  private:
   class User;
@@ -64,6 +72,7 @@ class ChatService {
   void publish(User& user, const boost::json::object& message);
   void whisper(User& user, const boost::json::object& message);
   void status(User& user, const boost::json::object& message);
+  void agree(User& user, const boost::json::object& message);
   void leave(User& user);
   void drop(ChatDrop reason) {
     drops_[static_cast<std::size_t>(reason)].fetch_add(1, std::memory_order_relaxed);
@@ -75,6 +84,7 @@ class ChatService {
   /// By lower-case display name, in the order they connected. Display names are not unique.
   std::map<std::string, std::vector<User*>> online_;
   std::array<std::atomic<std::uint64_t>, static_cast<std::size_t>(ChatDrop::Count)> drops_{};
+  std::atomic<std::uint64_t> opened_{0};
 };
 
 }  // namespace skyrend

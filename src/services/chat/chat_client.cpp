@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/digest.h"
+#include "services/chat/chat_seal.h"
 
 namespace skyrend {
 namespace {
@@ -56,6 +57,7 @@ struct ChatClient::Link {
   websocket::stream<beast::tcp_stream> socket{io};
   beast::flat_buffer buffer;
   std::deque<std::string> outgoing;
+  std::unique_ptr<ChatSeal> seal;
   bool open = false;
   bool closing = false;
 };
@@ -73,6 +75,7 @@ bool ChatClient::Connect(const std::string& address, const std::string& session)
   }
   link_ = std::make_unique<Link>();
   Link& link = *link_;
+  link.seal = std::make_unique<ChatSeal>(session);
   link.socket.read_message_max(kLargestMessage);
   link.socket.set_option(
       websocket::stream_base::decorator([session](websocket::request_type& request) {
@@ -172,17 +175,35 @@ bool ChatClient::PublishMessage(const std::string& channel, const std::string& m
   return true;
 }
 
-bool ChatClient::SendPrivateMessage(const std::string& target, const std::string& message) {
+bool ChatClient::SendPrivateMessage(const std::string& target, const std::string& message,
+                                    bool encrypted) {
   if (message.size() > kLongestLine || state_ != ChatState::Connected) return false;
-  send(dump({{"op", "private"}, {"to", target}, {"text", message}}));
+  if (encrypted && !link_->seal->ready()) return false;
+  sendPrivate(target, "text", message, ChatSeal::kText, encrypted);
   return true;
 }
 
 bool ChatClient::SendPrivateMessage(const std::string& target,
-                                    const std::vector<std::uint8_t>& bytes) {
+                                    const std::vector<std::uint8_t>& bytes, bool encrypted) {
   if (bytes.size() > kLongestBytes || state_ != ChatState::Connected) return false;
-  send(dump({{"op", "private"}, {"to", target}, {"bytes", toBase64(bytes)}}));
+  if (encrypted && !link_->seal->ready()) return false;
+  if (encrypted) {
+    sendPrivate(target, "bytes", std::string(bytes.begin(), bytes.end()), ChatSeal::kBytes, true);
+  } else {
+    sendPrivate(target, "bytes", toBase64(bytes), ChatSeal::kBytes, false);
+  }
   return true;
+}
+
+/// A sealed body is bound to its recipient, so that the server passes it to no one else.
+void ChatClient::sendPrivate(const std::string& target, const char* field, std::string body,
+                             char kind, bool encrypted) {
+  if (!encrypted) {
+    send(dump({{"op", "private"}, {"to", target}, {field, std::move(body)}}));
+    return;
+  }
+  send(dump(
+      {{"op", "private"}, {"to", target}, {"sealed", link_->seal->seal(kind + body, target)}}));
 }
 
 void ChatClient::SetOnlineStatus(int status, const std::string& message) {
@@ -209,6 +230,11 @@ void ChatClient::receive(const std::string& message) {
     const std::string op = parsed.at("op").get<std::string>();
     if (op == "connected") {
       userId_ = parsed.at("user").get<std::string>();
+      // The server's half of the key exchange; ours goes back before any sealed message can.
+      if (parsed.contains("key") && link_ &&
+          link_->seal->agree(parsed.at("key").get<std::string>(), true)) {
+        send(dump({{"op", "key"}, {"key", link_->seal->publicKey()}}));
+      }
       changeState(ChatState::Connected);
       listener_.OnConnected();
     } else if (op == "subscribed") {
@@ -231,19 +257,20 @@ void ChatClient::receive(const std::string& message) {
     } else if (op == "private") {
       const std::string sender = parsed.at("sender").get<std::string>();
       const std::string target = parsed.at("target").get<std::string>();
-      const std::string other = sender == userId_ ? target : sender;
-      const std::string name = userId_ + ":" + other;
-      ChatChannel& channel = privateChannels_[name];
-      channel.name = name;
-      channel.isPrivate = true;
-      if (parsed.contains("bytes")) {
+      if (parsed.contains("sealed")) {
+        // Bound to both names, as the server sealed it for this connection alone.
+        const std::optional<std::string> body =
+            link_
+                ? link_->seal->open(parsed.at("sealed").get<std::string>(), sender + '\0' + target)
+                : std::nullopt;
+        if (!body || body->empty()) throw std::invalid_argument("not sealed for this connection");
+        receivePrivate(sender, target, body->front(), body->substr(1));
+      } else if (parsed.contains("bytes")) {
         const auto bytes = fromBase64(parsed.at("bytes").get<std::string>());
-        if (!bytes || bytes->size() > kLongestBytes) throw std::invalid_argument("bad bytes");
-        listener_.OnPrivateBytes(sender, *bytes, name);
+        if (!bytes) throw std::invalid_argument("bad bytes");
+        receivePrivate(sender, target, ChatSeal::kBytes, std::string(bytes->begin(), bytes->end()));
       } else {
-        const std::string text = parsed.at("text").get<std::string>();
-        channel.Add(sender, text);
-        listener_.OnPrivateMessage(sender, text, name);
+        receivePrivate(sender, target, ChatSeal::kText, parsed.at("text").get<std::string>());
       }
     } else if (op == "status") {
       listener_.OnStatusUpdate(parsed.at("user").get<std::string>(), parsed.at("status").get<int>(),
@@ -257,6 +284,31 @@ void ChatClient::receive(const std::string& message) {
   } catch (const std::exception&) {
     ++dropped_;
   }
+}
+
+void ChatClient::receivePrivate(const std::string& sender, const std::string& target, char kind,
+                                const std::string& body) {
+  const std::string other = sender == userId_ ? target : sender;
+  const std::string name = userId_ + ":" + other;
+  if (kind == ChatSeal::kBytes) {
+    if (body.size() > kLongestBytes) throw std::invalid_argument("too many bytes");
+    ChatChannel& channel = privateChannel(name);
+    listener_.OnPrivateBytes(sender, std::vector<std::uint8_t>(body.begin(), body.end()),
+                             channel.name);
+  } else if (kind == ChatSeal::kText) {
+    ChatChannel& channel = privateChannel(name);
+    channel.Add(sender, body);
+    listener_.OnPrivateMessage(sender, body, name);
+  } else {
+    throw std::invalid_argument("unknown body");
+  }
+}
+
+ChatChannel& ChatClient::privateChannel(const std::string& name) {
+  ChatChannel& channel = privateChannels_[name];
+  channel.name = name;
+  channel.isPrivate = true;
+  return channel;
 }
 
 }  // namespace skyrend

@@ -74,15 +74,20 @@ class ChatClient {
   void Unsubscribe(const std::vector<std::string>& channels);
   /// A line too long for the server is not sent.
   bool PublishMessage(const std::string& channel, const std::string& message);
-  bool SendPrivateMessage(const std::string& target, const std::string& message);
+  /// Encrypted, the line crosses the network sealed both to the server and from it to the
+  /// recipient; the server opens it to pass it on. Not sent when the keys are not agreed yet.
+  bool SendPrivateMessage(const std::string& target, const std::string& message,
+                          bool encrypted = false);
   /// Bytes beyond the longest are not sent.
-  bool SendPrivateMessage(const std::string& target, const std::vector<std::uint8_t>& bytes);
+  bool SendPrivateMessage(const std::string& target, const std::vector<std::uint8_t>& bytes,
+                          bool encrypted = false);
   void SetOnlineStatus(int status, const std::string& message = {});
 
   ChatChannel* TryGetChannel(const std::string& name);
   std::map<std::string, ChatChannel>& PublicChannels() { return publicChannels_; }
   std::map<std::string, ChatChannel>& PrivateChannels() { return privateChannels_; }
-  /// Messages from the server that were dropped because they were malformed or too large.
+  /// Messages from the server that were dropped because they were malformed or too large, or
+  /// sealed bodies that did not open.
   int Dropped() const { return dropped_; }
 
  private:
@@ -92,6 +97,11 @@ class ChatClient {
   void read();
   void write();
   void receive(const std::string& message);
+  void sendPrivate(const std::string& target, const char* field, std::string body, char kind,
+                   bool encrypted);
+  void receivePrivate(const std::string& sender, const std::string& target, char kind,
+                      const std::string& body);
+  ChatChannel& privateChannel(const std::string& name);
   void changeState(ChatState state);
 
   ChatListener& listener_;

@@ -1,7 +1,9 @@
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "server/services/chat_service.h"
@@ -9,6 +11,7 @@
 #include "server/support/on_each_database.h"
 #include "server/support/running_services.h"
 #include "services/chat/chat_client.h"
+#include "services/chat/chat_seal.h"
 
 namespace skyrend {
 namespace {
@@ -60,6 +63,43 @@ struct Heard final : ChatListener {
 struct Chatter {
   Heard heard;
   ChatClient client{heard};
+};
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+
+/// A chat connection driven by hand, which shows what crosses the wire.
+struct RawPeer {
+  asio::io_context io;
+  websocket::stream<asio::ip::tcp::socket> socket{io};
+  std::unique_ptr<ChatSeal> seal;
+
+  void connect(int port, const std::string& session, bool agree = true) {
+    socket.next_layer().connect(
+        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    socket.set_option(
+        websocket::stream_base::decorator([session](websocket::request_type& request) {
+          request.set(beast::http::field::authorization, "Bearer " + session);
+        }));
+    socket.handshake("127.0.0.1", "/chat");
+    seal = std::make_unique<ChatSeal>(session);
+    const json::object connected = read("connected");
+    if (agree && seal->agree(connected.at("key").as_string(), true)) {
+      write({{"op", "key"}, {"key", seal->publicKey()}});
+    }
+  }
+  void write(const json::object& message) { socket.write(asio::buffer(json::serialize(message))); }
+  /// The next message of that operation, as it came.
+  std::string readText(std::string_view op) {
+    for (;;) {
+      beast::flat_buffer buffer;
+      socket.read(buffer);
+      std::string text = beast::buffers_to_string(buffer.data());
+      if (json::parse(text).as_object().at("op").as_string() == op) return text;
+    }
+  }
+  json::object read(std::string_view op) { return json::parse(readText(op)).as_object(); }
 };
 
 class Chat : public OnEachDatabase {
@@ -268,6 +308,126 @@ TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_EQ(dropped(ChatDrop::Oversized), 2u);
+}
+
+// An encrypted private message is sealed for the server on the way in and again for each
+// recipient's connection on the way out; one that does not open under the writer's own key, or
+// comes a second time, goes nowhere.
+TEST_P(Chat, AnEncryptedPrivateMessageCrossesTheWireSealedForOneConnection) {
+  Chatter dee;
+  ASSERT_TRUE(connect(dee, "Dee"));
+  RawPeer cee;
+  RawPeer ace;
+  cee.connect(services_->port(), players_.at("Cee").session());
+  ace.connect(services_->port(), players_.at("Ace").session());
+
+  ASSERT_TRUE(dee.client.SendPrivateMessage("Cee", "meet at the hangar", true));
+  ASSERT_TRUE(until({&dee}, [&] { return !dee.heard.whispers.empty(); }));
+  EXPECT_EQ(dee.heard.whispers[0], "Dee:Cee Dee: meet at the hangar");
+  const std::string wire = cee.readText("private");
+  EXPECT_EQ(wire.find("hangar"), std::string::npos) << wire;
+  const json::object heard = json::parse(wire).as_object();
+  EXPECT_EQ(cee.seal->open(heard.at("sealed").as_string(), std::string("Dee\0Cee", 7)),
+            "tmeet at the hangar");
+
+  // Cee answers by hand: sealed bytes go through once, to the recipient that they are bound to.
+  const std::string body = std::string(1, ChatSeal::kBytes) + std::string(300, '\x07');
+  const json::object answer{
+      {"op", "private"}, {"to", "Dee"}, {"sealed", cee.seal->seal(body, "Dee")}};
+  cee.write(answer);
+  ASSERT_TRUE(until({&dee}, [&] { return dee.heard.whispers.size() == 2; }));
+  EXPECT_EQ(dee.heard.whispers[1], "Dee:Cee Cee: 300 bytes");
+
+  std::string tampered = cee.seal->seal("tcover me", "Dee");
+  tampered[tampered.size() / 2] = tampered[tampered.size() / 2] == 'A' ? 'B' : 'A';
+  const json::object refused[] = {
+      answer,  // a replay on the same connection
+      {{"op", "private"}, {"to", "Dee"}, {"sealed", tampered}},
+      {{"op", "private"}, {"to", "Ace"}, {"sealed", cee.seal->seal("tcover me", "Dee")}},
+  };
+  for (const json::object& message : refused) cee.write(message);
+  ace.write(answer);  // under another connection's key
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (services_->role().chat().dropped(ChatDrop::Unsealed) < 4 &&
+         std::chrono::steady_clock::now() < end) {
+    dee.client.Service();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(services_->role().chat().dropped(ChatDrop::Unsealed), 4u);
+  EXPECT_EQ(services_->role().chat().opened(), 2u);
+
+  // A plain one still goes as it is; an encrypted one waits for the recipient's key.
+  ASSERT_TRUE(dee.client.SendPrivateMessage("Cee", "in the clear"));
+  json::object plain = cee.read("private");  // first the echo of Cee's own bytes
+  while (!plain.contains("text")) plain = cee.read("private");
+  EXPECT_EQ(plain.at("text").as_string(), "in the clear");
+  RawPeer keyless;
+  keyless.connect(services_->port(), players_.at("Ace").session(), false);
+  ASSERT_TRUE(dee.client.SendPrivateMessage("Ace", "hello", true));
+  ASSERT_TRUE(until({&dee}, [&] { return !dee.heard.warnings.empty(); }));
+  EXPECT_EQ(services_->role().chat().dropped(ChatDrop::NoSuchUser), 1u);
+  EXPECT_EQ(services_->role().chat().opened(), 2u);
+  EXPECT_EQ(dee.heard.whispers.size(), 3u);
+}
+
+// What the game's client writes for an encrypted message, read by a stand-in for the service that
+// holds the same session, and what the client makes of a tampered or repeated answer.
+TEST(ChatClient, SealsAnEncryptedMessageAndRefusesWhatDoesNotOpen) {
+  const std::string session = "session-of-cee";
+  asio::io_context io;
+  asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+  std::vector<std::string> written;  ///< by the stand-in until it is done
+  std::atomic<bool> done = false;
+  std::thread service([&] {
+    websocket::stream<asio::ip::tcp::socket> socket(acceptor.accept());
+    socket.accept();
+    ChatSeal seal(session);
+    const auto say = [&](const json::object& message) {
+      socket.write(asio::buffer(json::serialize(message)));
+    };
+    const auto hear = [&] {
+      beast::flat_buffer buffer;
+      socket.read(buffer);
+      written.push_back(beast::buffers_to_string(buffer.data()));
+      return json::parse(written.back()).as_object();
+    };
+    say({{"op", "connected"}, {"user", "Cee"}, {"key", seal.publicKey()}});
+    seal.agree(hear().at("key").as_string(), false);
+    const json::object whisper = hear();
+    const std::string body = seal.open(whisper.at("sealed").as_string(), "Dee").value_or("");
+    written.push_back(body);
+    const std::string sealed = seal.seal(body, std::string("Cee\0Dee", 7));
+    std::string tampered = seal.seal(body, std::string("Cee\0Dee", 7));
+    tampered[30] = tampered[30] == 'A' ? 'B' : 'A';
+    for (const std::string& each : {sealed, sealed, tampered}) {
+      say({{"op", "private"}, {"sender", "Cee"}, {"target", "Dee"}, {"sealed", each}});
+    }
+    hear();  // the client's status, once it has read all
+    done = true;
+  });
+
+  Heard heard;
+  ChatClient client(heard);
+  EXPECT_FALSE(client.SendPrivateMessage("Dee", "too soon", true));
+  client.Connect("http://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()), session);
+  const auto until = [&](const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      client.Service();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  ASSERT_TRUE(until([&] { return heard.connected > 0; }));
+  ASSERT_TRUE(client.SendPrivateMessage("Dee", "meet at the hangar", true));
+  ASSERT_TRUE(until([&] { return client.Dropped() == 2; }));
+  EXPECT_EQ(heard.whispers, (std::vector<std::string>{"Cee:Dee Cee: meet at the hangar"}));
+  client.SetOnlineStatus(ChatClient::kOnline);
+  EXPECT_TRUE(until([&] { return done.load(); }));
+  service.join();
+  ASSERT_EQ(written.size(), 4u);
+  EXPECT_EQ(written[1].find("hangar"), std::string::npos) << written[1];
+  EXPECT_EQ(written[2], "tmeet at the hangar");
 }
 
 ON_EACH_DATABASE(Chat);

@@ -75,14 +75,15 @@ void ChatGui_CRVT_v1::OnInputValueChange() { OnClickSend(); }
 
 void ChatGui_CRVT_v1::SendChatMessage(const std::string& line) {
   if (line.empty() || !chatClient) return;
-  // "test" first sends the writer a private message of bytes, which shows that bytes go through.
+  // "test" first sends the writer an encrypted private message of bytes, which shows that bytes
+  // and the connection's cipher go through.
   if (line == "test") {
     const auto length = static_cast<std::size_t>(std::max(TestLength, 0));
     if (testBytes.size() != length) {
       testBytes.resize(length);
       for (std::size_t i = 0; i < length; ++i) testBytes[i] = static_cast<std::uint8_t>(i);
     }
-    chatClient->SendPrivateMessage(chatClient->UserId(), testBytes);
+    chatClient->SendPrivateMessage(chatClient->UserId(), testBytes, true);
   }
   if (selectedChannelName.empty()) logError("Chat not working");
   const auto privateChannel = chatClient->PrivateChannels().find(selectedChannelName);
