@@ -11,6 +11,7 @@
 
 #include "engine/base/memory.h"
 #include "engine/base/text.h"
+#include "engine/render/gl/handle.h"
 
 namespace skyrend::gl {
 namespace {
@@ -48,11 +49,15 @@ bool drawsInSoftware() {
 
 /// The pages are the library file's own and unchanged, so the system reads them back from its
 /// cache when the code runs again.
+/// A new context may load the driver anew, elsewhere.
 void dropCodeGeneratorPages() {
-  static const bool software = drawsInSoftware();
-  if (!software) return;
-  std::vector<CodeRange> ranges;
-  dl_iterate_phdr(addCodeRanges, &ranges);
+  static int generation = -1;
+  static std::vector<CodeRange> ranges;
+  if (generation != contextGeneration) {
+    generation = contextGeneration;
+    ranges.clear();
+    if (drawsInSoftware()) dl_iterate_phdr(addCodeRanges, &ranges);
+  }
   for (const CodeRange& range : ranges) {
     madvise(reinterpret_cast<void*>(range.start), range.size, MADV_DONTNEED);
   }
@@ -76,7 +81,11 @@ void afterPicture() {
   const bool built = buildsMade != buildsSeen;
   buildsSeen = buildsMade;
   pending = pending || built;
-  if (!pending || (built && Clock::now() - lastRelease < kMostOften)) return;
+  if (!pending || (built && Clock::now() - lastRelease < kMostOften)) {
+    // The driver also compiles when a program meets a new state, unseen by the display.
+    if (!built) dropCodeGeneratorPages();
+    return;
+  }
   releaseBuildingMemory();
   pending = false;
   lastRelease = Clock::now();
