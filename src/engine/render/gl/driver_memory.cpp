@@ -48,8 +48,8 @@ bool drawsInSoftware() {
 }
 
 /// The pages are the library file's own and unchanged, so the system reads them back from its
-/// cache when the code runs again.
-/// A new context may load the driver anew, elsewhere.
+/// cache when the code runs again. A new context may load the driver anew, elsewhere, so they are
+/// found again for each.
 void dropCodeGeneratorPages() {
   static int generation = -1;
   static std::vector<CodeRange> ranges;
