@@ -63,7 +63,16 @@ void dropCodeGeneratorPages() {
   }
 }
 
+/// Of the programs and textures built, so that a picture can tell whether it built any.
+int buildsMade = 0;
+
 }  // namespace
+
+void beforeBuilding() {
+  ++buildsMade;
+  dropCodeGeneratorPages();
+  returnFreeMemory();
+}
 
 void releaseBuildingMemory() {
   glReleaseShaderCompiler();
