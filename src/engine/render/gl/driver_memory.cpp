@@ -65,13 +65,16 @@ void dropCodeGeneratorPages() {
 
 /// Of the programs and textures built, so that a picture can tell whether it built any.
 int buildsMade = 0;
+int buildsBeforePicture = 0;
 
 }  // namespace
 
 void beforeBuilding() {
-  ++buildsMade;
-  dropCodeGeneratorPages();
-  returnFreeMemory();
+  // The first of a picture's builds has only the last release behind it.
+  if (buildsMade++ > buildsBeforePicture) {
+    dropCodeGeneratorPages();
+    returnFreeMemory();
+  }
 }
 
 void releaseBuildingMemory() {
@@ -83,12 +86,11 @@ void releaseBuildingMemory() {
 void afterPicture() {
   using Clock = std::chrono::steady_clock;
   constexpr auto kMostOften = std::chrono::seconds(1);
-  static int buildsSeen = 0;
   static bool pending = false;
   static Clock::time_point lastRelease;
 
-  const bool built = buildsMade != buildsSeen;
-  buildsSeen = buildsMade;
+  const bool built = buildsMade != buildsBeforePicture;
+  buildsBeforePicture = buildsMade;
   pending = pending || built;
   if (!pending || (built && Clock::now() - lastRelease < kMostOften)) {
     // The driver also compiles when a program meets a new state, unseen by the display.
