@@ -11,6 +11,7 @@
 
 #include "engine/base/memory.h"
 #include "engine/base/text.h"
+#include "engine/render/gl/handle.h"
 
 namespace skyrend::gl {
 namespace {
@@ -47,18 +48,34 @@ bool drawsInSoftware() {
 }
 
 /// The pages are the library file's own and unchanged, so the system reads them back from its
-/// cache when the code runs again.
+/// cache when the code runs again. A new context may load the driver anew, elsewhere, so they are
+/// found again for each.
 void dropCodeGeneratorPages() {
-  static const bool software = drawsInSoftware();
-  if (!software) return;
-  std::vector<CodeRange> ranges;
-  dl_iterate_phdr(addCodeRanges, &ranges);
+  static int generation = -1;
+  static std::vector<CodeRange> ranges;
+  if (generation != contextGeneration) {
+    generation = contextGeneration;
+    ranges.clear();
+    if (drawsInSoftware()) dl_iterate_phdr(addCodeRanges, &ranges);
+  }
   for (const CodeRange& range : ranges) {
     madvise(reinterpret_cast<void*>(range.start), range.size, MADV_DONTNEED);
   }
 }
 
+/// Of the programs and textures built, so that a picture can tell whether it built any.
+int buildsMade = 0;
+int buildsBeforePicture = 0;
+
 }  // namespace
+
+void beforeBuilding() {
+  // The first of a picture's builds has only the last release behind it.
+  if (buildsMade++ > buildsBeforePicture) {
+    dropCodeGeneratorPages();
+    returnFreeMemory();
+  }
+}
 
 void releaseBuildingMemory() {
   glReleaseShaderCompiler();
@@ -69,14 +86,17 @@ void releaseBuildingMemory() {
 void afterPicture() {
   using Clock = std::chrono::steady_clock;
   constexpr auto kMostOften = std::chrono::seconds(1);
-  static int buildsSeen = 0;
   static bool pending = false;
   static Clock::time_point lastRelease;
 
-  const bool built = buildsMade != buildsSeen;
-  buildsSeen = buildsMade;
+  const bool built = buildsMade != buildsBeforePicture;
+  buildsBeforePicture = buildsMade;
   pending = pending || built;
-  if (!pending || (built && Clock::now() - lastRelease < kMostOften)) return;
+  if (!pending || (built && Clock::now() - lastRelease < kMostOften)) {
+    // The driver also compiles when a program meets a new state, unseen by the display.
+    if (!built) dropCodeGeneratorPages();
+    return;
+  }
   releaseBuildingMemory();
   pending = false;
   lastRelease = Clock::now();

@@ -2,9 +2,10 @@
 
 namespace skyrend::gl {
 
-/// Counts the programs and textures that the display has built, so that a picture can tell
-/// whether it built any.
-inline int buildsMade = 0;
+/// Call before building a program or taking in a texture. A picture may build dozens; each gets
+/// the heap that the last left free and the code generator's pages that it ran through, so that
+/// what they take does not pile up.
+void beforeBuilding();
 
 /// What the graphics driver took to build programs and to take in pixels, and no longer needs
 /// once they are built: the shader compiler's own tables, the pages of the software rasteriser's

@@ -52,13 +52,16 @@ void PaintPass::prepare(const std::shared_ptr<Texture>& texture) {
                              theSystem<RenderSystem>().scenesUnloaded};
   if (isUploaded(*texture)) return;
   makeRoom();
-  Painter painter(texture->size());
-  texture->paint(painter);
-  const Canvas canvas(texture->size(), 0, Canvas::Depth::Without);
-  canvas.use();
-  canvas.clear(colors::kClear);
-  draw(painter, canvas);
-  Image image = canvas.read();
+  // The canvas goes before the texture is made, so that the two never take memory together.
+  Image image = [&] {
+    Painter painter(texture->size());
+    texture->paint(painter);
+    const Canvas canvas(texture->size(), 0, Canvas::Depth::Without);
+    canvas.use();
+    canvas.clear(colors::kClear);
+    draw(painter, canvas);
+    return canvas.read();
+  }();
   straightenAlpha(image);
   upload(*texture, image);
 }

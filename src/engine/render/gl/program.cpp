@@ -158,7 +158,7 @@ Program& Programs::get(const Material& material, unsigned features, Name fragmen
   }
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
 
-  ++buildsMade;
+  beforeBuilding();
   const std::string ownVertexStage = material.shader.str() + ".vert";
   return programs_
       .try_emplace(key, ShaderFiles::has(ownVertexStage) ? ownVertexStage : "mesh.vert",
