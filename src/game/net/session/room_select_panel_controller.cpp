@@ -52,7 +52,7 @@ COMPONENT(RoomSelectPanelController,
                    notifyRoomSizeLag_Large, notifyRoomSizeLag_VeryLarge, buttonExitGameplay,
                    MsgBoxOKButton_clicked, MsgBoxOKInputButton_clicked, MsgBoxCancelButton_clicked,
                    OnJoinRoomFailed),
-          UNSENT(JoiningGameRoom));
+          CALLED(JoiningGameRoom));
 STATICS(RoomSelectPanelController, isInviteMember, presetRoomName);
 
 void RoomSelectPanelController::onStart() {
