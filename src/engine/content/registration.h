@@ -11,6 +11,9 @@
 // UNSENT    the same, for methods that nothing in the game's code or content calls by name: they
 //           wait for a peer, the platform, the driver or a panel to come. tools/lint/check_messages
 //           holds both lists to what is sent.
+// CALLED    the same, for operations that the game's own code calls directly and not by name;
+//           registered so that the driver and a panel may reach them. The check holds each to a
+//           direct call and to no send by name.
 // ORDER     callbacks of a lower order run first; the default is 0.
 // BASE      a registered base class whose fields, messages and order are inherited.
 //
@@ -44,6 +47,7 @@
 #define FIELDS(...) ::skyrend::detail::Members<void SKYREND_FOR_EACH(SKYREND_FIELD, __VA_ARGS__)>
 #define MESSAGES(...) ::skyrend::detail::Members<void SKYREND_FOR_EACH(SKYREND_METHOD, __VA_ARGS__)>
 #define UNSENT(...) MESSAGES(__VA_ARGS__)
+#define CALLED(...) MESSAGES(__VA_ARGS__)
 #define ORDER(order) ::skyrend::detail::Order<(order)>
 #define BASE(Class) ::skyrend::detail::Base<Class>
 

@@ -8,7 +8,7 @@
 namespace skyrend {
 
 COMPONENT(TextField, BASE(Control), FIELDS(placeholder, limit, content, onChange, onSubmit),
-          UNSENT(focus));
+          CALLED(focus));
 
 void TextField::focus() { theSystem<UiSystem>().focus = this; }
 

@@ -34,7 +34,7 @@ COMPONENT(BaseManagement,
                  capture_damage_factor, team_1_flag, team_2_flag, tFlag, renFlag, prevHealth),
           MESSAGES(CaptureByDamage, RPC_Request_OwnerHealth_Update, RPC_OwnerHealth_Change,
                    RPC_OwnerHealth_Update, RPC_Active_Team),
-          UNSENT(ShowNotification));
+          CALLED(ShowNotification));
 STATICS(BaseManagement, captureSpeed);
 
 void BaseManagement::onStart() {

@@ -30,7 +30,7 @@ COMPONENT(RefereeManager,
                  side1_kill_count, side2_kill_count, healthLoseSpeed, airSupremeReported),
           MESSAGES(StartRefereeManager, RPC_RequestUpdateSidePercentage, SlowStart, SlowUpdate,
                    QuitGame),
-          UNSENT(DisableRefereeManager));
+          CALLED(DisableRefereeManager));
 STATICS(RefereeManager, side1_kill_count_extra, side2_kill_count_extra);
 
 void RefereeManager::onCreate() {

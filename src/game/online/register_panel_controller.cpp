@@ -22,7 +22,7 @@ constexpr const char* kTaken =
 COMPONENT(RegisterPanelController,
           FIELDS(UILoadingPanel, promptIndex, FreeGoldMan, androidGameSaveController),
           MESSAGES(PromptForCallsign, MsgBoxOKInputButton_clicked, RegisterProfile),
-          UNSENT(PromptForEmail, PromptForPassword));
+          UNSENT(PromptForEmail), CALLED(PromptForPassword));
 
 bool RegisterPanelController::CheckForIllegalCharacter(const std::string& text) {
   return text.find_first_of("`~!^*_=+|\\:;\"',.?/") != std::string::npos;

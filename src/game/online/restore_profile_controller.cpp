@@ -6,7 +6,7 @@
 namespace skyrend {
 
 COMPONENT(RestoreProfileController, MESSAGES(MsgBoxYesButton_clicked),
-          UNSENT(PromptForRestoreProfile, PromptForEmail, PromptForPassword));
+          UNSENT(PromptForPassword, PromptForRestoreProfile), CALLED(PromptForEmail));
 
 void RestoreProfileController::PromptForRestoreProfile() {
   MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxYESNO,

@@ -18,14 +18,14 @@ bool anyUnderPointer(std::span<const Ref<UITestPointerOver>> areas) {
 
 }  // namespace
 
-COMPONENT(CameraMover, FIELDS(positions, smooth, currentIndex),
-          UNSENT(SetCurrentPos, NextPosition, PrevPosition, SetLastPos));
+COMPONENT(CameraMover, FIELDS(positions, smooth, currentIndex), CALLED(SetCurrentPos),
+          UNSENT(NextPosition, PrevPosition, SetLastPos));
 COMPONENT(TranslateCamera, FIELDS(uiPointerOvers, translateSpeed, isDragging),
-          UNSENT(TranslateToPosition));
+          CALLED(TranslateToPosition));
 COMPONENT(PinchZoom,
           FIELDS(uiPointerOvers, fovCamera, perspectiveZoomSpeed, orthoZoomSpeed, minZoom, maxZoom,
                  isDragging),
-          UNSENT(ZoomToOrthoSize));
+          CALLED(ZoomToOrthoSize));
 COMPONENT(RotateCamera, FIELDS(rotateSpeed, minAngle, maxAngle, yRotate, xRotate));
 COMPONENT(DisableCameraMovement, FIELDS(rotateScript, pinchScript, UnclickablePanel, chatUIPanel),
           ORDER(-10));

@@ -18,7 +18,7 @@ COMPONENT(BasicTouchControlManager,
           FIELDS(advTouchControl, flirScreen, panelBombSight, buttonNextAircraft, buttonNextGND,
                  buttonChat, goSpectator, chatBox, opticalSights, textSCORE),
           MESSAGES(ButtonViewNextPlayer, ButtonViewPrevPlayer, ButtonChat, SlowUpdate),
-          UNSENT(SetControlMode, ActivateOpticalSight), ORDER(10));
+          CALLED(SetControlMode, ActivateOpticalSight), ORDER(10));
 STATICS(BasicTouchControlManager, currentControlMode);
 COMPONENT(InitControlMode, FIELDS(controlMode));
 

@@ -10,7 +10,8 @@ COMPONENT(TouchReceiver,
                  travelLimitMax, travelLimitMin, output),
           MESSAGES(touchDown, touchMove, touchUp, SlowUpdate),
           UNSENT(touchCancel, resetTouch, maxOutput, setTouchPosition, setTouchEventTarget,
-                 setAllowHold, calcOutput));
+                 setAllowHold),
+          CALLED(calcOutput));
 
 void TouchReceiver::onStart() {
   orgPos = downPos_ = object().localPosition();

@@ -2,6 +2,9 @@
 
 namespace skyrend {
 
+// The damage model broadcasts a kind's two names to the flight environment on a kill:
+// SENDS(AIR_kill_report, AIR_kill, BOMBER_kill_report, BOMBER_kill, GND_kill_report, GND_kill,
+//       NAV_kill_report, NAV_kill, BUILDING_kill_report, BUILDING_kill)
 UnitClass classOf(UnitType type) {
   const auto ground = [](float armour) {
     return UnitClass{armour, 1, "GND_kill_report", "GND_kill"};

@@ -6,7 +6,7 @@
 namespace skyrend {
 
 COMPONENT(RepairDelayScript, FIELDS(repairDelayPanel, txtDesc, counter),
-          MESSAGES(StartRepairDelay, DelayUpdate), UNSENT(StopRepair));
+          MESSAGES(StartRepairDelay, DelayUpdate), CALLED(StopRepair));
 STATICS(RepairDelayScript, repairing);
 
 void RepairDelayScript::onCreate() {

@@ -33,7 +33,7 @@ void GunnerSelectController::TurnOff() {
 
 COMPONENT(GunnerSelectPanelManager,
           FIELDS(rectRawImg, gunnerSelectPanel, buttonPanel, selectController, buttonTemplate),
-          MESSAGES(ButtonClick, TurnOff), UNSENT(Activate));
+          MESSAGES(ButtonClick, TurnOff), CALLED(Activate));
 
 void GunnerSelectPanelManager::Activate() {
   if (const Ref<Object> parent = object().parent()) parent->broadcast("StartAutoPilot");

@@ -5,7 +5,7 @@
 
 namespace skyrend {
 
-COMPONENT(TimedDestroy, FIELDS(timeOut, detachChildren), MESSAGES(DestroyNow), UNSENT(ApplyTime));
+COMPONENT(TimedDestroy, FIELDS(timeOut, detachChildren), MESSAGES(DestroyNow), CALLED(ApplyTime));
 
 void TimedDestroy::onCreate() { ApplyTime(timeOut); }
 

@@ -7,7 +7,7 @@
 namespace skyrend {
 
 COMPONENT(GlobalEveryplay, FIELDS(recorderToggle, facecamToggle, guncamToggle),
-          MESSAGES(SaveSettings), UNSENT(LoadSettings));
+          MESSAGES(SaveSettings), CALLED(LoadSettings));
 
 void GlobalEveryplay::_SaveSettings() {
   CorvaCloud::SetInt("isDontRecordHUD", isDontRecordHUD);

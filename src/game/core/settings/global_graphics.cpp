@@ -48,7 +48,7 @@ void deriveDistances() {
 COMPONENT(GlobalGraphics,
           FIELDS(visibilitySlider, fovSlider, qualitySlider, realtimeShadowToggle,
                  volumetricCloudToggle, simplifyGraphicsToggle),
-          MESSAGES(SaveSettings, LoadDefault, DisplayRequireToQuitGamePlay), UNSENT(LoadSettings));
+          MESSAGES(SaveSettings, LoadDefault, DisplayRequireToQuitGamePlay), CALLED(LoadSettings));
 STATICS(GlobalGraphics, visibility, fieldOfView, realtimeShadow, isRenderCloud, qualityLevel,
         simplifyGraphic, isLowMemoryDevice, BackgroundMaxDistance, FarMaxDistance,
         MiddleMaxDistance, CloseMaxDistance, VeryCloseMaxDistance, SuperCloseMaxDistance,

@@ -35,7 +35,7 @@ COMPONENT(BaseCaptureReferee,
           FIELDS(autoZoomFactor, maxZoomIn, captureSpeed, objectiveText, all_bases,
                  combineRefereeMode, new_bases, basePrefabFolder, isBattleConcluded, side_1_percent,
                  side_2_percent),
-          MESSAGES(SlowStart, SlowUpdate, QuitGame), UNSENT(ReportVictory, ReportLost));
+          MESSAGES(SlowStart, SlowUpdate, QuitGame), CALLED(ReportVictory, ReportLost));
 COMPONENT(BaseCaptureByDamage, FIELDS(baseID), MESSAGES(Damage));
 COMPONENT(BaseAttackNotification);
 

@@ -21,7 +21,7 @@ namespace skyrend {
 COMPONENT(CreateMissionPanelController,
           FIELDS(dropGameMode, missionName, missionDesc, missionImage, missionInfos,
                  currentMissionInfo),
-          MESSAGES(StartMission), UNSENT(LoadMissionSelected, SaveMissionSelected));
+          MESSAGES(StartMission), CALLED(LoadMissionSelected, SaveMissionSelected));
 COMPONENT(roomItemMissionPanelController, FIELDS(txtText, missionInfo), MESSAGES(ItemClick));
 
 void CreateMissionPanelController::onStart() { GlobalPilotProfile::_LoadSettings(); }

@@ -33,7 +33,7 @@ void waitForPlayers() {
 }  // namespace
 
 COMPONENT(MC_MissionController, FIELDS(Stages, currentStageIndex),
-          MESSAGES(LaunchNextStage, SlowStart), UNSENT(SetRoomStage));
+          MESSAGES(LaunchNextStage, SlowStart), CALLED(SetRoomStage));
 COMPONENT(MC_MissionStageController, FIELDS(mySide, stage_desc),
           MESSAGES(StartStage, _StartStageWorker));
 COMPONENT(MC_MissionStageOpenRoomToJoin,

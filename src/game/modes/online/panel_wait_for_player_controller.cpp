@@ -9,7 +9,7 @@ namespace skyrend {
 
 COMPONENT(PanelWaitForPlayerController, FIELDS(panel, txtTitle, txtCountUp),
           MESSAGES(PhotonPlayerConnected, OnPlayerLeft),
-          UNSENT(StartWaitForPlayer, StopWaitForPlayer, UpdateCountText));
+          CALLED(StartWaitForPlayer, StopWaitForPlayer, UpdateCountText));
 
 void PanelWaitForPlayerController::onCreate() {
   if (txtTitle) txtTitle->text = "Waiting for more players to join";

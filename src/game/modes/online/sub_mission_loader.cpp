@@ -19,7 +19,7 @@ COMPONENT(SubMissionLoader,
                  initialDelay, disableMarker, activate_when_AI_counter_equal_or_more_than),
           MESSAGES(SlowUpdate, RPC_LoadSubMission, RPC_RequestMasterSync, RPC_RequestTimelapseSync,
                    RequestTimelapseSync),
-          UNSENT(InitiateNewMission));
+          CALLED(InitiateNewMission));
 STATICS(SubMissionLoader, lastMissionLoaded);
 COMPONENT(SubMissionManagerNET, MESSAGES(RPC_RequestMasterSync, RPC_LoadSubMission,
                                          RPC_RequestTimelapseSync, RPC_SetTimelapse));

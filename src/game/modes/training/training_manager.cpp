@@ -22,7 +22,7 @@ std::optional<std::string> storedString(const std::string& key) {
 COMPONENT(TrainingManager, FIELDS(lessons, loadingPanel, shopManager, flagManager),
           MESSAGES(Start_Training_TakeOff_Landing, Start_Training_Dive_Bombing,
                    Start_Training_Aerial_Gunnery, Start_Bomber_Intercept, Start_Dogfight_Training),
-          UNSENT(LaunchTraining));
+          CALLED(LaunchTraining));
 
 void TrainingManager::LaunchTraining(const std::string& name) {
   const auto found = lessons.find(name);

@@ -31,7 +31,7 @@ void RoomItemController::JoinButton_OnClick() {
   if (!myRoom.open || myRoom.playerCount >= myRoom.maxPlayers || !panel) return;
   const auto name = BrowserRoomName::parse(myRoom.name);
   if (name && name->asksPasscode) return panel->askPasscodeFor(myRoom.name);
-  panel->JoiningGameRoom();
+  sendUp("JoiningGameRoom");  // the panel shows its loading notice and hides itself
   Realtime::joinRoom(myRoom.name);
 }
 

@@ -51,8 +51,7 @@ COMPONENT(RoomSelectPanelController,
           MESSAGES(RefreshRoomList, btnProceed_OnClick, OnPrivateToggleSelected,
                    notifyRoomSizeLag_Large, notifyRoomSizeLag_VeryLarge, buttonExitGameplay,
                    MsgBoxOKButton_clicked, MsgBoxOKInputButton_clicked, MsgBoxCancelButton_clicked,
-                   OnJoinRoomFailed),
-          UNSENT(JoiningGameRoom));
+                   OnJoinRoomFailed, JoiningGameRoom));
 STATICS(RoomSelectPanelController, isInviteMember, presetRoomName);
 
 void RoomSelectPanelController::onStart() {

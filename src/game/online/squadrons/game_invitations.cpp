@@ -101,7 +101,7 @@ void Announcements::launch(const AnnouncedRoom& room, Object& from) {
 
 COMPONENT(GameEventManagerScript, FIELDS(gameEventPanel, dropGameEvent, act),
           MESSAGES(SlowUpdate, GetGameEvent, JoinButtonClick),
-          UNSENT(EnableGameEventPanel, DisableGameEventPanel));
+          CALLED(EnableGameEventPanel, DisableGameEventPanel));
 
 std::string GameEventManagerScript::versionText() {
   return Global::shortGameVersion() + "_" + GlobalGamePlayRegionController::selected_region_code;
@@ -319,7 +319,7 @@ void UnitGameInvitationList::JoinButtonClick() {
 
 COMPONENT(UnitGameInvitationCreate, FIELDS(terrainMissionLoader),
           MESSAGES(InviteMembersButton_clicked, InitInvitation, SendInvite, AnnouncedRoomGone),
-          UNSENT(UpdateUnitGameInvitationDatabase));
+          CALLED(UpdateUnitGameInvitationDatabase));
 
 bool UnitGameInvitationCreate::sideFull(int sideCount, int maximum) {
   return static_cast<float>(maximum) * 0.5f <= static_cast<float>(sideCount);

@@ -9,7 +9,7 @@
 
 namespace skyrend {
 
-COMPONENT(MilitaryUnitManager, FIELDS(btnMyUnit), MESSAGES(OnListMembership), UNSENT(LoadMyUnit));
+COMPONENT(MilitaryUnitManager, FIELDS(btnMyUnit), MESSAGES(OnListMembership), CALLED(LoadMyUnit));
 STATICS(MilitaryUnitManager, myUnitID, myUnitTag, myUnitRoleId, myUnitRoleName);
 
 void MilitaryUnitManager::ResetUnitData() {

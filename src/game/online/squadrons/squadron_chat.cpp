@@ -14,7 +14,7 @@ COMPONENT(ChatGui_CRVT_v1,
           FIELDS(selectedChannelName, HistoryLengthToFetch, ConnectingLabel, InputFieldChat,
                  CurrentChannelText, miniChatTextWindow, ShowState, TestLength),
           MESSAGES(SetChatChannel, StartChat, OnEnterSend, OnClickSend),
-          UNSENT(OnInputValueChange, ShowChannel, AddMessageToSelectedChannel));
+          UNSENT(OnInputValueChange, AddMessageToSelectedChannel), CALLED(ShowChannel));
 
 std::string ChatGui_CRVT_v1::channelText(const ChatChannel& channel) {
   std::string text;

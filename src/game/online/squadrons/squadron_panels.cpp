@@ -271,8 +271,7 @@ COMPONENT(PanelMyUnitManager,
                  btnEditProfile, btnEditNotice, panelPending),
           MESSAGES(RefreshData, RefreshButton_Click, OnListMembership,
                    OnListMembershipOpportunities, OnRemoveGroupApplication, OnListGroupMembers,
-                   OnListGroupApplications, GetGroupInfo),
-          UNSENT(DeleteGroupButton_Click));
+                   OnListGroupApplications, GetGroupInfo, DeleteGroupButton_Click));
 
 void PanelMyUnitManager::onCreate() {
   for (const Ref<Object>& shown : {btnEditProfile, btnEditNotice, panelPending}) {
@@ -566,7 +565,7 @@ COMPONENT(PanelUnitManager,
           MESSAGES(Find_Button_Click, MsgBoxOKInputButton_clicked, buttonNextPage, buttonPrevPage,
                    ApplyButton_Click, _UnitList, OnListMembership, OnApplyToGroup,
                    OnApplyToGroupError),
-          UNSENT(Refresh, SelectGroup));
+          CALLED(Refresh, SelectGroup));
 STATICS(PanelUnitManager, page_limit);
 
 void PanelUnitManager::onEnable() { Refresh(); }

@@ -30,7 +30,7 @@ bool chosenLocationHasGuns() {
 
 COMPONENT(PanelSpawnDelayController,
           FIELDS(flightEnvironmentObject, panelSpawnDelay, txtDesc, buttonRespawn, delay),
-          MESSAGES(SlowUpdate, SlowlyEnableRespawnButton), UNSENT(RespawnWithDelay, RespawnNow));
+          MESSAGES(SlowUpdate, SlowlyEnableRespawnButton), CALLED(RespawnWithDelay, RespawnNow));
 STATICS(PanelSpawnDelayController, delay_default, first_time);
 COMPONENT(MenuMapSpawnPanelController,
           FIELDS(FlightEnvironmentObject, spectatorRig, panelSpawnDelayController, btnInviteMembers,

@@ -8,8 +8,10 @@ namespace skyrend {
 
 COMPONENT(PlayerInfo, FIELDS(playerName, playerId));
 COMPONENT(TeamGenerator, FIELDS(row, teamA, teamB, playerCount),
-          UNSENT(TeamDivider, TeamDividerDelete, TeamDividerClear, TestplayerDividerA,
-                 TestplayerDividerB, TeamGenerateClicked, KeepScrollBarBottom, btnExit_OnClick));
+          MESSAGES(btnExit_OnClick),  // a name that a bound exit button sends
+          UNSENT(TestplayerDividerA, TestplayerDividerB, TeamGenerateClicked, TeamDividerDelete,
+                 TeamDividerClear),
+          CALLED(TeamDivider, KeepScrollBarBottom));
 
 PlayerInfo& TeamGenerator::addRow(const std::string& name, int teamSide) {
   PlayerInfo& info = *row.instantiate(&(teamSide == 0 ? teamA : teamB)->object()).get<PlayerInfo>();

@@ -17,7 +17,7 @@ COMPONENT(HangarManager,
                  allowAIRPanelActivate, allowLNDPanelActivate, allowSEAPanelActivate,
                  byPassRestrictAirpower),
           MESSAGES(SlowOnEnable, activate_AIR_PANELs, activate_LAND_PANELs),
-          UNSENT(deactivate_ALL));
+          CALLED(deactivate_ALL));
 STATICS(HangarManager, restrictAirpower);
 
 void HangarManager::allow(bool air, bool land, bool sea) {

@@ -24,7 +24,7 @@ COMPONENT(UpgradableSkin,
                  isLobbyMode, isRemote, isAI, AI_skin_index, currentIndex),
           MESSAGES(applySkin, SetAIAircraft, InitialStateSync, UpdateSkinIndex, LoadMaterials,
                    SlowUpdate),
-          UNSENT(SwitchSkin, ConfirmSkinSelect));
+          CALLED(SwitchSkin, ConfirmSkinSelect));
 
 int UpgradableSkin::highestSkin() const {
   return UpgradeList::lastBought(upgradeCode, UpgradeType::Misc).value_or(-1) + 1;

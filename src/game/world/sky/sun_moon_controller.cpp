@@ -35,7 +35,7 @@ COMPONENT(SunMoonController,
           FIELDS(hour, minute, day, timeOfDay, timeScale, SunAltitudeAngle,
                  environmentColorController),
           MESSAGES(SetSunMoonTimeHour, SetSunMoonTimeMintue, OneSecond, DisableEnvColorController),
-          UNSENT(SetTime, ActivateCampaignClock), ORDER(-10));
+          CALLED(SetTime, ActivateCampaignClock), ORDER(-10));
 
 void SunMoonController::onStart() {
   const GameDiffMode difficulty = GlobalGamePlayInterface::gameDiffMode;

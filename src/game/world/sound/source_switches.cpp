@@ -24,7 +24,7 @@ COMPONENT(PlayOnEnable, FIELDS(source, clip));
 COMPONENT(PlayOnTap, MESSAGES(TouchTap));
 COMPONENT(PlayRandomSFXOnStart, FIELDS(clips, objToEnable));
 COMPONENT(ButtonClickSound, FIELDS(clickSound, source), MESSAGES(OnControlClicked),
-          UNSENT(PlaySound));
+          CALLED(PlaySound));
 
 void AudioSourceChildController::onFrame() {
   const Ref<AudioSource> own = get<AudioSource>();
