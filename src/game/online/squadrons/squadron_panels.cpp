@@ -426,6 +426,7 @@ void PanelMyUnitManager::addRow(const std::string& entityId, const std::string& 
           item->playerEntityKey =
               PlayfabGroupLib::EntityKeyMaker(entityId, EntityTypes::title_player_account);
           item->playerName = name;
+          item->panelPlayerEdit = self->object().getBelow<PanelMemberEditManager>(Search::All);
         }
         created.setActive(true);
       });
@@ -600,6 +601,8 @@ Routine PanelUnitManager::_UnitList(float delay) {
   }
   if (unitDetailPanel) unitDetailPanel->setActive(false);
   co_await seconds(delay);
+  // The service lists the squadrons to players who are signed in.
+  while (PlayfabLogin::playerPlayfabID.empty()) co_await nextFrame();
   const Ref<UnitWWWLib> web = UnitWWWLib::find();
   if (!web) co_return;
   const WebRequest request = findName.empty() ? web->UnitList(list_offset, page_limit)
