@@ -12,6 +12,8 @@ namespace {
 using namespace squadron_menus;
 
 constexpr const char* kGame = "skyrend-drive --verbose --real-time";
+/// How the menu offers the Commander's Historical room over Midway, up to the Commander's name.
+constexpr const char* kOffer = "Historic - Battle of Midway  - by - ";
 
 int occurrences(const std::string& text, const std::string& piece) {
   int found = 0;
@@ -80,13 +82,15 @@ tap Back)",
 
   // The invitation shows within one poll of the menu, and takes the member into that room.
   ASSERT_TRUE(bee.play(R"(expect "Invitation Panel:Object.active" == true within 20
-shot /tmp/acc_pics/squadron-invitation.png
 get "Invitation Choice:Dropdown.options"
 tap "Join Invitation"
 expect Scene.name == MainGamePlay within 10
 expect Loading:Object.active == true within 10
 expect Loading:Object.active == false within 90)",
                        "Scene.name", 120))
+      << bee.output();
+  EXPECT_TRUE(
+      contains(bee.output(), fmt::format("Invitation Choice:Dropdown.options = [{}", kOffer)))
       << bee.output();
   EXPECT_TRUE(ace.play("expect-text \" joined.\" within 20", "Scene.name", 30)) << ace.output();
 
@@ -96,13 +100,15 @@ tap "End battle" within 2
 expect Scene.name == MainUI within 20
 tap Dismiss within 20
 expect "Directory Panel:Object.active" == true within 40
-shot /tmp/acc_pics/room-directory.png
 get "Directory Choice:Dropdown.options"
 tap "Join Room"
 expect Scene.name == MainGamePlay within 10
 expect Loading:Object.active == true within 10
 expect Loading:Object.active == false within 90)",
                        "Scene.name", 150))
+      << bee.output();
+  EXPECT_TRUE(
+      contains(bee.output(), fmt::format("Directory Choice:Dropdown.options = [{}", kOffer)))
       << bee.output();
   // The Commander has seen the member join, leave and join again.
   ASSERT_TRUE(ace.play("wait 5", "RoomChat:Text.text", 30)) << ace.output();
