@@ -2,6 +2,7 @@
 
 #include "benches.h"
 #include "engine/core.h"
+#include "measuring.h"
 
 namespace skyrend {
 namespace {
@@ -32,6 +33,8 @@ int run(int argc, char** argv) {
   app.add_option("--runs", benchOptions.runs, "Of each battle")->check(CLI::Range(1, 10));
   app.add_option("--aircraft", benchOptions.aircraft, "The sizes of the battles in gun combat")
       ->check(CLI::Range(4, 400));
+  app.add_flag("--here", measuringHere,
+               "Measures in this process instead of a copy of it each time, for a profiler");
   CLI11_PARSE(app, argc, argv);
 
   ContentFiles::open(ContentFiles::defaultFolder());

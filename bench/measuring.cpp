@@ -65,6 +65,10 @@ double residentMegabytes() { return statusMegabytes("VmRSS:"); }
 double peakResidentMegabytes() { return statusMegabytes("VmHWM:"); }
 
 void runApart(const std::function<void()>& work, void* result, std::size_t size) {
+  if (measuringHere) {
+    if (!succeeds(work)) throw std::runtime_error("the measurement failed");
+    return;
+  }
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("no socket is left");
   const auto whole = static_cast<ssize_t>(size);

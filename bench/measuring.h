@@ -28,6 +28,9 @@ double percentile(std::span<const double> samples, int percent);
 double residentMegabytes();
 double peakResidentMegabytes();
 
+/// Set, `runApart` runs the work in this process, where a profiler sees all of it.
+inline bool measuringHere = false;
+
 /// Runs `work` in a copy of this process, and brings back the `size` bytes at `result`. Throws if
 /// it fails or logs an error.
 void runApart(const std::function<void()>& work, void* result, std::size_t size);

@@ -1,10 +1,13 @@
 #include <chrono>
+#include <thread>
 
 #include "engine/content/node.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
+#include "game/ai/spawning/ai_manager_net.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/modes/online/mc_mission_stages.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
 #include "support/newcomer.h"
@@ -34,10 +37,6 @@ tilt 0 0
 key P
 get Scene.name)";
 }
-
-/// There the pilot heads for the other side, which its start faces, straight and level on the
-/// autopilot.
-std::string toArcadeFight() { return std::string(kToArcadeStart) + "key P\nget Scene.name"; }
 
 /// This process's own game, as a second player on that server.
 void playOn(const ServerProcess& server) {
@@ -135,10 +134,16 @@ std::string roomChat() { return Driver::value("RoomChat:Text.text").describe(); 
 TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   const ServerProcess server;
   GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 7");
-  quarry.send(toArcadeFight());
+  // The quarry heads for the other side, which its start faces, straight and level on the
+  // autopilot. The hunter sets out once the quarry's room is there, while the quarry still waits
+  // to spawn: each launch and spawn takes its own seconds, which the two then spend at once.
+  const std::string start = kToArcadeStart;
+  const std::size_t spawned = start.find("expect Loading");
+  quarry.send(start.substr(0, spawned) + "wait 3\nget Scene.name\n" + start.substr(spawned) +
+              "key P\nget Scene.time");
+  Newcomer hunter(true);
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
 
-  Newcomer hunter(true);
   playOn(server);
   hunter.open({"Online battle", "Random battle"});
   hunter.awaitAircraft();
@@ -202,6 +207,119 @@ TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) 
   }
   wingman.waitUntil([] { return contains(roomChat(), " joined."); }, 5, "nobody was seen to join");
   EXPECT_EQ(latecomer.finish(), 0) << latecomer.output();
+}
+
+/// The computer's aircraft of the room, as this device has them.
+std::vector<Ref<AIManagerNET>> flyingAI() {
+  std::vector<Ref<AIManagerNET>> flying;
+  for (const auto unit : Scene::all<AIManagerNET>()) {
+    if (unit->actor && Newcomer::flies(unit->actor)) flying.push_back(unit);
+  }
+  return flying;
+}
+
+/// The vehicles of a game's answer that are not players'.
+Vehicles computersOf(const Vehicles& vehicles) {
+  Vehicles computers;
+  for (const auto& vehicle : vehicles) {
+    if (!contains(vehicle.first, "player") && !contains(vehicle.first, "observer")) {
+      computers.push_back(vehicle);
+    }
+  }
+  return computers;
+}
+
+TEST(Journey, TheHostOfACoopMissionLeavesAndItsRaidersFlyOnUnderTheWingman) {
+  const ServerProcess server;
+  Newcomer host(true);
+  Realtime::setTransport(
+      std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.address()}));
+  Credentials::set(Realtime::kTicketKey, server.ticket("Leader"));
+  host.open({"Co-op"});
+  host.run(R"(expect Scene.name == MultiplayerCampaign within 10
+tap "Host a mission" within 5
+tap Missions within 1
+tap Pacific within 1
+tap "Midway Patrol" within 1
+wait 0.8
+tap Fly
+expect Scene.name == MainGamePlay within 10)");
+  TestPilot& pilot = host.awaitAircraft();
+  pilot.takeOff({.height = 1200, .heading = Newcomer::player().euler().y});
+  host.waitUntil([] { return Clock::scale() == 0; }, 40, "the host did not wait for a wingman");
+
+  GameProcess wingman(server, "Wingman", "skyrend-drive --real-time --seed 21");
+  wingman.send(R"(tap Continue within 5
+expect-text "Welcome to Skyrend" within 3
+tap No
+tap OK
+tap "To battle"
+tap Co-op within 1
+expect Scene.name == MultiplayerCampaign within 10
+expect-text "Midway" within 60
+wait 1.2
+tap Join
+expect Scene.name == MainGamePlay within 10
+expect Loading:Object.active == false within 60
+get Scene.name)");
+  host.waitUntil([] { return Clock::scale() == 1; }, 150, "play did not resume for the wingman");
+  host.waitUntil([&] { return contains(wingman.output(), "Scene.name = MainGamePlay"); }, 90,
+                 "the wingman did not fly\n" + wingman.output());
+
+  // The host forms up over the lagoon, which brings the raiders.
+  host.waitUntil([&] { return pilot.state().altitudeAGL > 30; }, 60, "it did not take off");
+  pilot.flyTo(Scene::find("Rendezvous"), 110);
+  host.waitUntil([] { return flyingAI().size() >= 2; }, 240, "no raiders came");
+  for (const auto& unit : flyingAI()) EXPECT_TRUE(unit->get<NetworkView>()->isMine());
+  host.picture("coop-raiders-under-the-host");
+  wingman.send("wait 2\nget Scene.vehicles");
+  std::optional<Vehicles> seen;
+  host.waitUntil([&] { return (seen = vehiclesPrinted(wingman.output())).has_value(); }, 20,
+                 "the wingman did not say what flies");
+  ASSERT_GE(computersOf(*seen).size(), 2u) << "the wingman sees no raiders: " << describe(*seen);
+
+  // The host leaves. The raiders are the room's, and the wingman's device flies them on along
+  // their patrol, since nobody else sends where they are.
+  host.run("key Escape\ntap \"End battle\" within 1");
+  host.waitUntil([] { return Scene::name() != "MainGamePlay"; }, 10, "the host stayed");
+  const std::size_t asked = wingman.output().size();
+  wingman.send(R"(expect-text " left." within 20
+wait 5
+get Scene.vehicles
+wait 20
+get Scene.vehicles)");
+  // Each answer after the leave, in order.
+  const auto answers = [&] {
+    std::vector<Vehicles> all;
+    const std::string output = wingman.output();
+    for (std::size_t at = output.find("Scene.vehicles = ", asked); at != std::string::npos;
+         at = output.find("Scene.vehicles = ", at + 1)) {
+      const std::size_t end = output.find('\n', at);
+      if (end == std::string::npos) break;
+      if (auto answer = vehiclesPrinted(output.substr(0, end + 1))) all.push_back(*answer);
+    }
+    return all;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (answers().size() < 2 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  const std::vector<Vehicles> after = answers();
+  ASSERT_EQ(after.size(), 2u) << wingman.output();
+  EXPECT_EQ(std::ranges::count_if(
+                after[0], [](const auto& vehicle) { return contains(vehicle.first, "observer"); }),
+            0)
+      << "the host's vehicle stayed: " << describe(after[0]);
+  // The raiders are listed in one order, each answer.
+  const Vehicles first = computersOf(after[0]), then = computersOf(after[1]);
+  EXPECT_GE(first.size(), 2u) << "the raiders went with the host: " << describe(after[0]);
+  ASSERT_EQ(then.size(), first.size())
+      << "a raider fell once its host had gone: " << describe(after[1]);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_GT(distance(then[i].second, first[i].second), 1000) << first[i].first << " stopped";
+    EXPECT_GT(then[i].second.y, 100) << first[i].first << " lost its way";
+  }
+  EXPECT_EQ(wingman.finish(), 0) << wingman.output();
 }
 
 TEST(Journey, APasscodeRoomMadeInTheBrowserRefusesAWrongCode) {

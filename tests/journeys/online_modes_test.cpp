@@ -4,6 +4,7 @@
 #include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/modes/base_management.h"
 #include "game/modes/online/dyn_mission_controller.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
@@ -99,6 +100,98 @@ get Global.PlayerAircraftName)");
                  "the last stage showed no objective");
   host.picture("coop-intercept");
   EXPECT_EQ(wingman.finish(), 0) << wingman.output();
+}
+
+/// The owner value of the room's copy of the base at that site, which the referee put beside its
+/// hidden template: 0 until there is one.
+float holdOn(const std::string& site) {
+  for (const Ref<BaseManagement> base : Scene::all<BaseManagement>()) {
+    const Ref<Object> parent = base->object().parent();
+    if (parent && parent->name() == site) return base->ownerHealth;
+  }
+  return 0;
+}
+
+/// Circles the site the way a pilot holds over a place: clockwise, throttled back, well inside the
+/// base's zone, until the condition holds. The notices shown meanwhile go into `seen`.
+void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
+                const std::function<bool()>& done, float seconds, std::string& seen) {
+  constexpr float kRadius = 700;  // m; the zone reaches 1500 m each way
+  constexpr float kHeight = 700;  // m above the sea, over the city's high bank
+  constexpr float kSpeed = 85;    // m/s, for a turn of that radius at 45 degrees of bank
+  const Ref<Object> place = Scene::find(site);
+  ASSERT_TRUE(place) << site;
+  game.waitUntil(
+      [&] {
+        for (const std::string& text : Driver::texts()) {
+          if (contains(text, "Kurgan") && !contains(seen, text)) seen += text + "\n";
+        }
+        const Vec3 way = place->position() - Newcomer::player().position();
+        const float away = std::hypot(way.x, way.z);
+        const float bearing = atan2Deg(way.x, way.z);
+        const float inwards = std::clamp((away - kRadius) / kRadius * 90, -45.f, 90.f);
+        // Far off he flies there at full throttle.
+        const bool near = away < 3 * kRadius;
+        pilot.hold({.height = kHeight,
+                    .heading = near ? bearing - 90 + inwards : bearing,
+                    .speed = near ? std::optional(kSpeed) : std::nullopt});
+        return done();
+      },
+      seconds, "nothing came of circling over " + site);
+}
+
+TEST(Journey, APilotTakesABaseOfStalingradByHoldingOverItAndTheOtherSideHearsOfIt) {
+  const ServerProcess server;
+  Newcomer taker(true);
+  playOn(server, "Taker");
+  taker.open({"Online battle"});
+  taker.run(R"(tap Difficulty
+tap Arcade
+tap Stalingrad
+expect Scene.name == MainGamePlay within 10)");
+  TestPilot& pilot = taker.awaitAircraft();
+  ASSERT_EQ(Global::playerSide, kAllies);
+
+  GameProcess holder(server, "Holder", "skyrend-drive --real-time --seed 14");
+  holder.send(R"(tap Continue within 5
+expect-text "Welcome to Skyrend" within 3
+tap No
+tap OK
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Arcade
+tap Stalingrad
+expect Scene.name == MainGamePlay within 10
+expect Loading:Object.active == false within 60
+get Global.playerSide
+expect-text "We're losing control of Mamayev Kurgan" within 150
+expect-text "The enemy has captured Mamayev Kurgan" within 150
+get "Blue Points:Text.text"
+get "Red Points:Text.text")");
+  ASSERT_TRUE(playUntil(
+      taker, [&] { return contains(holder.output(), "Global.playerSide"); }, 120))
+      << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.output();
+
+  std::string seen;
+  circleOver(
+      taker, pilot, "Kurgan Site", [] { return holdOn("Kurgan Site") >= 100; }, 200, seen);
+  const double secured = Clock::precise();
+  circleOver(
+      taker, pilot, "Kurgan Site", [&] { return Clock::precise() > secured + 4; }, 5, seen);
+  taker.picture("base-kurgan-taken");
+  EXPECT_TRUE(contains(seen, "We're about to take control of Mamayev Kurgan")) << seen;
+  EXPECT_TRUE(contains(seen, "We have secured Mamayev Kurgan")) << seen;
+  // One base of two: half the bases' worth is the Allies'.
+  EXPECT_EQ(Driver::value("Blue Points:Text.text").describe(), "50%");
+  EXPECT_EQ(Driver::value("Red Points:Text.text").describe(), "0%");
+  ASSERT_TRUE(playUntil(
+      taker, [&] { return contains(holder.output(), "Red Points:Text.text"); }, 30))
+      << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Blue Points:Text.text = 0%")) << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.output();
+  EXPECT_EQ(holder.finish(), 0) << holder.output();
 }
 
 std::string clockOf(const std::string& output) {

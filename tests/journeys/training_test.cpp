@@ -193,9 +193,9 @@ TEST(Journey, TrainingAerialGunnery) {
 }
 
 /// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
-/// judged a few degrees off. He hits, but brings down no more than two in the time yet, so it does
-/// not run by default.
-TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
+/// judged a few degrees off until his tracers show him where it goes. Only the top turret reaches
+/// the fighters where they attack, so the kills are his.
+TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
   pupil.awaitAircraft().destroy();
@@ -208,16 +208,22 @@ TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
   const Object& guns = *seat->gunnerTurretController->platformPitch;
   Hands hands(Hands::Kind::Clumsy, static_cast<std::uint32_t>(soakSeed()));
   std::mt19937 luck(static_cast<std::uint32_t>(soakSeed()));
-  std::uniform_real_distribution<float> misjudged(-3, 3);  // degrees
+  std::uniform_real_distribution<float> misjudged(-3, 3);        // degrees
+  constexpr float kSeesTracersAfter = 0.3f, kWalksThemOnIn = 1;  // s
   Vec2 error;
   bool firing = false;
-  std::int64_t judgedAt = 0;
+  std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
   const auto shoot = [&] {
-    const Ref<Object> enemy = Newcomer::easiestEnemy();
-    if (Clock::stepCount() >= judgedAt) {
+    const Ref<Object> enemy = Newcomer::nearestEnemyAircraft();
+    const std::int64_t now = Clock::stepCount();
+    if (now >= judgedAt) {
       error = {misjudged(luck), misjudged(luck)};
-      judgedAt = Clock::stepCount() + static_cast<std::int64_t>(2 / Clock::kStep);
+      judgedAt = now + static_cast<std::int64_t>(2 / Clock::kStep);
     }
+    // Once he sees where his tracers go, he walks them onto the target.
+    if (firing && static_cast<float>(now - firingSince) * Clock::kStep > kSeesTracersAfter)
+      error *= std::exp(-static_cast<float>(now - lastStep) * Clock::kStep / kWalksThemOnIn);
+    lastStep = now;
     if (!enemy) return hands.move({.throttle = 0.8f});
     const Vec3 way = guns.directionToLocal(
         interceptPoint(guns.position(), hudson->get<Body>()->velocity, *enemy->get<Body>()) -
@@ -227,7 +233,9 @@ TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.move(
         {.aileron = way.z < 0 ? sign(way.x) : right / 10, .elevator = -up / 10, .throttle = 0.8f});
     const bool onTarget = length(way) < 600 && std::abs(right) < 4 && std::abs(up) < 4;
-    if (std::exchange(firing, onTarget) != onTarget) hands.hold("Fire Button", onTarget);
+    if (std::exchange(firing, onTarget) == onTarget) return;
+    hands.hold("Fire Button", onTarget);
+    firingSince = now;
   };
   pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, 600,
                   "the clumsy gunner did not shoot all four down");
@@ -235,7 +243,8 @@ TEST(Journey, DISABLED_AClumsyGunnerShootsDownTheLessonsFighters) {
   expectAward(pupil, 2000);
 }
 
-/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon.
+/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon, until its
+/// gunners have brought the fighters down and the lesson ends.
 TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -245,7 +254,7 @@ TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
   const SimAircraft& flight = *hudson->getBelow<SimAircraft>();
   const float height = flight.altitude;
   float farthest = 0;
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < 30 && GlobalGameSession::my_Air_kills < 4; ++i) {
     pupil.wait(10);
     ASSERT_TRUE(hudson) << "it came down";
     const Vec3 place = fromSeaLevel(hudson->position());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "services/backend/backend.h"
 
 namespace skyrend {
@@ -70,10 +72,13 @@ class FakeBackend final : public BackendClient {
   void updateStatistics(const std::vector<StatisticUpdate>&, OnDone onDone, OnFailure) override {
     if (onDone) onDone();
   }
-  /// The squadrons' calls: a player in none, and nothing else answered.
+  /// The squadrons' calls by name: a player in none unless `replies` says otherwise, and nothing
+  /// else answered.
+  std::map<std::string, std::string> replies{{"ListMembership", R"({"groups": []})"}};
   void call(const std::string& name, const std::string&, OnJson onReply, OnFailure) override {
     calls.push_back(name);
-    if (name == "ListMembership" && onReply) onReply(R"({"groups": []})");
+    const auto found = replies.find(name);
+    if (found != replies.end() && onReply) onReply(found->second);
   }
 
  private:

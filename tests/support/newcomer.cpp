@@ -109,6 +109,22 @@ Ref<Object> Newcomer::easiestEnemy() {
   return easiest;
 }
 
+Ref<Object> Newcomer::nearestEnemyAircraft() {
+  Ref<Object> nearest;
+  float least = kInfinity;
+  for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
+    const int side = sideOf(*aircraft);
+    if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
+    const auto unit = aircraft->get<SimDamagablePart>();
+    if (unit && unit->unitType != UnitType::AIR) continue;
+    const float range = distance(aircraft->position(), player().position());
+    if (range >= least) continue;
+    least = range;
+    nearest = aircraft;
+  }
+  return nearest;
+}
+
 void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kBestRange = 200, kLongestShot = 550;  // m
   constexpr float kSpan = 9;                             // m

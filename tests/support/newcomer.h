@@ -36,6 +36,8 @@ class Newcomer : private TempFolder, public Driver {
   /// Near, ahead, damaged and no fighter, as far as may be, another player's vehicle too; empty if
   /// none flies.
   static Ref<Object> easiestEnemy();
+  /// The nearest enemy aircraft that flies: the one a gunner, who cannot choose, must meet.
+  static Ref<Object> nearestEnemyAircraft();
   /// As it is stored.
   static int xp();
 

@@ -28,17 +28,32 @@ TEST(Programs, BadInputGivesOneClearLineAndAFailure) {
 }
 
 TEST(Programs, InRealTimeTheGameGoesOnBetweenCommandsAtTheWallClocksPace) {
-  // Frames run while the next line is awaited, whatever the drive's own start took (a second,
-  // under the sanitizers), but never ahead of the wall clock.
+  // Frames run while the next line is awaited, but never ahead of the wall clock. The pause begins
+  // once the drive has answered, however long its own start took on a busy machine.
+  const std::string script = R"(coproc drive { skyrend-drive --real-time; }
+    echo 'scene empty' >&"${drive[1]}"
+    echo 'get Scene.time' >&"${drive[1]}"
+    read -r first <&"${drive[0]}"
+    echo "$first"
+    sleep 2
+    echo 'wait 0.5' >&"${drive[1]}"
+    echo 'get Scene.time' >&"${drive[1]}"
+    exec {drive[1]}>&-
+    cat <&"${drive[0]}"
+    wait)";
   const auto start = std::chrono::steady_clock::now();
-  const Outcome run = runProgram(
-      "(echo 'scene empty'; sleep 2; echo 'wait 0.5'; echo 'get Scene.time') | "
-      "skyrend-drive --real-time");
+  const Outcome run = runProgram("bash -s", script);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   ASSERT_EQ(run.status, 0) << run.output;
-  const float played = parseFloat(split(trimmed(run.output), '=').back()).value_or(0);
+  std::vector<float> times;
+  for (const std::string& line : split(trimmed(run.output), '\n')) {
+    if (contains(line, "Scene.time"))
+      times.push_back(parseFloat(split(line, '=').back()).value_or(0));
+  }
+  ASSERT_EQ(times.size(), 2u) << run.output;
+  const float played = times[1] - times[0];
   EXPECT_GT(played, 1.3f) << "the game waited for its commands";
-  EXPECT_LT(played, took.count() + 0.05) << "the game ran ahead of the wall clock";
+  EXPECT_LT(times[1], took.count() + 0.05) << "the game ran ahead of the wall clock";
 }
 
 TEST(Journey, OneSeedAndOneScriptGiveOneState) {

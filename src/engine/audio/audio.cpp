@@ -233,7 +233,7 @@ std::vector<float> Audio::takeRecording() { return std::exchange(audio().recordi
 COMPONENT(AudioSource, ORDER(-1000),
           FIELDS(clip, loop, playOnEnable, mute, ignoreListenerPause, spatial, minDistance,
                  maxDistance, doppler, around, fadeOut, group, volume_, pitch_),
-          MESSAGES(play));
+          UNSENT(play));
 
 void AudioSource::play() {
   std::erase_if(sounds_, [](const Sound& sound) { return !sound.oneShot; });

@@ -8,6 +8,9 @@
 // FIELDS    what content, a builder or the driver sets or reads. Only these reach a clone.
 // MESSAGES  methods called by name. Parameters are what a Value converts to (`Ref<T>` for objects
 //           and components, `std::optional<T>` for one that may be left out). No overloads.
+// UNSENT    the same, for methods that nothing in the game's code or content calls by name: they
+//           wait for a peer, the platform, the driver or a panel to come. tools/lint/check_messages
+//           holds both lists to what is sent.
 // ORDER     callbacks of a lower order run first; the default is 0.
 // BASE      a registered base class whose fields, messages and order are inherited.
 //
@@ -40,6 +43,7 @@
 
 #define FIELDS(...) ::skyrend::detail::Members<void SKYREND_FOR_EACH(SKYREND_FIELD, __VA_ARGS__)>
 #define MESSAGES(...) ::skyrend::detail::Members<void SKYREND_FOR_EACH(SKYREND_METHOD, __VA_ARGS__)>
+#define UNSENT(...) MESSAGES(__VA_ARGS__)
 #define ORDER(order) ::skyrend::detail::Order<(order)>
 #define BASE(Class) ::skyrend::detail::Base<Class>
 

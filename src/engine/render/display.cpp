@@ -6,6 +6,7 @@
 #include "engine/render/curtain.h"
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/draw_state.h"
+#include "engine/render/gl/driver_memory.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/gl/window.h"
 #include "engine/render/lens_flare.h"
@@ -115,9 +116,13 @@ void Display::draw() {
 }
 
 void Display::present() {
-  if (!parts_->visible) return glFinish();
-  parts_->picture->copyTo(0, parts_->picture->size());
-  parts_->window.swap();
+  if (parts_->visible) {
+    parts_->picture->copyTo(0, parts_->picture->size());
+    parts_->window.swap();
+  } else {
+    glFinish();
+  }
+  gl::afterPicture();
 }
 
 Image Display::capture() {

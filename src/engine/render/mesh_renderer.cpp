@@ -9,6 +9,11 @@ COMPONENT(MeshRenderer, BASE(Renderer), FIELDS(mesh, instances, castShadows));
 
 MeshRenderer& MeshRenderer::addTo(Object& object, std::shared_ptr<Mesh> mesh,
                                   std::shared_ptr<Material> material) {
+  // A mesh is complete by now; what its building reserved beyond it would stay for good.
+  if (mesh) {
+    mesh->vertices.shrink_to_fit();
+    mesh->indices.shrink_to_fit();
+  }
   auto& renderer = object.add<MeshRenderer>();
   renderer.mesh = std::move(mesh);
   renderer.material = std::move(material);

@@ -10,6 +10,8 @@
 namespace skyrend {
 namespace {
 
+bool rootsReordered = false;  ///< the roots are no longer in the order of their joining
+
 void collectSubtree(Object& object, Search search, std::vector<Object*>& found) {
   found.push_back(&object);
   for (int i = 0; i < object.childCount(); ++i) {
@@ -154,8 +156,10 @@ std::vector<std::unique_ptr<Object>>& Object::siblings() const {
 }
 
 Object& Object::attach(std::unique_ptr<Object> object, Object* parent) {
+  static std::uint64_t joinings = 0;
   Object& attached = *object;
   attached.parent_ = parent;
+  attached.joined_ = ++joinings;
   attached.siblings().push_back(std::move(object));
   if (parent && attached.watchedBelow_) parent->markWatched();
   return attached;
@@ -239,7 +243,13 @@ int Object::siblingIndex() const {
                           list.begin());
 }
 
+bool Object::comesBefore(const Object& sibling) const {
+  const bool reordered = parent_ ? parent_->childrenReordered_ : rootsReordered;
+  return reordered ? siblingIndex() < sibling.siblingIndex() : joined_ < sibling.joined_;
+}
+
 void Object::setSiblingIndex(int index) {
+  (parent_ ? parent_->childrenReordered_ : rootsReordered) = true;
   auto& list = siblings();
   const auto from = list.begin() + siblingIndex();
   const auto to = list.begin() + std::clamp(index, 0, static_cast<int>(list.size()) - 1);

@@ -76,6 +76,8 @@ class Object final : public Entity {
   bool isAtOrBelow(const Object& ancestor) const;
   int siblingIndex() const;
   void setSiblingIndex(int index);
+  /// Whether it lies before that one of its siblings.
+  bool comesBefore(const Object& sibling) const;
 
   // The transform.
   Vec3 localPosition() const { return localPosition_; }
@@ -244,6 +246,8 @@ class Object final : public Entity {
   bool activeSelf_ = true;
   bool doomed_ = false;
   bool persistent_ = false;
+  /// Its children are no longer in the order of their joining.
+  bool childrenReordered_ = false;
   bool templateRoot_ = false;
   bool watchedHere_ = false;   ///< a component here overrides onMoved
   bool watchedBelow_ = false;  ///< the same, here or further down
@@ -251,6 +255,9 @@ class Object final : public Entity {
   mutable bool freshChild_ = false;  ///< a child may not be stale
   int layer_ = 0;
   Object* parent_ = nullptr;
+  /// Grows with each joining of a list of siblings, so that such a list, unless reordered, is
+  /// sorted by it: two of thousands of roots are put in order without a search.
+  std::uint64_t joined_ = 0;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable World world_;

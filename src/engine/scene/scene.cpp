@@ -60,7 +60,7 @@ bool precedes(const Object* a, const Object* b) {
     a = a->parent().get();
     b = b->parent().get();
   }
-  return a->siblingIndex() < b->siblingIndex();
+  return a->comesBefore(*b);
 }
 
 /// The lists are by age, which is mostly the order of the scene already.

@@ -25,7 +25,7 @@ void hang(ScrollList& list, const Box& control, const Box& screen) {
 
 }  // namespace
 
-COMPONENT(Dropdown, BASE(Control), FIELDS(options, value, onChange), MESSAGES(setValue));
+COMPONENT(Dropdown, BASE(Control), FIELDS(options, value, onChange), UNSENT(setValue));
 
 void Dropdown::setValue(int index) {
   const int allowed = std::max(0, std::min(index, static_cast<int>(options.size()) - 1));

@@ -12,7 +12,7 @@ constexpr float kBarLane = 12;
 
 }  // namespace
 
-COMPONENT(ScrollList, BASE(Column), MESSAGES(scrollToTop, scrollToBottom));
+COMPONENT(ScrollList, BASE(Column), UNSENT(scrollToTop, scrollToBottom));
 
 std::vector<Box::Slot> ScrollList::arrange(Vec2 innerSize) {
   constexpr float kRounding = 0.5f;

@@ -20,7 +20,7 @@ Rect around(Vec2 from, Vec2 to, float thickness) {
 }  // namespace
 
 COMPONENT(Slider, BASE(Control), FIELDS(value, min, max, whole, vertical, onChange),
-          MESSAGES(setValue));
+          UNSENT(setValue));
 COMPONENT(Bar, BASE(Box), FIELDS(value));
 
 void Slider::setValue(float wanted) {

@@ -18,7 +18,7 @@ constexpr float kSlack = 1;
 }  // namespace
 
 COMPONENT(Text, BASE(Box), FIELDS(text, icon, color, fontSize, align, wrap, markup),
-          MESSAGES(setText));
+          UNSENT(setText));
 
 void Text::onFieldsChanged() {
   if (!icon.empty() && !ContentFiles::read("icons")[icon]) {

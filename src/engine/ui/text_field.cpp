@@ -8,7 +8,7 @@
 namespace skyrend {
 
 COMPONENT(TextField, BASE(Control), FIELDS(placeholder, limit, content, onChange, onSubmit),
-          MESSAGES(focus));
+          UNSENT(focus));
 
 void TextField::focus() { theSystem<UiSystem>().focus = this; }
 

@@ -4,7 +4,7 @@
 
 namespace skyrend {
 
-COMPONENT(Toggle, BASE(Control), FIELDS(on, onChange), MESSAGES(setOn));
+COMPONENT(Toggle, BASE(Control), FIELDS(on, onChange), UNSENT(setOn));
 COMPONENT(ToggleGroup, FIELDS(allowNone));
 
 void Toggle::setOn(bool state) {

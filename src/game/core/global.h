@@ -65,6 +65,11 @@ class GlobalDayNight {
   static constexpr float timeNight_start = 17.5f;
 };
 
+/// How much worse the guns aim in the dark, which the game clock sets.
+struct NightGunnery {
+  static inline float gunner_error_factor = 0;  ///< 1 from 18:00 to midnight
+};
+
 class GlobalDifficulty {
  public:
   static inline float fuelConsumptionScale = 3;  ///< times the nominal consumption

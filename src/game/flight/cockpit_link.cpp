@@ -1,13 +1,13 @@
 #include "game/flight/cockpit_link.h"
 
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
-#include "game/cockpit/hud/stat_text_manager.h"
+#include "game/core/controls/cockpit_panel.h"
+#include "game/core/controls/status_line.h"
 
 namespace skyrend {
 
 void CockpitLink::connect() {
-  panel = AdvancedTouchControlController::find();
-  statusLine = Scene::first<StatTextManager>(Search::All);
+  panel = CockpitPanel::find();
+  statusLine = Scene::first<StatusLine>(Search::All);
 }
 
 void CockpitLink::say(const std::string& notice) const {

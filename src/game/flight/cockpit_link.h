@@ -6,8 +6,8 @@
 
 namespace skyrend {
 
-class AdvancedTouchControlController;
-class StatTextManager;
+class CockpitPanel;
+class StatusLine;
 
 /// How an aircraft's systems reach the player's screen. Unconnected, as on every other aircraft and
 /// in scenes that have no panel, it leads nowhere.
@@ -16,8 +16,8 @@ struct CockpitLink {
   /// Shows a notice on the status line.
   void say(const std::string& notice) const;
 
-  Ref<AdvancedTouchControlController> panel;
-  Ref<StatTextManager> statusLine;
+  Ref<CockpitPanel> panel;
+  Ref<StatusLine> statusLine;
 };
 
 /// Whether the system's parent or grandparent is the player's vehicle.

@@ -41,9 +41,8 @@ COMPONENT(SimAircraft,
                  airfoils_cl_offset, airfoils_cd_offset, vWind, vLift, fwdAirspeed,
                  fwdIndicatedAirspeed, fwdGndspeed, verticalSpeed, altitude, altitudeAGL, bankAngle,
                  pitchAngle, alpha, aircraftInstable),
-          MESSAGES(SetAIAircraft, SetWind, SetLift, GamePause, GameResume, GameRestart,
-                   AircraftInStable),
-          ORDER(SimAircraft::kOrder));
+          MESSAGES(SetAIAircraft, SetWind, SetLift, GamePause, GameResume, GameRestart),
+          UNSENT(AircraftInStable), ORDER(SimAircraft::kOrder));
 
 bool simulatedHere(bool isAI) { return !isAI || Realtime::isMaster(); }
 

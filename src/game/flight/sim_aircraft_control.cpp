@@ -1,8 +1,8 @@
 #include "game/flight/sim_aircraft_control.h"
 
 #include "engine/core.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
 
@@ -55,7 +55,7 @@ void SimAircraftControl::onStep() {
 }
 
 void SimAircraftControl::readPilot() {
-  using Pilot = AdvancedTouchControlController;
+  using Pilot = CockpitPanel;
   if (enablePilotInput) {
     inputAil = Pilot::aileronControl;
     inputEle = Pilot::elevatorControl;

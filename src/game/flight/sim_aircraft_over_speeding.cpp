@@ -1,9 +1,9 @@
 #include "game/flight/sim_aircraft_over_speeding.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/cockpit/hud/stat_text_manager.h"
 #include "game/combat/damage/airfoil_damage_controller.h"
 #include "game/core/chance.h"
+#include "game/core/controls/status_line.h"
 #include "game/core/settings/global_input.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"

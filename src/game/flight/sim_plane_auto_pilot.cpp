@@ -1,8 +1,8 @@
 #include "game/flight/sim_plane_auto_pilot.h"
 
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
-#include "game/cockpit/hud/stat_text_manager.h"
 #include "game/cockpit/sensors/tfr_display.h"
+#include "game/core/controls/cockpit_panel.h"
+#include "game/core/controls/status_line.h"
 #include "game/core/global.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
@@ -18,6 +18,7 @@ constexpr float kThrottleBias = 50;    // m/s by which the player's throttle cli
 constexpr float kPedalSlack = 0.175f;  // beyond it the pedals ask for a bank
 constexpr float kBankPerPedal = -300;  // degrees
 constexpr float kTrimRate = 0.5f;      // per second, of the height error's pull that it learns
+constexpr float kTrimmedBank = 15;     // degrees of bank error within which it learns the roll trim
 constexpr float kSteadyClimb = 10;     // m/s: faster, the player's set height follows the aircraft
 constexpr float kDeckHeight = 50;      // m above ground or water, below which it may be standing
 
@@ -33,9 +34,9 @@ COMPONENT(SimPlaneAutoPilot,
                  gainThrottle, gainPitch, gainPitchDamper, gainPitchAI, gainRoll, gainYaw,
                  gainHeading, verticalSpeedLimit, maxPitchAngle, maxBankAngle, limitStickControl,
                  limitThrottleMax, limitThrottleMin, APmaxAirSpeed, aircraftHeading),
-          MESSAGES(SetAIAircraft, StartAutoPilot, StopAutoPilot, StartAutoPilotLockTurn,
-                   ResumeAutoPilot, TouchTap, PilotEjected, RequestSyncConnnect),
-          ORDER(SimAircraftControl::kOrder - 10));
+          MESSAGES(SetAIAircraft, StartAutoPilot, StopAutoPilot, StartAutoPilotLockTurn, TouchTap,
+                   PilotEjected),
+          UNSENT(ResumeAutoPilot, RequestSyncConnnect), ORDER(SimAircraftControl::kOrder - 10));
 
 void SimPlaneAutoPilot::StartAutoPilot() {
   const SimAircraft& aircraft = *simAircraft;
@@ -45,7 +46,7 @@ void SimPlaneAutoPilot::StartAutoPilot() {
   setFollowingTerrain(TFR_Radar && aircraft.altitudeAGL <= TFR_Radar->max_TFR_engage_ALT);
   if (!TFRModeOn) setASL = aircraft.altitude;
   setAirSpeed = std::min(aircraft.fwdAirspeed, APmaxAirSpeed);
-  heldPull = 0;
+  heldPull = heldRoll = 0;
   prev_active_autopilot = std::exchange(activate_auto_pilot, true);
   simAircraftControl->enablePilotInput = false;
   simAircraftControl->enableThrottleInput = !enable_AutoThrottle;
@@ -120,7 +121,7 @@ void SimPlaneAutoPilot::onStep() {
     control.inputEle = -(TFRModeOn ? pullForTerrain() : isAI ? pullForAI() : pullForPlayer());
   }
   if (enableAileronControl) {
-    control.inputAil = limited((aircraft.bankAngle - outBankAngle) * gainRoll);
+    control.inputAil = rollForBank();
   }
   if (enableRuddControl && isAI) control.inputRud = gainYaw * outBankAngle * -2;
   control.pitchGain = orgPitchGain * pitchGainShare(aircraftAirSpeed);
@@ -152,7 +153,7 @@ void SimPlaneAutoPilot::commandBank() {
 }
 
 float SimPlaneAutoPilot::bankFromPedals() {
-  float& pedals = AdvancedTouchControlController::rudderControl;
+  float& pedals = CockpitPanel::rudderControl;
   // A locked turn is within the pedals' slack, where the rudder alone hardly turns an aircraft
   // whose wings are held level: it banks instead, and circles.
   if (lockTurnFact != 0) {
@@ -185,6 +186,19 @@ float SimPlaneAutoPilot::pullForPlayer() {
   // would.
   heldPull = limited(heldPull + kTrimRate * kDt * gainPitch * altError);
   return 2 * limited(gainPitch * (altError - 2 * climb) + heldPull);
+}
+
+float SimPlaneAutoPilot::rollForBank() {
+  const float error = simAircraft->bankAngle - outBankAngle;
+  if (isAI) return limited(error * gainRoll);
+  // A wing holed or shorn of its aileron lifts less than the other: held level or in a turn, the
+  // aircraft rolls towards it until the stick holds against it, which it learns as it learns the
+  // pitch trim. What it learns may take the whole stick, as a pilot's hand would.
+  // Far off the bank, the error is the roll's to mend, not the trim's.
+  if (std::abs(error) < kTrimmedBank) {
+    heldRoll = clamp(heldRoll + kTrimRate * kDt * gainRoll * error, -1, 1);
+  }
+  return clamp(limited(error * gainRoll) + heldRoll, -1, 1);
 }
 
 }  // namespace skyrend

@@ -56,6 +56,7 @@ class SimPlaneAutoPilot final : public Component {
   float outBearing = 0;    ///< the heading error
   float altError = 0;      ///< m
   float heldPull = 0;      ///< of the player's autopilot: what it has learnt the trim needs
+  float heldRoll = 0;      ///< of the player's autopilot: the aileron a damaged wing needs held
   float lockTurnFact = 0;  ///< the rudder of a locked turn, which lasts for the aircraft's life
 
   void SetAIAircraft() { isAI = true; }
@@ -79,6 +80,7 @@ class SimPlaneAutoPilot final : public Component {
   float pullForTerrain();
   float pullForAI();
   float pullForPlayer();
+  float rollForBank();
   float limited(float stick) const { return clamp(stick, -limitStickControl, limitStickControl); }
 
   float orgPitchGain = 0;

@@ -32,8 +32,9 @@ bool oneOf(float value, std::initializer_list<float> marks) {
 COMPONENT(BaseManagement,
           FIELDS(baseID, ownerTeamID, refSpawnLocation, go_Team_1, go_Team_2, ownerHealth,
                  capture_damage_factor, team_1_flag, team_2_flag, tFlag, renFlag, prevHealth),
-          MESSAGES(CaptureByDamage, ShowNotification, RPC_Request_OwnerHealth_Update,
-                   RPC_OwnerHealth_Change, RPC_OwnerHealth_Update, RPC_Active_Team));
+          MESSAGES(CaptureByDamage, RPC_Request_OwnerHealth_Update, RPC_OwnerHealth_Change,
+                   RPC_OwnerHealth_Update, RPC_Active_Team),
+          UNSENT(ShowNotification));
 STATICS(BaseManagement, captureSpeed);
 
 void BaseManagement::onStart() {

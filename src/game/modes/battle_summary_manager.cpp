@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 #include "game/core/profile/global_game_session.h"
-#include "game/online/playfab_skr_lib.h"
+#include "game/core/store/backend_requests.h"
 
 namespace skyrend {
 
@@ -10,7 +10,7 @@ COMPONENT(BattleSummaryManager, FIELDS(UnClickablePanel, summaryPanel), MESSAGES
 
 void BattleSummaryManager::onCreate() {
   if (!GlobalGameSession::displaySummaryPanel) return;
-  PlayfabSKRLib::prevent_download_data = true;
+  BackendRequests::prevent_download_data = true;
   UnClickablePanel->setActive(true);
 }
 

@@ -4,8 +4,8 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/profile/prepared_vehicle.h"
 #include "game/core/startup/loading_panel_controller.h"
-#include "game/ui/hangar/hangar_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -16,7 +16,7 @@ COMPONENT(MissionLoader,
           MESSAGES(StartLoadMission, SlowStart));
 
 void MissionLoader::onStart() {
-  HangarManager::restrictAirpower = restrictAirpower;
+  HangarRestriction::restrictAirpower = restrictAirpower;
   if (playingEasy() || Realtime::offline()) return;
   if (Global::playerSide != kAllies && Global::playerSide != kAxis) return;
 

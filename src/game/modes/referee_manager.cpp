@@ -28,8 +28,9 @@ COMPONENT(RefereeManager,
           FIELDS(showInstructionTexts, noVictoryWhenOtherSideQuit, mapPanelController, blueSlider,
                  redSlider, blueKillCount, redKillCount, roomStats, side1_percent, side2_percent,
                  side1_kill_count, side2_kill_count, healthLoseSpeed, airSupremeReported),
-          MESSAGES(StartRefereeManager, DisableRefereeManager, RPC_RequestUpdateSidePercentage,
-                   SlowStart, SlowUpdate, QuitGame));
+          MESSAGES(StartRefereeManager, RPC_RequestUpdateSidePercentage, SlowStart, SlowUpdate,
+                   QuitGame),
+          UNSENT(DisableRefereeManager));
 STATICS(RefereeManager, side1_kill_count_extra, side2_kill_count_extra);
 
 void RefereeManager::onCreate() {

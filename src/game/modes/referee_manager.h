@@ -1,28 +1,25 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/battle_tally.h"
 
 namespace skyrend {
 
 class MapPanelController;
 class RoomStats;
-class Slider;
+class Bar;
 class Text;
 
 /// Judges a team battle by victory points. While one side leads, the other loses strength in
 /// proportion to the lead; the first side at no strength loses. The master client's strengths rule,
 /// and it alone declares the result, one master after the other as they leave.
-class RefereeManager final : public Component {
+class RefereeManager final : public Component, public BattleTally {
  public:
-  /// Kills given to a side because the local player destroyed units of his own.
-  static inline int side1_kill_count_extra = 0;
-  static inline int side2_kill_count_extra = 0;
-
   bool showInstructionTexts = true;
   bool noVictoryWhenOtherSideQuit = false;  ///< an empty opposing side then wins nothing
   Ref<MapPanelController> mapPanelController;
-  Ref<Slider> blueSlider;  ///< the own side's strength, 1 at full
-  Ref<Slider> redSlider;   ///< the opposing side's
+  Ref<Bar> blueSlider;  ///< the own side's strength, 1 at full
+  Ref<Bar> redSlider;   ///< the opposing side's
   Ref<Text> blueKillCount;
   Ref<Text> redKillCount;
   Ref<RoomStats> roomStats;

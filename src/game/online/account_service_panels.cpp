@@ -30,8 +30,8 @@ void setActive(const Ref<Object>& object, bool active) {
 COMPONENT(PlayerLoginPanelController,
           FIELDS(inputEmail, inputPassword, btnSignIn, btnExit, panelLoading),
           MESSAGES(btnSignIn_OnClick, SignIn, btnForgotPassword_OnClick,
-                   MsgBoxOKInputButton_clicked, btnExit_OnClick, MsgBoxYesButton_clicked,
-                   AccountLoadFailed));
+                   MsgBoxOKInputButton_clicked, MsgBoxYesButton_clicked, AccountLoadFailed),
+          UNSENT(btnExit_OnClick));
 COMPONENT(AccountCreatePanelController,
           FIELDS(txtEmail, txtPassword, txtConfirmPassword, txtEmailSignIn, txtPasswordSignIn,
                  panelPlayerLogin, panelAgreement, btnSignUp),

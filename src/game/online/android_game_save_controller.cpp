@@ -5,7 +5,8 @@
 namespace skyrend {
 
 COMPONENT(AndroidGameSaveController,
-          MESSAGES(SaveGameData, LoadGameData, ShowSnapshots, _authenticationSucceededEvent));
+          MESSAGES(SaveGameData, ShowSnapshots, _authenticationSucceededEvent),
+          UNSENT(LoadGameData));
 
 void AndroidGameSaveController::ShowSnapshots() { logInfo("Showing the saved-game snapshots"); }
 

@@ -30,12 +30,6 @@ COMPONENT(CorvaCloudDataSaveRestoreManager, FIELDS(emptyTablesOnCreation),
           ORDER(-100));
 STATICS(CorvaCloudDataSaveRestoreManager, didFreshStarted, didRestoreFromCorvaCloud);
 
-void CorvaCloudDataSaveRestoreManager::clearTables() {
-  dataTable_Int.clear();
-  dataTable_Float.clear();
-  dataTable_String.clear();
-}
-
 void CorvaCloudDataSaveRestoreManager::onCreate() {
   if (emptyTablesOnCreation) clearTables();
 }

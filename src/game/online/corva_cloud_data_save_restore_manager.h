@@ -10,19 +10,12 @@ namespace skyrend {
 /// Owns the mirror tables: every key that the settings store has read or written since they were
 /// last emptied, which creating this component does. As a menu button's handler, it restores the
 /// whole settings store from the copy that the web service keeps under this device.
-class CorvaCloudDataSaveRestoreManager final : public Component {
+class CorvaCloudDataSaveRestoreManager final : public Component, public StoreMirror {
  public:
-  static inline MirrorTable<int> dataTable_Int;
-  static inline MirrorTable<float> dataTable_Float;
-  static inline MirrorTable<std::string> dataTable_String;
-  static inline bool didFreshStarted = false;  ///< this run began before the welcome tutorial's end
-  static inline bool didRestoreFromCorvaCloud = false;
-
   /// The start of the game makes the tables; the menu's instance, there for the restore, keeps
   /// what the start recorded.
   bool emptyTablesOnCreation = true;
 
-  static void clearTables();
   /// Wipes the settings store and the local preferences and writes the copy into the store. The
   /// platform's player id is kept, and the saved e-mail sign-in if asked.
   static void replaceStore(const RestoreReply& copy, bool keepEmailLogin);

@@ -25,8 +25,8 @@ int dayOfYearUtc() {
 
 }  // namespace
 
-COMPONENT(GameCenterController,
-          MESSAGES(LateStart, SignIn, SignOut, showLeaderboards, showAchievements));
+COMPONENT(GameCenterController, MESSAGES(LateStart, SignIn),
+          UNSENT(SignOut, showLeaderboards, showAchievements));
 
 void GameCenterController::SavePlayerID(const std::string& id) {
   playerID = id;

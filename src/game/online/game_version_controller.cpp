@@ -14,8 +14,8 @@ constexpr float kStoreDelay = 1;  // s
 }  // namespace
 
 COMPONENT(GameVersionController, FIELDS(latestVersionCode, currentVersionCode),
-          MESSAGES(checkGameVersion, _checkGameVersion, MsgBoxYesButton_clicked,
-                   ReviewOnAppStoreNow));
+          MESSAGES(_checkGameVersion, MsgBoxYesButton_clicked, ReviewOnAppStoreNow),
+          UNSENT(checkGameVersion));
 
 void GameVersionController::onStart() { broadcast("_checkGameVersion"); }
 

@@ -3,18 +3,13 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/core/profile/player_squadron.h"
 
 namespace skyrend {
 
-/// The player's squadron, as the whole game reads it. All four are empty without one, and until
-/// the backend has answered after each return to the menu.
-class MilitaryUnitManager final : public Component {
+/// Loads the player's squadron from the backend and keeps the record that the whole game reads.
+class MilitaryUnitManager final : public Component, public PlayerSquadron {
  public:
-  static inline std::string myUnitID;        ///< the backend group's id, and its channel
-  static inline std::string myUnitTag;       ///< the group's name, as typed
-  static inline std::string myUnitRoleId;    ///< "admins", "officers" or "members"
-  static inline std::string myUnitRoleName;  ///< as the group names that role
-
   Ref<Object> btnMyUnit;  ///< shown only while the player is in a squadron
 
   static void ResetUnitData();

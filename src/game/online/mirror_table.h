@@ -10,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-namespace skyrend {
+#include "game/core/store/store_mirror.h"
 
-template <class T>
-using MirrorTable = std::map<std::string, T>;
+namespace skyrend {
 
 /// An entry that holds a separator would corrupt the whole text; it is logged and left out.
 std::string tableText(const MirrorTable<int>& table);

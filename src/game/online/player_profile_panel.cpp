@@ -21,7 +21,7 @@ constexpr std::array<const char*, PlayerProfilePanel_setText::kCounters> kCounte
 
 }  // namespace
 
-COMPONENT(PlayerProfileManager, FIELDS(playerProfile), MESSAGES(ProfileButtonClicked));
+COMPONENT(PlayerProfileManager, FIELDS(playerProfile), UNSENT(ProfileButtonClicked));
 COMPONENT(PlayerProfilePanel_setText,
           FIELDS(btnLogin, btnLogout, btnCreateSKRAccount, callSignText, maxGText),
           MESSAGES(SlowUpdate, ProfileTextSet));

@@ -44,8 +44,8 @@ std::optional<GameCountry> selectedNation() {
 
 }  // namespace
 
-COMPONENT(PlayfabSKRLib, FIELDS(savingDataPanel, _upload_delay),
-          MESSAGES(UploadAllData, DownloadAllData));
+COMPONENT(PlayfabSKRLib, FIELDS(savingDataPanel, _upload_delay), MESSAGES(UploadAllData),
+          UNSENT(DownloadAllData));
 STATICS(PlayfabSKRLib, _downloadAllData, _uploadAllData, _uploadAllData_fast, prevent_download_data,
         uploading_data);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/core/store/backend_requests.h"
 
 namespace skyrend {
 
@@ -11,12 +12,8 @@ class PlayfabLib;
 /// Mirrors the player's progress between the settings store and the backend's record of the
 /// player. Any code raises a request flag; the component, once a frame, starts an upload or a
 /// download.
-class PlayfabSKRLib final : public Component {
+class PlayfabSKRLib final : public Component, public BackendRequests {
  public:
-  static inline bool _downloadAllData = false;
-  static inline bool _uploadAllData = false;
-  static inline bool _uploadAllData_fast = false;    ///< only what a battle or a purchase changes
-  static inline bool prevent_download_data = false;  ///< a download would overwrite newer data
   static inline bool uploading_data = false;
 
   Ref<Object> savingDataPanel;  ///< shown while an upload runs

@@ -21,8 +21,8 @@ constexpr const char* kTaken =
 
 COMPONENT(RegisterPanelController,
           FIELDS(UILoadingPanel, promptIndex, FreeGoldMan, androidGameSaveController),
-          MESSAGES(PromptForCallsign, PromptForEmail, PromptForPassword,
-                   MsgBoxOKInputButton_clicked, RegisterProfile));
+          MESSAGES(PromptForCallsign, MsgBoxOKInputButton_clicked, RegisterProfile),
+          UNSENT(PromptForEmail, PromptForPassword));
 
 bool RegisterPanelController::CheckForIllegalCharacter(const std::string& text) {
   return text.find_first_of("`~!^*_=+|\\:;\"',.?/") != std::string::npos;

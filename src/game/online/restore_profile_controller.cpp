@@ -5,8 +5,8 @@
 
 namespace skyrend {
 
-COMPONENT(RestoreProfileController, MESSAGES(PromptForRestoreProfile, MsgBoxYesButton_clicked,
-                                             PromptForEmail, PromptForPassword));
+COMPONENT(RestoreProfileController, MESSAGES(MsgBoxYesButton_clicked),
+          UNSENT(PromptForRestoreProfile, PromptForEmail, PromptForPassword));
 
 void RestoreProfileController::PromptForRestoreProfile() {
   MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxYESNO,

@@ -34,7 +34,7 @@ std::string refusalText(const BackendError& error) {
 
 COMPONENT(CreateSKRAccountManager,
           FIELDS(txtEmailAddress, txtPassword, txtConfirmNewPassword, btnSubmit),
-          MESSAGES(btnSubmit_OnClick, SubmitNewPassword));
+          MESSAGES(btnSubmit_OnClick), UNSENT(SubmitNewPassword));
 COMPONENT(ForgetPasswordController, MESSAGES(btnForgetPassword, MsgBoxOKInputButton_clicked));
 COMPONENT(LogoutSKRAccount, MESSAGES(btnLogoutAccount, MsgBoxOKButton_clicked));
 

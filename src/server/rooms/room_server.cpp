@@ -453,7 +453,7 @@ bool RoomServer::admits(Room& room, int sender, int channel, const Values& event
       const auto* name = entry<std::string>(event, 2);
       if (!name || !entry<Values>(event, 3)) return refuse(Dropped::Malformed);
       if (!isRemoteCall(*name)) return refuse(Dropped::NotRemoteCall);
-      if (isMasterReply(*name) && !master) return refuse(Dropped::MasterOnly);
+      if (isMasterCall(*name) && !master) return refuse(Dropped::MasterOnly);
       if (isBulkCall(*name) != (channel == kBulkChannel)) return refuse(Dropped::Malformed);
       if (isBulkCall(*name) && bytes.size() > kMaxBulkEvent) return refuse(Dropped::Oversized);
       return true;

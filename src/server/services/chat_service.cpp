@@ -47,12 +47,12 @@ class ChatService::User final : public SocketSession {
     {
       const std::lock_guard<std::mutex> lock(service.guard_);
       peer = attachedPeer;
-      // A second connection of the same player takes over private messages.
-      service.online_[lowerCase(name)] = this;
+      service.online_[lowerCase(name)].push_back(this);
     }
     send(packed({{"op", "connected"}, {"user", name}}));
   }
   void onText(const std::string& text) override { service.receive(*this, text); }
+  void onOversized() override { service.drop(ChatDrop::Oversized); }
   void onClosed() override { service.leave(*this); }
 
   void send(std::shared_ptr<const std::string> message) const {
@@ -178,8 +178,10 @@ void ChatService::publish(User& user, const json::object& message) {
   if (line->size() > kLongestLine) return drop(ChatDrop::Oversized);
   const std::string name(*channel);
   soci::session sql(context_.database.pool());
-  // Membership is read again: a member removed since subscribing writes no more.
-  if (user.channels.count(name) == 0 || Squadrons::roleIn(sql, name, user.playerId).empty()) {
+  // Membership is read again for every line: a member removed since subscribing neither writes
+  // nor hears any more, whichever services process removed them.
+  const std::set<std::string> members = Squadrons::members(sql, name);
+  if (user.channels.count(name) == 0 || members.count(user.playerId) == 0) {
     drop(ChatDrop::NotMember);
     user.send(packed({{"op", "error"}, {"error", "NotAMember"}, {"channel", name}}));
     return;
@@ -194,28 +196,59 @@ void ChatService::publish(User& user, const json::object& message) {
                            {"channel", name},
                            {"senders", json::array{json::string(user.name)}},
                            {"messages", json::array{json::string(text)}}});
+  const auto gone = packed({{"op", "unsubscribed"}, {"channels", json::array{json::string(name)}}});
   const std::lock_guard<std::mutex> lock(guard_);
   const auto listeners = channels_.find(name);
   if (listeners == channels_.end()) return;
-  for (const User* listener : listeners->second) listener->send(out);
+  for (auto listener = listeners->second.begin(); listener != listeners->second.end();) {
+    if (members.count((*listener)->playerId) > 0) {
+      (*listener++)->send(out);
+    } else {
+      (*listener)->send(gone);
+      listener = listeners->second.erase(listener);
+    }
+  }
+}
+
+/// Whether a text is Base64 of at most that many bytes; it is passed on as it came.
+bool base64Of(const json::string& text, std::size_t longest) {
+  const bool alphabet = std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=';
+  });
+  return alphabet && text.size() % 4 == 0 && text.size() / 4 * 3 <= longest + 2;
 }
 
 void ChatService::whisper(User& user, const json::object& message) {
   const json::string* target = textOf(message, "to");
   const json::string* line = textOf(message, "text");
-  if (!target || !line) return drop(ChatDrop::Malformed);
-  if (line->size() > kLongestLine) return drop(ChatDrop::Oversized);
-  const auto out =
-      packed({{"op", "private"}, {"sender", user.name}, {"target", *target}, {"text", *line}});
+  const json::string* bytes = textOf(message, "bytes");
+  if (!target || (line == nullptr) == (bytes == nullptr)) return drop(ChatDrop::Malformed);
+  if (line && line->size() > kLongestLine) return drop(ChatDrop::Oversized);
+  if (bytes && !base64Of(*bytes, kLongestBytes)) return drop(ChatDrop::Malformed);
+  json::object carried{{"op", "private"}, {"sender", user.name}, {"target", *target}};
+  if (line) carried["text"] = *line;
+  if (bytes) carried["bytes"] = *bytes;
+  const auto out = packed(carried);
   const std::lock_guard<std::mutex> lock(guard_);
   const auto found = online_.find(lowerCase(std::string(*target)));
-  if (found == online_.end()) {
+  if (found == online_.end() || found->second.empty()) {
     drop(ChatDrop::NoSuchUser);
     user.send(packed({{"op", "error"}, {"error", "UserOffline"}, {"channel", *target}}));
     return;
   }
-  found->second->send(out);
-  if (found->second != &user) user.send(out);
+  // A name that two players hold names neither: the line would reach whoever took it last. Of
+  // one player's connections, the latest hears.
+  const std::vector<User*>& holders = found->second;
+  const bool shared = std::any_of(holders.begin(), holders.end(), [&](const User* holder) {
+    return holder->playerId != holders.front()->playerId;
+  });
+  if (shared) {
+    drop(ChatDrop::NoSuchUser);
+    user.send(packed({{"op", "error"}, {"error", "UserAmbiguous"}, {"channel", *target}}));
+    return;
+  }
+  holders.back()->send(out);
+  if (holders.back() != &user) user.send(out);
 }
 
 /// Tells everyone who shares a channel with the user.
@@ -249,7 +282,10 @@ void ChatService::leave(User& user) {
   }
   user.channels.clear();
   const auto named = online_.find(lowerCase(user.name));
-  if (named != online_.end() && named->second == &user) online_.erase(named);
+  if (named != online_.end()) {
+    std::erase(named->second, &user);
+    if (named->second.empty()) online_.erase(named);
+  }
   user.peer.reset();
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "server/services/http_server.h"
 #include "server/services/service_context.h"
@@ -22,7 +23,7 @@ enum class ChatDrop {
   Malformed,   ///< not a JSON object of a known operation
   Oversized,   ///< a text longer than a chat line may be
   NotMember,   ///< a squadron's channel that the sender is not a member of
-  NoSuchUser,  ///< a private message to nobody online
+  NoSuchUser,  ///< a private message to nobody online, or to a name that several players hold
   Count,
 };
 
@@ -33,13 +34,14 @@ enum class ChatDrop {
 ///
 /// Messages are JSON objects with an "op":
 /// - to the server: "subscribe" (channels, history), "unsubscribe" (channels), "publish"
-///   (channel, text), "private" (to, text), "status" (status, message);
+///   (channel, text), "private" (to, and text or bytes in Base64), "status" (status, message);
 /// - from the server: "connected" (user), "subscribed" and "unsubscribed" (channels),
-///   "messages" (channel, senders, messages), "private" (sender, target, text), "status" (user,
-///   status, message), "error" (error, channel).
+///   "messages" (channel, senders, messages), "private" (sender, target, text or bytes), "status"
+///   (user, status, message), "error" (error, channel).
 class ChatService {
  public:
-  static constexpr std::size_t kLongestLine = 500;  ///< bytes of one line's text
+  static constexpr std::size_t kLongestLine = 500;    ///< bytes of one line's text
+  static constexpr std::size_t kLongestBytes = 2048;  ///< of a private message's bytes
   static constexpr int kMostHistory = 100;
   static constexpr std::size_t kLargestMessage = 4096;  ///< bytes of a message to the server
 
@@ -70,7 +72,8 @@ class ChatService {
   ServiceContext context_;
   std::mutex guard_;
   std::map<std::string, std::set<User*>> channels_;  ///< by channel name
-  std::map<std::string, User*> online_;              ///< by lower-case display name
+  /// By lower-case display name, in the order they connected. Display names are not unique.
+  std::map<std::string, std::vector<User*>> online_;
   std::array<std::atomic<std::uint64_t>, static_cast<std::size_t>(ChatDrop::Count)> drops_{};
 };
 

@@ -91,6 +91,9 @@ class WebSocketPeer : public SocketPeer,
   void read() {
     socket_.async_read(buffer_,
                        [self = this->shared_from_this()](beast::error_code failure, std::size_t) {
+                         if (failure == websocket::error::message_too_big) {
+                           self->session_->onOversized();
+                         }
                          if (failure) return self->closed();
                          if (self->socket_.got_text()) {
                            self->session_->onText(beast::buffers_to_string(self->buffer_.data()));

@@ -38,6 +38,8 @@ class SocketSession {
   virtual ~SocketSession() = default;
   virtual void attached(std::shared_ptr<SocketPeer> peer) = 0;
   virtual void onText(const std::string& text) = 0;
+  /// A message beyond the largest that the session reads; the connection closes after it.
+  virtual void onOversized() {}
   virtual void onClosed() = 0;
 };
 

@@ -122,6 +122,16 @@ struct UnitFields {
   std::string tag, name, motto, description, notice, email, weblink;
 };
 
+/// A record's tag is its group's name, which no other squadron holds: a record cannot borrow
+/// another squadron's tag.
+void checkTag(Visit& visit, const std::string& id, const std::string& tag) {
+  std::string groupName;
+  visit.sql << "SELECT name FROM squadrons WHERE id = :i", soci::use(id), soci::into(groupName);
+  if (!visit.sql.got_data() || groupName != tag) {
+    throw invalidParams("The tag is not the squadron's own.");
+  }
+}
+
 UnitFields unitFields(const Visit& visit) {
   return {visit.recordText("tag"),
           visit.recordText("name"),
@@ -136,6 +146,7 @@ ServerReply unitCreate(Visit& visit) {
   const std::string id = visit.fields.required("id");
   requiredRole(visit, id, {SquadronRoles::kCommander});
   const UnitFields unit = unitFields(visit);
+  checkTag(visit, id, unit.tag);
   const std::int64_t now = unixNow();
   const long long maximum = Squadrons::kMemberMaximum;
   WriteTransaction transaction = visit.writing();
@@ -166,6 +177,7 @@ ServerReply unitUpdate(Visit& visit) {
   const std::string role =
       requiredRole(visit, id, {SquadronRoles::kCommander, SquadronRoles::kOfficer});
   const UnitFields unit = unitFields(visit);
+  checkTag(visit, id, unit.tag);
   WriteTransaction transaction = visit.writing();
   if (role == SquadronRoles::kOfficer) {
     UnitFields stored;
@@ -363,11 +375,21 @@ ServerReply invitationList(Visit& visit) {
   return text(list);
 }
 
+/// Whether a room browser's name, "made~creator~privacy~mark", marks the room as behind a
+/// passcode, which nobody in the directory could give.
+bool asksPasscode(const std::string& roomId) {
+  const std::size_t mark = roomId.rfind('~');
+  return mark != std::string::npos && roomId.substr(mark + 1) == "*" &&
+         std::count(roomId.begin(), roomId.end(), '~') == 3;
+}
+
 ServerReply eventCreate(Visit& visit) {
   const std::string roomId = visit.entryText("roomid");
   const long long mode = visit.fields.integer("mode");
-  // A private room is never announced, and the directory lists Hard and Realistic rooms only.
-  if (roomId.empty() || roomId.find("Private") != std::string::npos || (mode != 1 && mode != 2)) {
+  // A private room is never announced, nor one behind a passcode, and the directory lists Hard
+  // and Realistic rooms only.
+  if (roomId.empty() || roomId.find("Private") != std::string::npos || asksPasscode(roomId) ||
+      (mode != 1 && mode != 2)) {
     throw invalidParams("Only public Hard and Realistic rooms are announced.");
   }
   const std::string version = visit.entryText("version");

@@ -525,6 +525,15 @@ int Squadrons::memberCount(soci::session& sql, const std::string& squadronId) {
   return count;
 }
 
+std::set<std::string> Squadrons::members(soci::session& sql, const std::string& squadronId) {
+  std::set<std::string> ids;
+  soci::rowset<std::string> rows =
+      (sql.prepare << "SELECT player_id FROM squadron_members WHERE squadron_id = :g",
+       soci::use(squadronId));
+  for (const std::string& id : rows) ids.insert(id);
+  return ids;
+}
+
 bool Squadrons::exists(soci::session& sql, const std::string& squadronId) {
   int count = 0;
   sql << "SELECT COUNT(*) FROM squadrons WHERE id = :g", soci::use(squadronId), soci::into(count);

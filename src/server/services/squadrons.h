@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "server/services/http_server.h"
@@ -37,6 +38,8 @@ class Squadrons {
   static std::string roleIn(soci::session& sql, const std::string& squadronId,
                             const std::string& playerId);
   static int memberCount(soci::session& sql, const std::string& squadronId);
+  /// The ids of the squadron's members; none when there is no such squadron.
+  static std::set<std::string> members(soci::session& sql, const std::string& squadronId);
   static bool exists(soci::session& sql, const std::string& squadronId);
   /// A battle's score that the player may later add to the squadron's total.
   static void notePendingScore(soci::session& sql, const std::string& playerId, long long score);

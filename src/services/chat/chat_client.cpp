@@ -14,6 +14,8 @@
 
 #include "services/http/http.h"
 
+#include "engine/device/digest.h"
+
 namespace skyrend {
 namespace {
 
@@ -264,6 +266,13 @@ bool ChatClient::SendPrivateMessage(const std::string& target, const std::string
   return true;
 }
 
+bool ChatClient::SendPrivateMessage(const std::string& target,
+                                    const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() > kLongestBytes || state_ != ChatState::Connected) return false;
+  send(dump({{"op", "private"}, {"to", target}, {"bytes", toBase64(bytes)}}));
+  return true;
+}
+
 void ChatClient::SetOnlineStatus(int status, const std::string& message) {
   send(dump({{"op", "status"}, {"status", status}, {"message", message}}));
 }
@@ -310,14 +319,20 @@ void ChatClient::receive(const std::string& message) {
     } else if (op == "private") {
       const std::string sender = parsed.at("sender").get<std::string>();
       const std::string target = parsed.at("target").get<std::string>();
-      const std::string text = parsed.at("text").get<std::string>();
       const std::string other = sender == userId_ ? target : sender;
       const std::string name = userId_ + ":" + other;
       ChatChannel& channel = privateChannels_[name];
       channel.name = name;
       channel.isPrivate = true;
-      channel.Add(sender, text);
-      listener_.OnPrivateMessage(sender, text, name);
+      if (parsed.contains("bytes")) {
+        const auto bytes = fromBase64(parsed.at("bytes").get<std::string>());
+        if (!bytes || bytes->size() > kLongestBytes) throw std::invalid_argument("bad bytes");
+        listener_.OnPrivateBytes(sender, *bytes, name);
+      } else {
+        const std::string text = parsed.at("text").get<std::string>();
+        channel.Add(sender, text);
+        listener_.OnPrivateMessage(sender, text, name);
+      }
     } else if (op == "status") {
       listener_.OnStatusUpdate(parsed.at("user").get<std::string>(), parsed.at("status").get<int>(),
                                parsed.value("message", std::string()));

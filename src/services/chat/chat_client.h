@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ class ChatListener {
   /// `channel` is the private channel's name: the own name, ":" and the other user's.
   virtual void OnPrivateMessage(const std::string& sender, const std::string& message,
                                 const std::string& channel) = 0;
+  /// A private message that carries bytes rather than a line.
+  virtual void OnPrivateBytes(const std::string& /*sender*/,
+                              const std::vector<std::uint8_t>& /*bytes*/,
+                              const std::string& /*channel*/) {}
   virtual void OnSubscribed(const std::vector<std::string>& channels) = 0;
   virtual void OnUnsubscribed(const std::vector<std::string>& channels) = 0;
   virtual void OnStatusUpdate(const std::string& user, int status, const std::string& message) = 0;
@@ -48,6 +53,7 @@ class ChatClient {
  public:
   static constexpr int kOnline = 2;
   static constexpr std::size_t kLongestLine = 500;       ///< bytes the server takes in one line
+  static constexpr std::size_t kLongestBytes = 2048;     ///< of a private message's bytes
   static constexpr std::size_t kLargestMessage = 65536;  ///< bytes of one message from the server
 
   explicit ChatClient(ChatListener& listener);
@@ -71,6 +77,8 @@ class ChatClient {
   /// A line too long for the server is not sent.
   bool PublishMessage(const std::string& channel, const std::string& message);
   bool SendPrivateMessage(const std::string& target, const std::string& message);
+  /// Bytes beyond the longest are not sent.
+  bool SendPrivateMessage(const std::string& target, const std::vector<std::uint8_t>& bytes);
   void SetOnlineStatus(int status, const std::string& message = {});
 
   ChatChannel* TryGetChannel(const std::string& name);

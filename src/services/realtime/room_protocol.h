@@ -61,6 +61,9 @@ constexpr int kActorSpan = 1000;
 bool isRuleCall(std::string_view name);
 /// Those of them that only the master client may send.
 bool isMasterReply(std::string_view name);
+/// The calls that only the master client may send: its replies, and the ban that ends a player's
+/// battle.
+inline bool isMasterCall(std::string_view name) { return isMasterReply(name) || name == "RPC_Ban"; }
 /// Whether a peer may ask another to run the method of that name.
 inline bool isRemoteCall(std::string_view name) {
   return name.starts_with("RPC_") || isRuleCall(name);

@@ -33,6 +33,8 @@ struct VoiceSettings {
   static constexpr int kFramesPerBatch = 10;
   static constexpr int kSpeexQuality = 2;             ///< 5.95 kbit/s
   static constexpr std::size_t kLongestFrame = 2048;  ///< bytes of a frame's data, any mode
+  /// Each speaker's voice player also plays the own microphone, to hear oneself while testing.
+  static inline bool localDebug = false;
 };
 
 /// G.711 A-law, one sample a byte.

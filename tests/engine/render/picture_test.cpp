@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/color.h"
@@ -19,6 +21,23 @@ constexpr int kSide = 100;
 testing::AssertionResult looks(Color actual, Color expected) {
   if (distance(toVector(actual), toVector(expected)) < 0.05f) return testing::AssertionSuccess();
   return testing::AssertionFailure() << fmt::format("({}, {}, {})", actual.r, actual.g, actual.b);
+}
+
+/// Of the pages of the software rasteriser's code generator, in kB.
+long codeGeneratorResident() {
+  std::ifstream maps("/proc/self/smaps");
+  long kilobytes = 0;
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(" r-xp ") != std::string::npos || line.find(" rw-p ") != std::string::npos ||
+        line.find(" r--p ") != std::string::npos || line.find(" ---p ") != std::string::npos) {
+      inside =
+          line.find(" r-xp ") != std::string::npos && line.find("libLLVM") != std::string::npos;
+    } else if (inside && line.starts_with("Rss:")) {
+      kilobytes += std::stol(line.substr(4));
+    }
+  }
+  return kilobytes;
 }
 
 float brightness(Color color) { return (color.r + color.g + color.b) / 3; }
@@ -151,6 +170,26 @@ TEST_F(Picture, PaintedTexturesOfAnEarlierSceneMakeRoomAndComeBack) {
   showAnother();
   EXPECT_TRUE(looks(show(old), kGreen));
   EXPECT_EQ(paintings, 2);
+}
+
+// Between the pictures that build programs, the compiler's memory goes back to the system.
+TEST_F(Picture, WhatBuildingTookIsHandedBackAndTheNextProgramIsBuiltAsWell) {
+  const auto picture = [&] {
+    display.draw();
+    display.present();
+  };
+  card({0, 0, 4}, 1, kRed);
+  picture();
+  const long whileBuilding = codeGeneratorResident();
+  picture();  // builds nothing, so the memory goes back
+  if (whileBuilding > 0) {
+    EXPECT_LT(codeGeneratorResident(), whileBuilding / 10);
+  }
+
+  card({0, 0, 2}, 1, kGreen.withAlpha(0.5f), Blend::Alpha);
+  picture();
+  picture();
+  EXPECT_TRUE(looks(at(kForward), {0.5f, 0.5f, 0}));
 }
 
 TEST_F(Picture, PaintedTexturesScrollAndInstancesRepeatThem) {

@@ -153,8 +153,11 @@ TEST_F(Family, SearchesByTypeFollowTheTreeAsItChangesAndSkipTemplates) {
     return names;
   };
   EXPECT_EQ(found(), "abcd");
-  d.setSiblingIndex(0);
+  b.setParent(d);
+  b.setParent(a);  // it comes back after d
   EXPECT_EQ(found(), "adbc");
+  d.setSiblingIndex(1);
+  EXPECT_EQ(found(), "abcd");
   c.setParent(nullptr);
   a.setParent(c);
   b.destroy();

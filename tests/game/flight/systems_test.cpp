@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/stat_text_manager.h"
 #include "game/cockpit/sensors/tfr_display.h"
+#include "game/combat/damage/airfoil_damage_controller.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/settings/global_graphics.h"
@@ -346,6 +347,33 @@ TEST_F(AircraftSystems, TheAutopilotHoldsASteepBankAndALockedTurnCannotBeLeft) {
   Scene::runFor(60);
   EXPECT_FALSE(part<SimAircraftControl>().enablePilotInput);
   EXPECT_NEAR(pilot->state().altitude, 2000, 50);
+}
+
+/// The gunners' Hudson flies its locked turn by itself: holed in one wing and shorn of that
+/// aileron, it must still hold its bank and its height.
+TEST_F(AircraftSystems, ALockedTurnHoldsItsBankWithOneWingDamaged) {
+  fly("HUDSON");
+  pilot->letGo();
+  aircraft->broadcast("StartAutoPilotLockTurn");
+  Scene::runFor(30);
+  const float bank = pilot->state().bankAngle;
+  ASSERT_GT(std::abs(bank), 20) << "it does not turn";
+
+  int holed = 0;
+  for (const auto part : aircraft->allBelow<AirfoilDamageController>()) {
+    if (!part->object().name().starts_with("LeftOuterWing") &&
+        !part->object().name().starts_with("LeftWing"))
+      continue;
+    part->targetAirfoil->wingArea *= 0.7f;
+    part->ForceDamageControlSurface(false);
+    ++holed;
+  }
+  ASSERT_EQ(holed, 2);
+  for (int i = 0; i < 6; ++i) {
+    Scene::runFor(10);
+    EXPECT_NEAR(pilot->state().bankAngle, bank, 10);
+    EXPECT_NEAR(pilot->state().altitude, 2000, 100);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
 #include "game/net/session/game_manager_net_survival.h"
+#include "game/online/squadrons/game_invitations.h"
 #include "services/realtime/realtime.h"
 #include "support/fake_server.h"
 #include "support/test.h"
@@ -231,7 +232,11 @@ class CoopMission : public OnlineMission {
 TEST_F(CoopMission, TheHostWaitsPausedForAJoinerThenResumesClosesAndMovesOn) {
   enter(true);
   Global::playerSide = 1;
+  GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Hard;
+  GameEventCreatorScript& directory = flight.add<GameEventCreatorScript>();
+  Scene::runFrame();
   mission();
+  EXPECT_FALSE(directory.act) << "the public directory announced a co-op room";
   Scene::runFor(21);
   EXPECT_EQ(Clock::scale(), 0);
   EXPECT_TRUE(waiting());

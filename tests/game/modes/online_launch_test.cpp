@@ -60,5 +60,18 @@ TEST_F(OnlineLaunch, ACallsignThatOthersCouldNotReadStopsTheLaunchWithTheFirstRe
   }
 }
 
+TEST_F(OnlineLaunch, AMapThatTheShownVehicleCannotFlyStopsTheLaunch) {
+  open();
+  const Ref<AircraftInfo> shown = Scene::first<AircraftInfo>();
+  ASSERT_TRUE(shown);
+  shown->compatibleTerrains = {"Terrain_Hamburg"};
+  menu.run(
+      "tap Midway\nexpect-text \"Selected item is not available for this map.\" within 1\n"
+      "tap OK\nwait 5");
+  EXPECT_EQ(Scene::name(), "MainUI");
+  EXPECT_FALSE(Global::playOnlineMode);
+  EXPECT_TRUE(Scene::first<AircraftInfo>()) << "the hangar keeps its vehicle";
+}
+
 }  // namespace
 }  // namespace skyrend

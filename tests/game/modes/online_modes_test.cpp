@@ -143,8 +143,8 @@ TEST_F(TeamBattle, StrengthsComeFromTheMasterAloneAndOnlyAsNumbers) {
 TEST_F(TeamBattle, OfflineTheBarsGoAndNothingIsJudged) {
   Realtime::goOffline();
   RefereeManager& judge = referee();
-  Object& bar = spawnYaml("Slider:", &judge.object());
-  judge.blueSlider = bar.get<Slider>();
+  Object& bar = spawnYaml("Bar:", &judge.object());
+  judge.blueSlider = bar.get<Bar>();
   judge.StartRefereeManager();
   Scene::runFor(40);
   EXPECT_FALSE(bar.activeSelf());

@@ -1,11 +1,15 @@
+#include <chrono>
+
 #include "engine/ui/text.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/net/session/room_item_controller.h"
 #include "game/net/session/room_select_panel_controller.h"
+#include "game/online/corva_cloud_api.h"
 #include "support/battle.h"
 #include "support/fake_server.h"
+#include "support/http_listener.h"
 
 namespace skyrend {
 namespace {
@@ -106,6 +110,74 @@ TEST_F(RoomBrowser, APresetRoomThatHasGoneJoinsOnlyARoomThatAnyoneMayJoin) {
       "scene MainGamePlay\n"
       "expect-text \"The room that you were joining is no longer exist!\" within 2\n"
       "tap OK\nexpect Scene.name == MainUI within 3");
+}
+
+TEST_F(RoomBrowser, APresetRoomThatHasGoneLeavesTheDirectoryAndTheInvitations) {
+  HttpListener web([](const auto&) { return HttpListener::Answer{.body = "OK"}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  RoomSelectPanelController::presetRoomName = "0~Gone~~";
+  driver.run(
+      "scene MainGamePlay\n"
+      "expect-text \"The room that you were joining is no longer exist!\" within 2");
+  const auto asked = [&](std::string_view path) {
+    return std::ranges::any_of(web.received(), [&](const HttpListener::Request& request) {
+      return request.target == fmt::format("/{}?roomid=0~Gone~~", path) ||
+             request.target == fmt::format("/{}?roomid=0%7EGone%7E%7E", path);
+    });
+  };
+  // The web server answers on its own thread, in real time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!(asked("GameEvent/Remove.php") && asked("UnitGameInvitation/Remove.php")) &&
+         std::chrono::steady_clock::now() < deadline) {
+    driver.wait(0.1f);
+  }
+  EXPECT_TRUE(asked("GameEvent/Remove.php")) << "still in the directory";
+  EXPECT_TRUE(asked("UnitGameInvitation/Remove.php")) << "still among the invitations";
+}
+
+TEST_F(RoomBrowser, AnInvitationToAPasscodeRoomAsksItsPlayerForTheCode) {
+  server.rooms = {
+      {.name = "5~Owl~(Private)~*", .playerCount = 1, .maxPlayers = 10, .passcode = "4321"}};
+  RoomSelectPanelController::presetRoomName = "5~Owl~(Private)~*";
+  driver.run(
+      "scene MainGamePlay\nexpect-text \"Enter Room Passcode.\" within 2\ntype 4321\ntap OK");
+  driver.waitUntil(Realtime::inRoom, 1, "the invited player was not let in");
+  EXPECT_EQ(Realtime::room()->name, "5~Owl~(Private)~*");
+}
+
+// A Hard room keeps each side to half of its places; the other difficulties do not count.
+TEST_F(RoomBrowser, AHardRoomTurnsAwayAJoinerWhoseSideHasHalfItsPlaces) {
+  struct Case {
+    GameDiffMode difficulty;
+    int side;
+    int onThatSide;
+    const char* refusal;  ///< empty: the player joins
+  };
+  const Case cases[] = {
+      {GameDiffMode::Hard, kAllies, 5, "Please switch  to team AXIS (Japan/Germany)."},
+      {GameDiffMode::Hard, kAxis, 5, "Please switch  to team ALLIES (USA/Britain)."},
+      {GameDiffMode::Hard, kAllies, 4, ""},
+      {GameDiffMode::Realistic, kAllies, 5, ""},
+  };
+  for (const Case& c : cases) {
+    Battle::choose({.difficulty = c.difficulty});
+    Global::playOnlineMode = true;
+    const int other = c.side == kAllies ? kAxis : kAllies;
+    server.rooms = {{.name = "3.5~Hawk~~",
+                     .playerCount = c.onThatSide + 1,
+                     .maxPlayers = 10,
+                     .properties = {{toText(c.side), c.onThatSide}, {toText(other), 1}}}};
+    enter();
+    Global::playerSide = c.side;
+    driver.run("tap \"Room 0\" within 1\nwait 0.5");
+    if (*c.refusal) {
+      EXPECT_TRUE(Driver::shows(c.refusal)) << c.side;
+      EXPECT_FALSE(Realtime::inRoom());
+    } else {
+      driver.waitUntil(Realtime::inRoom, 1, "the joiner was turned away");
+    }
+    Realtime::disconnect();
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "drive/driver.h"
+#include "game/core/profile/global_pilot_profile.h"
 #include "game/net/chat/room_chat.h"
 #include "game/online/corva_cloud_api.h"
+#include "game/online/military_unit_manager.h"
+#include "game/online/playfab_login.h"
 #include "game/online/squadrons/game_invitations.h"
 #include "game/online/squadrons/squadron_panels.h"
 #include "game/online/squadrons/unit_www_lib.h"
+#include "support/fake_backend.h"
 #include "support/http_listener.h"
 #include "support/test.h"
 
@@ -115,6 +119,155 @@ TEST_F(SquadronClient, TheFormsChecksAndTheRoleTableOfThePanels) {
   EXPECT_TRUE(PanelMemberItem::editable("officers", "members", false));
   EXPECT_FALSE(PanelMemberItem::editable("officers", "officers", false));
   EXPECT_FALSE(PanelMemberItem::editable("members", "members", false));
+}
+
+// A Commander whom a second squadron also accepted opens the own squadron, whose record the web
+// service lost: the second squadron is left, the panel stays open on the first, and the members
+// and applicants are still listed, waiting for the record only as long as it takes to answer.
+TEST_F(SquadronClient, TheOwnSquadronPanelKeepsTheFirstUnitAndListsItsPeopleWithoutARecord) {
+  FakeBackend& backend = FakeBackend::install();
+  PlayfabLogin::playerEntityKey = {"me", "title_player_account"};
+  backend.replies = {
+      {"ListMembership",
+       R"({"groups": [{"group": {"id": "g1", "type": "group"}, "groupName": "jg52",
+           "roles": [{"roleId": "admins", "roleName": "Commander"}]},
+          {"group": {"id": "g2", "type": "group"}, "groupName": "stg2",
+           "roles": [{"roleId": "members", "roleName": "Private"}]}]})"},
+      {"ListMembershipOpportunities",
+       R"({"applications": [{"group": {"id": "g3", "type": "group"}}], "invitations": []})"},
+      {"ListGroupMembers",
+       R"({"roles": [{"roleId": "admins", "roleName": "Commander", "members": [
+           {"entity": {"id": "me", "type": "title_player_account"}, "lineage": {}}]}]})"},
+      {"ListGroupApplications", R"({"applications": []})"},
+      {"RemoveMembers", "{}"},
+      {"RemoveGroupApplication", "{}"},
+  };
+  HttpListener web([](const auto&) { return Answer{.body = ""}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  Object& menu = spawnYaml(R"(
+    MessageBoxCaller:
+    children:
+      - {name: Groups, PlayfabGroupLib: {}, UnitWWWLib: {}}
+      - {include: panels/menu/MySquadron, name: My Squadron, active: false}
+  )");
+  Object& panel = menu.child(1);
+  panel.findDescendant("Chat")->setActive(false);  // the chat has no server here
+  panel.setActive(true);
+  const auto asked = [&](const std::string& call) {
+    return std::count(backend.calls.begin(), backend.calls.end(), call);
+  };
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (asked("ListGroupApplications") == 0 && std::chrono::steady_clock::now() < end) {
+    Scene::runFrame();
+  }
+  EXPECT_EQ(asked("ListGroupApplications"), 1);
+  EXPECT_EQ(asked("RemoveMembers"), 1);
+  EXPECT_EQ(asked("RemoveGroupApplication"), 1);
+  EXPECT_EQ(asked("ListMembership"), 1);  // withdrawing reloaded nothing
+  EXPECT_TRUE(panel.active());
+  EXPECT_EQ(MilitaryUnitManager::myUnitID, "g1");
+  EXPECT_EQ(panel.get<PanelMyUnitManager>()->mygroupMemberCount, 1);
+}
+
+// The founder closes the form at once: the roles are still set up and the price still charged.
+TEST_F(SquadronClient, AFoundingGoesOnWhenTheFormIsClosedAtOnce) {
+  FakeBackend& backend = FakeBackend::install();
+  HttpListener web([](const auto&) { return Answer{.body = "OK"}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  GlobalPilotProfile::SetGoldAmount(2600);
+  GlobalPilotProfile::_ReadDataFromPrefs();
+  Object& menu = spawnYaml(R"(
+    MessageBoxCaller:
+    children:
+      - {name: Groups, PlayfabGroupLib: {}, UnitWWWLib: {}}
+      - {name: Form, PanelUnitCreate: {playfabGroup: /Groups}}
+  )");
+  PanelUnitCreate& form = *menu.child(1).get<PanelUnitCreate>();
+  form.unit_create_cost = 2500;
+  form.OnCreateGroupSuccess(R"({"group": {"id": "g9", "type": "group"}, "groupName": "EAGL"})");
+  menu.child(1).setActive(false);
+  Scene::runFor(1.5f);
+  EXPECT_EQ(std::count(backend.calls.begin(), backend.calls.end(), "CreateRole"), 1);
+  EXPECT_EQ(std::count(backend.calls.begin(), backend.calls.end(), "UpdateRole"), 2);
+  EXPECT_EQ(GlobalPilotProfile::player_goldMedal_amount, 100);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (web.received().empty() && std::chrono::steady_clock::now() < end) Scene::runFrame();
+  ASSERT_FALSE(web.received().empty());
+  EXPECT_TRUE(web.received().front().target.starts_with("/Unit/Create.php?id=g9&"));
+}
+
+// A report that the service refuses says so, and no copy follows it.
+TEST_F(SquadronClient, ARefusedReportShowsWhyAndSendsNoCopy) {
+  FakeBackend::install();
+  HttpListener web([](const auto&) { return Answer{.status = 429}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  Object& menu = spawnYaml(R"(
+    MessageBoxCaller:
+    children:
+      - {name: Groups, UnitWWWLib: {}}
+      - {name: Unit, active: false, PanelMyUnitManager: {}}
+      - {name: Reporter, PanelMyUnitReportAbuse: {myUnit: /Unit}}
+  )");
+  menu.child(1).get<PanelMyUnitManager>()->mygroupEmail = "cmd@jg52.example";
+  menu.child(2).broadcast("MsgBoxOKInputButton_clicked", std::string("spam in the channel"));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!Driver::shows("the service refused (429)") && std::chrono::steady_clock::now() < end) {
+    Scene::runFrame();
+  }
+  EXPECT_TRUE(Driver::shows("the service refused (429)"));
+  Scene::runFor(2.5f);
+  EXPECT_FALSE(Driver::shows("Report has been sent."));
+  EXPECT_EQ(web.received().size(), 1u);
+}
+
+// The list's own check of the player's membership before applying reaches every row: a full
+// unit's row must not take the shared apply button away from the unit being applied to.
+TEST_F(SquadronClient, ApplyingLeavesTheDetailsApplyButtonToTheChosenRow) {
+  FakeBackend& backend = FakeBackend::install();
+  HttpListener web([](const auto&) { return Answer{.body = ""}; });
+  CorvaCloudAPI::URL = web.address() + "/";
+  Object& menu = spawnYaml(R"(
+    MessageBoxCaller:
+    children:
+      - {name: Groups, PlayfabGroupLib: {}, UnitWWWLib: {}}
+      - name: List
+        PanelUnitManager: {}
+        children:
+          - {name: Apply, active: false}
+          - {name: Open, PanelUnitItem: {buttonApply: /List/Apply}}
+          - {name: Full, PanelUnitItem: {buttonApply: /List/Apply}}
+  )");
+  Object& list = menu.child(1);
+  PanelUnitItem& open = *list.child(1).get<PanelUnitItem>();
+  PanelUnitItem& full = *list.child(2).get<PanelUnitItem>();
+  open.groupID = "g-open";
+  open.groupMemberMax = 20;
+  full.groupMemberCount = 20;
+  full.groupMemberMax = 20;
+  Scene::runFrame();
+  open.OnListGroupMembers(R"({"roles": []})");
+  ASSERT_TRUE(list.child(0).active());
+  list.get<PanelUnitManager>()->SelectGroup("g-open");
+  list.get<PanelUnitManager>()->ApplyButton_Click();
+  EXPECT_EQ(std::count(backend.calls.begin(), backend.calls.end(), "ApplyToGroup"), 1);
+  EXPECT_TRUE(list.child(0).active());
+}
+
+// The invitations fold away to the side and come back where they were.
+TEST_F(SquadronClient, TheInvitationsFoldAwayAndComeBack) {
+  Object& notices = spawnYaml("{Canvas: {}, children: [{include: panels/menu/RoomNotices}]}");
+  Object& panel = *notices.findDescendant("Invitation Panel");
+  UnitGameInvitationList& list =
+      *notices.findDescendant("Invitations")->get<UnitGameInvitationList>();
+  Scene::runFrame();
+  panel.setActive(true);
+  list.RestoreButtonClick();  // never folded: stays
+  EXPECT_EQ(panel.localPosition(), Vec3(0));
+  driver.run("wait 0.2\ntap \"Fold Invitations\"\nwait 0.2");
+  EXPECT_GT(panel.localPosition().x, 300);
+  list.DismissButtonClick();  // folded twice: the place to come back to is still the first
+  driver.run("tap \"Restore Invitations\"\nwait 0.2");
+  EXPECT_EQ(panel.localPosition(), Vec3(0));
 }
 
 }  // namespace

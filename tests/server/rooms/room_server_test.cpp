@@ -97,6 +97,8 @@ TEST_F(RoomServerTest, ALiarsEventsReachNoOneAndAreCounted) {
        Dropped::NotRemoteCall},
       {"the master's reply", encodeForWire({EventKind::Call, 5, "ReplyNetSettings", Values{}}),
        Dropped::MasterOnly},
+      {"the master's ban", encodeForWire({EventKind::Call, 3, "RPC_Ban", Values{2}}),
+       Dropped::MasterOnly},
       {"a truncated event",
        [] {
          Bytes cut = encodeForWire({EventKind::Call, 1002, "RPC_Fire", Values{1, 2}});

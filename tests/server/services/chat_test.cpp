@@ -20,6 +20,7 @@ struct Heard final : ChatListener {
   int connected = 0;
   int disconnected = 0;
   std::vector<std::string> subscribed;
+  std::vector<std::string> unsubscribed;
   std::vector<std::string> lines;  ///< "channel sender: text"
   std::vector<std::string> whispers;
   std::vector<std::string> statuses;
@@ -38,10 +39,16 @@ struct Heard final : ChatListener {
                         const std::string& channel) override {
     whispers.push_back(channel + " " + sender + ": " + message);
   }
+  void OnPrivateBytes(const std::string& sender, const std::vector<std::uint8_t>& bytes,
+                      const std::string& channel) override {
+    whispers.push_back(channel + " " + sender + ": " + std::to_string(bytes.size()) + " bytes");
+  }
   void OnSubscribed(const std::vector<std::string>& channels) override {
     subscribed.insert(subscribed.end(), channels.begin(), channels.end());
   }
-  void OnUnsubscribed(const std::vector<std::string>&) override {}
+  void OnUnsubscribed(const std::vector<std::string>& channels) override {
+    unsubscribed.insert(unsubscribed.end(), channels.begin(), channels.end());
+  }
   void OnStatusUpdate(const std::string& user, int status, const std::string&) override {
     statuses.push_back(user + " " + std::to_string(status));
   }
@@ -138,10 +145,75 @@ TEST_P(Chat, MembersTalkInTheirChannelUnderTheNamesTheServerGives) {
   ASSERT_TRUE(cee.client.SendPrivateMessage("Dee", "hello"));
   ASSERT_TRUE(until({&dee, &cee}, [&] { return dee.heard.whispers.size() == 1; }));
   EXPECT_EQ(dee.heard.whispers[0], "Dee:Cee Cee: hello");
+  // A private message may carry bytes instead of a line, as the chat's self-test sends them.
+  EXPECT_FALSE(cee.client.SendPrivateMessage("Cee", std::vector<std::uint8_t>(2049, 7)));
+  ASSERT_TRUE(cee.client.SendPrivateMessage("Cee", std::vector<std::uint8_t>(2048, 7)));
+  ASSERT_TRUE(until({&cee}, [&] { return cee.heard.whispers.size() == 2; }));
+  EXPECT_EQ(cee.heard.whispers[1], "Cee:Cee Cee: 2048 bytes");
 
   cee.client.SetOnlineStatus(ChatClient::kOnline);
   ASSERT_TRUE(until({&ace, &cee}, [&] { return !ace.heard.statuses.empty(); }));
   EXPECT_EQ(ace.heard.statuses[0], "Cee 2");
+}
+
+// The squadron's roster holds at every line: one removed from it hears nothing more, though their
+// connection subscribed while they were a member.
+TEST_P(Chat, AMemberRemovedFromTheSquadronHearsTheChannelNoMore) {
+  Chatter ace, cee;
+  ASSERT_TRUE(connect(ace, "Ace"));
+  ASSERT_TRUE(connect(cee, "Cee"));
+  ace.client.Subscribe({group_}, 0);
+  cee.client.Subscribe({group_}, 0);
+  ASSERT_TRUE(until({&ace, &cee}, [&] {
+    return ace.heard.subscribed.size() == 1 && cee.heard.subscribed.size() == 1;
+  }));
+  ASSERT_TRUE(ace.client.PublishMessage(group_, "before"));
+  ASSERT_TRUE(until({&ace, &cee}, [&] { return cee.heard.lines.size() == 1; }));
+
+  ASSERT_EQ(players_.at("Ace")
+                .call("RemoveMembers",
+                      {{"groupId", group_},
+                       {"members",
+                        json::array{{{"id", ids_.at("Cee")}, {"type", "title_player_account"}}}}})
+                .status,
+            200);
+  ASSERT_TRUE(ace.client.PublishMessage(group_, "after"));
+  ASSERT_TRUE(until({&ace, &cee}, [&] {
+    return ace.heard.lines.size() == 2 && !cee.heard.unsubscribed.empty();
+  }));
+  ASSERT_TRUE(ace.client.PublishMessage(group_, "later"));
+  ASSERT_TRUE(until({&ace, &cee}, [&] { return ace.heard.lines.size() == 3; }));
+  const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  until({&cee}, [&] { return std::chrono::steady_clock::now() > settle; });
+  EXPECT_EQ(cee.heard.lines, (std::vector<std::string>{group_ + " Ace: before"}));
+  EXPECT_EQ(cee.heard.unsubscribed, (std::vector<std::string>{group_}));
+}
+
+// Display names are not unique: a player who takes another's name hears none of the other's
+// private lines, and a line to a name that two players hold reaches neither.
+TEST_P(Chat, APrivateLineReachesOnlyThePlayerWhoAloneHoldsTheName) {
+  ServicesClient& eve = players_.emplace("Eve", services_->client()).first->second;
+  eve.loginDevice("device-Eve");
+  eve.call("UpdateDisplayName", {{"displayName", "dee"}});
+  Chatter cee, dee, impostor;
+  ASSERT_TRUE(connect(cee, "Cee"));
+  ASSERT_TRUE(connect(dee, "Dee"));
+  ASSERT_TRUE(connect(impostor, "Eve"));
+  ASSERT_TRUE(cee.client.SendPrivateMessage("Dee", "meet at the hangar"));
+  ASSERT_TRUE(until({&cee, &dee, &impostor}, [&] { return !cee.heard.warnings.empty(); }));
+  EXPECT_TRUE(dee.heard.whispers.empty());
+  EXPECT_TRUE(impostor.heard.whispers.empty());
+  EXPECT_EQ(services_->role().chat().dropped(ChatDrop::NoSuchUser), 1u);
+
+  // Once the impostor has gone, the name is Dee's alone again; the server learns it soon after.
+  impostor.client.Disconnect();
+  for (int tries = 0; tries < 50 && dee.heard.whispers.empty(); ++tries) {
+    const std::size_t refusals = cee.heard.warnings.size();
+    ASSERT_TRUE(cee.client.SendPrivateMessage("Dee", "meet at the hangar"));
+    until({&cee, &dee},
+          [&] { return !dee.heard.whispers.empty() || cee.heard.warnings.size() > refusals; });
+  }
+  EXPECT_EQ(dee.heard.whispers, (std::vector<std::string>{"Dee:Cee Cee: meet at the hangar"}));
 }
 
 TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
@@ -172,13 +244,16 @@ TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
   raw.write(
       boost::asio::buffer(std::string("{\"op\":\"publish\",\"channel\":\"elsewhere\","
                                       "\"text\":\"hi\"}")));
+  raw.write(
+      boost::asio::buffer(std::string("{\"op\":\"private\",\"to\":\"Cee\","
+                                      "\"bytes\":\"not base64!\"}")));
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (std::chrono::steady_clock::now() < end &&
-         (dropped(ChatDrop::Malformed) < 1 || dropped(ChatDrop::Oversized) < 1 ||
+         (dropped(ChatDrop::Malformed) < 2 || dropped(ChatDrop::Oversized) < 1 ||
           dropped(ChatDrop::NotMember) < 1)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  EXPECT_EQ(dropped(ChatDrop::Malformed), 1u);
+  EXPECT_EQ(dropped(ChatDrop::Malformed), 2u);
   EXPECT_EQ(dropped(ChatDrop::Oversized), 1u);
   EXPECT_EQ(dropped(ChatDrop::NotMember), 1u);
 
@@ -188,6 +263,11 @@ TEST_P(Chat, NoSessionNoChatAndBadPacketsAreDroppedAndCounted) {
   beast::flat_buffer buffer;
   for (int i = 0; i < 10 && !failure; ++i) raw.read(buffer, failure);
   EXPECT_TRUE(failure);
+  const auto closed = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (dropped(ChatDrop::Oversized) < 2 && std::chrono::steady_clock::now() < closed) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(dropped(ChatDrop::Oversized), 2u);
 }
 
 ON_EACH_DATABASE(Chat);

@@ -201,6 +201,13 @@ TEST_P(Squadron, RecordsRefuseTheirSeparatorsAndTagsStayUnique) {
   EXPECT_EQ(code(as("Bee").call("CreateGroup", {{"groupName", "JG52"}})), 1368);
   ASSERT_EQ(as("Bee").call("CreateGroup", {{"groupName", "stg2"}}).status, 200);
   EXPECT_EQ(code(as("Ace").call("UpdateGroup", on({{"groupName", "STG2"}}))), 1368);
+  // Nor may the record take a tag that its group does not hold.
+  EXPECT_EQ(as("Ace")
+                .get("/Unit/Update3.php?id=" + group_ +
+                     "&tag=stg2&motto=Up&email=" + queryValue("cmd@jg52.example") +
+                     "&weblink=&name=Jagdgeschwader" + "&desc=d&notice=n")
+                .status,
+            400);
 }
 
 TEST_P(Squadron, MailGoesFromMembersToSupportOrTheirOwnSquadronOnceAMinute) {
@@ -259,6 +266,7 @@ TEST_P(Squadron, InvitationsReachTheSquadronOnlyAndTheDirectoryItsOwnVersion) {
       "mode=2&connection=OceanT%40M1&playercount=3&roomid=";
   ASSERT_EQ(as("Ace").get(announce + "Open").status, 200);
   EXPECT_EQ(as("Ace").get(announce + "My%20Private%20room").status, 400);
+  EXPECT_EQ(as("Ace").get(announce + queryValue("1700000000~Ace~~*")).status, 400);
   EXPECT_EQ(as("Ace").get(announce + "Bad%7Cname").status, 400);
   EXPECT_EQ(as("Bee").get(announce + "Open").status, 403);
   EXPECT_EQ(as("Bee").get("/GameEventDataGet1.php?version=3.3_eu").body,

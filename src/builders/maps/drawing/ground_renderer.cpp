@@ -70,6 +70,9 @@ float GroundRenderer::errorOf(const Patch& patch) const {
 
 std::unique_ptr<Mesh> GroundRenderer::meshOf(const Patch& patch) const {
   auto mesh = std::make_unique<Mesh>();
+  constexpr int kSide = kPatchCells + 3;  // with the skirt
+  mesh->vertices.reserve(kSide * kSide);
+  mesh->indices.reserve((kSide - 1) * (kSide - 1) * 6);
   const float skirt = Geography::kSpacing * static_cast<float>(patch.stride) / 2;
   // Columns first, which splits the cells along the same diagonal as the collider does.
   for (int column = -1; column <= kPatchCells + 1; ++column) {
@@ -85,7 +88,7 @@ std::unique_ptr<Mesh> GroundRenderer::meshOf(const Patch& patch) const {
            Vec2(cell) / float{Geography::kCells}});
     }
   }
-  mesh->joinGrid(kPatchCells + 3, kPatchCells + 3);
+  mesh->joinGrid(kSide, kSide);
   return mesh;
 }
 

@@ -47,6 +47,9 @@ class Fixture {
   float girth = 0;
   Vec3 sweptTo;
   float sweepSeconds = 0;  ///< that will have passed since then at the next sweep
+  /// Whose cluster it does not strike, as found when it was taken in. Looking it up anew in each
+  /// step, among the components of each of thousands of rounds, was much of a sweep's cost.
+  Ref<Body> carrier;
 };
 
 }  // namespace skyrend

@@ -214,6 +214,13 @@ void Motion::handToSolver() {
   if (disturbed_) rigid->activate(true);
 }
 
+void Motion::stepAlone() {
+  beginStep();
+  accelerate();
+  touching = false;
+  finishStep();
+}
+
 void Motion::finishStep() {
   const btRigidBody* rigid = cluster ? cluster->rigid() : nullptr;
   if (!body.kinematic && rigid) {

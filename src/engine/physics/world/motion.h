@@ -51,6 +51,11 @@ class Motion {
   void handToSolver();
   void finishStep();
   void keepWithHost();
+  /// Neither touches nor is tied to anything, nor moved by its transform: nothing else in the
+  /// step bears on it.
+  bool isAlone() const { return !cluster && !host_ && !body.kinematic; }
+  /// The whole step of one that is alone, from `beginStep` to `finishStep`.
+  void stepAlone();
   void dropForces() { body.force_ = body.torque_ = {}; }
 
   // For springs, between `accelerate` and `handToSolver`.

@@ -96,6 +96,7 @@ void PhysicsWorld::enrol(Fixture& fixture) {
     const Shape shape(std::move(geometry));
     fixture.tip = shape.bounds().center();
     fixture.girth = shape.thickness();
+    fixture.carrier = collider.body();
     if (underWay) return;
     fixture.sweptTo = fixture.pose().toWorld(fixture.tip);
     fixture.sweepSeconds = Clock::kStep + lag_;
@@ -274,7 +275,7 @@ void PhysicsWorld::sweepProjectiles() {
   const std::vector<Fixture*>& projectiles = projectiles_.all();
   if (projectiles.empty()) return;
   moving_.clear();
-  for (Motion* motion : motions_.all()) {
+  for (Motion* motion : bound_) {
     if (motion->cluster && !motion->cluster->members().empty()) moving_.push_back(motion->cluster);
   }
   movingGrid_.build(moving_);
@@ -284,7 +285,16 @@ void PhysicsWorld::sweepProjectiles() {
 }
 
 std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
-  const std::vector<Motion*>& motions = motions_.all();
+  // Most of those in a battle are rounds, which touch nothing: each of them is visited once.
+  bound_.clear();
+  for (Motion* motion : motions_.all()) {
+    if (motion->isAlone()) {
+      motion->stepAlone();
+    } else {
+      bound_.push_back(motion);
+    }
+  }
+  const std::vector<Motion*>& motions = bound_;
   for (Motion* motion : motions) motion->beginStep();
   for (Motion* motion : motions) motion->followHost();
   carryOnWheels();
@@ -319,7 +329,7 @@ void PhysicsWorld::carryOnWheels() {
 
 void PhysicsWorld::stopTunnelling() {
   bool anyStopped = false;
-  for (Motion* motion : motions_.all()) {
+  for (Motion* motion : bound_) {
     if (!motion->cluster || motion->body.kinematic || motion->isRiding()) continue;
     if (const auto wayBack = findTunnelling(*motion->cluster, tree_)) {
       motion->displace(*wayBack);

@@ -80,6 +80,9 @@ class PhysicsWorld final : public System {
   Ties ties_{*this, solver_};
   Touches touches_;
   Roster<Motion> motions_;
+  /// Of this step, those that are not alone: only these are stepped together, and only these can
+  /// tunnel or be struck by a projectile.
+  std::vector<Motion*> bound_;
   Roster<Fixture> triggers_;
   Roster<Fixture> projectiles_;
   Roster<Fixture> wheels_;

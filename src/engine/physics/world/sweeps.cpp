@@ -38,7 +38,10 @@ bool passedThrough(const Fixture& a, const Fixture& b) {
 }
 
 const Cluster* clusterCarrying(const Fixture& projectile) {
-  const Ref<Body> body = projectile.collider.body();
+  // A body that joins or leaves above it remakes the fixture; one that stops running is looked
+  // past.
+  Ref<Body> body = projectile.carrier;
+  if (!body || !body->motion()) body = projectile.collider.body();
   return body ? body->motion()->cluster : nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/render/gl/driver_memory.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/shader_files.h"
 
@@ -157,6 +158,7 @@ Program& Programs::get(const Material& material, unsigned features, Name fragmen
   }
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
 
+  ++buildsMade;
   const std::string ownVertexStage = material.shader.str() + ".vert";
   return programs_
       .try_emplace(key, ShaderFiles::has(ownVertexStage) ? ownVertexStage : "mesh.vert",

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/base/text.h"
+#include "engine/render/gl/driver_memory.h"
 #include "engine/render/render_settings.h"
 
 namespace skyrend::gl {
@@ -92,6 +93,7 @@ void beginUpload(const Texture& texture) {
 }
 
 void uploadMask(const Texture& texture) {
+  ++buildsMade;
   beginUpload(texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -124,6 +126,7 @@ void drawTriangles(const Draw& draw) {
 bool isUploaded(const Texture& texture) { return current<TextureCopy>(texture.gpu) != nullptr; }
 
 void upload(const Texture& texture, const Image& image) {
+  ++buildsMade;
   beginUpload(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.bytes().data());

@@ -19,7 +19,7 @@ COMPONENT(AI_PilotDogFight,
           FIELDS(aircraft, AP, minASL, minAS, maxAS, cruiseAS, cruiseASL, maxBank, maxPitch,
                  gainRoll, targetAttackDist, attackRelativeSpeed, homeMaxDist, homeMinDist, gunner,
                  myTarget, myHome, myHomeName, allowSetHomeName, goHome),
-          MESSAGES(SetHome, SetWaypoint, SetNewHomeName, FindHome));
+          MESSAGES(SetHome, SetWaypoint, FindHome), UNSENT(SetNewHomeName));
 
 void AI_PilotDogFight::onStart() {
   AP->activate_auto_pilot = true;

@@ -70,7 +70,7 @@ COMPONENT(AI_Multiplayer_Boss_Controller,
           FIELDS(DisableIfPlayerSide, DisableOnMultiplayer, units, spawnSpots, currentCount,
                  maxCurrentCount, maxAvailable, randomSpawnRadius, useInstantiateSceneObject,
                  delayTime, tHome),
-          MESSAGES(InitMission, Reset_AIs, SlowUpdate));
+          MESSAGES(InitMission, SlowUpdate), UNSENT(Reset_AIs));
 
 void AI_Multiplayer_Boss_Controller::onStart() {
   if (DisableOnMultiplayer && !Realtime::offline()) return;

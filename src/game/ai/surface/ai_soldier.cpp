@@ -8,7 +8,7 @@
 namespace skyrend {
 
 COMPONENT(SimpleCharacterMotor, FIELDS(charController, gravity, moveDirection),
-          MESSAGES(EnableSimpleController, disable));
+          MESSAGES(EnableSimpleController), UNSENT(disable));
 
 void SimpleCharacterMotor::EnableSimpleController() { charController->setEnabled(true); }
 
@@ -23,7 +23,7 @@ void SimpleCharacterMotor::onFrame() {
 COMPONENT(AI_Soldier,
           FIELDS(fAnimation, transportLayer, actionMode, controller, target, runningSpeed,
                  transportRadius, isEnable, tCharMesh),
-          MESSAGES(GetInPermitted, disable, enable, SetMode, SlowUpdate));
+          MESSAGES(SlowUpdate), UNSENT(GetInPermitted, disable, enable, SetMode));
 
 void AI_Soldier::onStep() {
   if (!isEnable) {

@@ -17,7 +17,7 @@ COMPONENT(RearViewMirrorController);
 COMPONENT(RearViewMirrorTurnOnOff, FIELDS(rearViewCamera, mirrorOffRenderMat),
           MESSAGES(OnBecameVisible));
 COMPONENT(OUTSIDE_SCR_control, FIELDS(UIdisplayName, auto_off_If_Inside),
-          MESSAGES(PilotEjected, DisableCameras, EnableCameras, SlowUpdate));
+          MESSAGES(PilotEjected, SlowUpdate), UNSENT(DisableCameras, EnableCameras));
 
 void cameraShaking::shake(float strength, float frames) {
   magnitude = strength;

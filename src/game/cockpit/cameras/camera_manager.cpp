@@ -19,7 +19,7 @@ COMPONENT(CameraManager,
           FIELDS(shadowDistance_simple, shadowDistance_good, shadowDistance_beautiful,
                  shadowDistance_fantastic, cameraControllers, cineviewController, index,
                  HUD_DisableOutSideRealistic, white_gun_rectile),
-          MESSAGES(ActiveCamera, TouchTap, ShakeCameraInOneSecond, MuteAllCamera));
+          MESSAGES(TouchTap, ShakeCameraInOneSecond), UNSENT(ActiveCamera, MuteAllCamera));
 STATICS(CameraManager, force_white_recile_on);
 
 void CameraManager::onStart() {

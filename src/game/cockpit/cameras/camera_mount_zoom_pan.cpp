@@ -30,7 +30,7 @@ bool isNearGround(const Object& unit) {
 COMPONENT(CameraMountZoomPan,
           FIELDS(ref_simaircraft_for_tail_cam_only, ref_for_spect_mode, OffsetX, OffsetY, x, y,
                  maxX, maxY, groundMode, ignoreResetZoomPan, ignoreZoomHeadTurnSense),
-          MESSAGES(ResetZoomPan, SetXYRotation), ORDER(60));
+          MESSAGES(ResetZoomPan), UNSENT(SetXYRotation), ORDER(60));
 STATICS(CameraMountZoomPan, telescopeHeadTurnSense);
 
 void CameraMountZoomPan::onStart() {

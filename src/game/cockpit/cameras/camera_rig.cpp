@@ -19,14 +19,14 @@ void enableAllSounds(bool enabled) {
 }  // namespace
 
 COMPONENT(CameraController, FIELDS(VRController), MESSAGES(EnableCamera, DisableCamera, SlowStart));
-COMPONENT(CameraLayerCulling, MESSAGES(ApplyDistSettings));
+COMPONENT(CameraLayerCulling, UNSENT(ApplyDistSettings));
 COMPONENT(CameraZoomController, FIELDS(childCamera, childCamera1, allowResetZoom),
           MESSAGES(ResetZoom), ORDER(90));
 STATICS(CameraZoomController, defaultFOV, maxFOV, minFOV, currentFOV);
 COMPONENT(OverrideDefaultFOV, FIELDS(overrideFOV, overrideMaxFOV, overrideMinFOV),
-          MESSAGES(overRideFOV));
+          UNSENT(overRideFOV));
 COMPONENT(CameraMountScript, FIELDS(mountPoint, mountPointTag, delayMode),
-          MESSAGES(mount_pos, mount_rot), ORDER(80));
+          UNSENT(mount_pos, mount_rot), ORDER(80));
 
 void CameraController::onCreate() {
   enableAllSounds(false);

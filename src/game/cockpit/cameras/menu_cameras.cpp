@@ -19,13 +19,13 @@ bool anyUnderPointer(std::span<const Ref<UITestPointerOver>> areas) {
 }  // namespace
 
 COMPONENT(CameraMover, FIELDS(positions, smooth, currentIndex),
-          MESSAGES(SetCurrentPos, NextPosition, PrevPosition, SetLastPos));
+          UNSENT(SetCurrentPos, NextPosition, PrevPosition, SetLastPos));
 COMPONENT(TranslateCamera, FIELDS(uiPointerOvers, translateSpeed, isDragging),
-          MESSAGES(TranslateToPosition));
+          UNSENT(TranslateToPosition));
 COMPONENT(PinchZoom,
           FIELDS(uiPointerOvers, fovCamera, perspectiveZoomSpeed, orthoZoomSpeed, minZoom, maxZoom,
                  isDragging),
-          MESSAGES(ZoomToOrthoSize));
+          UNSENT(ZoomToOrthoSize));
 COMPONENT(RotateCamera, FIELDS(rotateSpeed, minAngle, maxAngle, yRotate, xRotate));
 COMPONENT(DisableCameraMovement, FIELDS(rotateScript, pinchScript, UnclickablePanel, chatUIPanel),
           ORDER(-10));

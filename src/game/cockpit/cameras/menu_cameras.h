@@ -3,6 +3,7 @@
 // The cameras of the screens around the flying: battle panels, the tactical map and the hangar.
 
 #include "engine/core.h"
+#include "game/core/controls/cover_switches.h"
 
 namespace skyrend {
 
@@ -80,10 +81,8 @@ class RotateCamera final : public Component {
 };
 
 /// Freezes the hangar's camera while a panel, the chat or the message box is in front.
-class DisableCameraMovement final : public Component {
+class DisableCameraMovement final : public Component, public CameraCover {
  public:
-  static inline bool disableCameraMovement = false;
-
   Ref<RotateCamera> rotateScript;
   Ref<PinchZoom> pinchScript;
   Ref<Object> UnclickablePanel, chatUIPanel;

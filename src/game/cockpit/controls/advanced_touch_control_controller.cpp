@@ -7,17 +7,16 @@
 #include "game/cockpit/controls/panel_controls.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/hud/stat_text_manager.h"
-#include "game/combat/service/repair_delay_script.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/repair_state.h"
 #include "game/core/settings/global_input.h"
 #include "game/core/show.h"
 
 namespace skyrend {
 namespace {
 
-constexpr float kUprightTilt = -0.8f;  // g along the device's y axis
-constexpr float kEjectTravel = 0.1f;   // of the slider
+constexpr float kEjectTravel = 0.1f;  // of the slider
 
 template <class... Args>
 void tell(Ref<Object> target, Name message, Args... args) {
@@ -49,7 +48,7 @@ Ref<Panel> Panel::find() { return Scene::first<Panel>(Search::All); }
 void Panel::onStart() { onLateFrame(); }
 
 void Panel::onFrame() {
-  if (RepairDelayScript::repairing) return;
+  if (RepairInProgress::repairing) return;
   const Vec3 tilt = Input::acceleration();
   const float pitch = useAccleroZ ? elevatorCalibrate - tilt.z : tilt.y - elevatorCalibrate;
   throttleControl = sldThrottle->value;
@@ -87,10 +86,6 @@ void Panel::OnValueChange_Eject() {
 }
 
 void Panel::EnableTapJettison(bool shown) { show(buttonJettison, shown); }
-void Panel::EnableTapFlaps(bool shown) { show(textFLAPS, shown); }
-void Panel::EnableTapLandingGear(bool shown) { show(buttonGear, shown); }
-void Panel::EnableTapHook(bool shown) { show(buttonHook, shown); }
-void Panel::EnableTapAuto(bool shown) { show(buttonAuto, shown); }
 void Panel::EnableTapWeapon(bool shown) { show(buttonWeapon, shown); }
 void Panel::EnableTapCannon(bool shown) { show(buttonCannon, shown); }
 void Panel::EnableEject(bool shown) { show(sldEjectL, shown); }
@@ -147,12 +142,6 @@ void Panel::InitVehicleMode() {
 void Panel::AccelerometerCalibrate() {
   if (statsTextManager) statsTextManager->AddText("Control Calibrated!");
   _AccelerometerCalibrate();
-}
-
-void Panel::_AccelerometerCalibrate() {
-  const Vec3 rest = Input::deviceAcceleration();
-  useAccleroZ = rest.y <= kUprightTilt;
-  elevatorCalibrate = useAccleroZ ? rest.z : rest.y;
 }
 
 }  // namespace skyrend

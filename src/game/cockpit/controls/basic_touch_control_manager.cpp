@@ -17,9 +17,8 @@ constexpr float kVehicleZoomOut = 0.1f;   // of an aircraft's
 COMPONENT(BasicTouchControlManager,
           FIELDS(advTouchControl, flirScreen, panelBombSight, buttonNextAircraft, buttonNextGND,
                  buttonChat, goSpectator, chatBox, opticalSights, textSCORE),
-          MESSAGES(SetControlMode, ActivateOpticalSight, ButtonViewNextPlayer, ButtonViewPrevPlayer,
-                   ButtonChat, SlowUpdate),
-          ORDER(10));
+          MESSAGES(ButtonViewNextPlayer, ButtonViewPrevPlayer, ButtonChat, SlowUpdate),
+          UNSENT(SetControlMode, ActivateOpticalSight), ORDER(10));
 STATICS(BasicTouchControlManager, currentControlMode);
 COMPONENT(InitControlMode, FIELDS(controlMode));
 

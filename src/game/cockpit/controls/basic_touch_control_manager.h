@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/controls/device_orientation.h"
 
 namespace skyrend {
 
@@ -34,9 +35,8 @@ class BasicTouchControlManager final : public Component {
   void ButtonViewPrevPlayer();
   void ButtonChat();
 
-  /// A window has no orientation, so on a desktop these two do nothing.
-  static void LockDeviceOrientation() {}
-  static void FreeDeviceOrientation() {}
+  static void LockDeviceOrientation() { lockDeviceOrientation(); }
+  static void FreeDeviceOrientation() { freeDeviceOrientation(); }
 
  private:
   void onCreate() override;

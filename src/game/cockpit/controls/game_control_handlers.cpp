@@ -11,11 +11,12 @@ COMPONENT(GameControlUI, FIELDS(viewButton, autoButton, leftFireButton, rightFir
                                 caliberateButton, weaponButton, throttleText, healthText, fuelText,
                                 throttleSlider, ruddleSlider, leftEjectSlider, rightEjectSlider));
 COMPONENT(GameControlHandler, FIELDS(controlUI),
-          MESSAGES(RuddleDefault, BeginSliderRuddle, EjectDefault, LeftFireClicked,
-                   RightFireClicked, WeaponClicked, CaliberateClicked, ViewClicked, AutoClicked));
+          MESSAGES(LeftFireClicked, RightFireClicked, WeaponClicked, CaliberateClicked, ViewClicked,
+                   AutoClicked),
+          UNSENT(RuddleDefault, BeginSliderRuddle, EjectDefault));
 COMPONENT(ThrottleUI_Handler, FIELDS(throttleSlider, throttlePercentageText));
-COMPONENT(RudderUI_Handler, FIELDS(ruddleSlider), MESSAGES(RuddleDefault, RuddleSlideValue));
-COMPONENT(EjectUI_Handler, FIELDS(leftEjectSlider, rightEjectSlider), MESSAGES(EjectDefault));
+COMPONENT(RudderUI_Handler, FIELDS(ruddleSlider), UNSENT(RuddleDefault, RuddleSlideValue));
+COMPONENT(EjectUI_Handler, FIELDS(leftEjectSlider, rightEjectSlider), UNSENT(EjectDefault));
 COMPONENT(AutoUI_Handler, MESSAGES(AutoClicked));
 COMPONENT(CaliberateUI_Handler, MESSAGES(CaliberateClicked));
 COMPONENT(ViewUI_Handler, MESSAGES(ViewClicked));

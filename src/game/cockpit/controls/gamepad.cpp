@@ -34,7 +34,7 @@ bool becomeInstance(T& component) {
 }  // namespace
 
 COMPONENT(GamePadMainController, FIELDS(act),
-          MESSAGES(OnGamePadConnected, OnGamePadDisConnected, OnGamePadPaused, SlowUpdate));
+          MESSAGES(OnGamePadConnected, OnGamePadDisConnected, SlowUpdate), UNSENT(OnGamePadPaused));
 STATICS(GamePadMainController, gamePadAvailable);
 COMPONENT(GamePadMainGamePlayController, FIELDS(fireTrigger, changeWeapon, flap, gear, view, zoom));
 COMPONENT(GamePadPanelRelay, MESSAGES(TouchTap, TouchHold, TouchRelease));

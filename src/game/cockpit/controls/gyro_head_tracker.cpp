@@ -11,7 +11,7 @@ float amplified(float degrees) { return Utils::expo_function(signedAngle(degrees
 
 }  // namespace
 
-COMPONENT(GyroHeadTracker, MESSAGES(StartTracking, StopTracking, PauseTracking, RestartTracking));
+COMPONENT(GyroHeadTracker, UNSENT(StartTracking, StopTracking, PauseTracking, RestartTracking));
 
 void GyroHeadTracker::onCreate() {
   if (makeKit) kit_ = makeKit();

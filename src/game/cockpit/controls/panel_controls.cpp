@@ -9,7 +9,7 @@ namespace skyrend {
 constexpr float kReferenceWidth = 1024;  // pixels
 
 COMPONENT(JoystickController, FIELDS(MovementRange, output));
-COMPONENT(UISliderLock, FIELDS(targetSlider, sliderValue, isLocked), MESSAGES(SetSliderValue),
+COMPONENT(UISliderLock, FIELDS(targetSlider, sliderValue, isLocked), UNSENT(SetSliderValue),
           ORDER(-60));
 COMPONENT(UISliderAutoReturn, FIELDS(targetSlider, returnValue, isLocked), ORDER(-60));
 COMPONENT(UITestPointerOver, FIELDS(isOver, activeTouchIndex, fingerCount, eventReceiver));

@@ -6,7 +6,7 @@
 
 namespace skyrend {
 
-COMPONENT(TouchInput, FIELDS(firstCamera, secondCamera, RayLen, touchCount), MESSAGES(swapCamera));
+COMPONENT(TouchInput, FIELDS(firstCamera, secondCamera, RayLen, touchCount), UNSENT(swapCamera));
 
 void TouchInput::onFrame() {
   if (!camera_ || !camera_->enabled()) return;

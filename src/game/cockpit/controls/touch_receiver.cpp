@@ -8,8 +8,9 @@ COMPONENT(TouchReceiver,
           FIELDS(touchEventTarget, allowDrag, DragXAxisAllow, DragYAxisAllow, allowTap, doubleTap,
                  tapMinTime, tapMaxTime, doubleTapDelay, allowTapHold, tapHoldTime, autoCenter,
                  travelLimitMax, travelLimitMin, output),
-          MESSAGES(touchDown, touchMove, touchUp, touchCancel, resetTouch, maxOutput,
-                   setTouchPosition, setTouchEventTarget, setAllowHold, calcOutput, SlowUpdate));
+          MESSAGES(touchDown, touchMove, touchUp, SlowUpdate),
+          UNSENT(touchCancel, resetTouch, maxOutput, setTouchPosition, setTouchEventTarget,
+                 setAllowHold, calcOutput));
 
 void TouchReceiver::onStart() {
   orgPos = downPos_ = object().localPosition();

@@ -11,7 +11,7 @@ namespace skyrend {
 constexpr float kDotsPerInch = 132;
 
 COMPONENT(TouchCheckBox, FIELDS(state), MESSAGES(TouchTap));
-COMPONENT(TouchSlideBar, FIELDS(touchSlideBar, val, minVal, maxVal), MESSAGES(setValue));
+COMPONENT(TouchSlideBar, FIELDS(touchSlideBar, val, minVal, maxVal), UNSENT(setValue));
 COMPONENT(TouchProgressBar, FIELDS(val, minVal, maxVal, travelWidth));
 COMPONENT(TouchObjectEditor, FIELDS(position, guiCam));
 COMPONENT(TouchReceiverZoomPanExtension,

@@ -24,7 +24,7 @@ COMPONENT(HUDHightLightScript,
           FIELDS(layerMask, radarRadius, minRadius, texture, markSize, markColor, objectTag,
                  distanceUnit, distanceConvertionFactor, updateTime, calcDistance, isDot,
                  HUD_active),
-          MESSAGES(DisableHUDs, EnableHUDs, SlowUpdate));
+          MESSAGES(SlowUpdate), UNSENT(DisableHUDs, EnableHUDs));
 STATICS(HUDHightLightScript, isActive, radarRadiusFactor);
 
 void HUDHightLightScript::onStart() {

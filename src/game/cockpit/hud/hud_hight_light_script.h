@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/controls/cover_switches.h"
 
 namespace skyrend {
 
@@ -8,9 +9,8 @@ class Texture;
 
 /// Draws a mark with its range over each unit of some layers or, without a picture, its name and
 /// health.
-class HUDHightLightScript final : public Component {
+class HUDHightLightScript final : public Component, public HudCover {
  public:
-  static inline bool isActive = true;         ///< cleared by panels that cover the battle
   static inline float radarRadiusFactor = 1;  ///< set by the control mode
 
   LayerMask layerMask = 0;

@@ -46,7 +46,7 @@ COMPONENT(HUDItem_controller, FIELDS(icon, label));
 COMPONENT(HUDDisplayUI,
           FIELDS(targetSearching, itemTemplate, item_max, targetTag, minDistance, maxDistance,
                  textColor, icon, targetList),
-          MESSAGES(AddTarget, SlowUpdate), ORDER(95));
+          MESSAGES(SlowUpdate), UNSENT(AddTarget), ORDER(95));
 
 void HUDTargetSearching::SlowUpdate() {
   const Ref<Camera> camera = Camera::main();

@@ -10,7 +10,8 @@ namespace skyrend {
 constexpr float kTick = 0.15f;  // s
 
 COMPONENT(NaviText, FIELDS(viewPort, fontSize, delayFactor, textToDisplay, isDisplaying),
-          MESSAGES(showText, showTexts, disableTextures, GamePause, GameResume, SlowUpdate));
+          MESSAGES(showText, showTexts, GamePause, GameResume, SlowUpdate),
+          UNSENT(disableTextures));
 STATICS(NaviText, isActive, isBusy);
 
 void NaviText::onStart() {

@@ -8,7 +8,7 @@ namespace skyrend {
 constexpr float kShownFor = 5;  // s
 
 COMPONENT(StatTextManager, FIELDS(textStatText, aud, overSpeedRedText, prevStr, maxLines),
-          MESSAGES(AddText, Clear, DisableText), ORDER(-90));
+          MESSAGES(DisableText), UNSENT(AddText, Clear), ORDER(-90));
 
 void StatTextManager::post(const std::string& text) {
   if (const auto line = Scene::first<StatTextManager>()) line->AddText(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/controls/status_line.h"
 
 namespace skyrend {
 
@@ -8,19 +9,18 @@ class AudioSource;
 class Text;
 
 /// The status line: short notices from the vehicle's systems, the newest on top.
-class StatTextManager final : public Component {
+class StatTextManager final : public StatusLine {
  public:
   /// Adds a notice to the scene's status line, if it has one.
   static void post(const std::string& text);
 
   Ref<Text> textStatText;
   Ref<AudioSource> aud;
-  Ref<Object> overSpeedRedText;  ///< switched by the airframe's over-speed check
-  std::string prevStr;           ///< the last notice
-  int maxLines = 4;              ///< older notices fall off the end
+  std::string prevStr;  ///< the last notice
+  int maxLines = 4;     ///< older notices fall off the end
 
-  void AddText(const std::string& text);
-  void Clear();
+  void AddText(const std::string& text) override;
+  void Clear() override;
   void DisableText();
 
  private:

@@ -26,7 +26,7 @@ COMPONENT(FireRadarDisplay,
                  BoreSightRadar_YawFOV, selectorCollisionRadius, radarDisplayLimitX,
                  radarDisplayLimitY, blipAppearTime, isAllowToggleLock, displaySelectButton,
                  displayLockButton, isBoreSightMode, lockTarget, setTarget, blipIndex),
-          MESSAGES(RadarUpdate, TouchTap, LockTarget, PilotEjected, SlowUpdate));
+          MESSAGES(RadarUpdate, TouchTap, PilotEjected, SlowUpdate), UNSENT(LockTarget));
 
 void FireRadarDisplay::onStart() {
   showSearch(true);

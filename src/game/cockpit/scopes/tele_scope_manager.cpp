@@ -42,7 +42,7 @@ constexpr float kWidestPan = 20;
 COMPONENT(TeleScopeManager,
           FIELDS(bombardierComp, aimTrimmingGunner, aimTrimmingGunner2, cameraPanelDisplay,
                  opticalSight_index, max_scope_FOV, act),
-          MESSAGES(tapViewScope, TurnOn_Scope, TurnOff_Scope), ORDER(20));
+          MESSAGES(tapViewScope, TurnOff_Scope), UNSENT(TurnOn_Scope), ORDER(20));
 
 void TeleScopeManager::onCreate() {
   camMan = Scene::first<CameraManager>(Search::All);

@@ -24,8 +24,8 @@ COMPONENT(SimRWRReceiver,
                  blipDelay, volume, timer),
           MESSAGES(RWR_Vector_SEARCH, RWR_Vector_LOCK, RWR_Vector_LAUNCH, PilotEjected,
                    SlowUpdate));
-COMPONENT(RadarPickup, FIELDS(pickupTag, timer),
-          MESSAGES(RWR_Audible, RWR_Audible_Loop, SlowUpdate));
+COMPONENT(RadarPickup, FIELDS(pickupTag, timer), MESSAGES(SlowUpdate),
+          UNSENT(RWR_Audible, RWR_Audible_Loop));
 
 void SimRWRTrans::RadarUpdate() {
   if (!simRadar) return;

@@ -14,7 +14,7 @@ constexpr float kLatestFirstScan = 30;  // s; spreads the radars of a battle ove
 COMPONENT(SimRadar,
           FIELDS(radarRange, targetLayer, radarBlockLayer, _scanFreq, minDistance, maxYawFOV,
                  maxPitchFOV, pitchOffset, targetTag, targetListCount, closestTarget),
-          MESSAGES(SetRadarScanFrequency, SlowStart, SlowUpdate));
+          MESSAGES(SlowStart, SlowUpdate), UNSENT(SetRadarScanFrequency));
 
 void SimRadar::onEnable() {
   if (!isPending("SlowUpdate")) repeat("SlowUpdate", 0.5f, 1 / _scanFreq);

@@ -7,8 +7,9 @@ namespace skyrend {
 
 COMPONENT(PartialDamageController,
           FIELDS(isRemote, myHealthPercentage, simDamage, damagableObjects),
-          MESSAGES(Damage, PartialDamage_SetName, REMOTE_PartialDamage, REMOTE_PartialHealth,
-                   SetStateSyncRemoteRef, SetSyncDamageRef, RePair));
+          MESSAGES(Damage, PartialDamage_SetName, REMOTE_PartialDamage, SetStateSyncRemoteRef,
+                   SetSyncDamageRef, RePair),
+          UNSENT(REMOTE_PartialHealth));
 
 Ref<Object> PartialDamageController::unit() const {
   return simDamage ? &simDamage->object() : nullptr;

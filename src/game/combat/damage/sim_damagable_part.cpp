@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/combat/damage/unit_classes.h"
 #include "game/combat/munition.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
@@ -9,7 +10,6 @@
 #include "game/core/removal.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/surroundings.h"
-#include "game/modes/referee_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -26,47 +26,10 @@ COMPONENT(BattleEndWatch, MESSAGES(GameStop));
 
 namespace {
 
-constexpr double kCreditWindow = 45.001;   // s, with room for the rounding of frame times
 constexpr float kSideEchoDelay = 2;        // s
 constexpr float kPartBreakSpeed = 25;      // m/s
 constexpr float kCrashDamageRate = 0.02f;  // of full health, for each m/s
 constexpr float kWorstCrashDamage = 5000;
-
-struct UnitClass {
-  float armour = 0;  ///< the least hit that counts
-  int credit = 0;
-  Name report, count;
-  bool flies = false;
-};
-
-UnitClass classOf(UnitType type) {
-  const auto ground = [](float armour) {
-    return UnitClass{armour, 1, "GND_kill_report", "GND_kill"};
-  };
-  const auto bomber = [](int credit) {
-    return UnitClass{0, credit, "BOMBER_kill_report", "BOMBER_kill", true};
-  };
-  switch (type) {
-    case UnitType::AIR: return {0, 4, "AIR_kill_report", "AIR_kill", true};
-    case UnitType::BOMBER1: return bomber(4);
-    case UnitType::BOMBER2: return bomber(5);
-    case UnitType::BOMBER3: return bomber(6);
-    case UnitType::BOMBER4: return bomber(8);
-    case UnitType::GND: return ground(0);
-    case UnitType::AMOR0: return ground(50);
-    case UnitType::AMOR1: return ground(100);
-    case UnitType::AMOR2: return ground(200);
-    case UnitType::AMOR3: return ground(400);
-    case UnitType::AMOR4: return ground(600);
-    case UnitType::NAVAL: return {400, 5, "NAV_kill_report", "NAV_kill"};
-    case UnitType::BUILDING: return {800, 3, "BUILDING_kill_report", "BUILDING_kill"};
-  }
-  return {};
-}
-
-int sideOf(const Player& player) {
-  return property<int>(player.properties, "mySide").value_or(kNoSide);
-}
 
 bool isCrashLayer(int layer) {
   constexpr LayerMask kVehicles = layerBit(layers::kDefault) | layers::kUnitsMask;
@@ -83,8 +46,9 @@ COMPONENT(SimDamagablePart,
                  lastDamageByPlayers, lastDamageByPlayerName, lastDamageBySide, damagableSync,
                  DamageModelV2, isCrashReported, isExplode, isReportedDeath),
           MESSAGES(Damage, RealDamage, DamagePlayerOnly, TotalDamage, SetLastDamageByPlayer,
-                   SetSide, DamageActive, PilotEjected, CrashReport, Explode, ReportDeath,
-                   RequestSyncConnnect, RePair, SlowStart));
+                   SetSide, DamageActive, PilotEjected, CrashReport, Explode, ReportDeath, RePair,
+                   SlowStart),
+          UNSENT(RequestSyncConnnect));
 
 void SimDamagablePart::onCreate() {
   health = health_total;
@@ -160,16 +124,7 @@ void SimDamagablePart::joltPlayer(float percent) const {
   if (camera && !isPilotEjected) camera->send("ShakeCamera", percent);
 }
 
-void SimDamagablePart::SetLastDamageByPlayer(Ref<Player> player) {
-  if (!player) return;
-  lastDamageByPlayer = player;
-  lastDamageByPlayerName = player->name;
-  lastDamageBySide = sideOf(*player);
-  lastDamageTime_ = Clock::precise();
-  if (lastDamageBySide != mySide && std::ranges::count(lastDamageByPlayers, player) == 0) {
-    lastDamageByPlayers.push_back(player);
-  }
-}
+void SimDamagablePart::SetLastDamageByPlayer(Ref<Player> player) { noteAttacker(player, mySide); }
 
 void SimDamagablePart::RePair() {
   if (isExplode) return;
@@ -287,57 +242,13 @@ void SimDamagablePart::CrashReport() {
   if (isLocalPlayers()) {
     GlobalGameSession::player_destroyed_item_names += Global::PlayerAircraftName + ",";
   }
-  if (!lastDamageByPlayer || Clock::precise() - lastDamageTime_ > kCreditWindow) {
-    if (!isLocalPlayers()) countLoss();
-    return;
-  }
-  lastDamageBySide = sideOf(*lastDamageByPlayer);
-  logInfo("{} is credited to {}", object().name(), lastDamageByPlayerName);
-  if (lastDamageBySide == mySide) {
-    reportFriendlyKill();
-  } else if (flightEnv_) {
-    creditEnemyKill();
-  } else {
-    return;
-  }
-  lastDamageByPlayer = nullptr;
-  lastDamageByPlayers.clear();
+  settle(credited());
 }
 
-void SimDamagablePart::creditEnemyKill() {
-  for (const Ref<Player> player : lastDamageByPlayers) {
-    if (player && player != lastDamageByPlayer) flightEnv_->broadcast("ASSIST_kill_report", player);
-  }
-  const UnitClass kind = classOf(unitType);
-  if (kind.report.empty()) return;
-  ReportKillToReferee(kind.credit);
-  flightEnv_->broadcastRequired(kind.report, lastDamageByPlayer, !isLocalPlayers());
-  countLoss();
-}
+void SimDamagablePart::ReportKillToReferee(int credit) { reportToReferee(credited(), credit); }
 
-void SimDamagablePart::reportFriendlyKill() {
-  if (!lastDamageByPlayer->isLocal()) {
-    if (flightEnv_)
-      flightEnv_->broadcastRequired("FRIENDLY_kill_report", lastDamageByPlayer, !isLocalPlayers());
-  } else if (!isLocalPlayers()) {
-    if (mySide == kAllies) ++RefereeManager::side2_kill_count_extra;
-    if (mySide == kAxis) ++RefereeManager::side1_kill_count_extra;
-  }
-}
-
-void SimDamagablePart::countLoss() const {
-  const Name message = classOf(unitType).count;
-  if (flightEnv_ && !message.empty()) flightEnv_->broadcast(message, static_cast<float>(mySide));
-}
-
-void SimDamagablePart::ReportKillToReferee(int credit) {
-  // Offline the hub would hand the score straight back, and it would count twice.
-  if (Realtime::offline()) return void(GlobalGameSession::my_score += credit);
-  if (flightEnv_) flightEnv_->send("Score_Report", lastDamageByPlayer, credit);
-  if (mySide != kAllies && mySide != kAxis) return;
-  const std::string key = mySide == kAllies ? "side_2_victory_point" : "side_1_victory_point";
-  const int points = property<int>(Realtime::roomProperties(), key).value_or(0);
-  Realtime::setRoomProperties({{key, points + credit}});
+KillCredit::Unit SimDamagablePart::credited() const {
+  return {object(), flightEnv_, unitType, mySide, isLocalPlayers()};
 }
 
 bool isHarmful(Vec2 hit) { return std::isfinite(hit.x) && hit.x >= 0 && hit.y != kObserverSide; }

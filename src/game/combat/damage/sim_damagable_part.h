@@ -2,12 +2,11 @@
 
 #include "engine/core.h"
 #include "engine/physics/listeners.h"
+#include "game/combat/damage/kill_credit.h"
 #include "game/core/kinds.h"
 #include "game/core/layers.h"
 
 namespace skyrend {
-
-class Player;
 
 /// Land, and all scenery but the smallest: what a vehicle can crash into.
 inline constexpr LayerMask kCrashLayers = layerBit(layers::kTerrain) | kAllLayers
@@ -16,9 +15,10 @@ inline constexpr LayerMask kCrashLayers = layerBit(layers::kTerrain) | kAllLayer
 /// False for an observer's shot, and for an amount that is negative or no number.
 bool isHarmful(Vec2 hit);
 
-/// The health of one unit, and the one place that decides armour, kill credit and assists. A hit
-/// is a vector: the amount, and the attacker's side (0 the environment, -1 an observer's shot).
-class SimDamagablePart final : public Component, public CollisionListener {
+/// The health of one unit, and the one place that decides armour, crashes and, through its
+/// KillCredit, kill credit and assists. A hit is a vector: the amount, and the attacker's side
+/// (0 the environment, -1 an observer's shot).
+class SimDamagablePart final : public Component, public CollisionListener, public KillCredit {
  public:
   UnitType unitType = UnitType::GND;
   int mySide = 1;
@@ -37,10 +37,6 @@ class SimDamagablePart final : public Component, public CollisionListener {
   float runwayImpactSpeed = 150;    ///< m/s against paving, and on its wheels
   float grassImpactSpeed = 50;      ///< m/s
   bool isPilotEjected = false;
-  Ref<Player> lastDamageByPlayer;
-  std::vector<Ref<Player>> lastDamageByPlayers;  ///< the enemies who have hit it
-  std::string lastDamageByPlayerName;
-  int lastDamageBySide = -1;
   Ref<Object> damagableSync;   ///< is told of each hit
   bool DamageModelV2 = false;  ///< neither a crash nor zero health explodes it
   bool isCrashReported = false;
@@ -85,12 +81,9 @@ class SimDamagablePart final : public Component, public CollisionListener {
   float impactLimit(const Collision& collision) const;
   void crashInto(Object& obstacle, float speed);
   void strikeWater();
-  void creditEnemyKill();
-  void reportFriendlyKill();
-  void countLoss() const;
+  Unit credited() const;
 
   Ref<Object> flightEnv_;
-  double lastDamageTime_ = 0;  ///< s
   bool announcingSide_ = false;
   bool blownUp_ = false;
   bool struckWater_ = false;

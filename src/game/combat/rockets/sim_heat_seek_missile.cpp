@@ -22,8 +22,9 @@ COMPONENT(SimHeatSeekMissile, BASE(Munition),
                  EngineStartDelay, trackDelay, maxPitchFOV, maxYawFOV, explosion, collidersToIgnore,
                  trailRender, myTarget, manuFactor, damagePlayerOnly, isArmed, rockEngineOn,
                  notIgnite, notLock, isExploded),
-          MESSAGES(Fire, SetHeatSeekTarget, ClearHeatSeekTarget, SetActiveTarget,
-                   SetSemiActiveTarget, ClearSemiActiveTarget, SetObserverMode, SetSide));
+          MESSAGES(Fire, SetHeatSeekTarget, ClearHeatSeekTarget, SetSemiActiveTarget,
+                   ClearSemiActiveTarget, SetObserverMode, SetSide),
+          UNSENT(SetActiveTarget));
 
 SimHeatSeekMissile::SimHeatSeekMissile() {
   mySide = kAllies;

@@ -6,7 +6,7 @@
 namespace skyrend {
 
 COMPONENT(RepairDelayScript, FIELDS(repairDelayPanel, txtDesc, counter),
-          MESSAGES(StartRepairDelay, StopRepair, DelayUpdate));
+          MESSAGES(StartRepairDelay, DelayUpdate), UNSENT(StopRepair));
 STATICS(RepairDelayScript, repairing);
 
 void RepairDelayScript::onCreate() {

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/repair_state.h"
 
 namespace skyrend {
 
 class Text;
 
 /// The countdown of a repair bought in the field.
-class RepairDelayScript final : public Component {
+class RepairDelayScript final : public Component, public RepairInProgress {
  public:
-  static inline bool repairing = false;  ///< the throttle and the rudder are frozen meanwhile
-
   Ref<Object> repairDelayPanel;
   Ref<Text> txtDesc;
   int counter = 0;  ///< s left

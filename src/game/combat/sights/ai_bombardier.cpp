@@ -8,7 +8,7 @@ namespace skyrend {
 COMPONENT(AI_Bombardier,
           FIELDS(acf, targetTag, myTarget, carpetRadius, bombRack, dropRate, dropNow, distToDrop,
                  targetDist2D, autoDropBomb, autoFindTarget, myDrag, myWeight, g),
-          MESSAGES(SetBombWeight, SetBombDrag, FindTarget, DropBomb));
+          MESSAGES(FindTarget, DropBomb), UNSENT(SetBombWeight, SetBombDrag));
 
 void AI_Bombardier::onStart() {
   if (autoFindTarget) repeat("FindTarget", 5, 5);

@@ -26,7 +26,8 @@ COMPONENT(SimBomb, BASE(Munition),
                  collidersToIgnore, isTumble, isArmed, isRemote, isAI, ExplodeOnContact,
                  isIgnoreWater),
           MESSAGES(Fire, JettisonDrop, SetSide, SetInternalBombMount, SetRemoteMode,
-                   SetObserverMode, SetAIAircraft, SetStartSpeedV3, BreakFree, BombExplode));
+                   SetObserverMode, SetAIAircraft, BreakFree, BombExplode),
+          UNSENT(SetStartSpeedV3));
 
 SimBomb::SimBomb() {
   mySide = kAllies;

@@ -41,7 +41,7 @@ void SimTVGuided::onDestroy() {
 COMPONENT(SimTV_TGP,
           FIELDS(targetLayers, guideCamera, goWeaponRack, weaponManager, selectWeaponIndex,
                  tvScreen, TVoff_material, TVon_material, range, weaponDropManager, act),
-          MESSAGES(Trigger, ActivateCamera, DeActivateCamera, SlowStart));
+          MESSAGES(Trigger, ActivateCamera, SlowStart), UNSENT(DeActivateCamera));
 
 void SimTV_TGP::onStart() {
   if (guideCamera) guideCamera->setEnabled(false);

@@ -7,7 +7,6 @@
 #include "game/core/global.h"
 #include "game/core/sea_level.h"
 #include "game/flight/systems/sim_landing_gear.h"
-#include "game/world/sky/sun_moon_controller.h"
 
 namespace skyrend {
 
@@ -29,8 +28,9 @@ COMPONENT(GunTurretAIController,
                  aim_error_factor, scatter, simLandingGear, ActOnlyGearUp, fire, targetPitchAngle,
                  targetYawAngle, damage, targetGunGroup, targetGunGroups),
           MESSAGES(SetTargetList, SetTargetDist, ClearAllTargets, SetFireRateFactor, UpdateHealth,
-                   SetAct, PlayerBailed, VehicleDestroyed, WeaponAct, WeaponDeAct, SetWeaponIndex,
-                   SetWeaponManager, Trigger, ReplyWithDesc, FireOnceReset, GunAngleCalc, FireNow));
+                   PlayerBailed, VehicleDestroyed, WeaponAct, WeaponDeAct, SetWeaponIndex,
+                   SetWeaponManager, Trigger, ReplyWithDesc, FireOnceReset, GunAngleCalc, FireNow),
+          UNSENT(SetAct));
 COMPONENT(GunTurretAISetFireRate, FIELDS(fireRate), MESSAGES(SlowStart));
 
 void GunTurretAIController::onStart() {
@@ -86,7 +86,7 @@ Vec3 GunTurretAIController::leadPoint(const Body& target) {
   const Vec3 position = target.object().position();
   const float flightTime = myTargetDistance / Global::bulletVelocity * kLeadFactor;
   const float heightError = kHeightPerError * aim_error_factor;
-  const float timeError = aim_error_factor + kNightError * SunMoonController::gunner_error_factor;
+  const float timeError = aim_error_factor + kNightError * NightGunnery::gunner_error_factor;
   broadcast("SetTimer", flightTime);
   broadcast("SetTargetASL", fromSeaLevel(position).y + randomRange(-heightError, heightError));
   return position + target.velocity * (flightTime + randomRange(-timeError, timeError));

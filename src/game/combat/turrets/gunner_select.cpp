@@ -33,7 +33,7 @@ void GunnerSelectController::TurnOff() {
 
 COMPONENT(GunnerSelectPanelManager,
           FIELDS(rectRawImg, gunnerSelectPanel, buttonPanel, selectController, buttonTemplate),
-          MESSAGES(Activate, ButtonClick, TurnOff));
+          MESSAGES(ButtonClick, TurnOff), UNSENT(Activate));
 
 void GunnerSelectPanelManager::Activate() {
   if (const Ref<Object> parent = object().parent()) parent->broadcast("StartAutoPilot");

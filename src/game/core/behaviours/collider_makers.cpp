@@ -71,7 +71,7 @@ void Replace_MeshCollider_to_BoxCollider::onFrame() {
   }
 }
 
-COMPONENT(MeshColliderManagerOnActive, MESSAGES(colliderForchildren));
+COMPONENT(MeshColliderManagerOnActive, UNSENT(colliderForchildren));
 
 void MeshColliderManagerOnActive::colliderForchildren(bool status) {
   for (Object* child : object().children()) {

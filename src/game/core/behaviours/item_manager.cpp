@@ -5,7 +5,7 @@
 
 namespace skyrend {
 
-COMPONENT(ItemManager, FIELDS(items, itemPresets), MESSAGES(AddNew));
+COMPONENT(ItemManager, FIELDS(items, itemPresets), UNSENT(AddNew));
 
 std::optional<Item> ItemManager::AddNew(const std::string& name) {
   const auto preset = itemPresets.find(name);

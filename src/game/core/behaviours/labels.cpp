@@ -29,7 +29,8 @@ void TextBlinking::SlowUpdate() {
   text->color = lit_ ? colors::kRed : colors::kClear;
 }
 
-COMPONENT(ShowSliderValue, FIELDS(unitString), MESSAGES(UpdateLabel, UpdateTodo, UpdateLabelRaw));
+COMPONENT(ShowSliderValue, FIELDS(unitString), MESSAGES(UpdateLabel, UpdateLabelRaw),
+          UNSENT(UpdateTodo));
 
 void ShowSliderValue::UpdateLabelRaw(float value) {
   if (const Ref<Text> label = get<Text>()) label->text = toText(roundToInt(value)) + unitString;

@@ -5,7 +5,7 @@
 
 namespace skyrend {
 
-COMPONENT(TimedDestroy, FIELDS(timeOut, detachChildren), MESSAGES(ApplyTime, DestroyNow));
+COMPONENT(TimedDestroy, FIELDS(timeOut, detachChildren), MESSAGES(DestroyNow), UNSENT(ApplyTime));
 
 void TimedDestroy::onCreate() { ApplyTime(timeOut); }
 

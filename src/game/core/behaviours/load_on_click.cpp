@@ -4,7 +4,7 @@
 
 namespace skyrend {
 
-COMPONENT(LoadOnClick, FIELDS(loadingPanel), MESSAGES(LoadScene, LoadingPanel));
+COMPONENT(LoadOnClick, FIELDS(loadingPanel), UNSENT(LoadScene, LoadingPanel));
 
 void LoadOnClick::LoadScene(int index) {
   constexpr std::array kScenes{"boot", "intro", "MainUI", "MainGamePlay"};

@@ -5,7 +5,7 @@
 
 namespace skyrend {
 
-COMPONENT(ObjectInfo, FIELDS(myObjectiveType), MESSAGES(PrimaryTargetSideCode));
+COMPONENT(ObjectInfo, FIELDS(myObjectiveType), UNSENT(PrimaryTargetSideCode));
 
 void ObjectInfo::PrimaryTargetSideCode(int code) {
   if (code >= 0 && code <= static_cast<int>(ObjectiveType::PrimarySide2)) {

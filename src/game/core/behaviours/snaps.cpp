@@ -2,8 +2,8 @@
 
 #include "engine/core.h"
 #include "engine/physics/physics.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/core/behaviours/markers.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/core/layers.h"
 #include "game/flight/sim_atmosphere.h"
 
@@ -22,7 +22,7 @@ std::optional<RayHit> standOnSurface(Object& object, LayerMask surfaces, float h
 }
 
 void setPlayerThrottle(float throttle) {
-  if (const auto panel = AdvancedTouchControlController::find()) panel->setThrottle(throttle);
+  if (const auto panel = CockpitPanel::find()) panel->setThrottle(throttle);
 }
 
 }  // namespace

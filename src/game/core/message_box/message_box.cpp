@@ -2,8 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/ui/picture.h"
-#include "game/cockpit/cameras/menu_cameras.h"
-#include "game/cockpit/hud/hud_hight_light_script.h"
+#include "game/core/controls/cover_switches.h"
 
 namespace skyrend {
 
@@ -12,15 +11,13 @@ COMPONENT(MessageBox,
                  NoButton, goCaller),
           MESSAGES(OkButton_clicked, YesButton_clicked, NoButton_clicked));
 
-void MessageBox::onCreate() { DisableCameraMovement::disableCameraMovement = true; }
+void MessageBox::onCreate() { CameraCover::disableCameraMovement = true; }
 
-void MessageBox::onStart() {
-  savedHUDActiveStage1 = std::exchange(HUDHightLightScript::isActive, false);
-}
+void MessageBox::onStart() { savedHUDActiveStage1 = std::exchange(HudCover::isActive, false); }
 
 void MessageBox::onDisable() {
-  DisableCameraMovement::disableCameraMovement = false;
-  if (savedHUDActiveStage1) HUDHightLightScript::isActive = *savedHUDActiveStage1;
+  CameraCover::disableCameraMovement = false;
+  if (savedHUDActiveStage1) HudCover::isActive = *savedHUDActiveStage1;
 }
 
 void MessageBox::SetText(const std::string& message) { MessageText->text = message; }

@@ -6,8 +6,8 @@
 
 namespace skyrend {
 
-COMPONENT(MessageBoxHandler,
-          MESSAGES(AskToQuit, QuitGame, MsgBoxYesButton_clicked, MsgBoxNoButton_clicked));
+COMPONENT(MessageBoxHandler, MESSAGES(QuitGame, MsgBoxYesButton_clicked, MsgBoxNoButton_clicked),
+          UNSENT(AskToQuit));
 
 void MessageBoxHandler::AskToQuit() {
   MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxYESNO,

@@ -6,7 +6,7 @@
 namespace skyrend {
 
 COMPONENT(PanelHandle, FIELDS(questionPanel, yesButton, noButton, questionText, yesText, noText),
-          MESSAGES(ButtonPressed, QuestionText, YesNoText));
+          UNSENT(ButtonPressed, QuestionText, YesNoText));
 
 void PanelHandle::onStart() { questionPanel->setActive(false); }
 

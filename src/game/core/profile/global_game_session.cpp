@@ -7,11 +7,12 @@
 #include "engine/ui/text.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/profile/player_squadron.h"
+#include "game/core/store/backend_requests.h"
 #include "game/core/store/player_pref_bool.h"
 #include "game/online/corva_cloud_api.h"
 #include "game/online/game_center_controller.h"
 #include "game/online/military_unit_manager.h"
-#include "game/online/playfab_skr_lib.h"
 
 namespace skyrend {
 namespace {
@@ -112,7 +113,7 @@ void GlobalGameSession::reset() {
   save();
 }
 
-void GlobalGameSession::onCreate() { PlayfabSKRLib::prevent_download_data = true; }
+void GlobalGameSession::onCreate() { BackendRequests::prevent_download_data = true; }
 
 void GlobalGameSession::onStart() { callAfter("SlowStart", 1); }
 
@@ -144,7 +145,7 @@ Routine GlobalGameSession::SubmitLeaderboard() {
   if (!api) co_return;
   const WebRequest request =
       api->Leaderboard_Add({.player_id = GameCenterController::LoadPlayerID(),
-                            .team_id = MilitaryUnitManager::myUnitTag,
+                            .team_id = PlayerSquadron::myUnitTag,
                             .callsign = GlobalPilotProfile::profileCallsign,
                             .airkill = my_Air_kills,
                             .groundkill = my_Ground_kills,
@@ -216,7 +217,7 @@ void GlobalGameSession::UpdateProfileScore(bool isVictory) {
     repeat("ScoreUpdate", 1, kCountPeriod);
   }
   GlobalPilotProfile::SaveSettings(true);
-  PlayfabSKRLib::prevent_download_data = false;
+  BackendRequests::prevent_download_data = false;
 
   // Stored at once, or quitting before the reset would have the next run pay this battle again.
   PlayerPrefBool::SetBool("displaySummaryPanel", false);

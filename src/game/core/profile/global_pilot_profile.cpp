@@ -6,10 +6,9 @@
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "game/core/global.h"
+#include "game/core/store/backend_requests.h"
 #include "game/core/store/cloud_data_manager.h"
 #include "game/core/store/corva_cloud.h"
-#include "game/online/corva_cloud_api_access.h"
-#include "game/online/playfab_skr_lib.h"
 #include "services/backend/backend.h"
 
 namespace skyrend {
@@ -106,12 +105,12 @@ void GlobalPilotProfile::SaveSettings(bool fast) {
   });
 
   if (Backend::client().signedIn()) {
-    (fast ? PlayfabSKRLib::_uploadAllData_fast : PlayfabSKRLib::_uploadAllData) = true;
+    (fast ? BackendRequests::_uploadAllData_fast : BackendRequests::_uploadAllData) = true;
   }
   CloudDataManager::iCloudSyncData();
 }
 
-void GlobalPilotProfile::_LoadSettings() { PlayfabSKRLib::_downloadAllData = true; }
+void GlobalPilotProfile::_LoadSettings() { BackendRequests::_downloadAllData = true; }
 
 void GlobalPilotProfile::SetGoldAmount(int amount) { CorvaCloud::SetInt(kGoldKey, amount); }
 
@@ -149,9 +148,7 @@ void GlobalPilotProfile::onStart() {
   _ReadDataFromPrefs();
 }
 
-void GlobalPilotProfile::LateStart() {
-  sendUp(CorvaCloudAPIAccess::SaveTransactionData, "Initial Game.");
-}
+void GlobalPilotProfile::LateStart() { sendUp("_SaveTransactionData", "Initial Game."); }
 
 void GlobalPilotProfile::MsgBoxOKButton_clicked() { Device::quit(); }
 

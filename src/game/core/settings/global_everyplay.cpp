@@ -7,7 +7,7 @@
 namespace skyrend {
 
 COMPONENT(GlobalEveryplay, FIELDS(recorderToggle, facecamToggle, guncamToggle),
-          MESSAGES(LoadSettings, SaveSettings));
+          MESSAGES(SaveSettings), UNSENT(LoadSettings));
 
 void GlobalEveryplay::_SaveSettings() {
   CorvaCloud::SetInt("isDontRecordHUD", isDontRecordHUD);

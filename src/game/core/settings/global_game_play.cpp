@@ -17,7 +17,7 @@ constexpr float kApplyDelay = 0.3f;  // s
 
 COMPONENT(GlobalGamePlay,
           FIELDS(sldMusicVolume, sldEngineSound, toggleEnableVoiceChat, toggleEnableAIMgyroControl),
-          MESSAGES(LoadSettings, SaveSettings, OnSlidersChanged, GetUIValue));
+          MESSAGES(SaveSettings, OnSlidersChanged, GetUIValue), UNSENT(LoadSettings));
 STATICS(GlobalGamePlay, musicVol, sfxVol, enableVoiceChat, enableAIM_gyro_Control);
 
 void GlobalGamePlay::applyVolumes() {

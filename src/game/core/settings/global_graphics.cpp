@@ -48,7 +48,7 @@ void deriveDistances() {
 COMPONENT(GlobalGraphics,
           FIELDS(visibilitySlider, fovSlider, qualitySlider, realtimeShadowToggle,
                  volumetricCloudToggle, simplifyGraphicsToggle),
-          MESSAGES(LoadSettings, SaveSettings, LoadDefault, DisplayRequireToQuitGamePlay));
+          MESSAGES(SaveSettings, LoadDefault, DisplayRequireToQuitGamePlay), UNSENT(LoadSettings));
 STATICS(GlobalGraphics, visibility, fieldOfView, realtimeShadow, isRenderCloud, qualityLevel,
         simplifyGraphic, isLowMemoryDevice, BackgroundMaxDistance, FarMaxDistance,
         MiddleMaxDistance, CloseMaxDistance, VeryCloseMaxDistance, SuperCloseMaxDistance,

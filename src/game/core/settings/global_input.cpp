@@ -34,7 +34,7 @@ constexpr Sensitivity kSensitivities[] = {
 COMPONENT(GlobalInput,
           FIELDS(rollSlider, pitchSlider, yawSlider, lookYawSlider, lookPitchSlider, rollToggle,
                  pitchToggle, yawToggle, lookYawToggle, lookPicthToggle),
-          MESSAGES(LoadSettings, SaveSettings, LoadDefault));
+          MESSAGES(SaveSettings, LoadDefault), UNSENT(LoadSettings));
 STATICS(GlobalInput, inputAilSense, inputEleSense, inputRudSense, inputThrottleSense,
         inputHeadYawSense, inputHeadPitchSense, inputLookZoomSense, accelInputSense,
         heliStabConstant, jetEngineStartTimeFactor, soundInsideDuct, isCanopyOpen, easyFlightModel);

@@ -37,7 +37,7 @@ void GameModeManager::onCreate() {
 
 COMPONENT(GameDistAppStoreURL,
           FIELDS(gameDist, platDist, gameMode, APPSTORE_BUNDLE_ID, APPSTORE_URL, APPSTORE_FULL_URL),
-          MESSAGES(ApplyDistribution));
+          UNSENT(ApplyDistribution));
 
 void GameDistAppStoreURL::ApplyDistribution() {
   if (!GlobalDist::isEdition(gameDist, gameMode) || platDist != GlobalDist::platDist) return;
@@ -46,8 +46,7 @@ void GameDistAppStoreURL::ApplyDistribution() {
   sendUp("SetAppStoreURL", APPSTORE_URL);
 }
 
-COMPONENT(GameDistIcons, FIELDS(gameDist, gameMode, AppName, AppIcons),
-          MESSAGES(ApplyDistribution));
+COMPONENT(GameDistIcons, FIELDS(gameDist, gameMode, AppName, AppIcons), UNSENT(ApplyDistribution));
 
 void GameDistIcons::ApplyDistribution() {
   if (!GlobalDist::isEdition(gameDist, gameMode)) return;

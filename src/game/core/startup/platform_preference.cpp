@@ -3,7 +3,7 @@
 #include "engine/core.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/text.h"
-#include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/controls/device_orientation.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/settings/global_game_play.h"
 #include "game/core/settings/global_graphics.h"
@@ -23,7 +23,7 @@ void PlatformPreference::onCreate() {
 }
 
 void PlatformPreference::onStart() {
-  BasicTouchControlManager::FreeDeviceOrientation();
+  freeDeviceOrientation();
   RenderSettings::ambience().fog = true;
   versionText->text = fmt::format("Version {} ({})", gameVersion, gameVersionBundleCode);
   Global::gameVersion = gameVersion;
@@ -36,6 +36,6 @@ void PlatformPreference::onStart() {
   quitButton->setActive(true);
 }
 
-void PlatformPreference::onDestroy() { BasicTouchControlManager::LockDeviceOrientation(); }
+void PlatformPreference::onDestroy() { lockDeviceOrientation(); }
 
 }  // namespace skyrend

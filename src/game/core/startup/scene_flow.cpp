@@ -3,9 +3,9 @@
 #include "engine/core.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
-#include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/controls/device_orientation.h"
 #include "game/core/store/corva_cloud.h"
-#include "game/online/corva_cloud_data_save_restore_manager.h"
+#include "game/core/store/store_mirror.h"
 
 namespace skyrend {
 namespace {
@@ -22,11 +22,11 @@ void LoadIntroScene::onStart() { callAfter("SlowStart", kTitleTime); }
 void LoadIntroScene::SlowStart() { Scene::load("intro"); }
 
 COMPONENT(IntroSceneController, FIELDS(AdvertisementPanel, AgreementPanel, LoadingPanel),
-          MESSAGES(ContinueButton_clicked, ShowAgreement, AgreeButton_clicked,
-                   DisAgreeButton_clicked));
+          MESSAGES(ContinueButton_clicked, AgreeButton_clicked, DisAgreeButton_clicked),
+          UNSENT(ShowAgreement));
 
 void IntroSceneController::onStart() {
-  BasicTouchControlManager::LockDeviceOrientation();
+  lockDeviceOrientation();
   AdvertisementPanel->setActive(true);
 }
 
@@ -50,8 +50,8 @@ void IntroSceneController::DisAgreeButton_clicked() { Device::quit(); }
 void IntroSceneController::LoadGame() {
   LoadingPanel->setActive(true);
   const bool fresh = !CorvaCloud::HasKey("WelcomeTutorialFinished");
-  CorvaCloudDataSaveRestoreManager::didFreshStarted = fresh;
-  if (fresh) CorvaCloudDataSaveRestoreManager::clearTables();
+  StoreMirror::didFreshStarted = fresh;
+  if (fresh) StoreMirror::clearTables();
   Scene::load("MainUI");
 }
 

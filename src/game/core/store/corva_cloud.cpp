@@ -2,13 +2,12 @@
 
 #include "engine/device/preferences.h"
 #include "game/core/store/global_security.h"
-#include "game/online/android_game_save_controller.h"
-#include "game/online/corva_cloud_data_save_restore_manager.h"
+#include "game/core/store/store_mirror.h"
 
 namespace skyrend {
 namespace {
 
-using Mirror = CorvaCloudDataSaveRestoreManager;
+using Mirror = StoreMirror;
 
 std::string storedKey(std::string_view key) { return GlobalSecurity::StringEnc(key); }
 
@@ -51,7 +50,7 @@ void CorvaCloud::DeleteKey(std::string_view key) { Preferences::remove(storedKey
 void CorvaCloud::DeleteAll() {
   Preferences::clear();
   Credentials::clear();
-  AndroidGameSaveController::DeleteSnapshot();
+  PlatformSnapshot::DeleteSnapshot();
 }
 
 }  // namespace skyrend

@@ -5,7 +5,7 @@
 
 namespace skyrend {
 
-COMPONENT(SimAirfoilJobSystem, MESSAGES(AddAirfoil));
+COMPONENT(SimAirfoilJobSystem, UNSENT(AddAirfoil));
 
 void SimAirfoilJobSystem::onStep() {
   surfaces.run([](const SimAirfoil& surface, Slot& slot) { slot.flow = surface.flow(); },

@@ -6,7 +6,7 @@
 
 namespace skyrend {
 
-COMPONENT(PartMarker, MESSAGES(RemovePMScript));
+COMPONENT(PartMarker, UNSENT(RemovePMScript));
 COMPONENT(PM_Aircraft, BASE(PartMarker),
           FIELDS(upgradeCode, propAnimationClip, defaultEngine, engineUpgrades, propStrikeClip,
                  engineSoundNear, engineSoundInternal, engineSoundFar));

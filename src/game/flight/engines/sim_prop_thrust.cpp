@@ -12,7 +12,7 @@ COMPONENT(SimPropThrust,
           FIELDS(turbineEngine, aircraft, isAI, enginePowerHP, engineTorqueFactor, actEngTorque,
                  thrustForce),
           MESSAGES(SetAIAircraft, DisableEngineTorque, EnableEngineTorque, SlowStart));
-COMPONENT(SimPropThrustJobSystem, MESSAGES(AddPropThrust));
+COMPONENT(SimPropThrustJobSystem, UNSENT(AddPropThrust));
 
 void SimPropThrust::onStart() {
   if (GlobalInput::easyFlightModel) engineTorqueFactor = 0;

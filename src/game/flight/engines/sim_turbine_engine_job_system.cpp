@@ -94,7 +94,7 @@ void scatter(SimTurbineEngine& engine, const Slot& slot) {
 
 }  // namespace
 
-COMPONENT(SimTurbineEngineJobSystem, MESSAGES(AddSimTurbineEngine), ORDER(-20));
+COMPONENT(SimTurbineEngineJobSystem, UNSENT(AddSimTurbineEngine), ORDER(-20));
 
 void SimTurbineEngineJobSystem::AddSimTurbineEngine(Ref<SimTurbineEngine> engine) {
   simTurbineEngines.add(*engine);

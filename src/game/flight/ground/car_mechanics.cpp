@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/wheel_collider.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/core/settings/global_graphics.h"
 
 namespace skyrend {
@@ -15,7 +15,7 @@ COMPONENT(CarMechanicControl, BASE(GroundDrive),
 COMPONENT(CarHalfTrackMechanicControl,
           FIELDS(carMechanicControl, mainRig, wheels, maxSpeed_ms, engine_torque, maxWheelVelocity,
                  motor_force),
-          MESSAGES(ApplyMotorForce));
+          UNSENT(ApplyMotorForce));
 COMPONENT(CarMechanicSound, FIELDS(mainRig, audio_Engine, carMecControl, audio_idle_pitch,
                                    audio_accel_fact, audio_vol_fact));
 COMPONENT(CarMechanicWheelAnimation, FIELDS(wheelCol, tWheel));
@@ -27,7 +27,7 @@ void CarMechanicControl::onStart() {
 
 void CarMechanicControl::onStep() {
   constexpr float kFrontBrake = 2500, kRearBrake = 1500;  // N·m
-  const Vec2 stick = AdvancedTouchControlController::vehicle_joyStick;
+  const Vec2 stick = CockpitPanel::vehicle_joyStick;
   speed = mainRig->speed();
   showSpeed();
   steer(stick.x);

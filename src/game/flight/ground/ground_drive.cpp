@@ -2,7 +2,7 @@
 
 #include "engine/physics/joints.h"
 #include "engine/ui/text.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/world/terrain/terrain_loader.h"
 
 namespace skyrend {

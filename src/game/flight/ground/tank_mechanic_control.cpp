@@ -1,7 +1,7 @@
 #include "game/flight/ground/tank_mechanic_control.h"
 
 #include "engine/physics/joints.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/flight/ground/track_animation.h"
 
 namespace skyrend {
@@ -9,18 +9,18 @@ namespace skyrend {
 COMPONENT(TankMechanicControl, BASE(GroundDrive),
           FIELDS(wheels_L, wheels_R, trackAnimation, engine_torque, maxWheelVelocity, isAI,
                  motor_force, targetVel, leftWheelControl, rightWheelControl),
-          MESSAGES(SetAIAircraft, SetEngineHP, ApplyMotorForce, EngineFailed));
+          MESSAGES(SetAIAircraft, SetEngineHP, EngineFailed), UNSENT(ApplyMotorForce));
 
 void TankMechanicControl::onStart() {
   ApplyMotorForce();
   startDriving();
   if (isAI) cockpit.statusLine = nullptr;
-  AdvancedTouchControlController::_AccelerometerCalibrate();
+  CockpitPanel::_AccelerometerCalibrate();
   maxWheelVelocity *= terrainFactor();
 }
 
 void TankMechanicControl::onFrame() {
-  const Vec2 stick = AdvancedTouchControlController::vehicle_joyStick;
+  const Vec2 stick = CockpitPanel::vehicle_joyStick;
   speed = tracks::speedOf(*mainRig, maxSpeed_ms);
   showSpeed();
 

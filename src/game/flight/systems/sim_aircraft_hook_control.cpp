@@ -1,7 +1,7 @@
 #include "game/flight/systems/sim_aircraft_hook_control.h"
 
 #include "engine/ui/button.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/flight/animation_mixer.h"
 
 namespace skyrend {

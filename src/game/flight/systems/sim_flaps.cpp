@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/core/settings/global_input.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/animation_mixer.h"
@@ -20,8 +20,9 @@ COMPONENT(SimFlaps,
           FIELDS(animationMixer, airfoils, elevator, elevator1, flapsSoundSource, flapsDownClip,
                  isAI, flapsConstant, TakeOffTrim, elevatorTrim, maxFlapsSpeed, flapsPercentage,
                  flapsDown),
-          MESSAGES(SetAIAircraft, FlapsDn, FlapsUp, DeployFlaps, RetractFlaps, LandingGearDown,
-                   LandingGearUp, REMOTE_ApplyFlapsSetting));
+          MESSAGES(SetAIAircraft, FlapsDn, FlapsUp, RetractFlaps, LandingGearDown, LandingGearUp,
+                   REMOTE_ApplyFlapsSetting),
+          UNSENT(DeployFlaps));
 
 void SimFlaps::FlapsDn() { move(kNotch); }
 

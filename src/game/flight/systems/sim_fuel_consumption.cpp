@@ -2,17 +2,17 @@
 
 #include "engine/physics/body.h"
 #include "engine/ui/text.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/hud/navi_text.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/tactical_map.h"
 #include "game/flight/engines/jet_thrust.h"
 #include "game/flight/engines/sim_prop_thrust.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/helicopter/sim_heli_rotor.h"
 #include "game/flight/systems/sim_fuel_drop_tank.h"
-#include "game/ui/map/map_panel_controller.h"
 
 namespace skyrend {
 namespace {
@@ -106,7 +106,7 @@ void SimFuelConsumption::ApplyRefuelBonus() {
   if (const auto messageLine = Scene::first<NaviText>()) messageLine->showText(bonusText(bonusDue));
   GlobalGameSession::my_completion_bonus += std::exchange(bonusDue, 0);
   GlobalGameSession::save();
-  MapPanelController::UpdateTotalReceivedBonus();
+  MissionTexts::UpdateTotalReceivedBonus();
 }
 
 bool SimFuelConsumption::unlimited() const {
@@ -116,7 +116,7 @@ bool SimFuelConsumption::unlimited() const {
 void SimFuelConsumption::showFuel() const {
   if (!cockpit.panel || !cockpit.panel->textFuelPercent) return;
   cockpit.panel->textFuelPercent->text = toText(fuelPercent, 1) + "%";
-  MapPanelController::strRefuelBonus = bonusText(refuelBonusXP) + "\n";
+  MissionTexts::strRefuelBonus = bonusText(refuelBonusXP) + "\n";
 }
 
 float SimFuelConsumption::burnRate() const {

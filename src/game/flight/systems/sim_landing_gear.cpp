@@ -4,7 +4,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/show.h"
 #include "game/flight/animation_mixer.h"

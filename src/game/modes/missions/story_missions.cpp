@@ -17,14 +17,15 @@ struct StoryMission::Script {
   RECORD(briefing, radio, quips, failure, completion, unlocks);
 };
 
-COMPONENT(StoryMission, MESSAGES(MissionStart, WaypointFinish, MissionCompleted, MissionFailed,
-                                 SimDamageDestroyed));
+COMPONENT(StoryMission,
+          MESSAGES(WaypointFinish, MissionCompleted, MissionFailed, SimDamageDestroyed),
+          UNSENT(MissionStart));
 COMPONENT(SlingMission, BASE(StoryMission), MESSAGES(HoistAttached, HoistReleased));
-COMPONENT(HookMission, BASE(StoryMission), MESSAGES(HookAttached, DroppedCargo));
+COMPONENT(HookMission, BASE(StoryMission), UNSENT(HookAttached, DroppedCargo));
 COMPONENT(SpotterMission, BASE(HookMission),
           FIELDS(AI_BirdDog, AI_WP_Group_1, AI_WP_Group_2, AI_WP_Group_3));
 COMPONENT(Mission1, BASE(StoryMission), FIELDS(Fighters, Helis, Troops),
-          MESSAGES(TransportableFulled, TransportableEmptied));
+          UNSENT(TransportableFulled, TransportableEmptied));
 COMPONENT(Mission2, BASE(SlingMission));
 COMPONENT(Mission3, BASE(SlingMission));
 COMPONENT(Mission4, BASE(HookMission), FIELDS(secondEscort));

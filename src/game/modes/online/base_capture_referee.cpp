@@ -9,11 +9,11 @@
 #include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/settings/global_language.h"
+#include "game/core/tactical_map.h"
 #include "game/modes/base_management.h"
 #include "game/modes/online/room_closing.h"
 #include "game/modes/referee_manager.h"
 #include "game/ui/map/map_camera_controller.h"
-#include "game/ui/map/map_panel_controller.h"
 #include "game/ui/map/map_ui_controller.h"
 #include "services/realtime/realtime.h"
 
@@ -35,7 +35,7 @@ COMPONENT(BaseCaptureReferee,
           FIELDS(autoZoomFactor, maxZoomIn, captureSpeed, objectiveText, all_bases,
                  combineRefereeMode, new_bases, basePrefabFolder, isBattleConcluded, side_1_percent,
                  side_2_percent),
-          MESSAGES(SlowStart, SlowUpdate, QuitGame, ReportVictory, ReportLost));
+          MESSAGES(SlowStart, SlowUpdate, QuitGame), UNSENT(ReportVictory, ReportLost));
 COMPONENT(BaseCaptureByDamage, FIELDS(baseID), MESSAGES(Damage));
 COMPONENT(BaseAttackNotification);
 
@@ -47,7 +47,7 @@ void BaseCaptureReferee::onCreate() {
 }
 
 void BaseCaptureReferee::onStart() {
-  MapPanelController::Clear();
+  MissionTexts::Clear();
   if (Realtime::isMaster()) makeRoomBases();
   refMan = Scene::first<RefereeManager>();
   if (refMan) mapPanelController = refMan->mapPanelController;
@@ -86,7 +86,7 @@ void BaseCaptureReferee::takeOverBars() {
 
 void BaseCaptureReferee::SlowStart() {
   sendUp("showText", objectiveText);
-  MapPanelController::strMapObjective = objectiveText;
+  MissionTexts::strMapObjective = objectiveText;
 }
 
 void BaseCaptureReferee::SlowUpdate() {

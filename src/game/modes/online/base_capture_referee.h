@@ -10,7 +10,7 @@ class MapCameraController;
 class MapPanelController;
 class OwnerInfo;
 class RefereeManager;
-class Slider;
+class Bar;
 class Text;
 
 /// Judges a battle for bases: the share of control that each side holds, and the side that holds
@@ -46,7 +46,7 @@ class BaseCaptureReferee final : public Component {
   float side_1_percent = 100;
   float side_2_percent = 100;
   Ref<Text> text_blue, text_red;
-  Ref<Slider> slide_blue, slide_red;
+  Ref<Bar> slide_blue, slide_red;
   Ref<RefereeManager> refMan;
   Ref<MapCameraController> mapCamController;
   Ref<MapPanelController> mapPanelController;

@@ -7,12 +7,11 @@
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/profile/prepared_vehicle.h"
 #include "game/modes/online/mc_mission_info.h"
 #include "game/net/session/game_manager.h"
 #include "game/net/session/game_manager_net_survival.h"
 #include "game/net/session/global_game_play_region_controller.h"
-#include "game/ui/hangar/loadout_panel_manager.h"
-#include "game/ui/upgrades/upgradable_engine.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -93,11 +92,11 @@ void MC_RoomItemPanelController::btnJoin() {
   Global::gameDifficultySelector = enumName(GlobalGamePlayInterface::gameDiffMode);
 
   GameManagerNETSurvival::join_room_name = myRoom.name;
-  LoadoutPanelManager::strAircraftDisplayPrefabName =
+  PreparedVehicle::strAircraftDisplayPrefabName =
       AircraftLockUnlock::GetPlayerDisplayPathString(itemCode);
-  LoadoutPanelManager::bypass_loadout_manager = true;
-  LoadoutPanelManager::vehicleCode = itemCode;
-  UpgradableEngine::_upgradeIndex = playerEngineID;
+  PreparedVehicle::bypass_loadout_manager = true;
+  PreparedVehicle::vehicleCode = itemCode;
+  ForcedEngineUpgrade::_upgradeIndex = playerEngineID;
 
   GlobalDifficulty::startHour = 0;
   GlobalDifficulty::startMin = 0;

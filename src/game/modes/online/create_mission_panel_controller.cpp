@@ -10,11 +10,10 @@
 #include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/profile/prepared_vehicle.h"
 #include "game/modes/offline_launch.h"
 #include "game/modes/online/mc_mission_info.h"
-#include "game/ui/hangar/loadout_panel_manager.h"
 #include "game/ui/menu/select_mission_panel_controller.h"
-#include "game/ui/upgrades/upgradable_engine.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -22,7 +21,7 @@ namespace skyrend {
 COMPONENT(CreateMissionPanelController,
           FIELDS(dropGameMode, missionName, missionDesc, missionImage, missionInfos,
                  currentMissionInfo),
-          MESSAGES(LoadMissionSelected, SaveMissionSelected, StartMission));
+          MESSAGES(StartMission), UNSENT(LoadMissionSelected, SaveMissionSelected));
 COMPONENT(roomItemMissionPanelController, FIELDS(txtText, missionInfo), MESSAGES(ItemClick));
 
 void CreateMissionPanelController::onStart() { GlobalPilotProfile::_LoadSettings(); }
@@ -80,13 +79,13 @@ void CreateMissionPanelController::StartMission() {
   Global::PlayerAircraftName = AircraftLockUnlock::GetPlayerPrefabName(code);
   Global::playerSide = mission.player_team_id;
   Global::loadoutConfigID = mission.player_loadout_id;
-  UpgradableEngine::_upgradeIndex = mission.player_engine_id;
+  ForcedEngineUpgrade::_upgradeIndex = mission.player_engine_id;
   Global::gameDifficultySelector = enumName(GlobalGamePlayInterface::gameDiffMode);
 
-  LoadoutPanelManager::strAircraftDisplayPrefabName =
+  PreparedVehicle::strAircraftDisplayPrefabName =
       AircraftLockUnlock::GetPlayerDisplayPathString(code);
-  LoadoutPanelManager::bypass_loadout_manager = true;
-  LoadoutPanelManager::vehicleCode = code;
+  PreparedVehicle::bypass_loadout_manager = true;
+  PreparedVehicle::vehicleCode = code;
   // The mission's own time of day, over what the difficulty's preset chose.
   GlobalDifficulty::startHour = static_cast<float>(mission.start_hour);
   GlobalDifficulty::startMin = static_cast<float>(mission.start_min);

@@ -6,10 +6,10 @@
 #include "game/cockpit/hud/navi_text.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/tactical_map.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
 #include "game/modes/online/peer_word.h"
 #include "game/modes/referee_manager.h"
-#include "game/ui/map/map_panel_controller.h"
 
 namespace skyrend {
 namespace {
@@ -33,7 +33,7 @@ void waitForPlayers() {
 }  // namespace
 
 COMPONENT(MC_MissionController, FIELDS(Stages, currentStageIndex),
-          MESSAGES(LaunchNextStage, SetRoomStage, SlowStart));
+          MESSAGES(LaunchNextStage, SlowStart), UNSENT(SetRoomStage));
 COMPONENT(MC_MissionStageController, FIELDS(mySide, stage_desc),
           MESSAGES(StartStage, _StartStageWorker));
 COMPONENT(MC_MissionStageOpenRoomToJoin,
@@ -50,6 +50,11 @@ COMPONENT(MC_MissionStageScoreAchieve, FIELDS(minimum_score, mySide),
 void MC_MissionController::onCreate() {
   for (const Ref<Object> stage : Stages) {
     if (stage) stage->setActive(false);
+  }
+  // The host alone opens the room, to the few it was made for: the public directory would show it
+  // to everyone.
+  if (const Ref<Object> flightEnv = Scene::findTagged("FlightEnvironment")) {
+    flightEnv->send("StopAnnouncing");
   }
 }
 
@@ -101,7 +106,7 @@ void MC_MissionController::SetRoomStage() {
 
 Routine MC_MissionStageController::StartStage() {
   if (mySide != Global::playerSide) co_return;
-  MapPanelController::strMapObjective = join(stage_desc, "\n\n");
+  MissionTexts::strMapObjective = join(stage_desc, "\n\n");
   sendUp("showTexts", stage_desc);
   while (NaviText::isBusy) co_await seconds(1);
   callAfter("_StartStageWorker", kWorkerDelay);

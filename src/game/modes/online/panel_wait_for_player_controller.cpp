@@ -8,8 +8,8 @@
 namespace skyrend {
 
 COMPONENT(PanelWaitForPlayerController, FIELDS(panel, txtTitle, txtCountUp),
-          MESSAGES(StartWaitForPlayer, StopWaitForPlayer, UpdateCountText, PhotonPlayerConnected,
-                   OnPlayerLeft));
+          MESSAGES(PhotonPlayerConnected, OnPlayerLeft),
+          UNSENT(StartWaitForPlayer, StopWaitForPlayer, UpdateCountText));
 
 void PanelWaitForPlayerController::onCreate() {
   if (txtTitle) txtTitle->text = "Waiting for more players to join";

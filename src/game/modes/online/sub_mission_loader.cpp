@@ -17,8 +17,9 @@ constexpr float kCycle = 10;      // s
 COMPONENT(SubMissionLoader,
           FIELDS(subMissionPrefabs, supportElementPrefab, currentMission, currentMissionID,
                  initialDelay, disableMarker, activate_when_AI_counter_equal_or_more_than),
-          MESSAGES(SlowUpdate, InitiateNewMission, RPC_LoadSubMission, RPC_RequestMasterSync,
-                   RPC_RequestTimelapseSync, RequestTimelapseSync));
+          MESSAGES(SlowUpdate, RPC_LoadSubMission, RPC_RequestMasterSync, RPC_RequestTimelapseSync,
+                   RequestTimelapseSync),
+          UNSENT(InitiateNewMission));
 STATICS(SubMissionLoader, lastMissionLoaded);
 COMPONENT(SubMissionManagerNET, MESSAGES(RPC_RequestMasterSync, RPC_LoadSubMission,
                                          RPC_RequestTimelapseSync, RPC_SetTimelapse));

@@ -3,7 +3,7 @@
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
-#include "game/ui/map/map_panel_controller.h"
+#include "game/core/tactical_map.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -33,8 +33,8 @@ void SubMissionManager::fillTargets() {
 }
 
 void SubMissionManager::onEnable() {
-  MapPanelController::strMapObjective = new_objective;
-  MapPanelController::strObjectiveCompletion.clear();
+  MissionTexts::strMapObjective = new_objective;
+  MissionTexts::strObjectiveCompletion.clear();
   totalTargetCount = static_cast<float>(targetsToDestroy.size());
   mission_time_lapse_seconds = mission_time_lapse_minute * 60;
   callAfter("SlowEnable", kObjectiveDelay);
@@ -45,14 +45,14 @@ void SubMissionManager::SlowEnable() {
   const auto& lines = Global::playerSide == kAllies ? missionDescs_side_1 : missionDescs_side_2;
   str = join(lines, "\n\n");
   sendUp("showTexts", lines);
-  MapPanelController::strMapObjective = str;
+  MissionTexts::strMapObjective = str;
   repeat("CheckResult", kFirstCheck, kCheck);
   repeat("TimeLapse", 1, 1);
 }
 
 void SubMissionManager::TimeLapse() {
   const int remaining = mission_time_lapse_seconds - i_timer;
-  MapPanelController::strMissionTimelapse =
+  MissionTexts::strMissionTimelapse =
       fmt::format("Mission Time Lapse - {:02}:{:02}", remaining / 60, remaining % 60);
   if (++i_timer <= mission_time_lapse_seconds) return;
   cancel("TimeLapse");
@@ -95,7 +95,7 @@ void SubMissionManager::CheckResult() {
 
   latestScore = GlobalGameSession::my_score;
   bonus = (latestScore - prevCompletionBonusFactor) * kXpPerPoint;
-  MapPanelController::strObjectiveBonus = fmt::format("Objective Completion Bonus: \n{} XP", bonus);
+  MissionTexts::strObjectiveBonus = fmt::format("Objective Completion Bonus: \n{} XP", bonus);
 
   std::string text;
   if (attacking()) {
@@ -107,7 +107,7 @@ void SubMissionManager::CheckResult() {
   } else {
     text = fmt::format("Objective Completion: {}%", roundToInt(timeShare()));
   }
-  MapPanelController::strObjectiveCompletion = text;
+  MissionTexts::strObjectiveCompletion = text;
 
   if (victoryPercent > 0 && currentPercent >= victoryPercent) {
     cancel("CheckResult");
@@ -120,7 +120,7 @@ void SubMissionManager::MissionEnding() {
   const bool won = reached == attacking();
   const std::string& result = won ? mission_accomplished : mission_ended;
   sendUp("showText", result);
-  MapPanelController::strMapObjective = result;
+  MissionTexts::strMapObjective = result;
   if (won) callAfter("PlayerReceiveBonus", kBonusDelay);
   callAfter("LateDestroy", kRemovalDelay);
 }
@@ -130,7 +130,7 @@ void SubMissionManager::PlayerReceiveBonus() {
   sendUp("showText", mission_bonus + toText(bonus) + " XP");
   GlobalGameSession::my_completion_bonus += bonus;
   GlobalGameSession::save();
-  MapPanelController::UpdateTotalReceivedBonus();
+  MissionTexts::UpdateTotalReceivedBonus();
   bonus = 0;
   prevCompletionBonusFactor = latestScore;
 }

@@ -20,8 +20,9 @@ std::optional<std::string> storedString(const std::string& key) {
 }  // namespace
 
 COMPONENT(TrainingManager, FIELDS(lessons, loadingPanel, shopManager, flagManager),
-          MESSAGES(LaunchTraining, Start_Training_TakeOff_Landing, Start_Training_Dive_Bombing,
-                   Start_Training_Aerial_Gunnery, Start_Bomber_Intercept, Start_Dogfight_Training));
+          MESSAGES(Start_Training_TakeOff_Landing, Start_Training_Dive_Bombing,
+                   Start_Training_Aerial_Gunnery, Start_Bomber_Intercept, Start_Dogfight_Training),
+          UNSENT(LaunchTraining));
 
 void TrainingManager::LaunchTraining(const std::string& name) {
   const auto found = lessons.find(name);

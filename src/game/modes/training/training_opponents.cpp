@@ -1,18 +1,28 @@
 #include "game/modes/training/training_opponents.h"
 
 #include "game/ai/spawning/ai_manager_net.h"
+#include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/guns/sim_machine_gun.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 
 namespace skyrend {
 
-COMPONENT(TrainingOpponents, FIELDS(skill, scatter, rounds), MESSAGES(SlowUpdate));
+COMPONENT(TrainingOpponents, FIELDS(skill, scatter, rounds, sturdiness), MESSAGES(SlowUpdate));
 
 // A proxy builds its aircraft some seconds after it was made, and nobody fires sooner than that.
 void TrainingOpponents::SlowUpdate() {
   for (const auto proxy : object().allBelow<AIManagerNET>()) proxy->skillLevel = skill;
   for (const auto gun : object().allBelow<SimMachineGun>(Search::All)) gun->goBullet = rounds;
   for (const auto turret : object().allBelow<GunTurretAIController>()) turret->scatter = scatter;
+  // A practice target comes down sooner than a fighter of its type, and is whole when it comes.
+  std::erase_if(lightened_, [](const Ref<SimDamagablePart>& unit) { return !unit; });
+  for (const auto unit : object().allBelow<SimDamagablePart>()) {
+    if (unit->unitType != UnitType::AIR || std::ranges::find(lightened_, unit) != lightened_.end())
+      continue;
+    unit->health_total *= sturdiness;
+    unit->health = std::min(unit->health, unit->health_total);
+    lightened_.push_back(unit);
+  }
 }
 
 }  // namespace skyrend

@@ -8,17 +8,18 @@ namespace skyrend {
 
 COMPONENT(StateSyncNET,
           MESSAGES(SelectWeapon, JettisonWeapon, SetGunConvergence, RemoteFireWeapon,
-                   RemoteStopWeapon, RemoteFireWeaponCannon, RemoteStopWeaponCannon,
-                   ClearHeatSeekTarget, ClearSemiActiveTarget, ReloadNetwork, SetLoadoutConfig,
-                   LandingGearUp, LandingGearDown, AfterburnON, AfterburnOFF, CanopyOpen,
-                   CanopyClose, SendAirbrakeDeploy, SendAirbrakeRetract, HookUp, HookDown,
-                   ApplyFlapsSetting_NET, SetSkinIndex, PlayerCollectPassenger, Destroyed,
-                   StruckWater, Explode_REMOTE, ExecutePropDamage_REMOTE, PilotEjectNow,
-                   RepairNetwork, PlaneDamageSyncNET, _BreakAway, EngineFireSmokeEffects,
-                   RepairEngine, ExecuteFireEffect, ApplyDamageTexture1, ApplyDamageTexture2,
-                   ApplyDamageTexture3, ApplyDamageTexture4, SetSemiActiveTarget, SetHeatSeekTarget,
+                   RemoteStopWeapon, RemoteStopWeaponCannon, ClearHeatSeekTarget,
+                   ClearSemiActiveTarget, ReloadNetwork, SetLoadoutConfig, LandingGearUp,
+                   LandingGearDown, AfterburnON, AfterburnOFF, CanopyOpen, CanopyClose,
+                   SendAirbrakeDeploy, SendAirbrakeRetract, HookUp, HookDown, ApplyFlapsSetting_NET,
+                   SetSkinIndex, PlayerCollectPassenger, Destroyed, StruckWater, Explode_REMOTE,
+                   ExecutePropDamage_REMOTE, PilotEjectNow, RepairNetwork, PlaneDamageSyncNET,
+                   _BreakAway, EngineFireSmokeEffects, RepairEngine, ExecuteFireEffect,
+                   ApplyDamageTexture1, ApplyDamageTexture2, ApplyDamageTexture3,
+                   ApplyDamageTexture4, SetSemiActiveTarget, SetHeatSeekTarget,
                    UpdatePilotHeadRotation, SendGunTurretRotation, PlayerReleasePassengers,
-                   UpdatePartialHealthPercent, ControlSurfaceDestroy, MaxPowerON));
+                   ControlSurfaceDestroy, MaxPowerON),
+          UNSENT(RemoteFireWeaponCannon, UpdatePartialHealthPercent));
 
 void StateSyncNET::tellValues(Name call, Arguments args) {
   if (Realtime::offline() || !parentNETManager) return;

@@ -6,8 +6,9 @@
 namespace skyrend {
 
 COMPONENT(StateSyncRemoteNET, FIELDS(usePartialDamage, unitType),
-          MESSAGES(SlowStart, SetDamageUnitType_REMOTE, Damage, PartialDamage, EngineDamage,
-                   SetLastDamageByPlayer, RWR_Vector_LOCK, RWR_Vector_LAUNCH, RWR_Vector_SEARCH));
+          MESSAGES(SlowStart, Damage, PartialDamage, EngineDamage, SetLastDamageByPlayer,
+                   RWR_Vector_LOCK, RWR_Vector_LAUNCH, RWR_Vector_SEARCH),
+          UNSENT(SetDamageUnitType_REMOTE));
 
 void StateSyncRemoteNET::onStart() {
   callAfter("SlowStart", 2);

@@ -6,6 +6,7 @@
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/profile/player_squadron.h"
 #include "game/core/sea_level.h"
 #include "game/core/settings/global_graphics.h"
 #include "game/core/settings/global_input.h"
@@ -13,7 +14,6 @@
 #include "game/core/tagged.h"
 #include "game/net/session/global_game_play_region_controller.h"
 #include "game/net/session/lobby.h"
-#include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -39,7 +39,7 @@ void selectOpeningView(Ref<CameraManager> cameras) {
 std::string GameManager::onlineName() {
   const std::string callsign =
       firstCharacters(GlobalPilotProfile::profileCallsign, kLongestCallsign);
-  const std::string& tag = MilitaryUnitManager::myUnitTag;
+  const std::string& tag = PlayerSquadron::myUnitTag;
   return tag.empty() ? callsign : callsign + " << " + toUpper(tag) + " >>";
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/cockpit/cameras/camera_manager.h"
+#include "game/core/battle_spawns.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
@@ -13,7 +14,6 @@
 #include "game/net/session/lobby.h"
 #include "game/net/session/room_select_panel_controller.h"
 #include "game/net/spawn/spawn_panel_controller.h"
-#include "game/ui/battle/spawn_panel.h"
 #include "game/world/terrain/terrain_button_manager.h"
 #include "services/realtime/realtime.h"
 
@@ -201,11 +201,11 @@ void GameManagerNETSurvival::spawnAt(Object& spot, int index) {
   showLoading(true);
   callAfter("TurnOffLoadingPanel", 5);
   broadcast("StartRefereeManager");
-  PanelSpawnDelayController::first_time = false;
+  SpawnDelay::first_time = false;
 }
 
 void GameManagerNETSurvival::offerLocations() {
-  PanelSpawnDelayController::first_time = true;
+  SpawnDelay::first_time = true;
   showLoading(false);
   show(uiInFlightPanel, true);
   if (isHardOrRealistic()) {

@@ -35,7 +35,8 @@ void RoomItemController::JoinButton_OnClick() {
   Realtime::joinRoom(myRoom.name);
 }
 
-COMPONENT(SelectRoomToJoinController, FIELDS(flightEnv), MESSAGES(btnNewRoom, btnExit, btnRefresh));
+COMPONENT(SelectRoomToJoinController, FIELDS(flightEnv), MESSAGES(btnNewRoom, btnRefresh),
+          UNSENT(btnExit));
 
 void SelectRoomToJoinController::onStart() { flightEnv = Scene::findTagged("FlightEnvironment"); }
 

@@ -6,11 +6,11 @@
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/profile/player_squadron.h"
 #include "game/core/rows.h"
 #include "game/core/show.h"
 #include "game/net/session/game_manager.h"
 #include "game/net/session/room_item_controller.h"
-#include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -48,14 +48,15 @@ COMPONENT(RoomSelectPanelController,
                  toggleVeryLargeRoom, togglePrivateRoom, togglePublicRoom, toggleInviteMember,
                  textPasscode, roomListPanel, roomItem, uiLoadingPanel, txtCreateRoomButtonText,
                  msg, maxPlayerCount, password, passwordRequired),
-          MESSAGES(RefreshRoomList, JoiningGameRoom, btnProceed_OnClick, OnPrivateToggleSelected,
+          MESSAGES(RefreshRoomList, btnProceed_OnClick, OnPrivateToggleSelected,
                    notifyRoomSizeLag_Large, notifyRoomSizeLag_VeryLarge, buttonExitGameplay,
                    MsgBoxOKButton_clicked, MsgBoxOKInputButton_clicked, MsgBoxCancelButton_clicked,
-                   OnJoinRoomFailed));
+                   OnJoinRoomFailed),
+          UNSENT(JoiningGameRoom));
 STATICS(RoomSelectPanelController, isInviteMember, presetRoomName);
 
 void RoomSelectPanelController::onStart() {
-  const bool inSquadron = !MilitaryUnitManager::myUnitID.empty();
+  const bool inSquadron = !PlayerSquadron::myUnitID.empty();
   show(toggleInviteMember, inSquadron);
   if (toggleInviteMember) toggleInviteMember->on = inSquadron;
   isInviteMember = inSquadron;
@@ -116,11 +117,19 @@ void RoomSelectPanelController::join(const std::string& roomName, const std::str
 void RoomSelectPanelController::JoinSpecificRoom(const std::string& roomName) {
   const std::string passcode = std::exchange(presetPasscode, {});
   const auto& rooms = Realtime::roomList();
-  if (std::ranges::any_of(rooms,
-                          [&](const Room& room) { return room.open && room.name == roomName; })) {
+  const auto named = std::ranges::find_if(
+      rooms, [&](const Room& room) { return room.open && room.name == roomName; });
+  if (named != rooms.end()) {
+    // An invitation to a room behind a passcode brings none: its player types it.
+    const auto name = BrowserRoomName::parse(roomName);
+    if (passcode.empty() && name && name->asksPasscode) {
+      showLoading(false);
+      return askPasscodeFor(roomName);
+    }
     return join(roomName, passcode);
   }
-  // Gone: try another room that anyone may join.
+  // Gone: it leaves the announcements, and another room that anyone may join is tried.
+  for (Object* root : Scene::roots()) root->broadcast("AnnouncedRoomGone", roomName);
   const auto open = std::find_if(rooms.rbegin(), rooms.rend(), [](const Room& room) {
     const auto name = BrowserRoomName::parse(room.name);
     return room.open && room.playerCount < room.maxPlayers && name && !name->asksPasscode &&

@@ -19,8 +19,8 @@ bool isFree(const Object& spot) {
 
 }  // namespace
 
-COMPONENT(SpawnSpotManagerNET,
-          MESSAGES(RequestToSpawn, SlowUpdate, RPC_RequestSpawnSpot, RPC_ClearedToSpawn));
+COMPONENT(SpawnSpotManagerNET, MESSAGES(SlowUpdate, RPC_RequestSpawnSpot, RPC_ClearedToSpawn),
+          UNSENT(RequestToSpawn));
 
 void SpawnSpotManagerNET::RequestToSpawn() {
   get<NetworkView>()->call("RPC_RequestSpawnSpot", CallTarget::Master, Realtime::localPlayer(),

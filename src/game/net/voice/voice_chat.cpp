@@ -83,6 +83,17 @@ COMPONENT(VoiceChatPlayer, FIELDS(myAudio, playbackDelay, heardSamples));
 void VoiceChatPlayer::onStart() {
   if (!myAudio) myAudio = get<AudioSource>();
   if (myAudio) myAudio->loop = false;
+  if (VoiceSettings::localDebug) {
+    ownMicrophone_ = VoiceChatRecorder::instance().subscribe(
+        [self = Ref<VoiceChatPlayer>(this)](const VoiceChat::VoiceChatPacket& packet) {
+          if (self) self->OnNewSample(packet);
+        });
+  }
+  if (PlayerStarted) PlayerStarted();
+}
+
+void VoiceChatPlayer::onDestroy() {
+  if (ownMicrophone_ != 0) VoiceChatRecorder::instance().unsubscribe(ownMicrophone_);
 }
 
 void VoiceChatPlayer::OnNewSample(const VoiceChat::VoiceChatPacket& packet) {

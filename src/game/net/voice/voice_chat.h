@@ -64,6 +64,7 @@ class VoiceChatPlayer final : public Component {
   float playbackDelay = 0.1f;
   int heardSamples = 0;  ///< samples that have begun to play, for whoever watches
   std::map<std::uint64_t, VoiceChat::VoiceChatPacket> packetsToPlay;
+  std::function<void()> PlayerStarted;  ///< raised at start
 
   void OnNewSample(const VoiceChat::VoiceChatPacket& packet);
   float LastRecvTime() const { return lastRecvTime; }
@@ -73,9 +74,11 @@ class VoiceChatPlayer final : public Component {
  private:
   void onStart() override;
   void onFrame() override;
+  void onDestroy() override;
 
   VoiceDecoder decoder_;
   std::vector<float> waiting_;
+  int ownMicrophone_ = 0;  ///< the subscription to the own recorder while debugging
 };
 
 /// Publishes whether the local player takes part, keeps the listeners of the own side, sends the

@@ -105,8 +105,8 @@ void Announcements::launch(const AnnouncedRoom& room, Object& from) {
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(GameEventManagerScript, FIELDS(gameEventPanel, dropGameEvent, act),
-          MESSAGES(SlowUpdate, GetGameEvent, JoinButtonClick, EnableGameEventPanel,
-                   DisableGameEventPanel));
+          MESSAGES(SlowUpdate, GetGameEvent, JoinButtonClick),
+          UNSENT(EnableGameEventPanel, DisableGameEventPanel));
 
 std::string GameEventManagerScript::versionText() {
   return Global::shortGameVersion() + "_" + GlobalGamePlayRegionController::selected_region_code;
@@ -167,7 +167,8 @@ void GameEventManagerScript::JoinButtonClick() {
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(GameEventCreatorScript, FIELDS(terrainMissionLoader, act),
-          MESSAGES(SlowUpdate, PhotonPlayerConnected, PhotonPlayerDisconnected, GameStop));
+          MESSAGES(SlowUpdate, PhotonPlayerConnected, PhotonPlayerDisconnected, GameStop,
+                   AnnouncedRoomGone, StopAnnouncing));
 STATICS(GameEventCreatorScript, removeRoomID);
 
 GameEventCreatorScript::Refresh GameEventCreatorScript::refreshFor(int players, int maximum) {
@@ -253,8 +254,8 @@ WebRequest GameEventCreatorScript::GameEventDataRemove(const std::string& roomid
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(UnitGameInvitationList, FIELDS(panelInvitation, dropInvitation, rectFoldedPanel),
-          MESSAGES(SlowUpdate, ListInvitation, DismissButtonClick, RestoreButtonClick,
-                   JoinButtonClick));
+          MESSAGES(SlowUpdate, ListInvitation, DismissButtonClick, JoinButtonClick,
+                   RestoreButtonClick));
 
 std::string UnitGameInvitationList::invitationVersion() {
   return Global::shortGameVersion() + "_" + MilitaryUnitManager::myUnitID + "_" +
@@ -297,15 +298,16 @@ Routine UnitGameInvitationList::ListInvitation() {
 }
 
 void UnitGameInvitationList::DismissButtonClick() {
-  if (!panelInvitation) return;
+  if (!panelInvitation || folded_) return;
   savedOriginalPos = panelInvitation->localPosition();
   if (rectFoldedPanel) panelInvitation->setLocalPosition(rectFoldedPanel->localPosition());
+  folded_ = true;
 }
 
 void UnitGameInvitationList::RestoreButtonClick() {
-  if (panelInvitation && savedOriginalPos != Vec3(0)) {
-    panelInvitation->setLocalPosition(savedOriginalPos);
-  }
+  if (!panelInvitation || !folded_) return;
+  panelInvitation->setLocalPosition(savedOriginalPos);
+  folded_ = false;
 }
 
 void UnitGameInvitationList::JoinButtonClick() {
@@ -321,8 +323,8 @@ void UnitGameInvitationList::JoinButtonClick() {
 // ---------------------------------------------------------------------------------------------
 
 COMPONENT(UnitGameInvitationCreate, FIELDS(terrainMissionLoader),
-          MESSAGES(InviteMembersButton_clicked, InitInvitation, SendInvite,
-                   UpdateUnitGameInvitationDatabase));
+          MESSAGES(InviteMembersButton_clicked, InitInvitation, SendInvite, AnnouncedRoomGone),
+          UNSENT(UpdateUnitGameInvitationDatabase));
 
 bool UnitGameInvitationCreate::sideFull(int sideCount, int maximum) {
   return static_cast<float>(maximum) * 0.5f <= static_cast<float>(sideCount);

@@ -81,10 +81,14 @@ class GameEventCreatorScript final : public Component {
   void PhotonPlayerConnected();
   void PhotonPlayerDisconnected();
   void GameStop();
+  /// For a battle whose room is not for the public, such as a co-op mission's.
+  void StopAnnouncing() { act = false; }
   WebRequest GameEventDataSet(const std::string& roomid, const std::string& terrain,
                               const std::string& creator, const std::string& version, int mode,
                               const std::string& connection, int playerCount) const;
   WebRequest GameEventDataRemove(const std::string& roomid) const;
+  /// A room that a player could not find any more, from the room browser.
+  void AnnouncedRoomGone(const std::string& roomid) const { GameEventDataRemove(roomid); }
 
   /// What a refresh does with the room's entry.
   enum class Refresh { Remove, Keep, Announce };
@@ -117,6 +121,8 @@ class UnitGameInvitationList final : public Component {
   void onStart() override;
   void onEnable() override;
   void onDisable() override;
+
+  bool folded_ = false;  ///< the panel's own place may be the layout's, a shift of zero
 };
 
 /// Invites the squadron to the battle's room, every 15 s for some five minutes.
@@ -140,6 +146,7 @@ class UnitGameInvitationCreate final : public Component {
                                   const std::string& connection, int playerCount,
                                   int playerSide) const;
   static WebRequest UnitGameInviteRemove(const std::string& roomid);
+  void AnnouncedRoomGone(const std::string& roomid) const { UnitGameInviteRemove(roomid); }
 
   /// Whether the inviting side has filled its half of the room.
   static bool sideFull(int sideCount, int maximum);

@@ -9,7 +9,7 @@
 
 namespace skyrend {
 
-COMPONENT(MilitaryUnitManager, FIELDS(btnMyUnit), MESSAGES(LoadMyUnit, OnListMembership));
+COMPONENT(MilitaryUnitManager, FIELDS(btnMyUnit), MESSAGES(OnListMembership), UNSENT(LoadMyUnit));
 STATICS(MilitaryUnitManager, myUnitID, myUnitTag, myUnitRoleId, myUnitRoleName);
 
 void MilitaryUnitManager::ResetUnitData() {

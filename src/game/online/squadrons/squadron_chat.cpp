@@ -12,9 +12,9 @@ namespace skyrend {
 
 COMPONENT(ChatGui_CRVT_v1,
           FIELDS(selectedChannelName, HistoryLengthToFetch, ConnectingLabel, InputFieldChat,
-                 CurrentChannelText, miniChatTextWindow, ShowState),
-          MESSAGES(SetChatChannel, StartChat, OnEnterSend, OnClickSend, ShowChannel,
-                   AddMessageToSelectedChannel));
+                 CurrentChannelText, miniChatTextWindow, ShowState, TestLength),
+          MESSAGES(SetChatChannel, StartChat, OnEnterSend, OnClickSend),
+          UNSENT(OnInputValueChange, ShowChannel, AddMessageToSelectedChannel));
 
 std::string ChatGui_CRVT_v1::channelText(const ChatChannel& channel) {
   std::string text;
@@ -71,8 +71,19 @@ void ChatGui_CRVT_v1::OnClickSend() {
   SendChatMessage(std::exchange(InputFieldChat->text, {}));
 }
 
+void ChatGui_CRVT_v1::OnInputValueChange() { OnClickSend(); }
+
 void ChatGui_CRVT_v1::SendChatMessage(const std::string& line) {
   if (line.empty() || !chatClient) return;
+  // "test" first sends the writer a private message of bytes, which shows that bytes go through.
+  if (line == "test") {
+    const auto length = static_cast<std::size_t>(std::max(TestLength, 0));
+    if (testBytes.size() != length) {
+      testBytes.resize(length);
+      for (std::size_t i = 0; i < length; ++i) testBytes[i] = static_cast<std::uint8_t>(i);
+    }
+    chatClient->SendPrivateMessage(chatClient->UserId(), testBytes);
+  }
   if (selectedChannelName.empty()) logError("Chat not working");
   const auto privateChannel = chatClient->PrivateChannels().find(selectedChannelName);
   if (privateChannel != chatClient->PrivateChannels().end()) {
@@ -105,6 +116,12 @@ void ChatGui_CRVT_v1::OnGetMessages(const std::string& channel, const std::vecto
 
 void ChatGui_CRVT_v1::OnPrivateMessage(const std::string&, const std::string&,
                                        const std::string& channel) {
+  if (channel == selectedChannelName) ShowChannel(channel);
+}
+
+void ChatGui_CRVT_v1::OnPrivateBytes(const std::string&, const std::vector<std::uint8_t>& bytes,
+                                     const std::string& channel) {
+  logInfo("Message with byte[].Length: {}", bytes.size());
   if (channel == selectedChannelName) ShowChannel(channel);
 }
 

@@ -27,12 +27,16 @@ class ChatGui_CRVT_v1 final : public Component, public ChatListener {
   Ref<Text> miniChatTextWindow;
   std::map<std::string, Ref<Toggle>> channelToggles;
   bool ShowState = true;
+  int TestLength = 2048;                ///< bytes of the private message that "test" sends
+  std::vector<std::uint8_t> testBytes;  ///< made anew when the length changed
 
   void SetChatChannel(const std::string& channel);
   void StartChat();
   void Connect();
   void OnEnterSend();
   void OnClickSend();
+  /// For an input field that sends on every change.
+  void OnInputValueChange();
   void SendChatMessage(const std::string& line);
   void ShowChannel(const std::string& channelName);
   void AddMessageToSelectedChannel(const std::string& message);
@@ -45,6 +49,8 @@ class ChatGui_CRVT_v1 final : public Component, public ChatListener {
                      const std::vector<std::string>& messages) override;
   void OnPrivateMessage(const std::string& sender, const std::string& message,
                         const std::string& channel) override;
+  void OnPrivateBytes(const std::string& sender, const std::vector<std::uint8_t>& bytes,
+                      const std::string& channel) override;
   void OnSubscribed(const std::vector<std::string>& channels) override;
   void OnUnsubscribed(const std::vector<std::string>& channels) override;
   void OnStatusUpdate(const std::string& user, int status, const std::string& message) override;

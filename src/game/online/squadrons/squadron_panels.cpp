@@ -63,7 +63,8 @@ COMPONENT(PanelMemberItem,
           FIELDS(txtName, txtRole, playerName, groupID, playerPlayFabID, roleName, roleId,
                  editButton, panelPlayerEdit),
           MESSAGES(acceptButton_Click, MsgBoxYesButton_clicked, MsgBoxNoButton_clicked,
-                   OnAcceptApplication, OnRemoveGroupApplication, editButton_Click));
+                   OnAcceptApplication, OnRemoveGroupApplication),
+          UNSENT(editButton_Click));
 
 bool PanelMemberItem::editable(const std::string& viewerRole, const std::string& rowRole,
                                bool ownRow) {
@@ -268,9 +269,10 @@ COMPONENT(PanelMyUnitManager,
           FIELDS(txtUnitName, txtUnitScore, inpWeblink, inpNotice, memberContentPanel,
                  memberItem_prefab, memberPendingContentPanel, memberPendingItem_prefab,
                  btnEditProfile, btnEditNotice, panelPending),
-          MESSAGES(RefreshData, RefreshButton_Click, DeleteGroupButton_Click, OnListMembership,
+          MESSAGES(RefreshData, RefreshButton_Click, OnListMembership,
                    OnListMembershipOpportunities, OnRemoveGroupApplication, OnListGroupMembers,
-                   OnListGroupApplications, GetGroupInfo));
+                   OnListGroupApplications, GetGroupInfo),
+          UNSENT(DeleteGroupButton_Click));
 
 void PanelMyUnitManager::onCreate() {
   for (const Ref<Object>& shown : {btnEditProfile, btnEditNotice, panelPending}) {
@@ -313,8 +315,10 @@ void PanelMyUnitManager::OnListMembership(const std::string& reply) {
   if (!library) return;
   const EntityKey player = ownKey();
   library->ListMembershipOpportunities(&player, Ref<Object>(object()));
+  // Nobody hears these removals: the panel's leave button and member editor take "OnRemoveMember"
+  // for their own, and would close the panel and empty the membership.
   for (std::size_t i = 1; i < groups.size(); ++i) {
-    library->RemoveMember(groups[i].Group.id, player, Ref<Object>(object()));
+    library->RemoveMember(groups[i].Group.id, player, Ref<Object>());
   }
   if (memberContentPanel) {
     for (Object* row : memberContentPanel->children()) row->destroy();
@@ -353,8 +357,9 @@ void PanelMyUnitManager::OnListMembership(const std::string& reply) {
 void PanelMyUnitManager::OnListMembershipOpportunities(const std::string& reply) {
   const Ref<PlayfabGroupLib> library = groupLib();
   if (!library) return;
+  // Nor these withdrawals: every member row would ask for a reload of the whole panel.
   for (const GroupEntity& application : GroupReplies::applications(reply)) {
-    library->RemoveGroupApplication(application.Group.id, ownKey(), Ref<Object>(object()));
+    library->RemoveGroupApplication(application.Group.id, ownKey(), Ref<Object>());
   }
 }
 
@@ -438,13 +443,21 @@ Routine PanelMyUnitManager::GetGroupInfo(float delay) {
   if (!web) co_return;
   const WebRequest request = web->UnitGet(myGroupID);
   while (!request.isDone()) co_await nextFrame();
+  readRecord(request);
+  // A member list that waited for the record's maximum goes on now, whatever the record held:
+  // the counts and the applications depend on it.
+  recordRead_ = true;
+  if (!waitingMembers_.empty()) listMembers(std::exchange(waitingMembers_, {}));
+}
+
+void PanelMyUnitManager::readRecord(const WebRequest& request) {
   if (!request.error().empty()) {
     logWarning("squadron record: {}", request.error());
-    co_return redBox(object(), request.error());
+    return redBox(object(), request.error());
   }
   bool complete = false;
   const std::optional<UnitRecord> record = UnitWWWLib::parseRecord(request.text(), &complete);
-  if (!record) co_return;
+  if (!record) return;
   myGroupTag = record->tag;
   myGroupName = record->name;
   mygroupMotto = record->motto;
@@ -452,7 +465,8 @@ Routine PanelMyUnitManager::GetGroupInfo(float delay) {
   mygroupNotice = record->notice;
   mygroupScore = record->totalScore;
   mygroupEmail = record->email;
-  if (!complete) co_return;
+  if (!complete) return;
+  mygroupMemberCount = record->memberCount;
   mygroupMemberMax = record->memberMax;
   mygroupWebLink = record->webLink;
   if (inpNotice) inpNotice->text = mygroupNotice;
@@ -465,8 +479,6 @@ Routine PanelMyUnitManager::GetGroupInfo(float delay) {
     inpWeblink->object().setActive(!mygroupWebLink.empty());
     inpWeblink->text = mygroupWebLink;
   }
-  recordRead_ = true;
-  if (!waitingMembers_.empty()) listMembers(std::exchange(waitingMembers_, {}));
 }
 
 COMPONENT(PanelNoticeEditScript, FIELDS(myUnit, inpNotice), MESSAGES(SaveButton_click));
@@ -552,9 +564,10 @@ COMPONENT(PanelUnitManager,
           FIELDS(playfab, unit_item_prefab, allUnitContentPanel, unitMemberContentPanel,
                  unitDetailPanel, buttonNext, buttonPrev, detailName, detailTag, detailMotto,
                  detailDescription, detailScore, detailApply),
-          MESSAGES(Refresh, Find_Button_Click, MsgBoxOKInputButton_clicked, buttonNextPage,
-                   buttonPrevPage, SelectGroup, ApplyButton_Click, _UnitList, OnListMembership,
-                   OnApplyToGroup, OnApplyToGroupError));
+          MESSAGES(Find_Button_Click, MsgBoxOKInputButton_clicked, buttonNextPage, buttonPrevPage,
+                   ApplyButton_Click, _UnitList, OnListMembership, OnApplyToGroup,
+                   OnApplyToGroupError),
+          UNSENT(Refresh, SelectGroup));
 STATICS(PanelUnitManager, page_limit);
 
 void PanelUnitManager::onEnable() { Refresh(); }
@@ -769,11 +782,15 @@ void PanelUnitItem::OnListGroupMembers(const std::string& reply) {
   }
   groupMemberCount = count;
   updateCount(groupID, count);
-  if (library) library->ListMembership(nullptr, Ref<Object>(object()));
+  if (library) {
+    askedMembership_ = true;
+    library->ListMembership(nullptr, Ref<Object>(object()));
+  }
 }
 
+// The list panel's own membership check reaches its rows too; only the row that asked answers.
 void PanelUnitItem::OnListMembership(const std::string& reply) {
-  if (!buttonApply) return;
+  if (!std::exchange(askedMembership_, false) || !buttonApply) return;
   buttonApply->setActive(GroupReplies::membership(reply).empty() &&
                          groupMemberCount < groupMemberMax);
 }
@@ -1011,6 +1028,7 @@ Routine PanelMyUnitReportAbuse::MsgBoxOKInputButton_clicked(std::string input) {
   const Ref<UnitWWWLib> web = UnitWWWLib::find();
   if (!web) co_return;
   const PanelMyUnitManager& unit = *myUnit;
+  const std::string unitEmail = unit.mygroupEmail;  // the panel may be gone once the wait is over
   const std::string chat = chatLog ? chatLog->text.substr(0, 1000) : std::string();
   const std::string email = LoginSKRAccountPanelController::ReadLocallySavedEmail();
   const std::string reporter = "\n\nREPORTER ID\n\n* Playfab ID: " + PlayfabLogin::playerPlayfabID +
@@ -1035,9 +1053,11 @@ Routine PanelMyUnitReportAbuse::MsgBoxOKInputButton_clicked(std::string input) {
   if (!sent.error().empty()) co_return redBox(object(), sent.error());
   redBox(object(), "Report has been sent.\nThanks for your contribution!");
   co_await seconds(2);
-  if (!unit.mygroupEmail.empty() && unit.mygroupEmail.find('@') != std::string::npos) {
-    web->SendEmail(senderLabel, skrSupportEmail, unit.mygroupEmail, "Abusive report for: " + label,
-                   content);
+  if (!unitEmail.empty() && unitEmail.find('@') != std::string::npos) {
+    if (const Ref<UnitWWWLib> still = UnitWWWLib::find()) {
+      still->SendEmail(senderLabel, skrSupportEmail, unitEmail, "Abusive report for: " + label,
+                       content);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "game/online/web_request.h"
 #include "services/backend/backend.h"
 
 namespace skyrend {
@@ -147,6 +148,7 @@ class PanelMyUnitManager final : public Component {
  private:
   void onCreate() override;
   void onEnable() override;
+  void readRecord(const WebRequest& request);
   void listMembers(const std::string& reply);
   void addRow(const std::string& entityId, const std::string& playerId, const std::string& roleId,
               const std::string& roleText, const Template& row, Ref<Object> container);
@@ -252,6 +254,8 @@ class PanelUnitItem final : public Component {
 
  private:
   void onEnable() override;
+
+  bool askedMembership_ = false;  ///< for the detail's apply button
 };
 
 /// Founding a squadron, for the victories and a price in gold.

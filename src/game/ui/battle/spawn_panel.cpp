@@ -8,12 +8,12 @@
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/profile/player_squadron.h"
 #include "game/core/show.h"
 #include "game/core/surroundings.h"
 #include "game/core/tagged.h"
 #include "game/net/spawn/spawn_location.h"
 #include "game/net/spawn/spawn_panel_controller.h"
-#include "game/online/military_unit_manager.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -30,7 +30,7 @@ bool chosenLocationHasGuns() {
 
 COMPONENT(PanelSpawnDelayController,
           FIELDS(flightEnvironmentObject, panelSpawnDelay, txtDesc, buttonRespawn, delay),
-          MESSAGES(RespawnWithDelay, RespawnNow, SlowUpdate, SlowlyEnableRespawnButton));
+          MESSAGES(SlowUpdate, SlowlyEnableRespawnButton), UNSENT(RespawnWithDelay, RespawnNow));
 STATICS(PanelSpawnDelayController, delay_default, first_time);
 COMPONENT(MenuMapSpawnPanelController,
           FIELDS(FlightEnvironmentObject, spectatorRig, panelSpawnDelayController, btnInviteMembers,
@@ -97,7 +97,7 @@ void MenuMapSpawnPanelController::spectate(const Template& rig, Object& flightEn
 }
 
 void MenuMapSpawnPanelController::onCreate() {
-  show(btnInviteMembers, !MilitaryUnitManager::myUnitID.empty() && !playingEasy());
+  show(btnInviteMembers, !PlayerSquadron::myUnitID.empty() && !playingEasy());
 }
 
 void MenuMapSpawnPanelController::btnRespawn(int mode) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/template.h"
+#include "game/core/battle_spawns.h"
 
 namespace skyrend {
 
@@ -12,11 +13,8 @@ class Text;
 enum class SpawnMode { Vehicle, Gun };
 
 /// Lets the first spawn of a battle happen at once, and the later ones after a countdown.
-class PanelSpawnDelayController final : public Component {
+class PanelSpawnDelayController final : public Component, public SpawnDelay {
  public:
-  static inline int delay_default = 20;  ///< s
-  static inline bool first_time = true;  ///< the next request is served at once
-
   /// Asks the room logic for a spawn in the player's present vehicle, or at the nation's gun.
   static void requestSpawn(Object& flightEnvironment, SpawnMode mode);
 

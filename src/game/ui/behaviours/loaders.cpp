@@ -7,15 +7,15 @@
 namespace skyrend {
 
 COMPONENT(LaunchGame);
-COMPONENT(LoadingHandler, FIELDS(loadingBar, loadingPercentage), MESSAGES(LoadingProgress));
+COMPONENT(LoadingHandler, FIELDS(loadingBar, loadingPercentage), UNSENT(LoadingProgress));
 COMPONENT(LoadTemplateOnStart, FIELDS(attachment, localScale));
-COMPONENT(OnClickLoadSomething, FIELDS(ResourceTypeToLoad, ResourceToLoad), MESSAGES(OnClick));
+COMPONENT(OnClickLoadSomething, FIELDS(ResourceTypeToLoad, ResourceToLoad), UNSENT(OnClick));
 COMPONENT(OpenURLOnTap, FIELDS(platform, buttonName, URL), MESSAGES(TouchTap));
 COMPONENT(SummaryPanelBottomOfferBarController,
           FIELDS(forumUrl, groupUrl, offerUrlGOO, offerUrlAMA),
-          MESSAGES(openForum, openGroup, openOffer));
+          UNSENT(openForum, openGroup, openOffer));
 COMPONENT(LevelManager, FIELDS(startButton, description, levelNumber, pressed),
-          MESSAGES(LevelDetail, StartPressed));
+          UNSENT(LevelDetail, StartPressed));
 
 void LaunchGame::onCreate() { Scene::load("MainUI"); }
 

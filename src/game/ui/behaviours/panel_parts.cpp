@@ -12,7 +12,7 @@
 
 namespace skyrend {
 
-COMPONENT(ClearInput, FIELDS(inputText), MESSAGES(ClearClicked));
+COMPONENT(ClearInput, FIELDS(inputText), UNSENT(ClearClicked));
 COMPONENT(UIImageSelectColorController, FIELDS(targetImage),
           MESSAGES(UIImageSelectColor_Select, UIImageSelectColor_UnSelect));
 COMPONENT(VersionDisplayScript, FIELDS(fontSize, color));
@@ -21,13 +21,13 @@ COMPONENT(RandomBGImageOnStart, FIELDS(backgroundImage, imageNamePrefix, minInde
 COMPONENT(ResSpecificUILayoutDevice, FIELDS(screenSpecific));
 COMPONENT(ResSpecificUILayout, FIELDS(paddingLeft, paddingTop, affected), MESSAGES(SetUILayout));
 COMPONENT(KeepButtonDisabled, FIELDS(currentPanel, ButtonToDisable));
-COMPONENT(MultiPanelHandler, FIELDS(panels), MESSAGES(ActivePanel));
+COMPONENT(MultiPanelHandler, FIELDS(panels), UNSENT(ActivePanel));
 COMPONENT(PlayAnimationOnEnable, FIELDS(targetAnimation, animationClip, delay),
           MESSAGES(SlowEnable));
 COMPONENT(CounterText, FIELDS(txtCounter, counter), MESSAGES(SlowUpdate));
 COMPONENT(testMessageBox, FIELDS(appearTime),
-          MESSAGES(SlowStart, On_MessageBox_Return, MsgBoxYesButton_clicked,
-                   MsgBoxNoButton_clicked));
+          MESSAGES(SlowStart, MsgBoxYesButton_clicked, MsgBoxNoButton_clicked),
+          UNSENT(On_MessageBox_Return));
 COMPONENT(PushNotification);
 
 void ClearInput::ClearClicked() { inputText->text.clear(); }

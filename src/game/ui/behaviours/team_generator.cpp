@@ -8,8 +8,8 @@ namespace skyrend {
 
 COMPONENT(PlayerInfo, FIELDS(playerName, playerId));
 COMPONENT(TeamGenerator, FIELDS(row, teamA, teamB, playerCount),
-          MESSAGES(TeamDivider, TeamDividerDelete, TeamDividerClear, TestplayerDividerA,
-                   TestplayerDividerB, TeamGenerateClicked, KeepScrollBarBottom, btnExit_OnClick));
+          UNSENT(TeamDivider, TeamDividerDelete, TeamDividerClear, TestplayerDividerA,
+                 TestplayerDividerB, TeamGenerateClicked, KeepScrollBarBottom, btnExit_OnClick));
 
 PlayerInfo& TeamGenerator::addRow(const std::string& name, int teamSide) {
   PlayerInfo& info = *row.instantiate(&(teamSide == 0 ? teamA : teamB)->object()).get<PlayerInfo>();

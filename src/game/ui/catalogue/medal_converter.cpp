@@ -5,7 +5,6 @@
 #include "engine/core.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
-#include "game/online/corva_cloud_api_access.h"
 #include "services/backend/backend.h"
 
 namespace skyrend {
@@ -97,7 +96,7 @@ void MedalConverter::MsgBoxYesButton_clicked() {
   Profile::SaveSettings(true);
   Profile::_ReadDataFromPrefs();
   tell(object(), fmt::format("You got {}XP!", convertedSilver));
-  sendUp(CorvaCloudAPIAccess::SaveTransactionData,
+  sendUp("_SaveTransactionData",
          fmt::format("Converted {}G To:{}XP", amountToConvert, convertedSilver));
 }
 
@@ -134,8 +133,7 @@ void ConvertXPToG::MsgBoxOKInputButton_clicked(const std::string& typed) {
   Profile::_ReadDataFromPrefs();
   tell(object(),
        fmt::format("You've got {} G \nYour G convert limit is {}", gold, limitText(limit - gold)));
-  sendUp(CorvaCloudAPIAccess::SaveTransactionData,
-         fmt::format("Converted {} XP to {} G", *xp, gold));
+  sendUp("_SaveTransactionData", fmt::format("Converted {} XP to {} G", *xp, gold));
 }
 
 }  // namespace skyrend

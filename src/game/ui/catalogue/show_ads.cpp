@@ -4,7 +4,7 @@
 #include "engine/device/preferences.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
-#include "game/online/playfab_skr_lib.h"
+#include "game/core/store/backend_requests.h"
 
 namespace skyrend {
 namespace {
@@ -30,13 +30,13 @@ void grey(Object& sender, const std::string& text) {
 
 COMPONENT(ShowAds,
           FIELDS(XPRewardAmount, AdsNetworks_RewardVideo, AdsNetworks_Fullscreen, fullscreenOnly),
-          MESSAGES(ShowRewardedVideo, ShowFullscreenAds, AdsDisplayFailed, RewardGoldNow,
-                   RewardXPNow));
+          MESSAGES(ShowRewardedVideo, ShowFullscreenAds, RewardXPNow),
+          UNSENT(AdsDisplayFailed, RewardGoldNow));
 STATICS(ShowAds, GoldRewardAmount);
 COMPONENT(AdsServiceManager, MESSAGES(ShowRewardedVideo, ShowFullscreenAds, VideoFinished));
 COMPONENT(AdsEventListener);
 COMPONENT(DailyLimitCounter, FIELDS(dailyPanel, shareCount, adWatchCount),
-          MESSAGES(ShareFbClicked, AdWatchClicked, LikeFbClicked));
+          UNSENT(ShareFbClicked, AdWatchClicked, LikeFbClicked));
 
 void ShowAds::onCreate() { logInfo("Show Ads"); }
 
@@ -86,13 +86,13 @@ void AdsServiceManager::ShowRewardedVideo(int GoldAmount) {
 void AdsServiceManager::VideoFinished() {
   if (Clock::now() - lastPaid_ < kRepeatedReport) return;
   lastPaid_ = Clock::now();
-  PlayfabSKRLib::prevent_download_data = true;
+  BackendRequests::prevent_download_data = true;
   GlobalPilotProfile::_ReadDataFromPrefs();
   const int amount = std::min(requestedGold_, ShowAds::GoldRewardAmount);
   GlobalPilotProfile::SetGoldAmount(GlobalPilotProfile::player_goldMedal_amount + amount);
   GlobalPilotProfile::SaveSettings(true);
   GlobalPilotProfile::_ReadDataFromPrefs();
-  PlayfabSKRLib::prevent_download_data = false;
+  BackendRequests::prevent_download_data = false;
   grey(object(), fmt::format("You've got {} Gs.", amount));
 }
 

@@ -5,7 +5,6 @@
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/show.h"
-#include "game/online/corva_cloud_api_access.h"
 #include "game/online/playfab_item_lib.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/menu/menu_manager.h"
@@ -111,7 +110,7 @@ void BuyButtonManager::OnPurchaseItem() {
 }
 
 void BuyButtonManager::ReportPurchaseAircraft() {
-  sendUp(CorvaCloudAPIAccess::SaveTransactionData, "Purchased: " + purchased_);
+  sendUp("_SaveTransactionData", "Purchased: " + purchased_);
 }
 
 void BuyButtonManager::MsgBoxOKButton_clicked() {

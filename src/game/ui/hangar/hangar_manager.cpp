@@ -16,7 +16,8 @@ COMPONENT(HangarManager,
           FIELDS(btnAIR, btnLAND, btnReturn, air_panels, land_panels, sea_panels,
                  allowAIRPanelActivate, allowLNDPanelActivate, allowSEAPanelActivate,
                  byPassRestrictAirpower),
-          MESSAGES(SlowOnEnable, activate_AIR_PANELs, activate_LAND_PANELs, deactivate_ALL));
+          MESSAGES(SlowOnEnable, activate_AIR_PANELs, activate_LAND_PANELs),
+          UNSENT(deactivate_ALL));
 STATICS(HangarManager, restrictAirpower);
 
 void HangarManager::allow(bool air, bool land, bool sea) {

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/core/profile/prepared_vehicle.h"
 
 namespace skyrend {
 
 class Button;
 
 /// Switches the hangar between aircraft and land vehicles, within what the room allows.
-class HangarManager final : public Component {
+class HangarManager final : public Component, public HangarRestriction {
  public:
   static constexpr const char* key = "HangarManagerPANEL";  ///< a preference: 0 air, 1 land
-  static inline bool restrictAirpower = false;              ///< set by the battle's mission
 
   Ref<Button> btnAIR;
   Ref<Button> btnLAND;

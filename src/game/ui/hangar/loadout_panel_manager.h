@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/core/profile/prepared_vehicle.h"
 
 namespace skyrend {
 
@@ -14,20 +15,10 @@ class ShowSliderValue;
 class Slider;
 class Text;
 
-/// The panel on which the player reviews the chosen vehicle and sets its fuel and its guns. Its
-/// statics are the game's record of the vehicle that is being prepared.
-class LoadoutPanelManager final : public Component {
+/// The panel on which the player reviews the chosen vehicle and sets its fuel and its guns. It
+/// keeps the record of the vehicle that is being prepared.
+class LoadoutPanelManager final : public Component, public PreparedVehicle {
  public:
-  static inline std::string vehicleCode;
-  static inline std::string vehicleDescName;
-  static inline std::string loadoutDesc;
-  static inline std::string skinDesc;
-  static inline std::string strAircraftDisplayPrefabName;
-  static inline bool allowFuelConfig = true;
-  static inline bool allowGunConvConfig = true;
-  static inline bool bypass_loadout_manager = false;  ///< the mission fixes the vehicle
-  static inline bool immediateSpawn = false;          ///< proceeding also asks for the spawn
-
   Ref<HangarManager> hangarManager;
   Ref<ShopManager> hangarPanel;
   Ref<Object> MenuCanvas;   ///< hidden on proceeding

@@ -25,7 +25,7 @@ COMPONENT(ShopManager,
           FIELDS(loadoutPanelManager, path_prefix, startButton, buyButton, loadingPanel,
                  aircraftPanel, dataPanel, airCraftPosition, CountryScrollRect, displayPrefab,
                  onVehicleShown),
-          MESSAGES(ItemClicked, BuyButtonActive));
+          MESSAGES(ItemClicked), UNSENT(BuyButtonActive));
 
 std::string ShopManager::lastModelKey(const std::string& nation) {
   return nation + "AircraftPrefabName1";

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/core/tactical_map.h"
 
 namespace skyrend {
 
@@ -15,10 +16,8 @@ class TranslateCamera;
 
 /// Switches the tactical map's camera and light on in place of the sun and moon, and centres the
 /// map on the player or the battle.
-class MapCameraController final : public Component {
+class MapCameraController final : public Component, public MapLight {
  public:
-  static inline float mapLightIntensity = 1.5f;  ///< set by the terrain's sky
-
   Ref<PinchZoom> pinchZoom;
   Ref<TranslateCamera> translateCamera;
   Ref<MapUIController> mapUIController;

@@ -7,7 +7,7 @@
 
 namespace skyrend {
 
-COMPONENT(ShowHideCanvas, FIELDS(canvasGroup, _interactable), MESSAGES(ShowCanvas, HideCanvas));
+COMPONENT(ShowHideCanvas, FIELDS(canvasGroup, _interactable), UNSENT(ShowCanvas, HideCanvas));
 COMPONENT(HideUIControl, FIELDS(targetUIObject, buttonShowUI, buttonHideUI, canvases),
           MESSAGES(HideUI, ShowUI));
 

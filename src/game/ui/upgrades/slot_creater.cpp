@@ -5,7 +5,6 @@
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/rows.h"
 #include "game/core/show.h"
-#include "game/online/corva_cloud_api_access.h"
 #include "game/ui/catalogue/wallet.h"
 #include "game/ui/menu/menu_manager.h"
 #include "services/backend/backend.h"
@@ -17,7 +16,7 @@ COMPONENT(SlotInfo, FIELDS(Icon, Desc, Price, UpgradeButton, InstalledButton, Di
 COMPONENT(SlotCreater, FIELDS(upgradeType, prefabSlot, slotPanel, emptyNote, medalsButton),
           MESSAGES(MsgBoxOKButton_clicked, MsgBoxYesButton_clicked));
 COMPONENT(UpgradeManager, FIELDS(goAircraftDisplay, QuestionPanel, QPYesButton),
-          MESSAGES(CancelClicked));
+          UNSENT(CancelClicked));
 COMPONENT(MenuPanelRef, FIELDS(refPanels));
 
 void SlotInfo::showState(int lastBought) const {
@@ -78,7 +77,7 @@ void SlotCreater::MsgBoxOKButton_clicked() {
   }
   const std::string key = UpgradeList::keyOf(code_, upgradeType);
   Wallet::recordPossession(key, slot->upgradeIndex, Currency::Xp);
-  sendUp(CorvaCloudAPIAccess::SaveTransactionData,
+  sendUp("_SaveTransactionData",
          fmt::format("{} Upgraded with {}XP[{}]", key, slot->price, slot->Desc->text));
   showStates();
 }

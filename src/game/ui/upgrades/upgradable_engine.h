@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/profile/aircraft_lock_unlock.h"
+#include "game/core/profile/prepared_vehicle.h"
 
 namespace skyrend {
 
@@ -10,7 +11,7 @@ class SimPropThrust;
 class SimTurbineEngine;
 
 /// Gives one of an aircraft's engines the variant that the player has bought.
-class UpgradableEngine final : public Component {
+class UpgradableEngine final : public Component, public ForcedEngineUpgrade {
  public:
   struct EngineSpecs {
     float powerHP = 0;
@@ -18,9 +19,6 @@ class UpgradableEngine final : public Component {
     float max_man_pressure_inHg = 29.9f;
     RECORD(powerHP, min_man_pressure_inHg, max_man_pressure_inHg);
   };
-
-  /// A position in `upgradeEngines` that a mission forces on the next aircraft; 0 for none.
-  static inline int _upgradeIndex = 0;
 
   StoreAircraft upgradeCode;
   Ref<SimTurbineEngine> engine;

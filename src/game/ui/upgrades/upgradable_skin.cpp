@@ -22,8 +22,9 @@ void repaint(const Object& object, const std::string& name,
 COMPONENT(UpgradableSkin,
           FIELDS(upgradeCode, mainRenderGO, secondRenderGO, thirdRenderGO, defaultSkinMaterialNames,
                  isLobbyMode, isRemote, isAI, AI_skin_index, currentIndex),
-          MESSAGES(SwitchSkin, ConfirmSkinSelect, applySkin, SetAIAircraft, InitialStateSync,
-                   UpdateSkinIndex, LoadMaterials, SlowUpdate));
+          MESSAGES(applySkin, SetAIAircraft, InitialStateSync, UpdateSkinIndex, LoadMaterials,
+                   SlowUpdate),
+          UNSENT(SwitchSkin, ConfirmSkinSelect));
 
 int UpgradableSkin::highestSkin() const {
   return UpgradeList::lastBought(upgradeCode, UpgradeType::Misc).value_or(-1) + 1;

@@ -45,7 +45,7 @@ void SuoerSonicEffect::onFrame() {
 }
 
 COMPONENT(ShadowManager, FIELDS(simAircraft, projector, maxShadowAGL, act),
-          MESSAGES(SlowUpdate, Explode, TurnOffFakeShadow, TurnOnFakeShadow));
+          MESSAGES(SlowUpdate, Explode, TurnOffFakeShadow), UNSENT(TurnOnFakeShadow));
 
 void ShadowManager::onStart() {
   projector->ignoreLayers = ~layers::kGroundMask;

@@ -2,7 +2,7 @@
 
 #include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
-#include "game/ui/map/map_camera_controller.h"
+#include "game/core/tactical_map.h"
 #include "game/world/sky/env_color_controller.h"
 #include "game/world/sky/sun_moon_controller.h"
 
@@ -31,7 +31,7 @@ void SkyTextureLoader::onStart() {
 }
 
 void SkyTextureLoader::LateStart() {
-  MapCameraController::mapLightIntensity = MapLightIntensity;
+  MapLight::mapLightIntensity = MapLightIntensity;
   const Ref<SunMoonController> clock = Scene::first<SunMoonController>();
   if (!clock) return;
   clock->SunAltitudeAngle = SunAltitudeAngle;

@@ -34,9 +34,8 @@ STATICS(SunMoonController, gunner_error_factor);
 COMPONENT(SunMoonController,
           FIELDS(hour, minute, day, timeOfDay, timeScale, SunAltitudeAngle,
                  environmentColorController),
-          MESSAGES(SetTime, ActivateCampaignClock, SetSunMoonTimeHour, SetSunMoonTimeMintue,
-                   OneSecond, DisableEnvColorController),
-          ORDER(-10));
+          MESSAGES(SetSunMoonTimeHour, SetSunMoonTimeMintue, OneSecond, DisableEnvColorController),
+          UNSENT(SetTime, ActivateCampaignClock), ORDER(-10));
 
 void SunMoonController::onStart() {
   const GameDiffMode difficulty = GlobalGamePlayInterface::gameDiffMode;

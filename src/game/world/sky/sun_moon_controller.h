@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/global.h"
 
 namespace skyrend {
 
@@ -9,10 +10,8 @@ class Light;
 
 /// The battle's clock. It turns the rig that carries the sun and the moon, and publishes the time
 /// in GlobalDayNight.
-class SunMoonController final : public Component {
+class SunMoonController final : public Component, public NightGunnery {
  public:
-  static inline float gunner_error_factor = 0;  ///< 1 from 18:00 to midnight
-
   float hour = 12;
   float minute = 0;
   float day = 1;

@@ -6,7 +6,7 @@
 namespace skyrend {
 
 COMPONENT(BGMusicManager, FIELDS(audioSource, musicSet1, musicSetSingle_1),
-          MESSAGES(PlaySingleSong, LateStart, SlowUpdate));
+          MESSAGES(LateStart, SlowUpdate), UNSENT(PlaySingleSong));
 STATICS(BGMusicManager, isEnable, playedIndex);
 
 void BGMusicManager::onStart() {

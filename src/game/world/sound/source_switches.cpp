@@ -23,7 +23,8 @@ COMPONENT(CatapultCockpitSoundPlayer, MESSAGES(CatapultLaunchSoundPlay));
 COMPONENT(PlayOnEnable, FIELDS(source, clip));
 COMPONENT(PlayOnTap, MESSAGES(TouchTap));
 COMPONENT(PlayRandomSFXOnStart, FIELDS(clips, objToEnable));
-COMPONENT(ButtonClickSound, FIELDS(clickSound, source), MESSAGES(PlaySound, OnControlClicked));
+COMPONENT(ButtonClickSound, FIELDS(clickSound, source), MESSAGES(OnControlClicked),
+          UNSENT(PlaySound));
 
 void AudioSourceChildController::onFrame() {
   const Ref<AudioSource> own = get<AudioSource>();

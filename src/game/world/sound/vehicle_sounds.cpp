@@ -94,7 +94,7 @@ void AudioSourceControlBySpeed::Explode() {
 COMPONENT(AudioSourceExtControl,
           FIELDS(rig_platform, controllerAudioSource, pitchPower, pitchFactor, speedVolumeFactor,
                  baseVolume, volumeAdjustFactor),
-          MESSAGES(SlowStart, TurnOffEngineSound, TurnOnEngineSound));
+          MESSAGES(SlowStart, TurnOffEngineSound), UNSENT(TurnOnEngineSound));
 
 void AudioSourceExtControl::TurnOffEngineSound() { get<AudioSource>()->mute = true; }
 void AudioSourceExtControl::TurnOnEngineSound() { get<AudioSource>()->mute = false; }

@@ -1,12 +1,12 @@
 #include "game/world/terrain/terrain_button_manager.h"
 
 #include "game/core/global_game_play_interface.h"
-#include "game/ui/hangar/loadout_panel_manager.h"
+#include "game/core/profile/prepared_vehicle.h"
 
 namespace skyrend {
 
 COMPONENT(TerrainButtonManager, FIELDS(terrainID, prohibit_skin_names, allow_skin_names),
-          MESSAGES(OnSelect, SlowEnable));
+          MESSAGES(SlowEnable), UNSENT(OnSelect));
 
 int TerrainButtonManager::check_skin_name(std::string_view skinName, const SkinWords& prohibited,
                                           const SkinWords& allowed) {
@@ -31,7 +31,7 @@ void TerrainButtonManager::SlowEnable() {
   if (std::ranges::count(GlobalGamePlayInterface::compatibleTerrains, enumName(terrainID)) == 0)
     return;
   const int verdict =
-      check_skin_name(LoadoutPanelManager::skinDesc, prohibit_skin_names, allow_skin_names);
+      check_skin_name(PreparedVehicle::skinDesc, prohibit_skin_names, allow_skin_names);
   broadcast(verdict == kProhibited ? Name("SkipPlayerStats") : Name("ButtonEnabled"));
 }
 
