@@ -91,9 +91,10 @@ get Scene.time)");
   EXPECT_EQ(maker.finish(), 0) << maker.output();
 }
 
-// Two pilots of one side: a phrase spoken into the one's microphone reaches the other, who gets a
-// voice player for the speaker and hears it.
-TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSide) {
+// Two pilots of one side and one of the other: a phrase spoken into the one's microphone reaches
+// the other of its side, who gets a voice player for the speaker and hears it; the pilot of the
+// other side gets no voice player and not a batch of it.
+TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSideAlone) {
   const TempFolder folder;
   const std::string phrase = folder.path() + "/phrase.wav";
   ASSERT_EQ(runProgram("espeak-ng -w '" + phrase + "' 'Bandits at two o clock, break left'").status,
@@ -114,7 +115,19 @@ tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 expect Loading:Object.active == false within 60
 get Global.playerSide)");
-  ASSERT_TRUE(listener.awaitOutput("Global.playerSide", 120)) << listener.output();
+  ASSERT_TRUE(listener.awaitOutput("Global.playerSide = 1", 120)) << listener.output();
+
+  // The enemy flies for Japan, whose aircraft it chose in the menu.
+  GameProcess enemy(server, "Enemy", "skyrend-drive --real-time --seed 5");
+  std::string toJapan = toTheRoomBrowser("Midway");
+  toJapan.replace(toJapan.find("tap \"To battle\""), 0,
+                  "tap \"Nation Button\"\ntap \"Choose Japan\"\nwait 1\n");
+  enemy.send(toJapan + R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect Loading:Object.active == false within 60
+get Global.playerSide)");
+  ASSERT_TRUE(enemy.awaitOutput("Global.playerSide = 2", 120)) << enemy.output();
 
   speaker.send(R"(expect-text " joined." within 20
 expect Loading:Object.active == false within 60
@@ -126,11 +139,16 @@ wait 2
 key N
 wait 4
 get Global.playerSide)");
-  ASSERT_TRUE(speaker.awaitOutput("Global.playerSide", 60)) << speaker.output();
+  ASSERT_TRUE(speaker.awaitOutput("Global.playerSide = 1", 60)) << speaker.output();
   listener.send(R"(expect "Voice Chat:Object.children" == 1 within 20
 expect "Voice Chat/VoiceChatPlayer:VoiceChatPlayer.heardSamples" > 8000 within 15
 get VoiceChatManager.droppedBatches)");
   EXPECT_TRUE(listener.awaitOutput("VoiceChatManager.droppedBatches = 0", 40)) << listener.output();
+  enemy.send(R"(wait 2
+expect "Voice Chat:Object.children" == 0
+get VoiceChatManager.droppedBatches)");
+  EXPECT_TRUE(enemy.awaitOutput("VoiceChatManager.droppedBatches = 0", 20)) << enemy.output();
+  EXPECT_EQ(enemy.finish(), 0) << enemy.output();
   EXPECT_EQ(listener.finish(), 0) << listener.output();
   EXPECT_EQ(speaker.finish(), 0) << speaker.output();
 }

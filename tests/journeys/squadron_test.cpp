@@ -1,8 +1,13 @@
 #include <future>
 #include <thread>
 
+#include "engine/device/device.h"
+#include "game/core/store/global_security.h"
+#include "server/support/services_client.h"
+#include "support/online_world.h"
 #include "support/program.h"
 #include "support/services_server.h"
+#include "support/squadron_menus.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -15,18 +20,7 @@ Outcome play(const ServicesServer& server, const TempFolder& data, const std::st
                     script);
 }
 
-constexpr const char* kToTheMenu = R"drive(
-  wait 2.8
-  tap "Continue" within 0.5
-  expect-text "Version 3.3.0 (25)" within 1
-)drive";
-
-constexpr const char* kPastTheWelcome = R"drive(
-  expect-text "Would you like to take a tutorial about the game user interface?" within 3
-  tap No
-  tap OK
-  expect PlayfabLogin.playerPlayfabID != "" within 5
-)drive";
+using namespace squadron_menus;
 
 // A pilot with the victories and the gold founds a squadron; another applies from the list and is
 // accepted; the new member is congratulated, sees none of the Commander's controls, and the two
@@ -36,36 +30,8 @@ TEST(Journey, ASquadronIsFoundedJoinedAndTalkedIn) {
   const TempFolder ace;
   const TempFolder bee;
   // Ten victories take many battles; they are given, and the gold is earned by a promo code.
-  const Outcome founded = play(server, ace, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
-    store cloud usa_profile_victory 12
-    tap Pilot
-    tap "Promo code"
-    tap Entry
-    type SQUADRON
-    tap OK
-    expect-text "Congrats! You have redeemed 3000 G." within 3
-    tap OK
-    tap Back
-    tap Squadrons
-    wait 1.5
-    tap "Found a squadron"
-    tap "Unit Name Field"
-    type "Jagdgeschwader Eins"
-    tap "Unit Tag Field"
-    type JG52
-    tap "Unit Email Field"
-    type cmd@jg52.example
-    tap "Unit Motto Field"
-    type Horrido
-    tap "Unit Description Field"
-    type "Fighters & friends = one #1"
-    tap Create
-    expect-text "Unit create successfully!" within 5
-    tap OK
-    expect-text "Jagdgeschwader Eins[JG52]" within 5
-    expect-text "[Commander]" within 3
-    wait 3
-  )drive");
+  const Outcome founded =
+      play(server, ace, std::string(kToTheMenu) + kPastTheWelcome + kFoundJG52 + "wait 3");
   ASSERT_EQ(founded.status, 0) << founded.output;
 
   const Outcome applied = play(server, bee, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
@@ -112,6 +78,129 @@ TEST(Journey, ASquadronIsFoundedJoinedAndTalkedIn) {
   EXPECT_EQ(accepted.status, 0) << accepted.output;
   EXPECT_EQ(member.status, 0) << member.output;
   EXPECT_FALSE(contains(server.log(), "Bearer"));
+}
+
+constexpr const char* kGame = "skyrend-drive --verbose --real-time";
+
+/// The backend's code in a refusal, or 0.
+int refusalCode(const ServicesReply& reply) {
+  if (reply.status < 400) return 0;
+  const boost::json::object body = reply.json();
+  return body.contains("code") ? static_cast<int>(body.at("code").to_number<double>()) : 0;
+}
+
+// The Commander promotes a member to Officer, demotes, removes and, once the member is back,
+// bans the member for good through the member editor, and the banned pilot's new application is
+// refused. While a Private, the member sees none of this, and the server refuses the same calls
+// when the member makes them directly.
+TEST(Journey, TheCommanderPromotesDemotesRemovesAndBansAMemberWhoMayDoNoneOfIt) {
+  const ServicesServer server(R"({"promoCodes": {"SQUADRON": 3000}})", true);
+  const TempFolder aceData;
+  const TempFolder beeData;
+  const auto game = [&](const TempFolder& data, int seed) {
+    return std::make_unique<GameProcess>(server.address(), server.roomsAddress(), data.path(),
+                                         fmt::format("{} --seed {}", kGame, seed));
+  };
+  const auto applied = [&](int seed, const std::string& first) {
+    const auto bee = game(beeData, seed);
+    EXPECT_TRUE(bee->play(first + kApplyToJG52, "Scene.name", 60)) << bee->output();
+    EXPECT_EQ(bee->finish(), 0) << bee->output();
+  };
+  const auto ace = game(aceData, 3);
+  ASSERT_TRUE(ace->play(std::string(kToTheMenu) + kPastTheWelcome + kFoundJG52 + R"(
+tap "Close My Squadron"
+tap "Close Squadrons")",
+                        "MilitaryUnitManager.myUnitID", 90))
+      << ace->output();
+  const std::string unitOutput = ace->output();
+  const std::size_t idAt = unitOutput.rfind("MilitaryUnitManager.myUnitID = ") + 31;
+  const std::string unit = unitOutput.substr(idAt, unitOutput.find('\n', idAt) - idAt);
+  ASSERT_FALSE(unit.empty());
+
+  applied(4, std::string(kToTheMenu) + kPastTheWelcome);
+  ASSERT_TRUE(ace->play(kAcceptTheApplicant, "Scene.name", 30)) << ace->output();
+
+  // The Private sees no editor of anyone, and no applications.
+  {
+    const auto bee = game(beeData, 5);
+    EXPECT_TRUE(bee->play(std::string(kToTheMenu) + R"(
+expect-text "Congratulations! You are now member of" within 8
+tap OK
+tap "My squadron" within 5
+expect-text "[Private]" within 5
+expect-none text Profile
+expect "Pending:Object.active" == false)",
+                          "Scene.name", 60))
+        << bee->output();
+    EXPECT_EQ(bee->finish(), 0) << bee->output();
+  }
+  // Nor does the server let the Private do what the panels hide.
+  Device::openDataFolder(beeData.path());
+  const std::string beeDevice = GlobalSecurity::DeviceID();
+  Device::closeDataFolder();
+  ServicesClient bee(std::stoi(server.address().substr(server.address().rfind(':') + 1)));
+  const std::string beeId(bee.loginDevice(beeDevice).at("playerId").as_string());
+  const boost::json::object beeKey{{"id", beeId}, {"type", "title_player_account"}};
+  EXPECT_EQ(refusalCode(bee.call("ChangeMemberRole", {{"groupId", unit},
+                                                      {"members", boost::json::array{beeKey}},
+                                                      {"originRoleId", "members"},
+                                                      {"destinationRoleId", "officers"}})),
+            2007);
+  EXPECT_EQ(refusalCode(bee.call("BlockEntity", {{"groupId", unit}, {"entity", beeKey}})), 2007);
+  EXPECT_EQ(refusalCode(bee.call("ListGroupApplications", {{"groupId", unit}})), 2007);
+  EXPECT_EQ(bee.get("/Unit/Update3.php?id=" + unit + "&tag=JG52&name=Mine").status, 403);
+
+  // The Commander appoints the member an Officer, and makes the Officer a Private again. The
+  // Commander's own row has no editor, so the one that opens is the member's.
+  ASSERT_TRUE(ace->play(R"(tap Edit
+expect "Member Editor:Object.active" == true within 5
+tap "Role Choice"
+tap Officer
+tap "Save role"
+expect-text "[Officer]" within 8
+tap Edit
+expect "Member Editor:Object.active" == true within 5
+tap "Role Choice"
+tap Private
+tap "Save role"
+expect-text "[Private]" within 8
+tap Edit
+expect "Member Editor:Object.active" == true within 5
+tap Remove
+expect-text "Are you sure to remove" within 2
+tap Yes
+expect "Members:Object.children" == 1 within 10
+tap "Close My Squadron")",
+                        "Scene.name", 90))
+      << ace->output();
+
+  // The member applies again, is accepted again, and is banned for good.
+  applied(6, kToTheMenu);
+  ASSERT_TRUE(ace->play(std::string(kAcceptTheApplicant) + R"(
+expect-text "[Private]" within 8
+tap Edit
+expect "Member Editor:Object.active" == true within 5
+tap "Ban for good"
+expect-text "Tap OK to permanently ban" within 2
+tap OK
+expect "Members:Object.children" == 1 within 10)",
+                        "Scene.name", 60))
+      << ace->output();
+  const auto banned = game(beeData, 7);
+  EXPECT_TRUE(banned->play(std::string(kToTheMenu) + R"(
+tap Squadrons
+tap "Search Squadrons" within 3
+tap Entry
+type Jagdgeschwader
+tap OK
+tap "Jagdgeschwader Eins" within 5
+tap "Apply to join" within 3
+expect-text "You are permanently banned for this group." within 3
+tap OK)",
+                           "Scene.name", 60))
+      << banned->output();
+  EXPECT_EQ(banned->finish(), 0) << banned->output();
+  EXPECT_EQ(ace->finish(), 0) << ace->output();
 }
 
 }  // namespace

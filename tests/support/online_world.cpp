@@ -118,6 +118,14 @@ GameProcess::GameProcess(const ServerProcess& server, const std::string& callsig
                  data_.path() + "/output", &input_);
 }
 
+GameProcess::GameProcess(const std::string& services, const std::string& rooms,
+                         const std::string& dataFolder, const std::string& command)
+    : folder_(dataFolder) {
+  pid_ = spawnShell(fmt::format("env SKYREND_SERVICES='{}' {} --server {} --data '{}'", services,
+                                command, rooms, folder_),
+                    folder_ + "/output", &input_);
+}
+
 GameProcess::~GameProcess() {
   if (input_ >= 0) ::close(input_);
   if (pid_ != 0 && !exited(pid_)) {
@@ -133,7 +141,7 @@ void GameProcess::send(const std::string& commands) {
   }
 }
 
-std::string GameProcess::output() const { return readFile(data_.path() + "/output"); }
+std::string GameProcess::output() const { return readFile(folder_ + "/output"); }
 
 bool GameProcess::awaitOutput(const std::string& words, double seconds) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -142,6 +150,17 @@ bool GameProcess::awaitOutput(const std::string& words, double seconds) const {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return contains(output(), words);
+}
+
+bool GameProcess::play(const std::string& script, const std::string& answer, double seconds) {
+  const std::size_t before = output().size();
+  send(script + "\nget " + answer);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    if (output().find(answer + " = ", before) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
 }
 
 void GameProcess::crash() {

@@ -38,6 +38,11 @@ class GameProcess {
   /// The ticket is kept in the game's credentials, where an operator would keep one.
   GameProcess(const ServerProcess& server, const std::string& callsign,
               const std::string& command = "skyrend-drive --real-time");
+  /// A game that signs in to the services at `services` and gets its ticket for the rooms at
+  /// `rooms` from them, as a player's does. It plays in `dataFolder`, which outlives it, so that
+  /// the next game there finds what this one kept.
+  GameProcess(const std::string& services, const std::string& rooms, const std::string& dataFolder,
+              const std::string& command = "skyrend-drive --real-time");
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
@@ -46,15 +51,19 @@ class GameProcess {
   void send(const std::string& commands);
   /// Whether it printed that within so many seconds of the wall clock.
   bool awaitOutput(const std::string& words, double seconds) const;
+  /// Sends a script followed by a `get` of `answer`, and tells whether the game printed the
+  /// answer, and so played the script through, within so many seconds.
+  bool play(const std::string& script, const std::string& answer, double seconds);
   std::string output() const;
   /// Closes its input, which ends a driver, and waits for its exit status.
   int finish(double seconds = 20);
   /// Ends it the way a crash or a pulled plug would: `kill -9`, with no goodbye to the server.
   void crash();
-  const std::string& dataFolder() const { return data_.path(); }
+  const std::string& dataFolder() const { return folder_; }
 
  private:
   TempFolder data_;
+  std::string folder_ = data_.path();
   pid_t pid_ = 0;
   int input_ = -1;
 };

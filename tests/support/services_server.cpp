@@ -36,21 +36,41 @@ bool accepts(int port) {
   return open;
 }
 
+bool udpFree(int port) {
+  const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const bool free = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(probe);
+  return free;
+}
+
 }  // namespace
 
-ServicesServer::ServicesServer(const std::string& settings) {
+ServicesServer::ServicesServer(const std::string& settings, bool withRooms) {
   std::ofstream(data_.path() + "/settings.json") << settings;
   for (int attempt = 0; attempt < kPorts && !port_; ++attempt) {
     const int port = kFirstPort + (getpid() + attempt * 7) % kPorts;
     if (!accepts(port)) port_ = port;
   }
   if (!port_) throw std::runtime_error("no free port for the services");
+  for (int attempt = 0; withRooms && attempt < kPorts && !roomsPort_; ++attempt) {
+    const int port = kFirstPort + (getpid() + attempt * 11) % kPorts;
+    if (port != port_ && udpFree(port)) roomsPort_ = port;
+  }
+  if (withRooms && !roomsPort_) throw std::runtime_error("no free port for the rooms");
   start();
 }
 
 ServicesServer::~ServicesServer() { stop(SIGTERM); }
 
 std::string ServicesServer::address() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+std::string ServicesServer::roomsAddress() const {
+  return roomsPort_ ? fmt::format("127.0.0.1:{}", roomsPort_) : std::string();
+}
 
 std::vector<std::string> ServicesServer::outbox() const {
   Database database(data_.path() + "/services.db", {}, 1);
@@ -90,14 +110,21 @@ void ServicesServer::start() {
   const std::string program =
       (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skyrend-server").string();
   const std::string port = std::to_string(port_);
+  const std::string roomsPort = std::to_string(roomsPort_);
   const std::string logFile = data_.path() + "/log";
   pid_ = fork();
   if (pid_ == 0) {
     std::FILE* log = std::fopen(logFile.c_str(), "a");
     dup2(fileno(log), STDOUT_FILENO);
     dup2(fileno(log), STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
-          "--services-port", port.c_str(), "--roles", "services", nullptr);
+    if (roomsPort_) {
+      execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
+            "--services-port", port.c_str(), "--rooms-port", roomsPort.c_str(), "--roles",
+            "services,rooms", nullptr);
+    } else {
+      execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
+            "--services-port", port.c_str(), "--roles", "services", nullptr);
+    }
     _exit(127);
   }
   for (int waited = 0; !accepts(port_); waited += 20) {

@@ -7,17 +7,19 @@
 
 namespace skyrend {
 
-/// A real skyrend-server running only its services, in a process of its own on a fresh data
-/// folder, for as long as this lives.
+/// A real skyrend-server running its services, and with `withRooms` its rooms as well, in a
+/// process of its own on a fresh data folder, for as long as this lives.
 class ServicesServer {
  public:
   /// `settings` is the server's settings.json.
-  explicit ServicesServer(const std::string& settings = "{}");
+  explicit ServicesServer(const std::string& settings = "{}", bool withRooms = false);
   ~ServicesServer();
   ServicesServer(const ServicesServer&) = delete;
 
   /// "http://127.0.0.1:PORT".
   std::string address() const;
+  /// "127.0.0.1:PORT" of its rooms, whose tickets its services sign; empty without them.
+  std::string roomsAddress() const;
   /// Its log so far.
   std::string log() const;
   /// The mails it has queued, each as its recipient, a line break and its body.
@@ -33,6 +35,7 @@ class ServicesServer {
 
   TempFolder data_;
   int port_ = 0;
+  int roomsPort_ = 0;
   int pid_ = -1;
 };
 

@@ -5,8 +5,8 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -24,6 +24,11 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+/// HTTPS runs on Asio's own TLS stream, not on Beast's wrapper of it: that wrapper declares its
+/// WebSocket teardown as a friend with a constrained template parameter, which Clang 16 takes for
+/// a second template beside the definition, so that every WebSocket read and close over it is an
+/// ambiguous call. Asio's stream has one teardown, for the plain and the TLS WebSocket alike.
+using TlsStream = asio::ssl::stream<beast::tcp_stream>;
 
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(5);
@@ -206,13 +211,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     request.contentType.assign(contentType.data(), contentType.size());
     request.body = message.body();
     if (websocket::is_upgrade(message) && sockets_.opener && request.path == sockets_.path) {
-      if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
-        upgrade(request, message.version());
-      } else {
-        // WebSocket is offered on the plain listener only.
-        answer(plainRefusal(501, "NotImplemented", "The chat is not offered over HTTPS."), false,
-               message.version(), "GET", request.path);
-      }
+      upgrade(request, message.version());
       return;
     }
     ServerReply reply;
@@ -324,8 +323,8 @@ struct HttpServer::State {
       socket.set_option(tcp::no_delay(true), ignored);
       beast::tcp_stream stream(std::move(socket));
       if (tls) {
-        std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
-            beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), handler, limits, sockets)
+        std::make_shared<Connection<TlsStream>>(TlsStream(std::move(stream), *tls), handler, limits,
+                                                sockets)
             ->start();
       } else {
         std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), handler, limits, sockets)

@@ -1,14 +1,20 @@
 #include "services/chat/chat_client.h"
 
+#include <openssl/ssl.h>
+
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "engine/device/digest.h"
 #include "services/chat/chat_seal.h"
+#include "services/http/http.h"
 
 namespace skyrend {
 namespace {
@@ -18,23 +24,33 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using Json = nlohmann::json;
+using PlainSocket = websocket::stream<beast::tcp_stream>;
+using TlsSocket = websocket::stream<asio::ssl::stream<beast::tcp_stream>>;
 
 constexpr auto kConnectTimeout = std::chrono::seconds(15);
 
 struct Address {
   std::string host;
   std::string port;
+  bool secure = false;
 };
 
-/// "http://host:port", with or without a path after it.
+/// "http://host:port" or "https://host:port", with or without a path after it.
 bool parseAddress(const std::string& address, Address& parsed) {
-  constexpr std::string_view kScheme = "http://";
-  if (!address.starts_with(kScheme)) return false;
-  std::string rest = address.substr(kScheme.size());
+  std::string rest;
+  if (address.starts_with("http://")) {
+    rest = address.substr(7);
+  } else if (address.starts_with("https://")) {
+    rest = address.substr(8);
+    parsed.secure = true;
+  } else {
+    return false;
+  }
   rest = rest.substr(0, rest.find('/'));
   const std::size_t colon = rest.rfind(':');
   parsed.host = colon == std::string::npos ? rest : rest.substr(0, colon);
-  parsed.port = colon == std::string::npos ? "80" : rest.substr(colon + 1);
+  parsed.port =
+      colon == std::string::npos ? (parsed.secure ? "443" : "80") : rest.substr(colon + 1);
   return !parsed.host.empty() && !parsed.port.empty();
 }
 
@@ -49,18 +65,67 @@ std::vector<std::string> texts(const Json& list) {
   return out;
 }
 
+/// The system's certificates, and those of the game's HTTP settings for a private server; the
+/// server must show one of them for its own host name.
+asio::ssl::context trustingContext() {
+  asio::ssl::context context(asio::ssl::context::tls_client);
+  context.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                      asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                      asio::ssl::context::no_tlsv1_1);
+  context.set_default_verify_paths();
+  if (!Http::settings().caFile.empty()) context.load_verify_file(Http::settings().caFile);
+  context.set_verify_mode(asio::ssl::verify_peer);
+  return context;
+}
+
 }  // namespace
 
 struct ChatClient::Link {
+  using Socket = std::variant<PlainSocket, TlsSocket>;
+
+  explicit Link(bool secure)
+      : tls(secure ? std::optional(trustingContext()) : std::nullopt),
+        socket(secure ? Socket(std::in_place_type<TlsSocket>, io, *tls)
+                      : Socket(std::in_place_type<PlainSocket>, io)) {}
+
+  /// Calls `use` with the WebSocket, whichever stream it runs on.
+  template <class Use>
+  decltype(auto) with(Use&& use) {
+    return std::visit([&](auto& each) -> decltype(auto) { return use(each); }, socket);
+  }
+
   asio::io_context io;
   tcp::resolver resolver{io};
-  websocket::stream<beast::tcp_stream> socket{io};
+  std::optional<asio::ssl::context> tls;  ///< before the socket that refers to it
+  Socket socket;
   beast::flat_buffer buffer;
   std::deque<std::string> outgoing;
   std::unique_ptr<ChatSeal> seal;
   bool open = false;
   bool closing = false;
 };
+
+namespace {
+
+/// Shakes hands over TLS first when the socket runs on it, proving the server's name.
+template <class Done>
+void secure(PlainSocket&, const std::string&, Done&& done) {
+  done(beast::error_code());
+}
+
+template <class Done>
+void secure(TlsSocket& socket, const std::string& host, Done&& done) {
+  auto& stream = socket.next_layer();
+  beast::error_code notAnAddress;
+  asio::ip::make_address(host, notAnAddress);
+  // A name, unlike an address, is told to the server, so that it shows that name's certificate.
+  if (notAnAddress) SSL_set_tlsext_host_name(stream.native_handle(), host.c_str());
+  stream.set_verify_callback(asio::ssl::host_name_verification(host));
+  beast::get_lowest_layer(socket).expires_after(kConnectTimeout);
+  stream.async_handshake(asio::ssl::stream_base::client, std::forward<Done>(done));
+}
+
+}  // namespace
 
 ChatClient::ChatClient(ChatListener& listener) : listener_(listener) {}
 
@@ -73,65 +138,85 @@ bool ChatClient::Connect(const std::string& address, const std::string& session)
     listener_.DebugReturn(1, "the chat cannot reach " + address);
     return false;
   }
-  link_ = std::make_unique<Link>();
+  try {
+    link_ = std::make_unique<Link>(target.secure);
+  } catch (const std::exception& failure) {
+    listener_.DebugReturn(1, std::string("the chat cannot trust the server: ") + failure.what());
+    return false;
+  }
   Link& link = *link_;
   link.seal = std::make_unique<ChatSeal>(session);
-  link.socket.read_message_max(kLargestMessage);
-  link.socket.set_option(
-      websocket::stream_base::decorator([session](websocket::request_type& request) {
-        request.set(beast::http::field::authorization, "Bearer " + session);
-      }));
+  link.with([&](auto& socket) {
+    socket.read_message_max(kLargestMessage);
+    socket.set_option(
+        websocket::stream_base::decorator([session](websocket::request_type& request) {
+          request.set(beast::http::field::authorization, "Bearer " + session);
+        }));
+  });
   changeState(ChatState::Connecting);
   link.resolver.async_resolve(
       target.host, target.port,
       [this, &link, host = target.host](beast::error_code failure,
                                         tcp::resolver::results_type found) {
         if (failure) return Disconnect();
-        beast::get_lowest_layer(link.socket).expires_after(kConnectTimeout);
-        beast::get_lowest_layer(link.socket)
-            .async_connect(found, [this, &link, host](beast::error_code failure,
-                                                      const tcp::endpoint&) {
-              if (failure) return Disconnect();
-              beast::get_lowest_layer(link.socket).expires_never();
-              link.socket.set_option(
-                  websocket::stream_base::timeout::suggested(beast::role_type::client));
-              link.socket.async_handshake(host, "/chat", [this, &link](beast::error_code failure) {
-                if (failure) {
-                  listener_.DebugReturn(1, "the chat refused the connection: " + failure.message());
-                  return Disconnect();
-                }
-                link.open = true;
-                link.socket.text(true);
-                read();
-                if (!link.outgoing.empty()) write();
+        link.with([&](auto& socket) {
+          beast::get_lowest_layer(socket).expires_after(kConnectTimeout);
+          beast::get_lowest_layer(socket).async_connect(
+              found, [this, &link, &socket, host](beast::error_code failure, const tcp::endpoint&) {
+                if (failure) return Disconnect();
+                secure(socket, host, [this, &link, &socket, host](beast::error_code failure) {
+                  if (failure) {
+                    listener_.DebugReturn(
+                        1, "the chat's server could not be trusted: " + failure.message());
+                    return Disconnect();
+                  }
+                  beast::get_lowest_layer(socket).expires_never();
+                  socket.set_option(
+                      websocket::stream_base::timeout::suggested(beast::role_type::client));
+                  socket.async_handshake(host, "/chat", [this, &link](beast::error_code failure) {
+                    if (failure) {
+                      listener_.DebugReturn(
+                          1, "the chat refused the connection: " + failure.message());
+                      return Disconnect();
+                    }
+                    link.open = true;
+                    read();
+                    if (!link.outgoing.empty()) write();
+                  });
+                });
               });
-            });
+        });
       });
   return true;
 }
 
 void ChatClient::read() {
   Link& link = *link_;
-  link.socket.async_read(link.buffer, [this, &link](beast::error_code failure, std::size_t) {
-    if (failure) {
-      if (failure == websocket::error::message_too_big) ++dropped_;
-      return Disconnect();
-    }
-    const std::string message = beast::buffers_to_string(link.buffer.data());
-    link.buffer.consume(link.buffer.size());
-    receive(message);
-    if (link_.get() == &link) read();
+  link.with([&](auto& socket) {
+    socket.async_read(link.buffer, [this, &link](beast::error_code failure, std::size_t) {
+      if (failure) {
+        if (failure == websocket::error::message_too_big) ++dropped_;
+        return Disconnect();
+      }
+      const std::string message = beast::buffers_to_string(link.buffer.data());
+      link.buffer.consume(link.buffer.size());
+      receive(message);
+      if (link_.get() == &link) read();
+    });
   });
 }
 
 void ChatClient::write() {
   Link& link = *link_;
-  link.socket.async_write(asio::buffer(link.outgoing.front()),
-                          [this, &link](beast::error_code failure, std::size_t) {
-                            if (failure) return Disconnect();
-                            link.outgoing.pop_front();
-                            if (!link.outgoing.empty()) write();
-                          });
+  link.with([&](auto& socket) {
+    socket.text(true);
+    socket.async_write(asio::buffer(link.outgoing.front()),
+                       [this, &link](beast::error_code failure, std::size_t) {
+                         if (failure) return Disconnect();
+                         link.outgoing.pop_front();
+                         if (!link.outgoing.empty()) write();
+                       });
+  });
 }
 
 void ChatClient::Service() {
@@ -146,8 +231,10 @@ void ChatClient::Disconnect() {
   if (!link_) return;
   // A handler of the link may be the caller: the link goes once the poll that runs it has ended.
   std::unique_ptr<Link> ending = std::move(link_);
-  beast::error_code ignored;
-  beast::get_lowest_layer(ending->socket).socket().close(ignored);
+  ending->with([](auto& socket) {
+    beast::error_code ignored;
+    beast::get_lowest_layer(socket).socket().close(ignored);
+  });
   ending->io.stop();
   retired_.push_back(std::move(ending));
   publicChannels_.clear();

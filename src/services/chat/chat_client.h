@@ -61,8 +61,10 @@ class ChatClient {
   ChatClient(const ChatClient&) = delete;
   ChatClient& operator=(const ChatClient&) = delete;
 
-  /// `address` is the services' base, "http://host:port"; `session` the backend session. False,
-  /// saying why through the listener, when the address is not one that the client can reach.
+  /// `address` is the services' base, "http://host:port" or "https://host:port"; `session` the
+  /// backend session. Over HTTPS the server must prove its name with a certificate that the system
+  /// or the HTTP settings' `caFile` trusts. False, saying why through the listener, when the
+  /// address is not one that the client can reach.
   bool Connect(const std::string& address, const std::string& session);
   void Service();
   void Disconnect();

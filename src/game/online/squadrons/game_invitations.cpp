@@ -23,10 +23,12 @@ constexpr float kPeriod = 15;       // s between announcements and between polls
 constexpr int kAnnouncements = 20;  // of an invitation
 constexpr const char* kMissionFolder = "MainPrefabs/Missions/";
 
-/// The loaded map's name as players know it. The map is loaded after the battle's objects start.
+/// The loaded map's name as players know it. The map is loaded after the battle's objects start;
+/// a map whose loader names it not goes by the menus' name of its template.
 std::string mapName(Ref<MissionLoader>& loader) {
   if (!loader) loader = Scene::first<MissionLoader>();
-  return loader ? loader->terrainName : std::string();
+  if (loader && !loader->terrainName.empty()) return loader->terrainName;
+  return TerrainLib::GetTerrainName(Global::TerrainPrefabName);
 }
 
 std::string at(std::string_view path) { return CorvaCloudAPI::URL + std::string(path); }
@@ -92,6 +94,9 @@ void Announcements::launch(const AnnouncedRoom& room, Object& from) {
   GlobalGamePlayInterface::playerPrefabName.clear();
   Global::playerSide = room.side;
   const Ref<GlobalGamePlayInterface> launcher = Scene::first<GlobalGamePlayInterface>(Search::All);
+  // The launcher lies on the online battles' panel, which is closed while the menu shows; it
+  // launches from there as if the player had chosen the battle on it.
+  if (launcher) launcher->object().setActive(true);
   if (!launcher || !launcher->object().broadcast("StartGamePlay", room.mode)) {
     logError("{} found no battle launcher for StartGamePlay", from.describe());
   }

@@ -63,8 +63,7 @@ COMPONENT(PanelMemberItem,
           FIELDS(txtName, txtRole, playerName, groupID, playerPlayFabID, roleName, roleId,
                  editButton, panelPlayerEdit),
           MESSAGES(acceptButton_Click, MsgBoxYesButton_clicked, MsgBoxNoButton_clicked,
-                   OnAcceptApplication, OnRemoveGroupApplication),
-          UNSENT(editButton_Click));
+                   OnAcceptApplication, OnRemoveGroupApplication, editButton_Click));
 
 bool PanelMemberItem::editable(const std::string& viewerRole, const std::string& rowRole,
                                bool ownRow) {
@@ -430,6 +429,7 @@ void PanelMyUnitManager::addRow(const std::string& entityId, const std::string& 
           item->playerEntityKey =
               PlayfabGroupLib::EntityKeyMaker(entityId, EntityTypes::title_player_account);
           item->playerName = name;
+          item->panelPlayerEdit = self->object().getBelow<PanelMemberEditManager>(Search::All);
         }
         created.setActive(true);
       });
@@ -612,6 +612,8 @@ Routine PanelUnitManager::_UnitList(float delay) {
   }
   if (unitDetailPanel) unitDetailPanel->setActive(false);
   co_await seconds(delay);
+  // The service lists the squadrons to players who are signed in.
+  while (PlayfabLogin::playerPlayfabID.empty()) co_await nextFrame();
   const Ref<UnitWWWLib> web = UnitWWWLib::find();
   if (!web) co_return;
   const WebRequest request = findName.empty() ? web->UnitList(list_offset, page_limit)

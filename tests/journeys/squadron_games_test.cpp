@@ -1,0 +1,123 @@
+// Squadron mates find each other's battles from the menu: by an invitation to the squadron, and
+// in the public directory of Hard and Realistic rooms.
+
+#include "support/online_world.h"
+#include "support/services_server.h"
+#include "support/squadron_menus.h"
+#include "support/test.h"
+
+namespace skyrend {
+namespace {
+
+using namespace squadron_menus;
+
+constexpr const char* kGame = "skyrend-drive --verbose --real-time";
+/// How the menu offers the Commander's Historical room over Midway, up to the Commander's name.
+constexpr const char* kOffer = "Historic - Battle of Midway  - by - ";
+
+int occurrences(const std::string& text, const std::string& piece) {
+  int found = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+// The Commander of a squadron opens a public Hard room and invites the squadron from the battle's
+// menu; a member in the menu of another game finds the invitation and joins that room by it, and
+// later finds the room in the directory of open battles and joins it from there.
+TEST(Journey, ASquadronMateJoinsARoomByItsInvitationAndFromTheDirectory) {
+  const ServicesServer server(R"({"promoCodes": {"SQUADRON": 3000}})", true);
+  const TempFolder aceData;
+  const TempFolder beeData;
+  GameProcess ace(server.address(), server.roomsAddress(), aceData.path(),
+                  std::string(kGame) + " --seed 3");
+  ASSERT_TRUE(ace.play(std::string(kToTheMenu) + kPastTheWelcome + kFoundJG52 + R"(
+tap "Close My Squadron"
+tap "Close Squadrons")",
+                       "MilitaryUnitManager.myUnitID", 90))
+      << ace.output();
+  {
+    GameProcess bee(server.address(), server.roomsAddress(), beeData.path(),
+                    std::string(kGame) + " --seed 4");
+    ASSERT_TRUE(
+        bee.play(std::string(kToTheMenu) + kPastTheWelcome + kApplyToJG52, "Scene.name", 60))
+        << bee.output();
+    EXPECT_EQ(bee.finish(), 0) << bee.output();
+  }
+  ASSERT_TRUE(
+      ace.play(std::string(kAcceptTheApplicant) + "\ntap \"Close My Squadron\"", "Scene.name", 30))
+      << ace.output();
+
+  // The new member starts the game again and is congratulated; the Commander goes to battle.
+  GameProcess bee(server.address(), server.roomsAddress(), beeData.path(),
+                  std::string(kGame) + " --seed 5");
+  ASSERT_TRUE(bee.play(std::string(kToTheMenu) + R"(
+expect-text "Congratulations! You are now member of" within 8
+tap OK
+expect "Invitation Panel:Object.active" == false)",
+                       "MilitaryUnitManager.myUnitID", 40))
+      << bee.output();
+  ASSERT_TRUE(ace.play(R"(tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Historical
+tap Midway
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10
+expect Loading:Object.active == false within 60
+wait 3
+key M
+tap Respawn within 2
+expect-text "Please select a location to spawn." within 2
+tap OK
+tap Invite
+expect-text "Invitation to members of your unit has been sent!" within 3
+tap OK
+tap Back)",
+                       "Scene.name", 120))
+      << ace.output();
+
+  // The invitation shows within one poll of the menu, and takes the member into that room.
+  ASSERT_TRUE(bee.play(R"(expect "Invitation Panel:Object.active" == true within 20
+get "Invitation Choice:Dropdown.options"
+tap "Join Invitation"
+expect Scene.name == MainGamePlay within 10
+expect Loading:Object.active == true within 10
+expect Loading:Object.active == false within 90)",
+                       "Scene.name", 120))
+      << bee.output();
+  EXPECT_TRUE(
+      contains(bee.output(), fmt::format("Invitation Choice:Dropdown.options = [{}", kOffer)))
+      << bee.output();
+  EXPECT_TRUE(ace.play("expect-text \" joined.\" within 20", "Scene.name", 30)) << ace.output();
+
+  // Back in the menu, the member finds the same room among the open battles.
+  ASSERT_TRUE(bee.play(R"(key Escape
+tap "End battle" within 2
+expect Scene.name == MainUI within 20
+tap Dismiss within 20
+expect "Directory Panel:Object.active" == true within 40
+get "Directory Choice:Dropdown.options"
+tap "Join Room"
+expect Scene.name == MainGamePlay within 10
+expect Loading:Object.active == true within 10
+expect Loading:Object.active == false within 90)",
+                       "Scene.name", 150))
+      << bee.output();
+  EXPECT_TRUE(
+      contains(bee.output(), fmt::format("Directory Choice:Dropdown.options = [{}", kOffer)))
+      << bee.output();
+  // The Commander has seen the member join, leave and join again.
+  ASSERT_TRUE(ace.play("wait 5", "RoomChat:Text.text", 30)) << ace.output();
+  const std::string lines = ace.output().substr(ace.output().rfind("RoomChat:Text.text = "));
+  EXPECT_EQ(occurrences(lines, " joined."), 2) << lines;
+  EXPECT_EQ(occurrences(lines, " left."), 1) << lines;
+  EXPECT_EQ(bee.finish(), 0) << bee.output();
+  EXPECT_EQ(ace.finish(), 0) << ace.output();
+}
+
+}  // namespace
+}  // namespace skyrend
