@@ -16,7 +16,8 @@ constexpr float kSettling = 6;  // s
 float meanBrightness(const Image& image) {
   double sum = 0;
   const auto bytes = image.bytes();
-  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) sum += bytes[i] + bytes[i + 1] + bytes[i + 2];
+  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
+    sum += bytes[i] + bytes[i + 1] + bytes[i + 2];
   return static_cast<float>(sum / (static_cast<double>(bytes.size()) / 4 * 3 * 255));
 }
 
