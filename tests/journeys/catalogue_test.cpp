@@ -156,7 +156,9 @@ TEST_P(MapTrial, EveryMapStartsEachSideOnItsRunway) {
     expectItsBattle(GetParam());
     for (const auto& [hour, when] : {std::pair(12, "noon"), {17, "dusk"}}) {
       Scene::first<SunMoonController>()->SetTime(hour, 10, 0, true);
-      battle.wait(2);
+      // The clock publishes the hour at its next step, the colours take it up at their next
+      // update, and the sun eases onto its angle in a few seconds more.
+      battle.wait(6);
       const std::string name = GetParam() + "_" + when;
       battle.picture(name + "_runway", fighter, {-6, 3, -14});
       battle.picture(name + "_1000m", fighter, {0, 1000, -2500});

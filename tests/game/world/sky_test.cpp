@@ -55,6 +55,18 @@ TEST(GameClock, StandsAtNoonInArcadeUntilAMissionSetsIt) {
   EXPECT_LT(RenderSettings::ambience().fogColor.b, day.b / 3);
 }
 
+TEST(GameClock, AStandingClockGivenTheMastersHourColoursTheSkyForIt) {
+  SunMoonController& clock = raiseSky(GameDiffMode::Hard);
+  const Color noon = RenderSettings::ambience().fogColor;
+  clock.object().broadcast("SetSunMoonTimeHour", 17);
+  clock.object().broadcast("SetSunMoonTimeMintue", 10);
+  Scene::runFor(1.5f);
+  EXPECT_FLOAT_EQ(GlobalDayNight::timeOfDay, 17 + 10.f / 60);
+  const Color dusk = RenderSettings::ambience().fogColor;
+  EXPECT_LT(dusk.b, noon.b - 0.2f) << "the fog takes the colour of dusk";
+  EXPECT_EQ(clock.hour, 17) << "and the clock still stands";
+}
+
 TEST(GameClock, AStartHourOverridesTheDifficulty) {
   GlobalDifficulty::startHour = 20;
   GlobalDifficulty::startMin = 0;

@@ -59,8 +59,8 @@ void SunMoonController::onStart() {
 
 void SunMoonController::SetTime(int newHour, int newMinute, float minutesPerSecond,
                                 bool enableTimeProgress) {
-  SetSunMoonTimeHour(newHour);
-  SetSunMoonTimeMintue(newMinute);
+  hour = static_cast<float>(newHour);
+  minute = static_cast<float>(newMinute);
   GlobalDifficulty::timeScale = minutesPerSecond;
   if (enableTimeProgress) runWithColors();
 }
@@ -91,7 +91,20 @@ void SunMoonController::OneSecond() {
   const bool longDay = before >= kLongDayStart && before <= kLongDayEnd;
   timeScale = GlobalDifficulty::timeScale * (longDay ? 0.5f : 1);
   if (addMinutes(hour, minute, timeScale)) ++day;
+  publish();
+}
 
+void SunMoonController::SetSunMoonTimeHour(int newHour) {
+  hour = static_cast<float>(newHour);
+  publish();
+}
+
+void SunMoonController::SetSunMoonTimeMintue(int newMinute) {
+  minute = static_cast<float>(newMinute);
+  publish();
+}
+
+void SunMoonController::publish() {
   timeOfDay = hour + minute / 60;
   GlobalDayNight::timeOfDay = timeOfDay;
   GlobalDayNight::timeOfDay_hour = hour;

@@ -22,14 +22,17 @@ class SunMoonController final : public Component, public NightGunnery {
 
   void SetTime(int newHour, int newMinute, float minutesPerSecond, bool enableTimeProgress);
   void ActivateCampaignClock();
-  void SetSunMoonTimeHour(int newHour) { hour = static_cast<float>(newHour); }
-  void SetSunMoonTimeMintue(int newMinute) { minute = static_cast<float>(newMinute); }
+  /// The time that the room's master gives. It is published at once, so that a clock that stands
+  /// (as it does in the arcade difficulties) still lets the colours follow the sun to that hour.
+  void SetSunMoonTimeHour(int newHour);
+  void SetSunMoonTimeMintue(int newMinute);
 
  private:
   void onStart() override;
   void onFrame() override;
   void OneSecond();
   void DisableEnvColorController();
+  void publish();
 
   void run();
   void runWithColors();
