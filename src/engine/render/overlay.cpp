@@ -62,7 +62,8 @@ std::vector<std::string> Overlay::labels() {
 
 Rect Overlay::inkOf(Rect rect, std::string_view text, const TextStyle& style) {
   const auto align = static_cast<int>(style.align);
-  const Vec2 anchor = Vec2(align % 3, align / 3) / 2.f;
+  const int row = align / 3;
+  const Vec2 anchor = Vec2(align % 3, row) / 2.f;
   const Vec2 size = Font::measure(text, style, rect.width);
   return {rect.x + (rect.width - size.x) * anchor.x, rect.y + (rect.height - size.y) * anchor.y,
           size.x, size.y};

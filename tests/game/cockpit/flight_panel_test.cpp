@@ -182,7 +182,8 @@ void crowdTheView() {
   for (const Vec3 place : {Vec3(-900, -700, 400), Vec3(-1500, -200, 600), Vec3(1500, 300, 700)})
     spawnYaml("{tag: Aircraft, layer: 15, SphereCollider: }").setPosition(eye.pointToWorld(place));
   Battle::environment().get<NaviText>()->showText(
-      "Retract landing gear will minimize airdrag and \nwill increase speed significantly. Climb to "
+      "Retract landing gear will minimize airdrag and \nwill increase speed significantly. Climb "
+      "to "
       "3000 ft straight until we reachs the waypoint ahead.");
   Scene::runFor(2.5f);  // until the marks have searched
 }

@@ -75,7 +75,8 @@ std::optional<Rect> clearPlace(Rect wanted, std::span<const Rect> taken, bool up
     return rect;
   };
   const auto inTheWay = [&](const Rect& rect) -> const Rect* {
-    const auto found = std::ranges::find_if(taken, [&](const Rect& t) { return overlaps(rect, t); });
+    const auto found =
+        std::ranges::find_if(taken, [&](const Rect& t) { return overlaps(rect, t); });
     return found == taken.end() ? nullptr : &*found;
   };
   const auto away = [&](const Rect& rect) { return distance(rect.center(), wanted.center()); };

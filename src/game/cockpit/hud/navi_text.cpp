@@ -76,7 +76,7 @@ Rect NaviText::clearOfControls(Rect rect, const TextStyle& style) const {
   for (int step = 0; step < 4; ++step) {
     const auto block = inTheWay(Overlay::inkOf(rect, textToDisplay, style));
     if (block == controls.end()) return rect;
-    const float reach = block->x >= middle ? block->x - middle
+    const float reach = block->x >= middle                  ? block->x - middle
                         : block->x + block->width <= middle ? middle - block->x - block->width
                                                             : 0;
     const float half = std::min(rect.width / 2, reach - kGap);

@@ -107,7 +107,7 @@ void NetworkCullingHandlerAI::onOverlay() {
     subscribed += cell;
   }
   // From the screen's foot, unless the controls there would be covered: then above them.
-    const float foot = Screen::size().y;
+  const float foot = Screen::size().y;
   const Rect wanted{kLeft, foot - 120, kWidth, 100};
   const std::optional<Rect> clear = clearPlace(wanted, controlsInView(), true);
   const float bottom = clear ? clear->y + 120 : foot;
