@@ -106,9 +106,10 @@ void NetworkCullingHandlerAI::onOverlay() {
     if (std::cmp_less_equal(i, levels)) inside += cell;
     subscribed += cell;
   }
-  // From the screen's foot, unless the controls there would be covered: then above them.
+  // From the screen's foot, unless the controls there would be covered: then above them, with
+  // the same room below as at the foot, which keeps the captions over those controls clear too.
   const float foot = Screen::size().y;
-  const Rect wanted{kLeft, foot - 120, kWidth, 100};
+  const Rect wanted{kLeft, foot - 120, kWidth, 120};
   const std::optional<Rect> clear = clearPlace(wanted, controlsInView(), true);
   const float bottom = clear ? clear->y + 120 : foot;
   Overlay::label({kLeft, bottom - 120, kWidth, kHeight}, toText(pView->group), kStyle);
