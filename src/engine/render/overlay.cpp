@@ -10,7 +10,7 @@ namespace skyrend {
 namespace {
 
 Painter* currentPainter = nullptr;
-std::vector<std::string>* collectedLabels = nullptr;
+std::vector<Overlay::Written>* collectedLabels = nullptr;
 std::function<void(Painter&)> topLayer;
 
 void runPass(Painter& painter) {
@@ -28,7 +28,7 @@ Painter& Overlay::painter() {
 
 void Overlay::label(Rect rect, std::string_view text, const TextStyle& style) {
   if (collectedLabels) {
-    collectedLabels->emplace_back(text);
+    collectedLabels->push_back({std::string(text), inkOf(rect, text, style)});
   } else {
     painter().text(rect, text, style);
   }
@@ -45,13 +45,28 @@ void Overlay::paint(Painter& painter) {
   if (topLayer) topLayer(painter);
 }
 
-std::vector<std::string> Overlay::labels() {
-  std::vector<std::string> labels;
+std::vector<Overlay::Written> Overlay::written() {
+  std::vector<Written> labels;
   Painter unseen(Screen::size());
   collectedLabels = &labels;
   runPass(unseen);
   collectedLabels = nullptr;
   return labels;
+}
+
+std::vector<std::string> Overlay::labels() {
+  std::vector<std::string> texts;
+  for (Written& label : written()) texts.push_back(std::move(label.text));
+  return texts;
+}
+
+Rect Overlay::inkOf(Rect rect, std::string_view text, const TextStyle& style) {
+  const auto align = static_cast<int>(style.align);
+  const int row = align / 3;
+  const Vec2 anchor = Vec2(align % 3, row) / 2.f;
+  const Vec2 size = Font::measure(text, style, rect.width);
+  return {rect.x + (rect.width - size.x) * anchor.x, rect.y + (rect.height - size.y) * anchor.y,
+          size.x, size.y};
 }
 
 }  // namespace skyrend

@@ -24,6 +24,15 @@ class Overlay {
   static void paint(Painter& painter);
   /// Runs the overlay pass only to read its labels; this needs no display.
   static std::vector<std::string> labels();
+  struct Written {
+    std::string text;
+    Rect ink;  ///< where its lines lie
+  };
+  /// The same, with the place of each.
+  static std::vector<Written> written();
+
+  /// Where a label's lines come to lie in its rectangle.
+  static Rect inkOf(Rect rect, std::string_view text, const TextStyle& style);
 };
 
 }  // namespace skyrend

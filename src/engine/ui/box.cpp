@@ -194,6 +194,8 @@ void Box::place(Placement placement, std::vector<Ref<Box>>& order) {
   }
 }
 
+bool Box::paintsBackground() const { return fill.value_or(look().fill).a * placement_.opacity > 0; }
+
 bool Box::stopsPointer() const {
   if (placement_.opacity <= 0 && !placement_.interactive) return false;
   if (solid) return *solid;

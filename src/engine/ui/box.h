@@ -80,6 +80,8 @@ class Box : public Component {
   /// Lays out it and all below it, and lists them back to front.
   void place(Placement placement, std::vector<Ref<Box>>& order);
   bool stopsPointer() const;
+  /// Whether it paints a background of its own.
+  bool paintsBackground() const;
   virtual void draw(Painter& painter);
 
  protected:

@@ -2,15 +2,18 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
 #include "engine/ui/widgets.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/cockpit/controls/gamepad.h"
 #include "game/cockpit/controls/gyro_head_tracker.h"
+#include "game/cockpit/hud/navi_text.h"
 #include "game/combat/service/repair_delay_script.h"
 #include "game/core/behaviours/owner_info.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_input.h"
+#include "game/net/culling/network_culling_handler.h"
 #include "support/battle.h"
 #include "support/cockpit.h"
 
@@ -150,6 +153,41 @@ std::vector<std::pair<std::string, Rect>> furniture() {
   return all;
 }
 
+/// The texts over the view (marks of units, the message line, the network cells) lie on no control
+/// and no readout.
+void expectNoTextOnControls(int width) {
+  std::vector<std::pair<std::string, Rect>> controls;
+  for (const auto control : Scene::all<Control>())
+    controls.emplace_back(control->object().name(), control->screenRect());
+  for (const char* name : {"Readouts", "Score", "Throttle", "Target View"}) {
+    const Ref<Object> piece = Scene::find("FlightControls")->findDescendant(name);
+    if (piece->active() && piece->get<Box>()->running())
+      controls.emplace_back(name, piece->get<Box>()->screenRect());
+  }
+  const float height = Screen::size().y;
+  for (const auto& [text, ink] : Overlay::written()) {
+    const Rect upward{ink.x, height - ink.y - ink.height, ink.width, ink.height};
+    for (const auto& [name, rect] : controls) {
+      EXPECT_FALSE(overlap(upward, rect)) << "\"" << text << "\" on " << name << " at " << width;
+    }
+  }
+}
+
+/// What writes over the view in a battle: a unit that this device runs, with its network cells;
+/// aircraft off the screen low on the left, where the throttle is, and to the right; and a lesson's
+/// longest hint, which reaches the buttons beside the top of the view.
+void crowdTheView() {
+  spawnYaml("{name: Unit, NetworkView: , NetworkCullingHandlerAI: }");
+  const Object& eye = Camera::main()->object();
+  for (const Vec3 place : {Vec3(-900, -700, 400), Vec3(-1500, -200, 600), Vec3(1500, 300, 700)})
+    spawnYaml("{tag: Aircraft, layer: 15, SphereCollider: }").setPosition(eye.pointToWorld(place));
+  Battle::environment().get<NaviText>()->showText(
+      "Retract landing gear will minimize airdrag and \nwill increase speed significantly. Climb "
+      "to "
+      "3000 ft straight until we reachs the waypoint ahead.");
+  Scene::runFor(2.5f);  // until the marks have searched
+}
+
 struct Seat {
   std::string vehicle;
   AircraftType type;
@@ -172,6 +210,7 @@ TEST_P(JourneyPanels, FitEveryScreen) {
     battle.wait(3);
   }
 
+  crowdTheView();
   for (const auto& [width, height] : kScreens) {
     Screen::setSize(width, height);
     battle.wait(0.1f);
@@ -182,6 +221,7 @@ TEST_P(JourneyPanels, FitEveryScreen) {
             << a->first << " and " << b->first << " at " << width;
       }
     }
+    expectNoTextOnControls(width);
     battle.picture(fmt::format("{}-{}", seat.vehicle, width));
   }
 }

@@ -20,6 +20,16 @@ namespace skyrend {
 constexpr float kEdgeMargin = 25;   // pixels
 constexpr Vec2 kLabelSize{76, 16};  // canvas units
 
+namespace {
+
+Rect united(const Rect& a, const Rect& b) {
+  const Vec2 low = glm::min(a.corner(), b.corner());
+  const Vec2 high = glm::max(a.corner() + a.size(), b.corner() + b.size());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
 COMPONENT(HUDHightLightScript,
           FIELDS(layerMask, radarRadius, minRadius, texture, markSize, markColor, objectTag,
                  distanceUnit, distanceConvertionFactor, updateTime, calcDistance, isDot,
@@ -71,39 +81,61 @@ void HUDHightLightScript::onOverlay() {
 }
 
 void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) {
+  std::string text;
   if (!texture) {
     if (distanceConvertionFactor == 0 || (!unit.health && unit.owner.empty())) return;
-    write(point,
-          unit.health ? unit.owner + toText(*unit.health, 0) + "%" : "[ " + unit.owner + " ]");
+    text = unit.health ? unit.owner + toText(*unit.health, 0) + "%" : "[ " + unit.owner + " ]";
+  } else if (calcDistance && range < minRadius) {
     return;
-  }
-  if (calcDistance && range < minRadius) return;
-  if (calcDistance && !isDot) {
+  } else if (calcDistance && !isDot) {
     const std::string figure = replaced(toText(range * distanceConvertionFactor, 2), ".", " . ");
-    write(point, " (" + figure + distanceUnit + ")");
+    text = " (" + figure + distanceUnit + ")";
+  }
+  const float scale = Canvas::pixelsPerUnit();
+  if (!text.empty()) {
+    const Vec2 room = Vec2(kLabelSize.x / 2, 2 * kLabelSize.y) * scale;
+    point = glm::clamp(point, Vec2(room.x, 0), Screen::size() - room);
   }
   // A dot stands for the unit itself; any other mark points down at it.
   const float size = markSize * Canvas::pixelsPerUnit();
-  Overlay::picture({point.x - size / 2, point.y - (isDot ? size / 2 : size), size, size}, texture,
-                   markColor);
+  Rect picture{point.x - size / 2, point.y - (isDot ? size / 2 : size), size, size};
+  Rect whole = texture ? picture : Rect{point.x, point.y, 0, 0};
+  if (!text.empty()) whole = united(whole, Overlay::inkOf(textRect(point), text, textStyle()));
+
+  // A unit behind a control, or off the screen beside one, is marked just clear of it.
+  const std::optional<Rect> clear = clearPlace(whole, controlsInView());
+  if (!clear) return;
+  const Vec2 shift = clear->corner() - whole.corner();
+  point += shift;
+  picture.x += shift.x;
+  picture.y += shift.y;
+  if (!text.empty()) write(point, text);
+  if (texture) Overlay::picture(picture, texture, markColor);
+}
+
+Rect HUDHightLightScript::textRect(Vec2 point) {
+  const float scale = Canvas::pixelsPerUnit();
+  return {point.x - 100 * scale, point.y + 10 * scale, 200 * scale, 100 * scale};
+}
+
+TextStyle HUDHightLightScript::textStyle() const {
+  const float scale = Canvas::pixelsPerUnit();
+  return {.size = 13 * scale,
+          .color = markColor,
+          .align = TextAlign::Top,
+          .face = Typeface::Bold,
+          .outline = scale,
+          .outlineColor = colors::kBlack.withAlpha(0.6f)};
 }
 
 void HUDHightLightScript::write(Vec2 point, const std::string& text) {
   const float scale = Canvas::pixelsPerUnit();
-  const Vec2 room = Vec2(kLabelSize.x / 2, 2 * kLabelSize.y) * scale;
-  point = glm::clamp(point, Vec2(room.x, 0), Screen::size() - room);
   const auto overlaps = [&](Vec2 other) {
     return glm::all(glm::lessThan(glm::abs(other - point), kLabelSize * scale));
   };
   if (std::ranges::any_of(written_, overlaps)) return;
   written_.push_back(point);
-  Overlay::label({point.x - 100 * scale, point.y + 10 * scale, 200 * scale, 100 * scale}, text,
-                 {.size = 13 * scale,
-                  .color = markColor,
-                  .align = TextAlign::Top,
-                  .face = Typeface::Bold,
-                  .outline = scale,
-                  .outlineColor = colors::kBlack.withAlpha(0.6f)});
+  Overlay::label(textRect(point), text, textStyle());
 }
 
 }  // namespace skyrend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "engine/render/font.h"
 #include "game/core/controls/cover_switches.h"
 
 namespace skyrend {
@@ -43,6 +44,8 @@ class HUDHightLightScript final : public Component, public HudCover {
   void mark(const Unit& unit, Vec2 point, float range);
   /// Unless it would run into a text that is there already.
   void write(Vec2 point, const std::string& text);
+  static Rect textRect(Vec2 point);
+  TextStyle textStyle() const;
 
   std::vector<Unit> units_;
   std::vector<Vec2> written_;  ///< in this picture

@@ -2,7 +2,10 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/picture.h"
 #include "game/core/tagged.h"
 
 namespace skyrend {
@@ -24,6 +27,85 @@ bool passesHudFilter(Ref<Object> unit, std::string_view filter) {
   if (filter == "ShowAll") return true;
   const std::string_view tag = unit->tag().empty() ? "Untagged" : unit->tag().view();
   return tag == (filter.empty() ? "Untagged" : filter);
+}
+
+const std::vector<Rect>& controlsInView() {
+  // Asked for by every mark of a picture, so it is gathered once a frame.
+  static std::vector<Rect> rects;
+  static std::int64_t frame = -1;
+  static Vec2 screen;
+  if (frame == Clock::frameCount() && screen == Screen::size()) return rects;
+  frame = Clock::frameCount();
+  screen = Screen::size();
+  constexpr float kLeastScreen = 96;  // canvas units
+  const float height = Screen::size().y;
+  const float scale = Canvas::pixelsPerUnit();
+  rects.clear();
+  for (const auto box : Scene::all<Box>()) {
+    if (!box->running() || !box->enabled()) continue;
+    const Rect rect = box->screenRect();
+    // A small picture is a mark of the HUD's own; a large one is a screen, such as a camera's.
+    const auto picture = dynamic_cast<const Picture*>(box.get());
+    const bool screenOfItsOwn =
+        picture && picture->texture && std::min(rect.width, rect.height) >= kLeastScreen * scale;
+    if (!box->stopsPointer() && !box->paintsBackground() && !screenOfItsOwn) continue;
+    if (rect.width <= 0 || rect.height <= 0) continue;
+    // Whole-screen layers hold the controls; they are not one.
+    if (rect.width >= Screen::size().x && rect.height >= height) continue;
+    rects.push_back({rect.x, height - rect.y - rect.height, rect.width, rect.height});
+  }
+  return rects;
+}
+
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+std::optional<Rect> clearPlace(Rect wanted, std::span<const Rect> taken, bool upOnly) {
+  constexpr int kSteps = 4;
+  constexpr float kGap = 2;  // pixels
+  const Vec2 screen = Screen::size();
+  const auto onScreen = [&](Rect rect) {
+    rect.x = std::clamp(rect.x, 0.f, std::max(0.f, screen.x - rect.width));
+    rect.y = std::clamp(rect.y, 0.f, std::max(0.f, screen.y - rect.height));
+    return rect;
+  };
+  const auto inTheWay = [&](const Rect& rect) -> const Rect* {
+    const auto found =
+        std::ranges::find_if(taken, [&](const Rect& t) { return overlaps(rect, t); });
+    return found == taken.end() ? nullptr : &*found;
+  };
+  const auto away = [&](const Rect& rect) { return distance(rect.center(), wanted.center()); };
+  std::optional<Rect> best;
+  std::vector<Rect> tried{onScreen(wanted)};
+  for (int step = 0; step <= kSteps && !tried.empty(); ++step) {
+    std::vector<Rect> next;
+    for (const Rect& rect : tried) {
+      const Rect* block = inTheWay(rect);
+      if (!block) {
+        if (!best || away(rect) < away(*best)) best = rect;
+        continue;
+      }
+      if (best && away(rect) >= away(*best)) continue;  // any step from here is farther still
+      Rect above = rect;
+      above.y = block->y - rect.height - kGap;
+      if (above.y >= 0) next.push_back(above);
+      if (upOnly) continue;
+      Rect below = rect, left = rect, right = rect;
+      below.y = block->y + block->height + kGap;
+      left.x = block->x - rect.width - kGap;
+      right.x = block->x + block->width + kGap;
+      for (const Rect& moved : {below, left, right}) {
+        if (onScreen(moved).x == moved.x && onScreen(moved).y == moved.y) next.push_back(moved);
+      }
+    }
+    tried = std::move(next);
+  }
+  return best;
 }
 
 }  // namespace skyrend

@@ -17,4 +17,14 @@ void placeOnCanvas(Object& widget, Vec2 fromCentre);
 /// units. The player's own vehicle never does.
 bool passesHudFilter(Ref<Object> unit, std::string_view filter);
 
+/// Pixels from the screen's top left of the controls and readouts that are up: all that stops the
+/// pointer. Marks and texts over the view keep off them, so that each stays readable and a tap
+/// reaches it.
+const std::vector<Rect>& controlsInView();
+
+/// The place of `wanted`'s size nearest to it that lies on the screen and clear of all of `taken`,
+/// found by stepping out of what is in the way a few times; empty if there is none. With `upOnly`
+/// it keeps its left edge and moves only up.
+std::optional<Rect> clearPlace(Rect wanted, std::span<const Rect> taken, bool upOnly = false);
+
 }  // namespace skyrend

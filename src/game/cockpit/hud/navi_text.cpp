@@ -4,6 +4,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/canvas.h"
+#include "game/cockpit/hud/hud_projection.h"
 
 namespace skyrend {
 
@@ -61,19 +62,51 @@ void NaviText::advanceSeries() {
   }
 }
 
+Rect NaviText::clearOfControls(Rect rect, const TextStyle& style) const {
+  constexpr float kGap = 8;  // pixels
+  const std::vector<Rect>& controls = controlsInView();
+  const auto inTheWay = [&](const Rect& ink) {
+    return std::ranges::find_if(controls, [&](const Rect& control) {
+      return ink.x < control.x + control.width && control.x < ink.x + ink.width &&
+             ink.y < control.y + control.height && control.y < ink.y + ink.height;
+    });
+  };
+  // Narrower lines about the middle first, so that the text stays where the eye expects it.
+  const float middle = rect.x + rect.width / 2;
+  for (int step = 0; step < 4; ++step) {
+    const auto block = inTheWay(Overlay::inkOf(rect, textToDisplay, style));
+    if (block == controls.end()) return rect;
+    const float reach = block->x >= middle                  ? block->x - middle
+                        : block->x + block->width <= middle ? middle - block->x - block->width
+                                                            : 0;
+    const float half = std::min(rect.width / 2, reach - kGap);
+    if (half < viewPort.width * Screen::size().x / 4) break;  // too narrow to read well
+    rect.x = middle - half;
+    rect.width = 2 * half;
+  }
+  const Rect ink = Overlay::inkOf(rect, textToDisplay, style);
+  if (inTheWay(ink) == controls.end()) return rect;
+  const std::optional<Rect> clear = clearPlace(ink, controls);
+  if (!clear) return rect;
+  rect.x += clear->x - ink.x;
+  rect.y += clear->y - ink.y;
+  return rect;
+}
+
 void NaviText::onOverlay() {
   if (!isDisplaying || !isActive) return;
   const Vec2 screen = Screen::size();
   const float size = fontSize * Canvas::pixelsPerUnit();
-  Overlay::label({viewPort.x * screen.x, viewPort.y * screen.y, viewPort.width * screen.x,
-                  viewPort.height * screen.y},
-                 textToDisplay,
-                 {.size = size,
-                  .color = colors::kYellow,
-                  .align = TextAlign::Top,
-                  .face = Typeface::Bold,
-                  .wrap = true,
-                  .outline = size / 11});
+  const TextStyle style{.size = size,
+                        .color = colors::kYellow,
+                        .align = TextAlign::Top,
+                        .face = Typeface::Bold,
+                        .wrap = true,
+                        .outline = size / 11};
+  const Rect rect = clearOfControls({viewPort.x * screen.x, viewPort.y * screen.y,
+                                     viewPort.width * screen.x, viewPort.height * screen.y},
+                                    style);
+  Overlay::label(rect, textToDisplay, style);
   if (picture_ && !pictures_.empty()) Overlay::picture({0, 0, screen.x, screen.y}, picture_);
 }
 

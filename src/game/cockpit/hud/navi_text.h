@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "engine/render/font.h"
 
 namespace skyrend {
 
@@ -33,6 +34,8 @@ class NaviText final : public Component {
   void onDestroy() override;
   void SlowUpdate();
   void advanceSeries();
+  /// Where the text keeps off the controls: in narrower lines or, failing that, moved aside.
+  Rect clearOfControls(Rect rect, const TextStyle& style) const;
 
   float ticksToShow_ = 0;
   int ticksShown_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/overlay.h"
 #include "game/ai/spawning/ai_manager_net.h"
+#include "game/cockpit/hud/hud_projection.h"
 #include "game/net/culling/cull_area.h"
 #include "game/net/proxy/player_manager_net.h"
 
@@ -105,7 +106,12 @@ void NetworkCullingHandlerAI::onOverlay() {
     if (std::cmp_less_equal(i, levels)) inside += cell;
     subscribed += cell;
   }
-  const float bottom = Screen::size().y;
+  // From the screen's foot, unless the controls there would be covered: then above them, with
+  // the same room below as at the foot, which keeps the captions over those controls clear too.
+  const float foot = Screen::size().y;
+  const Rect wanted{kLeft, foot - 120, kWidth, 120};
+  const std::optional<Rect> clear = clearPlace(wanted, controlsInView(), true);
+  const float bottom = clear ? clear->y + 120 : foot;
   Overlay::label({kLeft, bottom - 120, kWidth, kHeight}, toText(pView->group), kStyle);
   Overlay::label({kLeft, bottom - 100, kWidth, kHeight}, inside, kStyle);
   Overlay::label({kLeft, bottom - 60, kWidth, kHeight}, subscribed, kStyle);
