@@ -1,8 +1,10 @@
 #include "engine/device/preferences.h"
+#include "game/core/behaviours/markers.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/profile/global_game_session.h"
+#include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/base_management.h"
 #include "game/modes/online/dyn_mission_controller.h"
@@ -261,6 +263,90 @@ get MapPanelController.strMissionTimelapse)");
   EXPECT_EQ(late.finish(), 0) << late.output();
 }
 
+/// The Japanese guns at Lae, by their names in the raid that flies. The raid is loaded anew at
+/// every spawn, so they are looked up each time.
+std::vector<Ref<Object>> gunsAtLae() {
+  std::vector<Ref<Object>> guns;
+  for (const Ref<ObjectInfo> info : Scene::all<ObjectInfo>()) {
+    if (info->myObjectiveType == ObjectInfo::ObjectiveType::PrimarySide2) {
+      guns.emplace_back(&info->object());
+    }
+  }
+  std::ranges::sort(guns, {}, [](const Ref<Object>& gun) { return gun->name(); });
+  return guns;
+}
+
+/// Makes passes at the first gun at Lae until it is gone, as a pilot strafes: in low from some
+/// kilometres off, lined up from 900 m and firing inside 400 m, and out again with a firm pull
+/// while there is height in hand.
+void strafeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
+  constexpr float kRunIn = 3000;     // m: he turns in from this far off
+  constexpr float kDiveFrom = 1500;  // m: and points the guns at it from here
+  constexpr float kLongestShot = 400, kShortestShot = 230;  // m
+  constexpr float kRunHeight = 150, kOutHeight = 300;       // m above the gun
+  constexpr float kLowest = 15;   // m above the ground, and a second's sink
+  constexpr float kSteady = 900;  // m: from here he aims no more
+  enum class Leg { In, Pull, Out };
+  const std::string name = gunsAtLae().at(0)->name();
+  Leg leg = Leg::In;
+  float away = 0;  // degrees: his heading out
+  bool firing = false, steady = false;
+  const auto trigger = [&](bool on) {
+    if (std::exchange(firing, on) == on) return;
+    for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, on);
+  };
+  game.waitUntil(
+      [&] {
+        const std::vector<Ref<Object>> guns = gunsAtLae();
+        const SimAircraft& state = pilot.state();
+        if (guns.empty() || guns[0]->name() != name) {
+          trigger(false);
+          if (leg != Leg::Pull) return true;
+        }
+        const Vec3 way =
+            guns.empty() ? Vec3() : guns[0]->position() - Newcomer::player().position();
+        const float range = std::hypot(way.x, way.z);
+        const float bearing = atan2Deg(way.x, way.z);
+        const float above = guns.empty() ? 0 : fromSeaLevel(guns[0]->position()).y;
+        switch (leg) {
+          case Leg::In: {
+            const bool low = state.altitudeAGL < kLowest + std::max(-state.verticalSpeed, 0.f);
+            if (range < kShortestShot || low) {
+              leg = Leg::Pull;
+              away = Newcomer::player().euler().y;
+              trigger(false);
+              pilot.holdStick({.elevator = -0.8f, .throttle = 1});
+            } else if (range < kSteady) {
+              // Lined up, he keeps the stick where it is and lets the aircraft run on to it.
+              if (!steady) pilot.holdStick(pilot.stick());
+              steady = true;
+              trigger(range < kLongestShot);
+            } else if (range < kDiveFrom) {
+              pilot.aimAt(guns[0], 110);
+            } else {
+              pilot.hold({.height = above + kRunHeight, .heading = bearing});
+            }
+            break;
+          }
+          case Leg::Pull:
+            if (state.verticalSpeed > 5) {
+              leg = Leg::Out;
+              pilot.hold({.height = state.altitude + kOutHeight, .heading = away});
+              if (guns.empty() || guns[0]->name() != name) return true;
+            }
+            break;
+          case Leg::Out:
+            if (range > kRunIn) {
+              leg = Leg::In;
+              steady = false;
+            }
+            break;
+        }
+        return false;
+      },
+      seconds, "the gun at Lae stood");
+}
+
 TEST(Journey, ARaidCountsDownForTheRoomAndALatecomerFliesTheSameOne) {
   const ServerProcess server;
   LogCapture log;
@@ -305,6 +391,70 @@ get #LoadedMission:Dyn_MissionController.mySide)");
         return contains(late.output(), "Dyn_MissionController.mySide = " + toText(raidersSide));
       },
       150))
+      << late.output();
+  EXPECT_EQ(late.finish(), 0) << late.output();
+}
+
+/// The master flies from Nadzab to Lae and strafes its two guns; a latecomer joins between the
+/// passes. It takes off, flies the valley and lines up, but the guns' fire brings the aircraft down
+/// on its first run in at some 800 m, before it is in range, so it does not run by default.
+TEST(Journey, DISABLED_AStrikeAtLaeEndsTheRaidAndALatecomerFindsTheGunsAlreadyDown) {
+  const ServerProcess server;
+  Newcomer master(true);
+  playOn(server, "Striker");
+  master.open({"Online battle"});
+  master.run(R"(tap Difficulty
+tap Historical
+tap "New Guinea"
+expect Scene.name == MainGamePlay within 10
+expect "Room Select:Object.active" == true within 20
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10)");
+  TestPilot& pilot = master.awaitAircraft(Hands::Kind::Direct);
+  ASSERT_EQ(Global::playerSide, kAllies);
+  // The other player waits in the room browser while the master flies to Lae.
+  GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 15");
+  late.send(toTheRoomBrowser("\"New Guinea\""));
+  // Off Nadzab's runway and down the valley to Lae, while the raid is loaded.
+  pilot.takeOff({.height = 400, .heading = Newcomer::player().euler().y});
+  master.waitUntil([&] { return pilot.state().altitudeAGL > 40; }, 60, "it did not take off");
+  pilot.hands().tap("Gear Button");
+  master.waitUntil([] { return gunsAtLae().size() == 2; }, 40, "no raid was loaded");
+  const int raidersSide = Scene::findTagged("LoadedMission")->get<Dyn_MissionController>()->mySide;
+
+  strafeTheFirstGun(master, pilot, 320);
+  ASSERT_EQ(gunsAtLae().size(), 1u) << "a gun it did not shoot at fell";
+  master.picture("raid-first-gun-down");
+  master.wait(4);
+  pilot.hold({.height = pilot.state().altitude + 100, .bank = 30});
+
+  // Joining now, the latecomer loads the raid with that gun already gone.
+  late.send(R"(tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect "#LoadedMission:Object.active" == true within 60
+wait 4
+get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
+  ASSERT_TRUE(playUntil(
+      master,
+      [&] { return contains(late.output(), "Dyn_MissionController.side_2_primary_counter"); }, 120))
+      << late.output();
+  EXPECT_TRUE(contains(late.output(), "side_2_primary_counter = 1")) << late.output();
+
+  // The second gun ends the raid on the master: the Allies win it, whoever's raid it was.
+  late.send(R"(expect #LoadedMission:Dyn_MissionController.side_2_primary_counter == 0 within 200
+get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
+  strafeTheFirstGun(master, pilot, 200);
+  const char* result =
+      raidersSide == kAllies ? "Main Objective Accomplished!" : "Main Objective Failed!";
+  master.waitUntil(
+      [&] {
+        return std::ranges::any_of(Driver::texts(),
+                                   [&](const std::string& text) { return contains(text, result); });
+      },
+      5, "the raid did not end");
+  master.picture("raid-lae-struck");
+  EXPECT_TRUE(playUntil(
+      master, [&] { return contains(late.output(), "side_2_primary_counter = 0"); }, 20))
       << late.output();
   EXPECT_EQ(late.finish(), 0) << late.output();
 }
