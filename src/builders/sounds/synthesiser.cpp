@@ -218,17 +218,19 @@ AudioClip synthesise(const MusicSheet& sheet) {
 }
 
 template <class Sheet>
-static void declareClips(std::string_view file, const std::string& folder) {
+static void declareClips(std::string_view file, const std::string& folder, Lifetime lifetime) {
   for (const Node& entry : ContentFiles::read(file).entries()) {
-    Library<AudioClip>::add(folder + entry.key(), [&entry] {
-      return std::make_shared<AudioClip>(synthesise(entry.as<Sheet>()));
-    });
+    Library<AudioClip>::add(
+        folder + entry.key(),
+        [&entry] { return std::make_shared<AudioClip>(synthesise(entry.as<Sheet>())); }, lifetime);
   }
 }
 
 RESOURCES(sounds) {
-  declareClips<SoundSheet>("sounds/effects", "sounds/");
-  declareClips<MusicSheet>("sounds/music", "music/");
+  declareClips<SoundSheet>("sounds/effects", "sounds/", Lifetime::Program);
+  // A track is some 4 MB of samples and only the menus play music, so a battle holds none of it:
+  // the menus make their tracks again on the way back.
+  declareClips<MusicSheet>("sounds/music", "music/", Lifetime::Scene);
 }
 
 }  // namespace skyrend

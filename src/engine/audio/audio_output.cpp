@@ -93,7 +93,9 @@ void AudioOutput::play(std::span<const Audible> sounds) {
   for (Voice& voice : voices_) {
     if (voice.sound == 0 || std::ranges::count(sounds, voice.sound, &Audible::id) > 0) continue;
     alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, 0);
     voice.sound = 0;
+    voice.clip = nullptr;
   }
   for (const Audible& sound : sounds) {
     auto voice = std::ranges::find(voices_, sound.id, &Voice::sound);
@@ -106,10 +108,26 @@ void AudioOutput::play(std::span<const Audible> sounds) {
                -sound.direction.z);
     if (!isNew) continue;
     voice->sound = sound.id;
+    voice->clip = sound.clip.get();
     alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(bufferOf(sound.clip)));
     alSourcef(voice->source, AL_SEC_OFFSET, sound.time);
     alSourcePlay(voice->source);
   }
+  dropUnheldBuffers();
+}
+
+// A clip that only its buffer holds any longer is never heard again: a scene's music once the
+// scene is gone, a message in voice chat once it is heard. Keeping it would keep its samples
+// twice, here and in the device.
+void AudioOutput::dropUnheldBuffers() {
+  std::erase_if(buffers_, [this](const auto& entry) {
+    const auto& [clip, buffer] = entry;
+    if (buffer.clip.use_count() > 1 || std::ranges::count(voices_, clip, &Voice::clip) > 0) {
+      return false;
+    }
+    alDeleteBuffers(1, &buffer.name);
+    return true;
+  });
 }
 
 void AudioOutput::render(int count, std::vector<float>& mono) {

@@ -47,6 +47,7 @@ class AudioOutput {
   struct Voice {
     unsigned source = 0;
     std::uint64_t sound = 0;  ///< 0 when free
+    const AudioClip* clip = nullptr;
   };
   struct Buffer {
     AudioClipPtr clip;  ///< keeps the key's address from being reused
@@ -55,6 +56,7 @@ class AudioOutput {
 
   static std::unique_ptr<AudioOutput> open(ALCdevice* device, std::vector<int> attributes);
   unsigned bufferOf(const AudioClipPtr& clip);
+  void dropUnheldBuffers();
 
   ALCdevice* device_;
   ALCcontext* context_;

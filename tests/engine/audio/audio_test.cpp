@@ -142,6 +142,18 @@ TEST_F(Sound, ALoopRisesAndAStoppedSoundDiesAwayEvenOnceItsSourceIsGone) {
   EXPECT_LT(Heard::over(0.2f).loudness(), 0.001f);
 }
 
+TEST_F(Sound, AClipNobodyHoldsIsLetGoOnceItHasDiedAway) {
+  AudioSource& tone = addTone(400);
+  tone.fadeOut = 0.5f;
+  const std::weak_ptr<const AudioClip> clip = tone.clip;
+  Scene::runFor(0.1f);
+  tone.object().destroy();
+  Scene::runFor(0.2f);
+  EXPECT_FALSE(clip.expired()) << "while it is still dying away";
+  Scene::runFor(0.5f);
+  EXPECT_TRUE(clip.expired());
+}
+
 TEST_F(Sound, OneShotsOverlapALoopAndTheLoudestGetTheVoices) {
   for (int i = 0; i < 100; ++i) addTone(200).setVolume(0.004f);
   AudioSource& loud = addTone(800);

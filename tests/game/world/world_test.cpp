@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/library.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
 #include "game/core/layers.h"
@@ -200,9 +201,24 @@ TEST(Music, ASingleSongPlaysOnceThroughAPauseAndOneNotInTheListPlaysNothing) {
   EXPECT_FALSE(source.isPlaying());
   player.send("PlaySingleSong", 0);
   EXPECT_TRUE(source.isPlaying());
-  EXPECT_EQ(source.clip, music.musicSet1.back());
+  EXPECT_EQ(source.clip, Library<AudioClip>::get(music.musicSet1.back()));
   EXPECT_FALSE(source.loop);
   EXPECT_TRUE(source.ignoreListenerPause);
+}
+
+TEST(Music, ATrackIsMadeWhenPlayedAndGoneWithItsScene) {
+  Object& player = Template::get("objects/Music").instantiate();
+  BGMusicManager& music = *player.get<BGMusicManager>();
+  music.musicSetSingle_1 = {music.musicSet1.front(), "music/no_such_track"};
+  Scene::runFor(1.1f);
+  player.send("PlaySingleSong", 1);
+  EXPECT_FALSE(music.audioSource->isPlaying());
+  player.send("PlaySingleSong", 0);
+  const std::weak_ptr<const AudioClip> track = music.audioSource->clip;
+  ASSERT_FALSE(track.expired());
+  Scene::load("empty");
+  Scene::settle();
+  EXPECT_TRUE(track.expired());
 }
 
 TEST(Variometer, BeepsInLiftDronesInSinkAndStopsAtFullScale) {

@@ -1,6 +1,7 @@
 #include "game/world/sound/bg_music_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/content/library.h"
 #include "game/core/settings/global_game_play.h"
 
 namespace skyrend {
@@ -41,10 +42,12 @@ void BGMusicManager::PlaySingleSong(int index) {
   play(musicSetSingle_1[index]);
 }
 
-void BGMusicManager::play(AudioClipPtr track) {
+void BGMusicManager::play(const std::string& track) {
+  AudioClipPtr clip = Library<AudioClip>::find(track);
+  if (!clip) return logWarning("there is no track \"{}\"", track);
   audioSource->ignoreListenerPause = true;
   audioSource->loop = false;
-  audioSource->clip = std::move(track);
+  audioSource->clip = std::move(clip);
   audioSource->play();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_source.h"
 
 namespace skyrend {
@@ -11,8 +14,9 @@ class BGMusicManager final : public Component {
   static inline int playedIndex = -1;  ///< of the last random track
 
   Ref<AudioSource> audioSource;
-  std::vector<AudioClipPtr> musicSet1;         ///< played at random
-  std::vector<AudioClipPtr> musicSetSingle_1;  ///< played by PlaySingleSong
+  // Paths of the tracks, each made only when it is played: a track holds megabytes of samples.
+  std::vector<std::string> musicSet1;         ///< played at random
+  std::vector<std::string> musicSetSingle_1;  ///< played by PlaySingleSong
 
   void PlaySingleSong(int index);
 
@@ -22,7 +26,7 @@ class BGMusicManager final : public Component {
   void LateStart();
   void SlowUpdate();
   void followSetting();
-  void play(AudioClipPtr track);
+  void play(const std::string& track);
 };
 
 }  // namespace skyrend
