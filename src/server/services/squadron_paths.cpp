@@ -11,6 +11,7 @@
 #include "server/services/sessions.h"
 #include "server/services/squadrons.h"
 #include "server/services/text_rules.h"
+#include "server/tickets/ticket.h"
 
 namespace skyrend {
 namespace {
@@ -327,7 +328,7 @@ ServerReply invitationCreate(Visit& visit) {
   const std::string terrain = visit.entryText("terrain");
   const std::string creator = visit.entryText("creator");
   const std::string connection = visit.entryText("connection");
-  const std::string passcode = visit.entryText("passcode");
+  const std::string passcode = visit.context.tickets.seal(visit.entryText("passcode"));
   const long long mode = visit.fields.integer("mode");
   const long long players = visit.fields.integer("playercount");
   const long long side = visit.fields.integer("inviteSide");
@@ -374,7 +375,8 @@ ServerReply invitationList(Visit& visit) {
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
             row.get<std::string>(2) + '|' + version + '|' + std::to_string(number(row, 3)) + '|' +
             std::to_string(number(row, 4)) + '|' + row.get<std::string>(5) + "||" +
-            std::to_string(number(row, 6)) + '|' + row.get<std::string>(7) + '+';
+            std::to_string(number(row, 6)) + '|' +
+            visit.context.tickets.unseal(row.get<std::string>(7)).value_or("") + '+';
   }
   return text(list);
 }

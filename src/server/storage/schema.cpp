@@ -108,8 +108,8 @@ const std::vector<std::vector<const char*>>& migrations() {
           "CREATE INDEX chat_messages_by_channel ON chat_messages (channel, sent_at)",
       },
       {
-          // The passcode of an invited room, which its squadron's members join with; it never
-          // travels in the room's name.
+          // The passcode of an invited room, sealed, which its squadron's members join with; it
+          // never travels in the room's name.
           "ALTER TABLE unit_game_invitations ADD COLUMN passcode TEXT NOT NULL DEFAULT ''",
       },
   };

@@ -263,6 +263,14 @@ TEST_P(Squadron, InvitationsReachTheSquadronOnlyAndTheDirectoryItsOwnVersion) {
   const auto stranger = as("Dee").get("/UnitGameInvitation/List.php?version=" + version);
   EXPECT_EQ(stranger.status, 403);
   EXPECT_EQ(stranger.body.find("482913"), std::string::npos);
+  {
+    Database database(services_->folder() + "/services.db", services_->database(), 1);
+    soci::session sql(database.pool());
+    std::string stored;
+    sql << "SELECT passcode FROM unit_game_invitations", soci::into(stored);
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(stored.find("482913"), std::string::npos) << "kept in the clear";
+  }
   ASSERT_EQ(as("Cee").get("/UnitGameInvitation/Remove.php?roomid=Room%20A%40x").status, 200);
   EXPECT_FALSE(as("Cee").get("/UnitGameInvitation/List.php?version=" + version).body.empty());
 
