@@ -336,11 +336,10 @@ ServerReply invitationCreate(Visit& visit) {
   WriteTransaction transaction = visit.writing();
   checkOwner(visit, "unit_game_invitations", roomId);
   visit.sql << "INSERT INTO unit_game_invitations (room_id, squadron_id, owner_id, version, "
-               "terrain, creator, mode, connection, player_count, invite_side, passcode, updated_at) "
-               "VALUES (:r, :s, :o, :v, :t, :c, :m, :n, :p, :i, :k, :u) "
-               "ON CONFLICT (room_id, squadron_id) "
-               "DO UPDATE SET version = excluded.version, terrain = excluded.terrain, "
-               "creator = excluded.creator, mode = excluded.mode, "
+               "terrain, creator, mode, connection, player_count, invite_side, passcode, "
+               "updated_at) VALUES (:r, :s, :o, :v, :t, :c, :m, :n, :p, :i, :k, :u) "
+               "ON CONFLICT (room_id, squadron_id) DO UPDATE SET version = excluded.version, "
+               "terrain = excluded.terrain, creator = excluded.creator, mode = excluded.mode, "
                "connection = excluded.connection, player_count = excluded.player_count, "
                "invite_side = excluded.invite_side, passcode = excluded.passcode, "
                "updated_at = excluded.updated_at",
@@ -366,9 +365,10 @@ ServerReply invitationList(Visit& visit) {
   if (Squadrons::roleIn(visit.sql, squadronId, visit.playerId).empty()) throw notPermitted();
   const std::int64_t since = unixNow() - SquadronPaths::kEntryLifetime;
   soci::rowset<soci::row> rows =
-      (visit.sql.prepare << "SELECT room_id, terrain, creator, mode, player_count, connection, "
-                            "invite_side, passcode FROM unit_game_invitations WHERE version = :v AND "
-                            "updated_at >= :t ORDER BY updated_at DESC, room_id",
+      (visit.sql.prepare
+           << "SELECT room_id, terrain, creator, mode, player_count, connection, "
+              "invite_side, passcode FROM unit_game_invitations WHERE version = :v AND "
+              "updated_at >= :t ORDER BY updated_at DESC, room_id",
        soci::use(version), soci::use(since));
   std::string list;
   for (const soci::row& row : rows) {

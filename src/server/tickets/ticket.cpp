@@ -133,8 +133,8 @@ std::string TicketKey::seal(std::string_view secret) const {
   auto* nonce = reinterpret_cast<unsigned char*>(box.data());
   randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
   crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                        reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
-                        nonce, key.data());
+                        reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nonce,
+                        key.data());
   return toBase64(box);
 }
 
@@ -147,10 +147,9 @@ std::optional<std::string> TicketKey::unseal(std::string_view sealed) const {
   const auto key = sealingKey(key_);
   const auto* nonce = reinterpret_cast<const unsigned char*>(box->data());
   std::string secret(box->size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
-  if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()),
-                                 nonce + crypto_secretbox_NONCEBYTES,
-                                 box->size() - crypto_secretbox_NONCEBYTES, nonce,
-                                 key.data()) != 0) {
+  if (crypto_secretbox_open_easy(
+          reinterpret_cast<unsigned char*>(secret.data()), nonce + crypto_secretbox_NONCEBYTES,
+          box->size() - crypto_secretbox_NONCEBYTES, nonce, key.data()) != 0) {
     return std::nullopt;
   }
   return secret;

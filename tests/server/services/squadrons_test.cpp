@@ -257,9 +257,9 @@ TEST_P(Squadron, InvitationsReachTheSquadronOnlyAndTheDirectoryItsOwnVersion) {
   ASSERT_EQ(as("Ace").get(invite).status, 200);
   EXPECT_EQ(as("Dee").get(invite).status, 403);
   // The passcode comes apart from the room's name, and to the squadron's members alone.
-  EXPECT_EQ(as("Cee").get("/UnitGameInvitation/List.php?version=" + version).body,
-            "Room A@x|Ocean|Ace (3 Allies vs 2 Axis)|" + version +
-                "|1|5|OceanT@Mission1||2|482913+");
+  EXPECT_EQ(
+      as("Cee").get("/UnitGameInvitation/List.php?version=" + version).body,
+      "Room A@x|Ocean|Ace (3 Allies vs 2 Axis)|" + version + "|1|5|OceanT@Mission1||2|482913+");
   const auto stranger = as("Dee").get("/UnitGameInvitation/List.php?version=" + version);
   EXPECT_EQ(stranger.status, 403);
   EXPECT_EQ(stranger.body.find("482913"), std::string::npos);

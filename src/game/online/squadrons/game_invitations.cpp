@@ -383,13 +383,10 @@ void UnitGameInvitationCreate::UpdateUnitGameInvitationDatabase() {
                        RoomSelectPanelController::roomPasscode);
 }
 
-WebRequest UnitGameInvitationCreate::UnitGameInviteCreate(const std::string& roomid,
-                                                          const std::string& terrain,
-                                                          const std::string& creator,
-                                                          const std::string& version, int mode,
-                                                          const std::string& connection,
-                                                          int playerCount, int playerSide,
-                                                          const std::string& passcode) const {
+WebRequest UnitGameInvitationCreate::UnitGameInviteCreate(
+    const std::string& roomid, const std::string& terrain, const std::string& creator,
+    const std::string& version, int mode, const std::string& connection, int playerCount,
+    int playerSide, const std::string& passcode) const {
   return WebRequest::get(at("UnitGameInvitation/Create.php"), {{"roomid", roomid},
                                                                {"terrain", terrain},
                                                                {"creator", creator},

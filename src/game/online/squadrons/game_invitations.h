@@ -22,8 +22,8 @@ struct AnnouncedRoom {
   std::string roomName;
   std::string terrainTemplate;
   std::string missionTemplate;
-  int side = 0;        ///< the invited side; 0 in the directory
-  std::string option;  ///< as the drop-down shows it
+  int side = 0;          ///< the invited side; 0 in the directory
+  std::string option;    ///< as the drop-down shows it
   std::string passcode;  ///< an invitation's, for a room behind one; never in the room's name
 };
 
@@ -144,8 +144,8 @@ class UnitGameInvitationCreate final : public Component {
   void UpdateUnitGameInvitationDatabase();
   WebRequest UnitGameInviteCreate(const std::string& roomid, const std::string& terrain,
                                   const std::string& creator, const std::string& version, int mode,
-                                  const std::string& connection, int playerCount,
-                                  int playerSide, const std::string& passcode = {}) const;
+                                  const std::string& connection, int playerCount, int playerSide,
+                                  const std::string& passcode = {}) const;
   static WebRequest UnitGameInviteRemove(const std::string& roomid);
   void AnnouncedRoomGone(const std::string& roomid) const { UnitGameInviteRemove(roomid); }
 
