@@ -11,6 +11,7 @@
 #include "server/services/sessions.h"
 #include "server/services/squadrons.h"
 #include "server/services/text_rules.h"
+#include "server/tickets/ticket.h"
 
 namespace skyrend {
 namespace {
@@ -327,6 +328,7 @@ ServerReply invitationCreate(Visit& visit) {
   const std::string terrain = visit.entryText("terrain");
   const std::string creator = visit.entryText("creator");
   const std::string connection = visit.entryText("connection");
+  const std::string passcode = visit.context.tickets.seal(visit.entryText("passcode"));
   const long long mode = visit.fields.integer("mode");
   const long long players = visit.fields.integer("playercount");
   const long long side = visit.fields.integer("inviteSide");
@@ -334,15 +336,16 @@ ServerReply invitationCreate(Visit& visit) {
   WriteTransaction transaction = visit.writing();
   checkOwner(visit, "unit_game_invitations", roomId);
   visit.sql << "INSERT INTO unit_game_invitations (room_id, squadron_id, owner_id, version, "
-               "terrain, creator, mode, connection, player_count, invite_side, updated_at) VALUES "
-               "(:r, :s, :o, :v, :t, :c, :m, :n, :p, :i, :u) ON CONFLICT (room_id, squadron_id) "
-               "DO UPDATE SET version = excluded.version, terrain = excluded.terrain, "
-               "creator = excluded.creator, mode = excluded.mode, "
+               "terrain, creator, mode, connection, player_count, invite_side, passcode, "
+               "updated_at) VALUES (:r, :s, :o, :v, :t, :c, :m, :n, :p, :i, :k, :u) "
+               "ON CONFLICT (room_id, squadron_id) DO UPDATE SET version = excluded.version, "
+               "terrain = excluded.terrain, creator = excluded.creator, mode = excluded.mode, "
                "connection = excluded.connection, player_count = excluded.player_count, "
-               "invite_side = excluded.invite_side, updated_at = excluded.updated_at",
+               "invite_side = excluded.invite_side, passcode = excluded.passcode, "
+               "updated_at = excluded.updated_at",
       soci::use(roomId), soci::use(squadronId), soci::use(visit.playerId), soci::use(version),
       soci::use(terrain), soci::use(creator), soci::use(mode), soci::use(connection),
-      soci::use(players), soci::use(side), soci::use(now);
+      soci::use(players), soci::use(side), soci::use(passcode), soci::use(now);
   transaction.commit();
   return text("OK");
 }
@@ -354,23 +357,26 @@ ServerReply invitationRemove(Visit& visit) {
   return text("OK");
 }
 
-/// "room|terrain|creator|version|mode|players|connection|owner|side+" for each live invitation.
+/// "room|terrain|creator|version|mode|players|connection|owner|side|passcode+" for each live
+/// invitation; only the squadron's members see the list, and so the passcodes.
 ServerReply invitationList(Visit& visit) {
   const std::string version = visit.fields.required("version");
   const std::string squadronId = versionSquadron(version);
   if (Squadrons::roleIn(visit.sql, squadronId, visit.playerId).empty()) throw notPermitted();
   const std::int64_t since = unixNow() - SquadronPaths::kEntryLifetime;
   soci::rowset<soci::row> rows =
-      (visit.sql.prepare << "SELECT room_id, terrain, creator, mode, player_count, connection, "
-                            "invite_side FROM unit_game_invitations WHERE version = :v AND "
-                            "updated_at >= :t ORDER BY updated_at DESC, room_id",
+      (visit.sql.prepare
+           << "SELECT room_id, terrain, creator, mode, player_count, connection, "
+              "invite_side, passcode FROM unit_game_invitations WHERE version = :v AND "
+              "updated_at >= :t ORDER BY updated_at DESC, room_id",
        soci::use(version), soci::use(since));
   std::string list;
   for (const soci::row& row : rows) {
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
             row.get<std::string>(2) + '|' + version + '|' + std::to_string(number(row, 3)) + '|' +
             std::to_string(number(row, 4)) + '|' + row.get<std::string>(5) + "||" +
-            std::to_string(number(row, 6)) + '+';
+            std::to_string(number(row, 6)) + '|' +
+            visit.context.tickets.unseal(row.get<std::string>(7)).value_or("") + '+';
   }
   return text(list);
 }

@@ -107,6 +107,11 @@ const std::vector<std::vector<const char*>>& migrations() {
           "sender TEXT NOT NULL, text TEXT NOT NULL, sent_at BIGINT NOT NULL)",
           "CREATE INDEX chat_messages_by_channel ON chat_messages (channel, sent_at)",
       },
+      {
+          // The passcode of an invited room, sealed, which its squadron's members join with; it
+          // never travels in the room's name.
+          "ALTER TABLE unit_game_invitations ADD COLUMN passcode TEXT NOT NULL DEFAULT ''",
+      },
   };
   return all;
 }

@@ -3,6 +3,7 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <boost/json.hpp>
 #include <fstream>
 #include <stdexcept>
@@ -110,6 +111,48 @@ std::optional<Ticket> TicketKey::verify(std::string_view text, std::int64_t now)
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+namespace {
+
+/// The sealing key, apart from the signing key that it comes from.
+std::array<unsigned char, crypto_secretbox_KEYBYTES> sealingKey(const std::string& key) {
+  static_assert(TicketKey::kSize == crypto_kdf_KEYBYTES);
+  std::array<unsigned char, crypto_secretbox_KEYBYTES> derived{};
+  crypto_kdf_derive_from_key(derived.data(), derived.size(), 1, "sealsecr",
+                             reinterpret_cast<const unsigned char*>(key.data()));
+  return derived;
+}
+
+}  // namespace
+
+std::string TicketKey::seal(std::string_view secret) const {
+  if (secret.empty()) return {};
+  const auto key = sealingKey(key_);
+  std::string box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + secret.size(), '\0');
+  auto* nonce = reinterpret_cast<unsigned char*>(box.data());
+  randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                        reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nonce,
+                        key.data());
+  return toBase64(box);
+}
+
+std::optional<std::string> TicketKey::unseal(std::string_view sealed) const {
+  if (sealed.empty()) return std::string();
+  const auto box = fromBase64(sealed);
+  if (!box || box->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
+    return std::nullopt;
+  }
+  const auto key = sealingKey(key_);
+  const auto* nonce = reinterpret_cast<const unsigned char*>(box->data());
+  std::string secret(box->size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
+  if (crypto_secretbox_open_easy(
+          reinterpret_cast<unsigned char*>(secret.data()), nonce + crypto_secretbox_NONCEBYTES,
+          box->size() - crypto_secretbox_NONCEBYTES, nonce, key.data()) != 0) {
+    return std::nullopt;
+  }
+  return secret;
 }
 
 }  // namespace skyrend

@@ -29,6 +29,12 @@ class TicketKey {
   /// Empty unless this key signed the text and it has not expired by `now` (Unix seconds).
   std::optional<Ticket> verify(std::string_view text, std::int64_t now) const;
 
+  /// A secret sealed for the database, so that a copy of the database alone does not give it
+  /// away; the empty text stays empty.
+  std::string seal(std::string_view secret) const;
+  /// The sealed secret, or nothing when this key did not seal it.
+  std::optional<std::string> unseal(std::string_view sealed) const;
+
  private:
   std::string key_;
 };

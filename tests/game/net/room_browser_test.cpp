@@ -145,6 +145,19 @@ TEST_F(RoomBrowser, AnInvitationToAPasscodeRoomAsksItsPlayerForTheCode) {
   EXPECT_EQ(Realtime::room()->name, "5~Owl~(Private)~*");
 }
 
+TEST_F(RoomBrowser, AnInvitationThatBringsThePasscodeJoinsWithoutAsking) {
+  server.rooms = {
+      {.name = "5~Owl~(Private)~*", .playerCount = 1, .maxPlayers = 10, .passcode = "4321"}};
+  RoomSelectPanelController::presetRoomName = "5~Owl~(Private)~*";
+  RoomSelectPanelController::presetPasscode = "4321";
+  driver.run("scene MainGamePlay");
+  driver.waitUntil(Realtime::inRoom, 2, "the invited player was not let in");
+  EXPECT_EQ(Realtime::room()->name, "5~Owl~(Private)~*");
+  EXPECT_FALSE(Driver::shows("Enter Room Passcode."));
+  // What the player's own invitations then carry.
+  EXPECT_EQ(RoomSelectPanelController::roomPasscode, "4321");
+}
+
 // A Hard room keeps each side to half of its places; the other difficulties do not count.
 TEST_F(RoomBrowser, AHardRoomTurnsAwayAJoinerWhoseSideHasHalfItsPlaces) {
   struct Case {

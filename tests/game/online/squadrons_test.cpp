@@ -57,7 +57,7 @@ TEST_F(SquadronClient, ListsSkipBadRecordsAndRecordsReadWhatParses) {
 
 TEST_F(SquadronClient, AnnouncedRoomsKeepTheirFieldsApartAndLoadOnlyKnownTemplates) {
   const auto invitations = Announcements::parse(
-      "r@1|Ocean|Ace (3 Allies vs 2 Axis)|v|1|x|Terrain_Midway@default|4|2+"
+      "r@1|Ocean|Ace (3 Allies vs 2 Axis)|v|1|x|Terrain_Midway@default|4|2|4321+"
       "r2|Ocean|Bee|v|one|x|Terrain_Midway@default|4|2+"
       "r3|Ocean|Cee|v|2|x|../../etc@default|4|2+"
       "r4|Ocean|Dee|v|2|x|Terrain_Nowhere@default|4|2+"
@@ -68,8 +68,12 @@ TEST_F(SquadronClient, AnnouncedRoomsKeepTheirFieldsApartAndLoadOnlyKnownTemplat
   EXPECT_EQ(invitations[0].terrainTemplate, "Terrain_Midway");
   EXPECT_EQ(invitations[0].missionTemplate, "default");
   EXPECT_EQ(invitations[0].side, 2);
+  EXPECT_EQ(invitations[0].passcode, "4321");
   EXPECT_EQ(invitations[0].option, "Historic - Ocean  - by - Ace (3 Allies vs 2 Axis)");
   EXPECT_TRUE(Announcements::parse("a|b|c|d|1|e|Terrain_Midway@default", -1).empty());
+  // An invitation from a game that sends no passcode, and the directory, which has none.
+  EXPECT_EQ(Announcements::parse("a|b|c|d|1|e|Terrain_Midway@default|4|2+", 8).at(0).passcode, "");
+  EXPECT_EQ(Announcements::parse("a|b|c|d|1|e|Terrain_Midway@default|9+", -1).at(0).passcode, "");
   EXPECT_EQ(Announcements::parse("a|b|c|d|0|e|Terrain_Midway@default+", -1).at(0).option,
             " - b  - by - c");
   EXPECT_EQ(Announcements::creatorText("Kowalski-Smith", 3, 2), "Kowalski (3 Allies vs 2 Axis)");

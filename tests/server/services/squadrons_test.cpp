@@ -252,12 +252,25 @@ TEST_P(Squadron, InvitationsReachTheSquadronOnlyAndTheDirectoryItsOwnVersion) {
       "/UnitGameInvitation/Create.php?roomid=Room%20A%40x&terrain=Ocean&"
       "creator=" +
       queryValue("Ace (3 Allies vs 2 Axis)") + "&version=" + version +
-      "&mode=1&connection=" + queryValue("OceanT@Mission1") + "&playercount=5&inviteSide=2";
+      "&mode=1&connection=" + queryValue("OceanT@Mission1") + "&playercount=5&inviteSide=2" +
+      "&passcode=482913";
   ASSERT_EQ(as("Ace").get(invite).status, 200);
   EXPECT_EQ(as("Dee").get(invite).status, 403);
-  EXPECT_EQ(as("Cee").get("/UnitGameInvitation/List.php?version=" + version).body,
-            "Room A@x|Ocean|Ace (3 Allies vs 2 Axis)|" + version + "|1|5|OceanT@Mission1||2+");
-  EXPECT_EQ(as("Dee").get("/UnitGameInvitation/List.php?version=" + version).status, 403);
+  // The passcode comes apart from the room's name, and to the squadron's members alone.
+  EXPECT_EQ(
+      as("Cee").get("/UnitGameInvitation/List.php?version=" + version).body,
+      "Room A@x|Ocean|Ace (3 Allies vs 2 Axis)|" + version + "|1|5|OceanT@Mission1||2|482913+");
+  const auto stranger = as("Dee").get("/UnitGameInvitation/List.php?version=" + version);
+  EXPECT_EQ(stranger.status, 403);
+  EXPECT_EQ(stranger.body.find("482913"), std::string::npos);
+  {
+    Database database(services_->folder() + "/services.db", services_->database(), 1);
+    soci::session sql(database.pool());
+    std::string stored;
+    sql << "SELECT passcode FROM unit_game_invitations", soci::into(stored);
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(stored.find("482913"), std::string::npos) << "kept in the clear";
+  }
   ASSERT_EQ(as("Cee").get("/UnitGameInvitation/Remove.php?roomid=Room%20A%40x").status, 200);
   EXPECT_FALSE(as("Cee").get("/UnitGameInvitation/List.php?version=" + version).body.empty());
 

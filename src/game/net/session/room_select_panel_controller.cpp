@@ -110,6 +110,7 @@ void RoomSelectPanelController::JoiningGameRoom() {
 
 void RoomSelectPanelController::join(const std::string& roomName, const std::string& passcode) {
   JoiningGameRoom();
+  roomPasscode = passcode;
   Realtime::joinRoom(roomName, passcode);
 }
 
@@ -119,7 +120,7 @@ void RoomSelectPanelController::JoinSpecificRoom(const std::string& roomName) {
   const auto named = std::ranges::find_if(
       rooms, [&](const Room& room) { return room.open && room.name == roomName; });
   if (named != rooms.end()) {
-    // An invitation to a room behind a passcode brings none: its player types it.
+    // A room behind a passcode asks for it unless an invitation brought it.
     const auto name = BrowserRoomName::parse(roomName);
     if (passcode.empty() && name && name->asksPasscode) {
       showLoading(false);
@@ -178,6 +179,7 @@ void RoomSelectPanelController::CreateRoom(bool privateRoom, int maxPlayerCount,
                                            const std::string& roomName, bool isVisible,
                                            const std::string& passcode) {
   GlobalGameSession::isPrivateRoom = privateRoom;
+  roomPasscode = passcode;
   Room room{
       .name = roomName, .maxPlayers = maxPlayerCount, .visible = isVisible, .passcode = passcode};
   const std::pair<const char*, Value> listed[] = {{"1", 0},

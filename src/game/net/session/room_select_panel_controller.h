@@ -35,6 +35,8 @@ class RoomSelectPanelController final : public Component {
   /// passcode that came with it.
   static inline std::string presetRoomName;
   static inline std::string presetPasscode;
+  /// The passcode of the room that this player made or joined, which its invitations carry.
+  static inline std::string roomPasscode;
 
   Ref<Object> flightEnvironment;
   Ref<Toggle> toggleSmallRoom, toggleMediumRoom, toggleLargeRoom, toggleVeryLargeRoom;

@@ -81,6 +81,9 @@ std::vector<AnnouncedRoom> Announcements::parse(const std::string& reply, int si
                        fields[6].substr(at + 1),
                        *side,
                        optionText(*mode, fields[1], fields[2])};
+    if (sideField >= 0 && fields.size() > static_cast<std::size_t>(sideField) + 1) {
+      room.passcode = fields[static_cast<std::size_t>(sideField) + 1];
+    }
     if (!knownTemplates(room.terrainTemplate, room.missionTemplate)) continue;
     rooms.push_back(std::move(room));
   }
@@ -89,6 +92,7 @@ std::vector<AnnouncedRoom> Announcements::parse(const std::string& reply, int si
 
 void Announcements::launch(const AnnouncedRoom& room, Object& from) {
   RoomSelectPanelController::presetRoomName = room.roomName;
+  RoomSelectPanelController::presetPasscode = room.passcode;
   Global::TerrainPrefabName = room.terrainTemplate;
   Global::SelectedMissionPrefabName = room.missionTemplate;
   GlobalGamePlayInterface::playerPrefabName.clear();
@@ -375,15 +379,14 @@ void UnitGameInvitationCreate::UpdateUnitGameInvitationDatabase() {
       Announcements::creatorText(creatorName, sideCount("1"), sideCount("2"));
   UnitGameInviteCreate(room_id, terrainName, creator,
                        gameVersion + "_" + GlobalGamePlayRegionController::selected_region_code,
-                       gameMode, connectionString, room->playerCount, Global::playerSide);
+                       gameMode, connectionString, room->playerCount, Global::playerSide,
+                       RoomSelectPanelController::roomPasscode);
 }
 
-WebRequest UnitGameInvitationCreate::UnitGameInviteCreate(const std::string& roomid,
-                                                          const std::string& terrain,
-                                                          const std::string& creator,
-                                                          const std::string& version, int mode,
-                                                          const std::string& connection,
-                                                          int playerCount, int playerSide) const {
+WebRequest UnitGameInvitationCreate::UnitGameInviteCreate(
+    const std::string& roomid, const std::string& terrain, const std::string& creator,
+    const std::string& version, int mode, const std::string& connection, int playerCount,
+    int playerSide, const std::string& passcode) const {
   return WebRequest::get(at("UnitGameInvitation/Create.php"), {{"roomid", roomid},
                                                                {"terrain", terrain},
                                                                {"creator", creator},
@@ -391,7 +394,8 @@ WebRequest UnitGameInvitationCreate::UnitGameInviteCreate(const std::string& roo
                                                                {"mode", toText(mode)},
                                                                {"connection", connection},
                                                                {"playercount", toText(playerCount)},
-                                                               {"inviteSide", toText(playerSide)}});
+                                                               {"inviteSide", toText(playerSide)},
+                                                               {"passcode", passcode}});
 }
 
 WebRequest UnitGameInvitationCreate::UnitGameInviteRemove(const std::string& roomid) {

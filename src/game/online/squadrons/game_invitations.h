@@ -22,14 +22,15 @@ struct AnnouncedRoom {
   std::string roomName;
   std::string terrainTemplate;
   std::string missionTemplate;
-  int side = 0;        ///< the invited side; 0 in the directory
-  std::string option;  ///< as the drop-down shows it
+  int side = 0;          ///< the invited side; 0 in the directory
+  std::string option;    ///< as the drop-down shows it
+  std::string passcode;  ///< an invitation's, for a room behind one; never in the room's name
 };
 
 struct Announcements {
   /// The records of "|" fields, each followed by "+". A record that is short, whose numbers are
   /// not numbers, or whose map or mission is not one of the game's is skipped. `sideField` is the
-  /// field of the invited side, or -1.
+  /// field of the invited side, or -1; an invitation's passcode, if any, follows it.
   static std::vector<AnnouncedRoom> parse(const std::string& reply, int sideField);
   /// "Historic", "Realistic" or nothing for the mode, then the map and the creator.
   static std::string optionText(int mode, const std::string& terrain, const std::string& creator);
@@ -143,8 +144,8 @@ class UnitGameInvitationCreate final : public Component {
   void UpdateUnitGameInvitationDatabase();
   WebRequest UnitGameInviteCreate(const std::string& roomid, const std::string& terrain,
                                   const std::string& creator, const std::string& version, int mode,
-                                  const std::string& connection, int playerCount,
-                                  int playerSide) const;
+                                  const std::string& connection, int playerCount, int playerSide,
+                                  const std::string& passcode = {}) const;
   static WebRequest UnitGameInviteRemove(const std::string& roomid);
   void AnnouncedRoomGone(const std::string& roomid) const { UnitGameInviteRemove(roomid); }
 
