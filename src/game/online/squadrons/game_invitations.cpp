@@ -377,10 +377,13 @@ void UnitGameInvitationCreate::UpdateUnitGameInvitationDatabase() {
   }
   const std::string creator =
       Announcements::creatorText(creatorName, sideCount("1"), sideCount("2"));
+  // Only a room behind a passcode hands one on: the one kept may be of a room left since.
+  const std::optional<BrowserRoomName> name = BrowserRoomName::parse(room->name);
+  const std::string passcode =
+      name && name->asksPasscode ? RoomSelectPanelController::roomPasscode : std::string();
   UnitGameInviteCreate(room_id, terrainName, creator,
                        gameVersion + "_" + GlobalGamePlayRegionController::selected_region_code,
-                       gameMode, connectionString, room->playerCount, Global::playerSide,
-                       RoomSelectPanelController::roomPasscode);
+                       gameMode, connectionString, room->playerCount, Global::playerSide, passcode);
 }
 
 WebRequest UnitGameInvitationCreate::UnitGameInviteCreate(
