@@ -29,7 +29,6 @@ bool framesUntil(const std::function<bool()>& done) {
 // "test" in the squadron's chat sends the writer encrypted bytes of the set length, made anew
 // when the length changes, against the real chat service.
 TEST(SquadronChat, TheTestLineSendsTheWriterEncryptedBytesOfTheSetLength) {
-  if (!TestDatabase::available(TestDatabase::Kind::SQLite)) GTEST_SKIP();
   Driver driver{{.dataFolder = "", .firstScene = "empty"}};
   RunningServices services(TestDatabase::Kind::SQLite);
   ServicesClient player = services.client();
