@@ -3,9 +3,9 @@
 #include "builders/weapons/unit_damage.h"
 #include "builders/weapons/weapon_mounts.h"
 #include "engine/physics/collider.h"
-#include "game/cockpit/sensors/radar_warning.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
+#include "game/combat/radar_warning_emitter.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/flight/aircraft_master_setting.h"
 

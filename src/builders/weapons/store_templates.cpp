@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "game/cockpit/sensors/radar_warning.h"
+#include "game/combat/radar_warning_emitter.h"
 #include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/combat/rockets/sim_rocket.h"
 #include "game/combat/rockets/sim_rocket_engine.h"

@@ -1,20 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/core/air.h"
 
 namespace skyrend {
 
 class SimAircraft;
-
-/// The standard atmosphere at one height.
-struct Air {
-  static Air at(float altitude);
-
-  float temperature;    ///< K
-  float pressure;       ///< Pa
-  float density;        ///< kg/m³
-  float pressure_inHg;  ///< inches of mercury
-};
 
 /// The air around one aircraft.
 class SimAtmosphere final : public Component {

@@ -2,6 +2,7 @@
 #include "game/cockpit/sensors/radar_warning.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
+#include "game/combat/radar_warning_emitter.h"
 #include "support/test.h"
 
 namespace skyrend {

@@ -4,7 +4,7 @@
 #include "game/ai/spawning/peer_checks.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/sea_level.h"
-#include "game/net/spawn/spawn_on_start.h"
+#include "game/core/unit_placeholder.h"
 
 namespace skyrend {
 namespace {
@@ -58,8 +58,8 @@ void AIGroundSyncDamage::takePlace() {
   if (!data) return;
   const auto& [placeholderId, toSeaLevel] = *data;
   id = placeholderId;
-  for (const Ref<SpawnOnStart> placeholder : Scene::all<SpawnOnStart>()) {
-    if (placeholder->id == id) placeholder->adopt(object());
+  for (const Ref<UnitPlaceholder> placeholder : Scene::all<UnitPlaceholder>()) {
+    if (placeholder->placeholderId() == id) placeholder->adopt(object());
   }
   object().setPosition(seaLevelOrigin() - toSeaLevel);
 }

@@ -3,9 +3,8 @@
 #include "game/ai/mission/action_manager_ai.h"
 #include "game/ai/mission/way_point_ai.h"
 #include "game/ai/spawning/ai_manager_net.h"
+#include "game/core/campaign_forces.h"
 #include "game/core/sea_level.h"
-#include "game/modes/campaign/campaign_gameplay_manager.h"
-#include "game/modes/campaign/campaign_select_item_control.h"
 #include "game/world/sky/sun_moon_controller.h"
 #include "services/realtime/realtime.h"
 
@@ -26,7 +25,7 @@ COMPONENT(AIGroupSpawnNET,
           MESSAGES(SlowSpawnAI, SlowUpdate));
 
 void AIGroupSpawnNET::onStart() {
-  const int factor = CampaignSelectItemControl::AI_max_count_factor;
+  const int factor = CampaignScale::AI_max_count_factor;
   if (apply_AI_counter_factor) quantity *= factor;
   teamID = object().name();
   if (factor >= activate_when_AI_counter_equal_or_more_than) send("SlowSpawnAI");
@@ -110,7 +109,7 @@ bool AIGroupSpawnNET::operatesAt(float hour) const {
 
 bool AIGroupSpawnNET::campaignHasForces() const {
   if (!campaignGameplayManager) return true;
-  const CampaignGameplayManager& war = *campaignGameplayManager;
+  const CampaignForces& war = campaignGameplayManager->forcesLeft();
   const auto anyLeft = [this](int allies, int axis) {
     return (mySide == kAllies && allies > 0) || (mySide == kAxis && axis > 0);
   };

@@ -6,7 +6,7 @@
 
 namespace skyrend {
 
-class CampaignGameplayManager;
+class CampaignStrength;
 class WayPoint_AI;
 
 /// Puts a group of computer-flown aircraft into the battle, and again whenever all are gone. Its
@@ -16,9 +16,9 @@ class AIGroupSpawnNET final : public Component {
   enum class OperatingTime { ALL, DAY, NIGHT };
 
   OperatingTime operatingTime = OperatingTime::ALL;
-  Ref<CampaignGameplayManager> campaignGameplayManager;  ///< if set, it must have forces left:
-  int mySide = kAllies;                                  ///< of this side
-  UnitType AI_Type = UnitType::AIR;                      ///< and this kind
+  Ref<CampaignStrength> campaignGameplayManager;  ///< if set, it must have forces left:
+  int mySide = kAllies;                           ///< of this side
+  UnitType AI_Type = UnitType::AIR;               ///< and this kind
   std::string teamID = "B24AI_";
   AIUnit aiUnit = AIUnit::US_B24;
   std::vector<AIUnit> aiUnitMulti;    ///< if any, each wave is of one of these instead

@@ -3,10 +3,10 @@
 #include "engine/physics/physics.h"
 #include "game/cockpit/cameras/followers.h"
 #include "game/core/behaviours/lifetimes.h"
+#include "game/core/passenger_seats.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/show.h"
 #include "game/core/surroundings.h"
-#include "game/modes/transport/sim_transportable.h"
 #include "services/realtime/player.h"
 
 namespace skyrend {
@@ -52,7 +52,7 @@ void AI_Downed_Pilot::actionSearchForRescue() {
   for (const auto found :
        Physics::overlapSphere(object().position(), transportRadius, transportLayer)) {
     // The layer is his whole side's: he must not wait for a flak gun while a helicopter lands.
-    const Ref<SimTransportable> transport = found->getAbove<SimTransportable>();
+    const Ref<PassengerSeats> transport = found->getAbove<PassengerSeats>();
     if (!transport || !isWithinReach(transport->object())) continue;
     tRescuerer = transport->object();
     return;

@@ -2,7 +2,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
-#include "game/modes/transport/sim_transportable.h"
+#include "game/core/passenger_seats.h"
 #include "game/world/effects/looks.h"
 
 namespace skyrend {
@@ -48,9 +48,8 @@ void AI_Soldier::SlowUpdate() {
   const auto near = Physics::overlapSphere(object().position(), transportRadius, transportLayer);
   if (near.empty()) target = nullptr;
   for (const Ref<Collider> found : near) {
-    const Ref<SimTransportable> transport = found->get<SimTransportable>();
-    if (transport && transport->passengers.size() < transport->seats.size())
-      target = found->object();
+    const Ref<PassengerSeats> transport = found->get<PassengerSeats>();
+    if (transport && transport->hasFreeSeat()) target = found->object();
   }
 }
 

@@ -5,10 +5,10 @@
 #include "engine/render/light.h"
 #include "engine/render/text_mesh.h"
 #include "game/cockpit/gauges/needle.h"
+#include "game/core/gear_state.h"
 #include "game/core/global.h"
 #include "game/core/show.h"
 #include "game/flight/systems/sim_landing_gear.h"
-#include "game/net/proxy/state_observer_controller.h"
 
 namespace skyrend {
 namespace {
@@ -57,7 +57,7 @@ void CockpitLightController::SlowUpdate() {
 
 bool CockpitLightController::gearIsDown() const {
   if (simLandingGear) return simLandingGear->isGearDown;
-  return !stateObseverController || !stateObseverController->gearUp;
+  return !stateObseverController || !stateObseverController->gearIsUp();
 }
 
 }  // namespace skyrend

@@ -9,7 +9,7 @@ namespace skyrend {
 class Light;
 class Material;
 class SimLandingGear;
-class StateObserverController;
+class GearState;
 class TextMesh;
 
 class CLOCK final : public Component {
@@ -45,7 +45,7 @@ class CockpitLightController final : public Component {
   Ref<Light> cockpitLight;
   Ref<Light> taxLight;  ///< optional
   Ref<SimLandingGear> simLandingGear;
-  Ref<StateObserverController> stateObseverController;  ///< tells the gear of an observer copy
+  Ref<GearState> stateObseverController;  ///< tells the gear of an observer copy
   std::shared_ptr<Material> panelMaterial;
 
  private:

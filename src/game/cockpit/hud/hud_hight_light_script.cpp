@@ -10,10 +10,10 @@
 #include "game/cockpit/cameras/floating_origin.h"
 #include "game/cockpit/gauges/black_out_red_out_controller.h"
 #include "game/cockpit/hud/hud_projection.h"
-#include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/behaviours/owner_info.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_network.h"
+#include "game/core/unit_health.h"
 
 namespace skyrend {
 
@@ -55,9 +55,9 @@ void HUDHightLightScript::SlowUpdate() {
     Unit& unit = units_.emplace_back(found->object());
     const auto owner = found->get<OwnerInfo>();
     if (owner) unit.owner = owner->ownerName.empty() ? "Guest" : owner->ownerName;
-    const auto damage = found->get<SimDamagablePart>();
+    const auto damage = found->get<UnitHealth>();
     if (damage && (!owner || owner->showHealthPercent)) {
-      unit.health = std::max(damage->health_percent, 0.f);
+      unit.health = std::max(damage->healthPercent(), 0.f);
     }
   }
   FloatingOrigin::isActive = true;

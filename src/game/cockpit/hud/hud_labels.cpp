@@ -11,9 +11,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/hud_projection.h"
-#include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/behaviours/owner_info.h"
 #include "game/core/show.h"
+#include "game/core/unit_health.h"
 
 namespace skyrend {
 namespace {
@@ -35,7 +35,7 @@ std::vector<Rect> controlsOnScreen() {
 
 std::string nameOrHealth(const Object& unit) {
   if (const auto owner = unit.get<OwnerInfo>()) return "[ " + owner->ownerName + " ]";
-  if (const auto damage = unit.get<SimDamagablePart>()) return toText(damage->health_percent) + "%";
+  if (const auto damage = unit.get<UnitHealth>()) return toText(damage->healthPercent()) + "%";
   return {};
 }
 

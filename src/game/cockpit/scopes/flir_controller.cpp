@@ -3,11 +3,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/picture.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
-#include "game/combat/turrets/ai_gunner.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/show.h"
+#include "game/core/targeting.h"
 
 namespace skyrend {
 
@@ -17,8 +17,7 @@ void FLIR_controller::onStart() {
   Camera& camera = *get<Camera>();
   camera.background.a = 1;
   camera.setEnabled(false);
-  gunner->targetLayer = layerBit(layers::ofEnemy(Global::playerSide));
-  gunner->ignore_player = true;
+  gunner->huntOnly(layerBit(layers::ofEnemy(Global::playerSide)));
 
   const auto controls = Scene::first<BasicTouchControlManager>(Search::All);
   const Ref<Object> screen = controls ? controls->flirScreen : nullptr;
@@ -30,7 +29,7 @@ void FLIR_controller::onStart() {
 
 void FLIR_controller::onFrame() {
   if (!rawImage) return;
-  const Ref<Object> target = gunner ? gunner->myTarget : nullptr;
+  const Ref<Object> target = gunner ? gunner->trackedTarget() : nullptr;
   get<Camera>()->setEnabled(static_cast<bool>(target));
   rawImage->setEnabled(static_cast<bool>(target));
   if (target) object().lookAt(target->position());

@@ -4,13 +4,13 @@
 
 namespace skyrend {
 
-class AIGunner;
+class GunnerTargeting;
 class Picture;
 
 /// On a small camera that follows a computer gunner's target, for the panel's targeting screen.
 class FLIR_controller final : public Component {
  public:
-  Ref<AIGunner> gunner;
+  Ref<GunnerTargeting> gunner;
 
  private:
   void onStart() override;

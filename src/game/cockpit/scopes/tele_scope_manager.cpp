@@ -12,13 +12,12 @@
 #include "game/cockpit/cameras/camera_zoom_pan_touch_controller.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
-#include "game/combat/sights/bomb_sight_touch_control.h"
-#include "game/combat/sights/player_bombardier_computer.h"
-#include "game/combat/turrets/playable_gunner_manager.h"
+#include "game/cockpit/scopes/bomb_sight_touch_control.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_game_play.h"
 #include "game/core/show.h"
+#include "game/core/sight_links.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -62,8 +61,8 @@ void TeleScopeManager::onStart() {
   object().setLayer(layers::kCockpit);
   object().setTag("MainCamera");
   get<Camera>()->setEnabled(false);
-  yawSenses_ = {aimTrimmingGunner ? aimTrimmingGunner->yawSense : 0,
-                aimTrimmingGunner2 ? aimTrimmingGunner2->yawSense : 0};
+  yawSenses_ = {aimTrimmingGunner ? aimTrimmingGunner->yawSensitivity() : 0,
+                aimTrimmingGunner2 ? aimTrimmingGunner2->yawSensitivity() : 0};
   trimGunners(false);
   offer(true);
 }
@@ -113,8 +112,7 @@ void TeleScopeManager::trimGunners(bool on) {
   for (const auto& [gunner, sense] :
        {std::pair{aimTrimmingGunner, yawSenses_[0]}, {aimTrimmingGunner2, yawSenses_[1]}}) {
     if (!gunner) continue;
-    gunner->yawSense = on ? sense : 0;
-    gunner->directControl = on && GlobalGamePlay::enableAIM_gyro_Control == 1;
+    gunner->trim(on ? sense : 0, on && GlobalGamePlay::enableAIM_gyro_Control == 1);
   }
 }
 
@@ -126,15 +124,15 @@ void TeleScopeManager::onFrame() {
     scope.fieldOfView = clamp(square(prevMainCam->fieldOfView) / 100, 0, max_scope_FOV);
   if (!bombardierComp) return;
 
-  const bool aloft = bombardierComp->acf->altitudeAGL > kLowestUse;
+  const bool aloft = bombardierComp->heightAboveGround() > kLowestUse;
   scope.nearClip = aloft ? 5 : 49999;
   scope.farClip = aloft ? kSightLength : 50000;
-  if (aloft && bombardierComp->tAimSpot && bombSightTouch) aim();
+  if (aloft && bombardierComp->aimSpot() && bombSightTouch) aim();
 }
 
 void TeleScopeManager::aim() {
   const BombSightTouchControl& panel = *bombSightTouch;
-  tCompute->lookAt(bombardierComp->tAimSpot->position());
+  tCompute->lookAt(bombardierComp->aimSpot()->position());
   const int mode = truncateToInt(panel.sldSightMode->value);
   if (mode == kLock) {
     holdSpot();

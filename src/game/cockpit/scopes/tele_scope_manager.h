@@ -6,11 +6,11 @@ namespace skyrend {
 
 class AdvancedTouchControlController;
 class BasicTouchControlManager;
+class BombAimPoint;
 class BombSightTouchControl;
 class Camera;
 class CameraManager;
-class PlayableGunnerManager;
-class PlayerBombardierComputer;
+class TrimmableGunner;
 
 /// The bomb sight's telescope, on its camera. It looks along the release line, where the player
 /// pans it, or at a spot of ground, over which it then has the bombs released.
@@ -19,8 +19,8 @@ class TeleScopeManager final : public Component {
   /// The values of the panel's sight-mode slider.
   static constexpr int kComputed = 0, kManual = 1, kLock = 2;
 
-  Ref<PlayerBombardierComputer> bombardierComp;  ///< optional
-  Ref<PlayableGunnerManager> aimTrimmingGunner,
+  Ref<BombAimPoint> bombardierComp;  ///< optional
+  Ref<TrimmableGunner> aimTrimmingGunner,
       aimTrimmingGunner2;          ///< they yaw only while it is on
   Ref<Object> cameraPanelDisplay;  ///< optional
   int opticalSight_index = 0;

@@ -1,13 +1,9 @@
 #include "game/cockpit/sensors/radar_warning.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/cockpit/sensors/sim_radar.h"
-#include "game/combat/rockets/sim_heat_seek_missile.h"
 #include "game/core/layers.h"
 #include "game/core/sea_level.h"
 #include "game/core/show.h"
-#include "game/core/tagged.h"
-#include "services/realtime/realtime.h"
 
 namespace skyrend {
 namespace {
@@ -17,8 +13,6 @@ constexpr int kPaintedTime = 10;  // s
 
 }  // namespace
 
-COMPONENT(SimRWRTrans, FIELDS(simRadar, simHeatSeek, forceLock, isPlayerRadar),
-          MESSAGES(RadarUpdate, Fire, FireWithTarget, SetSemiActiveTarget, SetObserverMode));
 COMPONENT(SimRWRReceiver,
           FIELDS(searchVector, lockVector, launchVector, aud_SEARCH, aud_LOCK, aud_LAUNCH,
                  blipDelay, volume, timer),
@@ -26,21 +20,6 @@ COMPONENT(SimRWRReceiver,
                    SlowUpdate));
 COMPONENT(RadarPickup, FIELDS(pickupTag, timer), MESSAGES(SlowUpdate),
           UNSENT(RWR_Audible, RWR_Audible_Loop));
-
-void SimRWRTrans::RadarUpdate() {
-  if (!simRadar) return;
-  for (const Ref<Object> contact : simRadar->targetList) notify(contact, "RWR_Vector_SEARCH");
-}
-
-void SimRWRTrans::Fire() {
-  if (simHeatSeek) notify(simHeatSeek->myTarget, "RWR_Vector_LAUNCH");
-}
-
-void SimRWRTrans::notify(Ref<Object> target, Name notice) const {
-  if (!target || !(isPlayerRadar || Realtime::isMaster())) return;
-  playerOrSelf(*target).broadcast(forceLock ? Name("RWR_Vector_LOCK") : notice,
-                                  object().position() - seaLevelOrigin());
-}
 
 void SimRWRReceiver::onStart() {
   get<AudioSource>()->setVolume(volume);

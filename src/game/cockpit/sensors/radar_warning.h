@@ -1,34 +1,14 @@
 #pragma once
 
-// Telling a pilot who is looking at him. The notices "RWR_Vector_SEARCH", "RWR_Vector_LOCK" and
-// "RWR_Vector_LAUNCH" carry the emitter's position from the "SeaLevel" object, which is the same on
-// every peer.
+// Telling a pilot who is looking at him. The emitter's notices "RWR_Vector_SEARCH",
+// "RWR_Vector_LOCK" and "RWR_Vector_LAUNCH" carry the emitter's position from the "SeaLevel"
+// object, which is the same on every peer.
 
 #include "engine/core.h"
 
 namespace skyrend {
 
 class AudioClip;
-class SimHeatSeekMissile;
-class SimRadar;
-
-/// The emitter, on a radar or a guided missile.
-class SimRWRTrans final : public Component {
- public:
-  Ref<SimRadar> simRadar;
-  Ref<SimHeatSeekMissile> simHeatSeek;
-  bool forceLock = false;      ///< every notice is sent as a lock
-  bool isPlayerRadar = false;  ///< it emits on this peer, master or not
-
-  void RadarUpdate();
-  void Fire();
-  void FireWithTarget(Ref<Object> target) { notify(target, "RWR_Vector_LOCK"); }
-  void SetSemiActiveTarget(Ref<Object> target) { FireWithTarget(target); }
-  void SetObserverMode() { destroy(); }
-
- private:
-  void notify(Ref<Object> target, Name notice) const;
-};
 
 /// The receiver: a short-lived line towards the emitter on its scope, and a tone.
 class SimRWRReceiver final : public Component {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/targeting.h"
 
 namespace skyrend {
 
 /// Looks for other units now and then, and announces each scan below itself with "RadarUpdate".
-class SimRadar final : public Component {
+class SimRadar final : public RadarTargeting {
  public:
   float radarRange = 20000;  ///< m
   LayerMask targetLayer = 0;
@@ -23,6 +24,7 @@ class SimRadar final : public Component {
   int targetListCount = 0;
   Ref<Object> closestTarget;  ///< may lie above or below the field of view
 
+  void setTargetLayers(LayerMask layers) override { targetLayer = layers; }
   void SetRadarScanFrequency(float frequency) { _scanFreq = frequency; }
   /// Whether nothing blocks the line to the target, out to a little beyond that distance.
   bool CanSeeTarget(Ref<Object> target, float range) const;

@@ -5,6 +5,7 @@
 #include "game/combat/damage/kill_credit.h"
 #include "game/core/kinds.h"
 #include "game/core/layers.h"
+#include "game/core/unit_health.h"
 
 namespace skyrend {
 
@@ -18,7 +19,7 @@ bool isHarmful(Vec2 hit);
 /// The health of one unit, and the one place that decides armour, crashes and, through its
 /// KillCredit, kill credit and assists. A hit is a vector: the amount, and the attacker's side
 /// (0 the environment, -1 an observer's shot).
-class SimDamagablePart final : public Component, public CollisionListener, public KillCredit {
+class SimDamagablePart final : public UnitHealth, public CollisionListener, public KillCredit {
  public:
   UnitType unitType = UnitType::GND;
   int mySide = 1;
@@ -26,7 +27,9 @@ class SimDamagablePart final : public Component, public CollisionListener, publi
   float health = 100;
   float health_percent = 100;       ///< whole numbers; follows the health at each hit
   float prev_health_percent = 100;  ///< what the parts' bookkeeping saw last
-  bool autoDestroy = false;         ///< remove the object when the unit explodes
+
+  float healthPercent() const override { return health_percent; }
+  bool autoDestroy = false;  ///< remove the object when the unit explodes
   bool isDestroyed = false;
   Template explosion, flame, ruin;  ///< placed when it explodes; each may be empty
   bool sendDestroyMessageUpward = false;

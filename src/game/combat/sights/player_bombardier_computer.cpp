@@ -12,6 +12,8 @@ namespace skyrend {
 
 COMPONENT(PlayerBombardierComputer, FIELDS(acf, bombSightEquipped, distToDrop, tGNDspot, tAimSpot));
 
+float PlayerBombardierComputer::heightAboveGround() const { return acf->altitudeAGL; }
+
 float PlayerBombardierComputer::throwDistance(Vec3 velocity, float height) {
   constexpr float kStandardGravity = 9.80665f;  // m/s²
   return ballisticRange(velocity, height, kStandardGravity);

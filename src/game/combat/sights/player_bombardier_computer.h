@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/sight_links.h"
 
 namespace skyrend {
 
@@ -8,13 +9,16 @@ class HUDPanel_controller;
 class SimAircraft;
 
 /// Marks the spot where a bomb released now would land.
-class PlayerBombardierComputer final : public Component {
+class PlayerBombardierComputer final : public BombAimPoint {
  public:
   Ref<SimAircraft> acf;
   bool bombSightEquipped = false;  ///< a real sight, which works whatever the room's rules
   float distToDrop = 0;            ///< m over the ground
   Ref<Object> tGNDspot;            ///< below the aircraft
   Ref<Object> tAimSpot;
+
+  float heightAboveGround() const override;
+  Ref<Object> aimSpot() const override { return tAimSpot; }
 
   /// How far a body thrown at `velocity` travels over level ground `height` below, without drag.
   static float throwDistance(Vec3 velocity, float height);

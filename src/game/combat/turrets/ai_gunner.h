@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/targeting.h"
 
 namespace skyrend {
 
 /// The computer gunner of one gun: picks the nearest target, leads it, and asks the gun to fire.
-class AIGunner final : public Component {
+class AIGunner final : public GunnerTargeting {
  public:
   bool not_expose_until_fire = false;  ///< without a target it lies on no side's layer
   bool targetParent = false;           ///< it also looks through an Axis aim spot at its vehicle
@@ -24,6 +25,12 @@ class AIGunner final : public Component {
   std::string targetTag;  ///< empty for any
   bool act = true;        ///< it looks for targets
   float rateCounter = 0;
+
+  void huntOnly(LayerMask layers) override {
+    targetLayer = layers;
+    ignore_player = true;
+  }
+  Ref<Object> trackedTarget() const override { return myTarget; }
 
   void FireNow();
   void FireRateUpdate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/sight_links.h"
 
 namespace skyrend {
 
@@ -10,7 +11,7 @@ class SimLandingGear;
 
 /// A gunner's seat, listed as a weapon. Selecting it hands the aircraft to the autopilot, the
 /// turret to the stick, and moves the camera there.
-class PlayableGunnerManager final : public Component {
+class PlayableGunnerManager final : public TrimmableGunner {
  public:
   Ref<SimLandingGear> simLandingGear;
   Ref<SimAircraftControl> acfControl;
@@ -29,9 +30,15 @@ class PlayableGunnerManager final : public Component {
   bool No_AI_control = false;          ///< the turret never fires by itself
   float yawSense = 4, pitchSense = 4;  ///< degrees a frame at full stick
   bool ignoreResetZoomPan = false;
-  bool isMainGun = false;                ///< manned from the outside view
-  Ref<Object> tGunAim;                   ///< what the reticle follows
-  bool directControl = true;             ///< false: something else writes yaw and pitch
+  bool isMainGun = false;     ///< manned from the outside view
+  Ref<Object> tGunAim;        ///< what the reticle follows
+  bool directControl = true;  ///< false: something else writes yaw and pitch
+
+  float yawSensitivity() const override { return yawSense; }
+  void trim(float yawSensitivity, bool direct) override {
+    yawSense = yawSensitivity;
+    directControl = direct;
+  }
   float targetYaw = 0, targetPitch = 0;  ///< the owner's last report, on a copy
 
   void SelectGunner();

@@ -1,7 +1,7 @@
 #include "game/core/behaviours/observer_side_switcher.h"
 
 #include "engine/core.h"
-#include "game/cockpit/sensors/sim_radar.h"
+#include "game/core/targeting.h"
 
 namespace skyrend {
 
@@ -18,8 +18,8 @@ void ObserverSideSwitcher::SetSide(int newSide) {
   object().setLayer(layers::ofSide(mySide));
   const LayerMask prey =
       mySide == kAllies ? side_1_gunner_target_layer : side_2_gunner_target_layer;
-  for (const Ref<SimRadar> radar : gunnerRadars) {
-    if (radar) radar->targetLayer = prey;
+  for (const Ref<RadarTargeting> radar : gunnerRadars) {
+    if (radar) radar->setTargetLayers(prey);
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace skyrend {
 
-class SimRadar;
+class RadarTargeting;
 
 /// Puts another player's vehicle on its side's layer and turns its gunners on the other side. It
 /// repeats the side to the whole vehicle now and then, for parts that were hidden or are new.
@@ -16,7 +16,7 @@ class ObserverSideSwitcher final : public Component {
   int mySide = kAllies;
   LayerMask side_1_gunner_target_layer = layerBit(layers::kAxisUnits);
   LayerMask side_2_gunner_target_layer = layerBit(layers::kAlliedUnits);
-  std::vector<Ref<SimRadar>> gunnerRadars;
+  std::vector<Ref<RadarTargeting>> gunnerRadars;
 
   void SetSide(int newSide);
 

@@ -10,7 +10,7 @@ class SunMoonController;
 
 /// On a campaign's mission: carries both sides' strength and the calendar from battle to battle,
 /// and counts off every unit that is destroyed.
-class CampaignGameplayManager final : public Component, public CampaignForces {
+class CampaignGameplayManager final : public CampaignStrength, public CampaignForces {
  public:
   static constexpr int kUnused = -1;
 
@@ -29,6 +29,7 @@ class CampaignGameplayManager final : public Component, public CampaignForces {
   std::string axis_winning_condition;
 
   float day() const;
+  const CampaignForces& forcesLeft() const override { return *this; }
   /// Records the end, shows the text and leaves the battle a little later.
   void EndCampaign(const std::string& text, CampaignSave::Outcome outcome);
 

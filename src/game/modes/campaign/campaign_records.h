@@ -3,22 +3,9 @@
 // What is kept of a campaign between battles, in the preferences under keys made from its id.
 
 #include "engine/core.h"
+#include "game/core/campaign_forces.h"
 
 namespace skyrend {
-
-/// What each side has left; -1 for a kind that the campaign does not use.
-struct CampaignForces {
-  int allies_air_count = 0;
-  int allies_bomber_count = 0;
-  int allies_ground_count = 0;
-  int allies_naval_count = 0;
-  int allies_building_count = 0;
-  int axis_air_count = 0;
-  int axis_bomber_count = 0;
-  int axis_ground_count = 0;
-  int axis_naval_count = 0;
-  int axis_building_count = 0;
-};
 
 struct CampaignGameplayData : CampaignForces {
   float day = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/campaign_forces.h"
 
 namespace skyrend {
 
@@ -11,11 +12,10 @@ class Slider;
 class Text;
 
 /// On a campaign's button, whose name is the campaign's id: keeps its settings and launches it.
-class CampaignSelectItemControl final : public Component {
+class CampaignSelectItemControl final : public Component, public CampaignScale {
  public:
   // Of the campaign that was chosen last.
   static inline std::string selected_campaign_id;
-  static inline int AI_max_count_factor = 0;  ///< scales the groups that spawners make
   static inline int AI_skill_level = 0;
   static inline int gameMode = 0;  ///< 0 Historical, 1 Realistic
 

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/physics/listeners.h"
+#include "game/core/passenger_seats.h"
 
 namespace skyrend {
 
@@ -9,7 +10,7 @@ class Body;
 
 /// Seats on a vehicle. Whoever waits to be rescued boards by touching it, and all are set down when
 /// it stands still in a deploy zone.
-class SimTransportable final : public Component, public TriggerListener {
+class SimTransportable final : public PassengerSeats, public TriggerListener {
  public:
   Ref<Body> aircraft_rig;
   std::vector<Ref<Object>> seats;        ///< filled from the last
@@ -22,6 +23,8 @@ class SimTransportable final : public Component, public TriggerListener {
 
   std::vector<Ref<Object>> passengers;
   int passengerCount = 0;  ///< as last weighed; 0 from the moment that a release begins
+
+  bool hasFreeSeat() const override { return passengers.size() < seats.size(); }
 
  private:
   void onTriggerEnter(Collider& other) override;

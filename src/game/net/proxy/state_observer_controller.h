@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/gear_state.h"
 
 namespace skyrend {
 
@@ -9,7 +10,7 @@ class WheelCollider;
 
 /// On another player's vehicle: shows the states that the copy does not simulate. Every reference
 /// is optional.
-class StateObserverController final : public Component {
+class StateObserverController final : public GearState {
  public:
   Ref<AnimationMixer> animationMixer;
   float gearAnimationSpeed = 2.5f;
@@ -20,6 +21,8 @@ class StateObserverController final : public Component {
   Ref<Object> tPilotHeadPivot;
   bool reverseHead = false;  ///< the head is modelled facing backwards
   std::vector<Ref<WheelCollider>> wheelColliders;
+
+  bool gearIsUp() const override { return gearUp; }
 
  private:
   void onFrame() override;

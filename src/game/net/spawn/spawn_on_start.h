@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/unit_placeholder.h"
 
 namespace skyrend {
 
 /// A placeholder in a map. The master makes a networked unit below it, and the other devices adopt
 /// their copies by an id that all derive alike from its place in the scene.
-class SpawnOnStart final : public Component {
+class SpawnOnStart final : public UnitPlaceholder {
  public:
   Template unit;
   std::string resourcesPath, resourcesName;  ///< joined, they name the unit if none is set
@@ -16,7 +17,8 @@ class SpawnOnStart final : public Component {
   bool copyMeshCollider = false;     ///< the copy takes over the placeholder's collision mesh
   bool isLoadResourceAsync = false;  ///< a named unit is built a moment before it is used
 
-  void adopt(Object& copy);
+  const std::string& placeholderId() const override { return id; }
+  void adopt(Object& copy) override;
 
  private:
   void onEnable() override;

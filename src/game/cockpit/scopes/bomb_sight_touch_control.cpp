@@ -1,4 +1,4 @@
-#include "game/combat/sights/bomb_sight_touch_control.h"
+#include "game/cockpit/scopes/bomb_sight_touch_control.h"
 
 #include "engine/ui/slider.h"
 
