@@ -8,7 +8,7 @@
 
 namespace skyrend {
 
-class LoadoutPanelManager;
+class LoadoutPanel;
 
 /// The difficulty and the vehicle of the next battle, and the rules that each difficulty sets. In
 /// the menus it also launches the online battle: the terrain buttons call `StartGamePlayScene`.
@@ -29,7 +29,7 @@ class GlobalGamePlayInterface final : public Component {
   Ref<Object> chatHandler;
   Ref<Object> loadingPanel;         ///< hidden when the player dismisses a launch error
   Ref<Object> loadingPanelCounter;  ///< shown while a launch runs
-  Ref<LoadoutPanelManager> loadoutPanelManager;
+  Ref<LoadoutPanel> loadoutPanelManager;
 
   /// A level that is no difficulty leaves `gameDiffMode` as it is.
   void SetDifficulty(int level);

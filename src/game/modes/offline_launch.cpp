@@ -3,7 +3,7 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/global_game_session.h"
-#include "game/ui/hangar/loadout_panel_manager.h"
+#include "game/core/profile/prepared_vehicle.h"
 
 namespace skyrend {
 namespace {
@@ -20,7 +20,7 @@ void applyChosenDifficulty(int index) {
   if (index == 1) GlobalGamePlayInterface::ApplyRealisticMode();
 }
 
-void takeHangarVehicle(LoadoutPanelManager& loadout) {
+void takeHangarVehicle(LoadoutPanel& loadout) {
   Global::PlayerAircraftType = enumName(GlobalGamePlayInterface::playerAircraftType);
   Global::PlayerAircraftName = GlobalGamePlayInterface::playerPrefabName;
   loadout.LoadFuelSetting();

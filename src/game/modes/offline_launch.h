@@ -7,13 +7,13 @@
 
 namespace skyrend {
 
-class LoadoutPanelManager;
+class LoadoutPanel;
 
 /// By a drop-down's index: 0 is Historical, 1 Realistic. Any other leaves the rules as they are.
 void applyChosenDifficulty(int index);
 
 /// Makes the hangar's vehicle, with its saved fuel load, that of the battle.
-void takeHangarVehicle(LoadoutPanelManager& loadout);
+void takeHangarVehicle(LoadoutPanel& loadout);
 
 void chooseBattle(const std::string& map, const std::string& mission);
 

@@ -24,18 +24,6 @@ COMPONENT(RegisterPanelController,
           MESSAGES(PromptForCallsign, MsgBoxOKInputButton_clicked, RegisterProfile),
           UNSENT(PromptForEmail), CALLED(PromptForPassword));
 
-bool RegisterPanelController::CheckForIllegalCharacter(const std::string& text) {
-  return text.find_first_of("`~!^*_=+|\\:;\"',.?/") != std::string::npos;
-}
-
-bool RegisterPanelController::CheckForRepeatedSpecialCharacter(const std::string& text) {
-  if (contains(text, "  ")) return true;
-  for (const char special : std::string_view("@$%()[]{}<>")) {
-    if (std::count(text.begin(), text.end(), special) > 1) return true;
-  }
-  return false;
-}
-
 std::optional<std::string> RegisterPanelController::callsignRefusal(const std::string& callsign) {
   if (CheckForIllegalCharacter(callsign)) {
     return "Callsign cannot have following characters:\n ` ~ ! ^ * - | \\ : ; \" ' , . ? { "

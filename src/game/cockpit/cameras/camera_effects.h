@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/render/visibility.h"
+#include "game/core/settings/rear_view_mirror.h"
 
 namespace skyrend {
 
@@ -50,7 +51,7 @@ class RearViewMirrorController final : public Component {
 };
 
 /// On the mirror's glass.
-class RearViewMirrorTurnOnOff final : public Component, public VisibilityListener {
+class RearViewMirrorTurnOnOff final : public RearViewMirror, public VisibilityListener {
  public:
   Ref<Object> rearViewCamera;
   std::shared_ptr<Material> mirrorOffRenderMat;

@@ -19,7 +19,6 @@ void enableAllSounds(bool enabled) {
 }  // namespace
 
 COMPONENT(CameraController, FIELDS(VRController), MESSAGES(EnableCamera, DisableCamera, SlowStart));
-COMPONENT(CameraLayerCulling, CALLED(ApplyDistSettings));
 COMPONENT(CameraZoomController, FIELDS(childCamera, childCamera1, allowResetZoom),
           MESSAGES(ResetZoom), ORDER(90));
 STATICS(CameraZoomController, defaultFOV, maxFOV, minFOV, currentFOV);
@@ -39,16 +38,6 @@ void CameraController::setOn(bool on) {
   if (isHeadsetBuild()) return show(VRController, on);
   if (const auto ears = get<AudioListener>()) ears->setEnabled(on);
   get<Camera>()->setEnabled(on);
-}
-
-void CameraLayerCulling::ApplyDistSettings() {
-  auto& distances = get<Camera>()->layerCullDistances;
-  distances[layers::kSuperClose] = GlobalGraphics::SuperCloseMaxDistance;
-  distances[layers::kVeryClose] = GlobalGraphics::VeryCloseMaxDistance;
-  distances[layers::kClose] = GlobalGraphics::CloseMaxDistance;
-  distances[layers::kMiddle] = GlobalGraphics::MiddleMaxDistance;
-  distances[layers::kFar] = GlobalGraphics::FarMaxDistance;
-  distances[layers::kBackground] = GlobalGraphics::BackgroundMaxDistance;
 }
 
 void CameraZoomController::onStart() {

@@ -3,6 +3,8 @@
 // What every camera of a battle carries.
 
 #include "engine/core.h"
+#include "game/core/settings/camera_layer_culling.h"
+#include "game/core/settings/view_zoom.h"
 
 namespace skyrend {
 
@@ -22,21 +24,9 @@ class CameraController final : public Component {
   void setOn(bool on);
 };
 
-/// Gives its camera the graphics settings' draw distances.
-class CameraLayerCulling final : public Component {
- public:
-  void ApplyDistSettings();
-
- private:
-  void onStart() override { ApplyDistSettings(); }
-};
-
 /// Gives its camera the zoom that all views share.
-class CameraZoomController final : public Component {
+class CameraZoomController final : public Component, public ViewZoom {
  public:
-  // Degrees of vertical field of view.
-  static inline float defaultFOV = 60, maxFOV = 90, minFOV = 20, currentFOV = 60;
-
   Ref<Camera> childCamera, childCamera1;  ///< optional; they zoom along
   bool allowResetZoom = true;
 

@@ -2,9 +2,9 @@
 
 #include "engine/core.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/profile/vehicle_record.h"
 #include "game/core/show.h"
 #include "game/core/tagged.h"
-#include "game/ui/catalogue/aircraft_info.h"
 
 namespace skyrend {
 
@@ -81,9 +81,9 @@ COMPONENT(EnableDiableByItemType, FIELDS(goTargets, types));
 void EnableDiableByItemType::onEnable() {
   constexpr int kQueryDelay = 3;  // s
   show(goTargets, false);
-  const Ref<AircraftInfo> vehicle = Scene::first<AircraftInfo>();
+  const Ref<VehicleRecord> vehicle = Scene::first<VehicleRecord>();
   if (!vehicle) return;
-  const auto match = std::ranges::find(types, vehicle->type);
+  const auto match = std::ranges::find(types, vehicle->vehicleType());
   if (match == types.end()) return;
   Object& target = *goTargets.at(match - types.begin());
   target.setActive(true);

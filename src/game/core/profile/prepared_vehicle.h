@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/component.h"
+
 namespace skyrend {
 
 /// The game's record of the vehicle that is being prepared for the next flight, which the hangar's
@@ -16,6 +18,13 @@ struct PreparedVehicle {
   static inline bool allowGunConvConfig = true;
   static inline bool bypass_loadout_manager = false;  ///< the mission fixes the vehicle
   static inline bool immediateSpawn = false;          ///< proceeding also asks for the spawn
+};
+
+/// The hangar's loadout panel, as the modes hand it the vehicle for the flight.
+class LoadoutPanel : public Component {
+ public:
+  /// Fills the tanks as the panel's fuel setting says.
+  virtual void LoadFuelSetting() = 0;
 };
 
 /// Set by the battle's mission: the hangar offers no aircraft.

@@ -6,9 +6,10 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "game/cockpit/cameras/camera_effects.h"
-#include "game/cockpit/cameras/camera_rig.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/settings/camera_layer_culling.h"
+#include "game/core/settings/rear_view_mirror.h"
+#include "game/core/settings/view_zoom.h"
 
 namespace skyrend {
 namespace {
@@ -94,9 +95,9 @@ void GlobalGraphics::SaveSettings() {
   Preferences::setFloat(kVisibilityKey, visibility);
   Preferences::setFloat("fieldOfView", fieldOfView);
   for (const auto& [key, choice] : kStoredChoices) Preferences::setInt(key, *choice);
-  CameraZoomController::currentFOV = CameraZoomController::defaultFOV = fieldOfView * 100;
+  ViewZoom::currentFOV = ViewZoom::defaultFOV = fieldOfView * 100;
   _LoadSettings();
-  if (const auto mirror = Scene::first<RearViewMirrorTurnOnOff>()) {
+  if (const auto mirror = Scene::first<RearViewMirror>()) {
     mirror->broadcast("OnBecameVisible");
   }
 }

@@ -2,11 +2,11 @@
 
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
+#include "game/core/profile/prepared_vehicle.h"
 #include "game/core/show.h"
 #include "game/modes/campaign/campaign_records.h"
 #include "game/modes/campaign/campaign_setting_panel_controller.h"
 #include "game/modes/offline_launch.h"
-#include "game/ui/hangar/loadout_panel_manager.h"
 
 namespace skyrend {
 

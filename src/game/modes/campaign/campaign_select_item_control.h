@@ -7,7 +7,7 @@ namespace skyrend {
 
 class CampaignSettingPanelController;
 class Dropdown;
-class LoadoutPanelManager;
+class LoadoutPanel;
 class Slider;
 class Text;
 
@@ -28,7 +28,7 @@ class CampaignSelectItemControl final : public Component, public CampaignScale {
   Ref<Dropdown> dropAISkillLevel;
   Ref<Dropdown> dropGameMode;
   Ref<CampaignSettingPanelController> campaignSettingPanel;
-  Ref<LoadoutPanelManager> loadoutPanelManager;
+  Ref<LoadoutPanel> loadoutPanelManager;
 
   void Campaign_Click();
   void LoadData();

@@ -4,11 +4,11 @@
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/profile/prepared_vehicle.h"
 #include "game/core/rows.h"
 #include "game/core/show.h"
 #include "game/modes/dogfight/unit_lists.h"
 #include "game/modes/offline_launch.h"
-#include "game/ui/hangar/loadout_panel_manager.h"
 #include "game/world/terrain/terrain_lib.h"
 
 namespace skyrend {
@@ -123,7 +123,7 @@ void InstantDogfightPanelController::Button_Play_click() {
                                     colors::kRed);
   }
   show(loadingPanel, true);
-  LoadoutPanelManager::bypass_loadout_manager = false;
+  PreparedVehicle::bypass_loadout_manager = false;
   takeSkillAndAltitude();
   chooseBattle(available_terrains.at(dropdownTerrain->value), "Instant_Dogfight");
   applyChosenDifficulty(dropdownGameMode->value);

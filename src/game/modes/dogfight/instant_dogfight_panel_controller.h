@@ -7,7 +7,7 @@ namespace skyrend {
 
 class AIUnitItemController;
 class Dropdown;
-class LoadoutPanelManager;
+class LoadoutPanel;
 class Text;
 
 /// The panel on which an instant dogfight is put together and launched.
@@ -37,7 +37,7 @@ class InstantDogfightPanelController final : public Component {
   Ref<AIUnitItemController> alliesRow, axisRow;  ///< inactive, and outside the lists
   Ref<Text> alliesNote, axisNote;                ///< tell which side is the player's
   Ref<Object> loadingPanel;
-  Ref<LoadoutPanelManager> loadoutPanelManager;
+  Ref<LoadoutPanel> loadoutPanelManager;
 
   void AddNewAISpawn(bool allies, AIUnit aiUnit, int count);
   void RemoveAISpawn(bool allies, int index);

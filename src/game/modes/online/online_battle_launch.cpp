@@ -6,12 +6,12 @@
 #include "game/core/global_game_play_interface.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profanity_filter.h"
+#include "game/core/profile/callsign_characters.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/profile/prepared_vehicle.h"
+#include "game/core/profile/vehicle_record.h"
 #include "game/core/show.h"
-#include "game/online/register_panel_controller.h"
-#include "game/ui/catalogue/aircraft_info.h"
-#include "game/ui/hangar/loadout_panel_manager.h"
 #include "game/world/terrain/terrain_lib.h"
 #include "services/realtime/realtime.h"
 
@@ -57,15 +57,15 @@ std::optional<std::string> GlobalGamePlayInterface::randomTerrain() {
 
 void GlobalGamePlayInterface::StartGamePlayScene(const std::string& terrainID) {
   show(loadingPanelCounter, true);
-  const Ref<AircraftInfo> shown = Scene::first<AircraftInfo>();
+  const Ref<VehicleRecord> shown = Scene::first<VehicleRecord>();
   // The other players see the callsign in the room's name and its messages.
   const std::string& callsign = GlobalPilotProfile::profileCallsign;
-  if (RegisterPanelController::CheckForIllegalCharacter(callsign)) {
+  if (CallsignCharacters::CheckForIllegalCharacter(callsign)) {
     return MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxOK,
                                  "Callsign cannot have following characters:\n ` ~ ! ^ * - | \\ : "
                                  "; \" ' , . ? /\nPlease change your callsign to something else.");
   }
-  if (RegisterPanelController::CheckForRepeatedSpecialCharacter(callsign)) {
+  if (CallsignCharacters::CheckForRepeatedSpecialCharacter(callsign)) {
     return MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxOK,
                                  "Callsign cannot have repeated special characters.\nPlease change "
                                  "your callsign to something else.");
@@ -76,7 +76,7 @@ void GlobalGamePlayInterface::StartGamePlayScene(const std::string& terrainID) {
                                  "callsign to something else.");
   }
   const std::vector<std::string> compatible =
-      shown ? shown->compatibleTerrains : std::vector<std::string>{};
+      shown ? shown->terrainsAllowed() : std::vector<std::string>{};
 
   const auto refuseTerrain = [&] {
     MessageBoxCaller::ask(object(), MessageBoxCaller::MessageBoxOK,
@@ -103,7 +103,7 @@ void GlobalGamePlayInterface::StartGamePlayScene(const std::string& terrainID) {
 
 Routine GlobalGamePlayInterface::StartGamePlay(int mode) {
   show(loadingPanelCounter, true);
-  LoadoutPanelManager::bypass_loadout_manager = false;
+  PreparedVehicle::bypass_loadout_manager = false;
   disconnectThrice();
   if (object().parent()) object().parent()->broadcast("StopAllNetWorkStatsQuery");
   co_await seconds(kDisconnectWait);

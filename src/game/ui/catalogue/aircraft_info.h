@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/profile/aircraft_lock_unlock.h"
+#include "game/core/profile/vehicle_record.h"
 
 namespace skyrend {
 
@@ -13,7 +13,7 @@ class UpgradeList;
 
 /// The record on every vehicle, in the hangar and in battle. It completes itself from the
 /// catalogue, and unlocks the next vehicle of its line once all its upgrades are bought.
-class AircraftInfo final : public Component {
+class AircraftInfo final : public VehicleRecord {
  public:
   AircraftType type = AircraftType::land_fighter;
   StoreAircraft myAircraftCode;
@@ -49,6 +49,9 @@ class AircraftInfo final : public Component {
 
   int total_upgrade = 0;
   int upgrade_purchased = 0;
+
+  AircraftType vehicleType() const override { return type; }
+  const std::vector<std::string>& terrainsAllowed() const override { return compatibleTerrains; }
 
   bool isLandVehicle() const { return type == AircraftType::aa || type == AircraftType::tank; }
 

@@ -17,7 +17,7 @@ class Text;
 
 /// The panel on which the player reviews the chosen vehicle and sets its fuel and its guns. It
 /// keeps the record of the vehicle that is being prepared.
-class LoadoutPanelManager final : public Component, public PreparedVehicle {
+class LoadoutPanelManager final : public LoadoutPanel, public PreparedVehicle {
  public:
   Ref<HangarManager> hangarManager;
   Ref<ShopManager> hangarPanel;
@@ -38,7 +38,7 @@ class LoadoutPanelManager final : public Component, public PreparedVehicle {
   Ref<Object> fuelLoadGroup;
   bool forceShowHangarFirst = false;  ///< once, for air support
 
-  void LoadFuelSetting();
+  void LoadFuelSetting() override;
   void LoadGunConvSettings();
   void btnProceed_Clicked();
   void btnChange_Clicked();
