@@ -1,8 +1,8 @@
 #include "game/flight/sim_aircraft_control.h"
 
 #include "engine/core.h"
-#include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/core/controls/cockpit_panel.h"
+#include "game/core/controls/control_mode.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
 
@@ -26,8 +26,7 @@ COMPONENT(SimAircraftControl,
 void SimAircraftControl::PilotEjected() { enablePilotInput = enableThrottleInput = false; }
 
 void SimAircraftControl::onStart() {
-  if (!isAI)
-    BasicTouchControlManager::setSceneMode(BasicTouchControlManager::ControlMode::AIRCRAFT);
+  if (!isAI) ControlModeOwner::setSceneMode(ControlModeOwner::ControlMode::AIRCRAFT);
   RuddInputGain /= 2;
 }
 

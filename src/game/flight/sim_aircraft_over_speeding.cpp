@@ -1,7 +1,7 @@
 #include "game/flight/sim_aircraft_over_speeding.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/combat/damage/airfoil_damage_controller.h"
+#include "game/core/airframe_part.h"
 #include "game/core/chance.h"
 #include "game/core/controls/status_line.h"
 #include "game/core/settings/global_input.h"
@@ -42,7 +42,7 @@ void SimAircraftOverSpeeding::AirframeExceedingLimit() {
 void SimAircraftOverSpeeding::onStart() {
   simAircraft = get<SimAircraft>();
   simAircraftControl = get<SimAircraftControl>();
-  airfoilDamages = simAircraft->myRigid->object().allBelow<AirfoilDamageController>();
+  airfoilDamages = simAircraft->myRigid->object().allBelow<AirframePart>();
   cockpit.connect();
   addHum();
   for (float* speed : {&ail_control_spd_kmh, &ele_control_spd_kmh, &rud_control_spd_kmh}) {
@@ -119,8 +119,6 @@ void SimAircraftOverSpeeding::shedPart() {
   }
 }
 
-Ref<AirfoilDamageController> SimAircraftOverSpeeding::anyPart() const {
-  return pickAtRandom(airfoilDamages);
-}
+Ref<AirframePart> SimAircraftOverSpeeding::anyPart() const { return pickAtRandom(airfoilDamages); }
 
 }  // namespace skyrend

@@ -8,7 +8,7 @@
 
 namespace skyrend {
 
-class AirfoilDamageController;
+class AirframePart;
 class AudioSource;
 class SimAircraft;
 class SimAircraftControl;
@@ -39,12 +39,12 @@ class SimAircraftOverSpeeding final : public Component {
   void warn(bool tooFast);
   void shedControlSurface();
   void shedPart();
-  Ref<AirfoilDamageController> anyPart() const;
+  Ref<AirframePart> anyPart() const;
 
   Ref<SimAircraft> simAircraft;
   Ref<SimAircraftControl> simAircraftControl;
   Ref<AudioSource> audioSource;
-  std::vector<Ref<AirfoilDamageController>> airfoilDamages;
+  std::vector<Ref<AirframePart>> airfoilDamages;
   CockpitLink cockpit;
   bool showText = true;  ///< once for each excursion
 };

@@ -1,9 +1,9 @@
 #include "game/flight/sim_plane_auto_pilot.h"
 
-#include "game/cockpit/sensors/tfr_display.h"
 #include "game/core/controls/cockpit_panel.h"
 #include "game/core/controls/status_line.h"
 #include "game/core/global.h"
+#include "game/core/terrain_following.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
 
@@ -43,7 +43,7 @@ void SimPlaneAutoPilot::StartAutoPilot() {
   aircraft.myRigid->broadcast("DisableEngineTorque");
   setBankAngle = std::abs(aircraft.bankAngle) > kSteepBank ? aircraft.bankAngle : 0;
   setHeadingVector = {};
-  setFollowingTerrain(TFR_Radar && aircraft.altitudeAGL <= TFR_Radar->max_TFR_engage_ALT);
+  setFollowingTerrain(TFR_Radar && aircraft.altitudeAGL <= TFR_Radar->engageHeight());
   if (!TFRModeOn) setASL = aircraft.altitude;
   setAirSpeed = std::min(aircraft.fwdAirspeed, APmaxAirSpeed);
   heldPull = heldRoll = 0;
@@ -129,7 +129,7 @@ void SimPlaneAutoPilot::onStep() {
 
 void SimPlaneAutoPilot::setFollowingTerrain(bool following) {
   TFRModeOn = following;
-  if (TFR_Radar) TFR_Radar->isActive = following;
+  if (TFR_Radar) TFR_Radar->setFollowing(following);
 }
 
 float SimPlaneAutoPilot::throttle() const {
@@ -167,7 +167,7 @@ float SimPlaneAutoPilot::bankFromPedals() {
 
 float SimPlaneAutoPilot::pullForTerrain() {
   const float limit = verticalSpeedLimit;
-  if (TFR_Radar) setASL = TFR_Radar->target_ASL;
+  if (TFR_Radar) setASL = TFR_Radar->targetHeight();
   altError = blend(altError, clamp(altError, -limit, 2 * limit), kDt * 0.5f);
   altError = blend(altError, clamp(setASL - aircraftASL, -limit, limit), kDt * 2);
   return 3 * limited(gainPitch * (altError - simAircraft->verticalSpeed * gainPitchDamper));

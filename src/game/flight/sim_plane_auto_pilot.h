@@ -9,7 +9,7 @@ namespace skyrend {
 
 class SimAircraft;
 class SimAircraftControl;
-class TFR_Display;
+class TerrainFollowing;
 
 /// Holds height, bank or heading, and speed by moving the stick and the throttle. The player
 /// engages it with a button; the AI steers by writing its set-points.
@@ -17,7 +17,7 @@ class SimPlaneAutoPilot final : public Component {
  public:
   Ref<SimAircraft> simAircraft;
   Ref<SimAircraftControl> simAircraftControl;
-  Ref<TFR_Display> TFR_Radar;  ///< optional: lets it follow the terrain
+  Ref<TerrainFollowing> TFR_Radar;  ///< optional: lets it follow the terrain
 
   bool isAI = false;
   bool activate_auto_pilot = false;

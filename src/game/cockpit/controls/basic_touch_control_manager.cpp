@@ -22,10 +22,6 @@ COMPONENT(BasicTouchControlManager,
 STATICS(BasicTouchControlManager, currentControlMode);
 COMPONENT(InitControlMode, FIELDS(controlMode));
 
-void BasicTouchControlManager::setSceneMode(ControlMode mode) {
-  if (const auto manager = Scene::first<BasicTouchControlManager>()) manager->SetControlMode(mode);
-}
-
 void BasicTouchControlManager::onCreate() { show(advTouchControl, false); }
 
 void BasicTouchControlManager::onStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/controls/control_mode.h"
 #include "game/core/controls/device_orientation.h"
 
 namespace skyrend {
@@ -10,14 +11,9 @@ class Button;
 class Text;
 
 /// Owns the control mode of a battle, and shows the panels that go with it.
-class BasicTouchControlManager final : public Component {
+class BasicTouchControlManager final : public ControlModeOwner {
  public:
-  enum class ControlMode { AIRCRAFT, STATIC_GUN, NONE, SPECTATOR, VEHICLE };
-
   static inline ControlMode currentControlMode = ControlMode::AIRCRAFT;
-
-  /// Sets the mode on the scene's manager; a scene without one has no controls to switch.
-  static void setSceneMode(ControlMode mode);
 
   Ref<AdvancedTouchControlController> advTouchControl;
   Ref<Object> flirScreen;      ///< of the targeting camera
@@ -28,7 +24,7 @@ class BasicTouchControlManager final : public Component {
   std::vector<Ref<Object>> opticalSights;  ///< one at a time
   Ref<Text> textSCORE;
 
-  void SetControlMode(ControlMode mode);
+  void SetControlMode(ControlMode mode) override;
   /// An index outside the list hides them all.
   void ActivateOpticalSight(int index);
   void ButtonViewNextPlayer();

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/controls/touch_control.h"
 
 namespace skyrend {
 
 /// An on-screen control. It turns a finger's events into a dragged knob and into "TouchTap",
 /// "TouchHold" and "TouchRelease", which carry its object's name as their source.
-class TouchReceiver final : public Component {
+class TouchReceiver final : public TouchControl {
  public:
   static constexpr float kTick = 0.02f;  ///< s, the unit of the press times
 
@@ -37,7 +38,7 @@ class TouchReceiver final : public Component {
   void resetTouch() { output = {}; }
   void maxOutput() { output = {1, 1}; }
   void setTouchPosition(Vec3 local) { object().setLocalPosition(local); }
-  void setTouchEventTarget(Ref<Object> target) { touchEventTarget = target; }
+  void setTouchEventTarget(Ref<Object> target) override { touchEventTarget = target; }
   void setAllowHold(bool allow) { allowTapHold = allow; }
   void calcOutput();
   Vec2 travel() const { return glm::abs(travelLimitMax - travelLimitMin); }

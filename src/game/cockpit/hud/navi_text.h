@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/render/font.h"
+#include "game/core/controls/message_line.h"
 
 namespace skyrend {
 
@@ -9,7 +10,7 @@ class Texture;
 
 /// The message line: mission and tutorial texts, one at a time, each for as long as it takes to
 /// read.
-class NaviText final : public Component {
+class NaviText final : public MessageLine {
  public:
   static inline bool isActive = true;  ///< false silences it
   static inline bool isBusy = false;   ///< a series has texts still to begin
@@ -20,7 +21,7 @@ class NaviText final : public Component {
   std::string textToDisplay;
   bool isDisplaying = false;
 
-  void showText(const std::string& text);
+  void showText(const std::string& text) override;
   void showTexts(std::vector<std::string> texts);
   /// Full-screen pictures to go with the texts of a series.
   void showGUIs(std::vector<std::shared_ptr<Texture>> pictures);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/terrain_following.h"
 
 namespace skyrend {
 
@@ -8,7 +9,7 @@ class Body;
 
 /// The terrain-following radar: sweeps a fan of rays over the ground ahead, draws its profile and
 /// tells the autopilot how high to fly.
-class TFR_Display final : public Component {
+class TFR_Display final : public TerrainFollowing {
  public:
   Ref<Body> aircraftRig;
   Ref<Object> displayElement;                        ///< shown only while it is active
@@ -24,6 +25,10 @@ class TFR_Display final : public Component {
   bool isActive = false;    ///< set and cleared by the autopilot
   float radarRange = 4000;  ///< m
   float target_ASL = 0;     ///< m
+
+  float engageHeight() const override { return max_TFR_engage_ALT; }
+  float targetHeight() const override { return target_ASL; }
+  void setFollowing(bool following) override { isActive = following; }
 
  private:
   void onFrame() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/core/airframe_part.h"
 
 namespace skyrend {
 
@@ -8,7 +9,7 @@ class Body;
 class SimAirfoil;
 
 /// A part with a lifting surface: hits shrink it, and at half health its control surface goes.
-class AirfoilDamageController final : public Component {
+class AirfoilDamageController final : public AirframePart {
  public:
   /// %; below it a unit may lose control surfaces at random
   static inline float control_surface_damage_health_percentThreshold = 65;

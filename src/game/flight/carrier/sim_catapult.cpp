@@ -2,10 +2,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "game/core/room_chat_lines.h"
 #include "game/flight/carrier/sim_carrier.h"
 #include "game/flight/carrier/sim_catapult_data.h"
 #include "game/flight/sim_aircraft_control.h"
-#include "game/net/session/lobby.h"
 
 namespace skyrend {
 
@@ -17,7 +17,7 @@ COMPONENT(SimCatapult,
 
 void SimCatapult::onStart() {
   blocker->setActive(false);
-  chatAgent = Scene::first<RoomChatBox>();
+  chatAgent = Scene::first<RoomChatLines>();
 }
 
 void SimCatapult::onTriggerEnter(Collider& other) {

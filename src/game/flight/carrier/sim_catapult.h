@@ -4,7 +4,7 @@
 
 namespace skyrend {
 
-class RoomChatBox;
+class RoomChatLines;
 class SimCarrierAniMixer;
 
 /// Lines up the player's aircraft when it rolls into the trigger here, holds it back until the
@@ -48,7 +48,7 @@ class SimCatapult final : public Component, public TriggerListener {
 
   CatMode prevCatMode = CatMode::Idle;
   Ref<Object> unsteerable_;  ///< the aircraft whose steering it has switched off
-  Ref<RoomChatBox> chatAgent;
+  Ref<RoomChatLines> chatAgent;
 };
 
 }  // namespace skyrend

@@ -1,7 +1,7 @@
 #include "game/flight/helicopter/sim_heli_auto_pilot.h"
 
-#include "game/cockpit/controls/touch_receiver.h"
 #include "game/core/angles.h"
+#include "game/core/controls/touch_control.h"
 #include "game/core/surroundings.h"
 #include "game/flight/cockpit_link.h"
 #include "game/flight/sim_aircraft.h"
@@ -35,7 +35,7 @@ void SimHeliAutoPilot::TouchTap(const std::string& source) {
 void SimHeliAutoPilot::onStart() {
   tHeadingRef = object().addChild("tHeadingRef");
   const Ref<Object> button = belongsToPlayer(*this) ? Scene::findTagged("uiControlAuto") : nullptr;
-  if (button) button->get<TouchReceiver>()->touchEventTarget = object();
+  if (button) button->get<TouchControl>()->setTouchEventTarget(object());
 }
 
 void SimHeliAutoPilot::onFrame() {

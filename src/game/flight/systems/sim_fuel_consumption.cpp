@@ -2,8 +2,8 @@
 
 #include "engine/physics/body.h"
 #include "engine/ui/text.h"
-#include "game/cockpit/hud/navi_text.h"
 #include "game/core/controls/cockpit_panel.h"
+#include "game/core/controls/message_line.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/settings/global_network.h"
@@ -103,7 +103,8 @@ void SimFuelConsumption::SlowUpdate() {
 
 void SimFuelConsumption::ApplyRefuelBonus() {
   if (bonusDue == 0) return;
-  if (const auto messageLine = Scene::first<NaviText>()) messageLine->showText(bonusText(bonusDue));
+  if (const auto messageLine = Scene::first<MessageLine>())
+    messageLine->showText(bonusText(bonusDue));
   GlobalGameSession::my_completion_bonus += std::exchange(bonusDue, 0);
   GlobalGameSession::save();
   MissionTexts::UpdateTotalReceivedBonus();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/core/room_chat_lines.h"
 
 namespace skyrend {
 
@@ -23,7 +24,7 @@ class ProfanityFilter {
 };
 
 /// The room's lines: the chat of its players and the room's own announcements.
-class RoomChatBox final : public Component {
+class RoomChatBox final : public RoomChatLines {
  public:
   Ref<Text> chatText;
   Ref<Box> panelTextChat;
@@ -35,7 +36,7 @@ class RoomChatBox final : public Component {
   bool firstTime = true;
   Ref<TextField> keyboard;  ///< the line being written, shown while it is open
 
-  void AddMessage(const std::string& line);
+  void AddMessage(const std::string& line) override;
   void ClearChat();
   void SendChatForReal(const std::string& text);
   void RPC_SendChatMessage(const std::string& text, int side);

@@ -8,7 +8,6 @@
 namespace skyrend {
 
 COMPONENT(TerrainLoader, FIELDS(gameManager, terrainPath, terrain), MESSAGES(LoadTerrainNow));
-COMPONENT(TerrainPhysicsFriction, FIELDS(terrainPhysicsFrictionFactor));
 
 Routine TerrainLoader::LoadTerrainNow() {
   LoadingPanelController::detailLoadingText = "Loading terrain";

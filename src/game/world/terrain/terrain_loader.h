@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/terrain_friction.h"
 #include "game/world/terrain/terrain_lib.h"
 
 namespace skyrend {
@@ -14,12 +15,6 @@ class TerrainLoader final : public Component {
  private:
   Routine LoadTerrainNow();
   void load(const std::string& name);
-};
-
-/// On a map: how well ground vehicles get along on it.
-class TerrainPhysicsFriction final : public Component {
- public:
-  float terrainPhysicsFrictionFactor = 1;
 };
 
 }  // namespace skyrend

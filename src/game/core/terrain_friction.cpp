@@ -1,0 +1,9 @@
+#include "game/core/terrain_friction.h"
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+COMPONENT(TerrainPhysicsFriction, FIELDS(terrainPhysicsFrictionFactor));
+
+}  // namespace skyrend
