@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/component.h"
+
 // What the game modes and the sky share with the tactical map.
 
 namespace skyrend {
@@ -17,6 +19,16 @@ struct MissionTexts {
 
   static void Clear();
   static void UpdateTotalReceivedBonus();
+};
+
+/// The panel beside the tactical map that shows the mission texts.
+class MissionTextsPanel : public Component {};
+
+/// The tactical map's camera, as a battle's referee sets how far it zooms.
+class TacticalMapCamera : public Component {
+ public:
+  /// `autoZoom` scales the sizes that centring zooms to; `closest` bounds the zoom by hand.
+  virtual void setZoomLimits(float autoZoom, float closest) = 0;
 };
 
 /// The light of the tactical map, which the terrain's sky sets.

@@ -8,10 +8,10 @@
 #include "game/core/profile/global_game_session.h"
 #include "game/core/settings/global_language.h"
 #include "game/core/show.h"
+#include "game/core/tactical_map.h"
 #include "game/modes/online/peer_word.h"
 #include "game/modes/online/room_closing.h"
 #include "game/net/session/room_item_controller.h"
-#include "game/ui/map/map_panel_controller.h"
 
 namespace skyrend {
 namespace {
@@ -34,7 +34,7 @@ COMPONENT(RefereeManager,
 STATICS(RefereeManager, side1_kill_count_extra, side2_kill_count_extra);
 
 void RefereeManager::onCreate() {
-  MapPanelController::Clear();
+  MissionTexts::Clear();
   side1_kill_count_extra = 0;
   side2_kill_count_extra = 0;
   repeat("SlowUpdate", kFirstCycle, kCycle);
@@ -56,7 +56,7 @@ void RefereeManager::SlowStart() {
   if (!showInstructionTexts) return;
   const std::string objective = GlobalLanguage::String(GlobalLanguage::REFEREE_OBJECTIVE);
   sendUp("showText", objective);
-  MapPanelController::strMapObjective = objective;
+  MissionTexts::strMapObjective = objective;
 }
 
 void RefereeManager::SlowUpdate() {

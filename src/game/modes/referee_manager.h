@@ -5,7 +5,7 @@
 
 namespace skyrend {
 
-class MapPanelController;
+class MissionTextsPanel;
 class RoomStats;
 class Bar;
 class Text;
@@ -17,7 +17,7 @@ class RefereeManager final : public Component, public BattleTally {
  public:
   bool showInstructionTexts = true;
   bool noVictoryWhenOtherSideQuit = false;  ///< an empty opposing side then wins nothing
-  Ref<MapPanelController> mapPanelController;
+  Ref<MissionTextsPanel> mapPanelController;
   Ref<Bar> blueSlider;  ///< the own side's strength, 1 at full
   Ref<Bar> redSlider;   ///< the opposing side's
   Ref<Text> blueKillCount;

@@ -13,8 +13,6 @@
 #include "game/modes/base_management.h"
 #include "game/modes/online/room_closing.h"
 #include "game/modes/referee_manager.h"
-#include "game/ui/map/map_camera_controller.h"
-#include "game/ui/map/map_ui_controller.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -91,12 +89,8 @@ void BaseCaptureReferee::SlowStart() {
 
 void BaseCaptureReferee::SlowUpdate() {
   if (!mapCamController) {
-    mapCamController = Scene::first<MapCameraController>();
-    if (mapCamController) {
-      mapCamController->autoZoomFactor = autoZoomFactor;
-      if (mapCamController->mapUIController)
-        mapCamController->mapUIController->maxZoomIn = maxZoomIn;
-    }
+    mapCamController = Scene::first<TacticalMapCamera>();
+    if (mapCamController) mapCamController->setZoomLimits(autoZoomFactor, maxZoomIn);
   }
   if (new_bases.empty() && !findRoomBases()) return;
 

@@ -6,8 +6,8 @@
 namespace skyrend {
 
 class BaseManagement;
-class MapCameraController;
-class MapPanelController;
+class TacticalMapCamera;
+class MissionTextsPanel;
 class OwnerInfo;
 class RefereeManager;
 class Bar;
@@ -48,8 +48,8 @@ class BaseCaptureReferee final : public Component {
   Ref<Text> text_blue, text_red;
   Ref<Bar> slide_blue, slide_red;
   Ref<RefereeManager> refMan;
-  Ref<MapCameraController> mapCamController;
-  Ref<MapPanelController> mapPanelController;
+  Ref<TacticalMapCamera> mapCamController;
+  Ref<MissionTextsPanel> mapPanelController;
 };
 
 /// On a target part of a base: heavy hits on it move the base toward the shooter's side.

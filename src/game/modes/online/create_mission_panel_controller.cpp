@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/menu_panels.h"
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/profile/global_game_session.h"
@@ -13,7 +14,6 @@
 #include "game/core/profile/prepared_vehicle.h"
 #include "game/modes/offline_launch.h"
 #include "game/modes/online/mc_mission_info.h"
-#include "game/ui/menu/select_mission_panel_controller.h"
 #include "services/realtime/realtime.h"
 
 namespace skyrend {
@@ -101,7 +101,7 @@ void roomItemMissionPanelController::ItemClick() {
     panel->currentMissionInfo = missionInfo;
     panel->SaveMissionSelected();
   }
-  if (const Ref<SelectMissionPanelController> list = Scene::first<SelectMissionPanelController>()) {
+  if (const Ref<MissionList> list = Scene::first<MissionList>()) {
     list->object().setActive(false);
   }
 }

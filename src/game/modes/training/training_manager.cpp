@@ -3,11 +3,10 @@
 #include "engine/device/preferences.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/menu_panels.h"
 #include "game/core/profile/aircraft_lock_unlock.h"
 #include "game/core/show.h"
 #include "game/modes/offline_launch.h"
-#include "game/ui/hangar/shop_manager.h"
-#include "game/ui/menu/flag_manager.h"
 
 namespace skyrend {
 namespace {
@@ -33,9 +32,9 @@ void TrainingManager::LaunchTraining(const std::string& name) {
 
   // The lesson lends its aircraft: the hangar keeps the player's own nation and vehicle for his
   // return.
-  const std::string modelKey = ShopManager::lastModelKey(std::string(enumName(vehicle->nation)));
+  const std::string modelKey = HangarShop::lastModelKey(std::string(enumName(vehicle->nation)));
   const std::vector<std::pair<std::string, std::optional<std::string>>> kept = {
-      {FlagManager::FlagSelectKey, storedString(FlagManager::FlagSelectKey)},
+      {NationChoice::FlagSelectKey, storedString(NationChoice::FlagSelectKey)},
       {modelKey, storedString(modelKey)}};
   flagManager->SetCountry(vehicle->nation);
   shopManager->ItemClicked(AircraftLockUnlock::GetPlayerDisplayPathString(lesson.vehicle));

@@ -5,8 +5,8 @@
 
 namespace skyrend {
 
-class FlagManager;
-class ShopManager;
+class HangarShop;
+class NationChoice;
 
 /// Launches the trainings from the menu, each with its own vehicle, owned or not.
 class TrainingManager final : public Component {
@@ -22,8 +22,8 @@ class TrainingManager final : public Component {
 
   std::map<std::string, Lesson> lessons;
   Ref<Object> loadingPanel;
-  Ref<ShopManager> shopManager;
-  Ref<FlagManager> flagManager;
+  Ref<HangarShop> shopManager;
+  Ref<NationChoice> flagManager;
 
   /// By its key in `lessons`.
   void LaunchTraining(const std::string& name);

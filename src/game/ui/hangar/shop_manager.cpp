@@ -27,10 +27,6 @@ COMPONENT(ShopManager,
                  onVehicleShown),
           MESSAGES(ItemClicked), CALLED(BuyButtonActive));
 
-std::string ShopManager::lastModelKey(const std::string& nation) {
-  return nation + "AircraftPrefabName1";
-}
-
 void ShopManager::showNationList() {
   const auto nation = enumNamed<GameCountry>(toUpper(storedNation()));
   for (std::size_t i = 0; i < kListOrder.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/binding.h"
+#include "game/core/menu_panels.h"
 #include "game/core/profile/aircraft_lock_unlock.h"
 
 namespace skyrend {
@@ -13,11 +14,8 @@ class LoadoutPanelManager;
 
 /// Shows the chosen nation's vehicles, puts the one that is clicked on display, and makes it the
 /// vehicle of the next battle. It works while its panel is hidden too.
-class ShopManager final : public Component {
+class ShopManager final : public HangarShop {
  public:
-  /// The preference that remembers a nation's last display model.
-  static std::string lastModelKey(const std::string& nation);
-
   Ref<LoadoutPanelManager> loadoutPanelManager;
   std::string path_prefix = "DisplayModels/";
   Ref<Object> startButton;
@@ -32,7 +30,7 @@ class ShopManager final : public Component {
   Binding onVehicleShown;     ///< with the model
 
   /// `path` is the catalogue's display path. One that names no vehicle changes nothing.
-  void ItemClicked(const std::string& path);
+  void ItemClicked(const std::string& path) override;
   void BuyButtonActive();
   void removeDisplay();
 

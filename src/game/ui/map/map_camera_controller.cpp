@@ -40,6 +40,11 @@ COMPONENT(MapCameraController,
                  myCamera, flightPanels, autoZoomFactor),
           MESSAGES(EnableMap, DisableMap, JumpToLocation, JumpToPlayerLocation,
                    setCameraOrthoZoomSize));
+
+void MapCameraController::setZoomLimits(float autoZoom, float closest) {
+  autoZoomFactor = autoZoom;
+  if (mapUIController) mapUIController->maxZoomIn = closest;
+}
 STATICS(MapCameraController, mapLightIntensity);
 
 void MapCameraController::onCreate() {

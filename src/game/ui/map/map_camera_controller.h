@@ -16,7 +16,7 @@ class TranslateCamera;
 
 /// Switches the tactical map's camera and light on in place of the sun and moon, and centres the
 /// map on the player or the battle.
-class MapCameraController final : public Component, public MapLight {
+class MapCameraController final : public TacticalMapCamera, public MapLight {
  public:
   Ref<PinchZoom> pinchZoom;
   Ref<TranslateCamera> translateCamera;
@@ -33,6 +33,8 @@ class MapCameraController final : public Component, public MapLight {
   void JumpToLocation(float x, float z);
   void JumpToPlayerLocation();
   void setCameraOrthoZoomSize(float size);
+
+  void setZoomLimits(float autoZoom, float closest) override;
 
  private:
   void onCreate() override;

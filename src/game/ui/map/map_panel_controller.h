@@ -8,7 +8,7 @@ namespace skyrend {
 class Text;
 
 /// Shows the mission texts beside the tactical map.
-class MapPanelController final : public Component, public MissionTexts {
+class MapPanelController final : public MissionTextsPanel, public MissionTexts {
  public:
   Ref<Text> txtObjectives;
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/kinds.h"
+#include "game/core/menu_panels.h"
 
 namespace skyrend {
 
@@ -16,10 +17,8 @@ class Text;
 class Texture;
 
 /// The choice of nation.
-class FlagManager final : public Component {
+class FlagManager final : public NationChoice {
  public:
-  static constexpr const char* FlagSelectKey = "FlagSelect_1";
-
   Ref<Object> FlagPanel;
   Ref<Object> UnclickablePanel;
   Ref<Object> initialNetStats;
@@ -30,8 +29,7 @@ class FlagManager final : public Component {
   bool act = false;  ///< the panel opens only once the menu has settled
 
   void OnFlagClick();
-  /// Stores the nation, and shows its last vehicle.
-  void SetCountry(GameCountry nation);
+  void SetCountry(GameCountry nation) override;
   void UsaFlagClicked() { SetCountry(GameCountry::USA); }
   void BritishFlagClicked() { SetCountry(GameCountry::BRITISH); }
   void GermanFlagClicked() { SetCountry(GameCountry::GERMAN); }

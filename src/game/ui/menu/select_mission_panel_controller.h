@@ -4,12 +4,13 @@
 
 #include "engine/content/binding.h"
 #include "engine/content/template.h"
+#include "game/core/menu_panels.h"
 
 namespace skyrend {
 
 /// The co-op missions by theatre. A theatre is an object with one child for each mission; both are
 /// listed under their objects' names.
-class SelectMissionPanelController final : public Component {
+class SelectMissionPanelController final : public MissionList {
  public:
   std::vector<Ref<Object>> theaters;
   Template row;  ///< with a Button
