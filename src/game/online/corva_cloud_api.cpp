@@ -10,6 +10,7 @@
 #include "game/online/corva_cloud_data_save_restore_manager.h"
 #include "game/online/game_center_controller.h"
 #include "game/online/login_skr_account_panel_controller.h"
+#include "game/online/military_unit_manager.h"
 #include "game/online/online_services.h"
 
 namespace skyrend {
@@ -176,6 +177,10 @@ WebRequest CorvaCloudAPI::Leaderboard_Add(const LeaderboardEntry& entry) const {
   if (entry.player_id.empty()) return {};
   lastLeaderboardEntry_ = WebRequest::get(at("Leaderboard/Add.php"), leaderboardFields(entry));
   return lastLeaderboardEntry_;
+}
+
+void CorvaCloudAPI::addSquadronScore(int score) const {
+  MilitaryUnitManager::addBattleScore(score);
 }
 
 WebRequest CorvaCloudAPI::Leaderboard_Get(const std::string& player_id) const {

@@ -3,29 +3,14 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/online/web_request.h"
+#include "game/core/profile/battle_records.h"
+#include "game/core/store/web_request.h"
 
 namespace skyrend {
 
-/// One leaderboard row of a battle.
-struct LeaderboardEntry {
-  std::string player_id;
-  std::string team_id;
-  std::string callsign;
-  int airkill = 0;
-  int groundkill = 0;
-  int navalkill = 0;
-  int death = 0;
-  int bailout = 0;
-  int victory = 0;
-  int friendly_kill = 0;
-  int rescue = 0;
-  int score = 0;
-};
-
 /// The client of the game's own web service: one builder per path, each starting its request and
 /// returning it at once. Callers find the scene's one by its type.
-class CorvaCloudAPI final : public Component {
+class CorvaCloudAPI final : public BattleRecords {
  public:
   static inline std::string URL;  ///< the service's base address, ending in "/"
   static inline std::string GeneralInfoName = "WW2_SKR";
@@ -52,7 +37,8 @@ class CorvaCloudAPI final : public Component {
   WebRequest LeaderboardListSinglePlayer(const std::string& player_id) const;
   WebRequest LeaderboardAddData(const LeaderboardEntry& entry) const;
   /// None when the entry has no player id.
-  WebRequest Leaderboard_Add(const LeaderboardEntry& entry) const;
+  WebRequest Leaderboard_Add(const LeaderboardEntry& entry) const override;
+  void addSquadronScore(int score) const override;
   WebRequest Leaderboard_Get(const std::string& player_id) const;
   /// Whether the last entry is still on its way: a reading of the board waits for it, so that the
   /// battle just flown is on it.

@@ -11,7 +11,6 @@
 namespace skyrend {
 namespace {
 
-constexpr const char* kPlayerIdKey = "GCPlayerID";
 constexpr const char* kLastSaveKey = "last_save_time";
 constexpr float kSaveCheckDelay = 5;  // s after start
 constexpr int kDaysBetweenSaves = 3;
@@ -27,16 +26,6 @@ int dayOfYearUtc() {
 
 COMPONENT(GameCenterController, MESSAGES(LateStart, SignIn),
           UNSENT(SignOut, showLeaderboards, showAchievements));
-
-void GameCenterController::SavePlayerID(const std::string& id) {
-  playerID = id;
-  Preferences::setString(kPlayerIdKey, id);
-}
-
-std::string GameCenterController::LoadPlayerID() {
-  playerID = Preferences::getString(kPlayerIdKey);
-  return playerID;
-}
 
 std::map<std::string, int> GameCenterController::ReportAllScores(bool victory) {
   using Session = GlobalGameSession;

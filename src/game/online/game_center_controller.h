@@ -4,17 +4,14 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/core/profile/platform_player.h"
 
 namespace skyrend {
 
 /// The player's identity with the platform's game services. As a component it asks, every few
 /// days, for a full copy of the settings store in the transaction log.
-class GameCenterController final : public Component {
+class GameCenterController final : public Component, public PlatformPlayer {
  public:
-  static inline std::string playerID;  ///< as last saved or loaded; empty if never signed in
-
-  static void SavePlayerID(const std::string& id);
-  static std::string LoadPlayerID();
   /// A battle's scores by leaderboard name. This platform's game services keep none, so nothing
   /// sends them.
   static std::map<std::string, int> ReportAllScores(bool victory);

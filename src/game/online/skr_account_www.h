@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/online/web_request.h"
+#include "game/core/store/web_request.h"
 
 namespace skyrend {
 

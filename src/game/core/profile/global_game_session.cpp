@@ -6,13 +6,12 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "game/core/message_box/message_box_caller.h"
+#include "game/core/profile/battle_records.h"
 #include "game/core/profile/global_pilot_profile.h"
+#include "game/core/profile/platform_player.h"
 #include "game/core/profile/player_squadron.h"
 #include "game/core/store/backend_requests.h"
 #include "game/core/store/player_pref_bool.h"
-#include "game/online/corva_cloud_api.h"
-#include "game/online/game_center_controller.h"
-#include "game/online/military_unit_manager.h"
 
 namespace skyrend {
 namespace {
@@ -137,29 +136,27 @@ void GlobalGameSession::SlowStart() {
   } else {
     DefeatedResult();
   }
-  GameCenterController::ReportAllScores(won);
 }
 
 Routine GlobalGameSession::SubmitLeaderboard() {
-  const Ref<CorvaCloudAPI> api = Scene::first<CorvaCloudAPI>(Search::All);
+  const Ref<BattleRecords> api = Scene::first<BattleRecords>(Search::All);
   if (!api) co_return;
-  const WebRequest request =
-      api->Leaderboard_Add({.player_id = GameCenterController::LoadPlayerID(),
-                            .team_id = PlayerSquadron::myUnitTag,
-                            .callsign = GlobalPilotProfile::profileCallsign,
-                            .airkill = my_Air_kills,
-                            .groundkill = my_Ground_kills,
-                            .navalkill = my_Naval_kills,
-                            .death = my_Death,
-                            .bailout = my_Eject,
-                            .victory = my_victories,
-                            .friendly_kill = my_FriendlyKills,
-                            .rescue = 0,
-                            .score = my_TotalScores});
+  const WebRequest request = api->Leaderboard_Add({.player_id = PlatformPlayer::LoadPlayerID(),
+                                                   .team_id = PlayerSquadron::myUnitTag,
+                                                   .callsign = GlobalPilotProfile::profileCallsign,
+                                                   .airkill = my_Air_kills,
+                                                   .groundkill = my_Ground_kills,
+                                                   .navalkill = my_Naval_kills,
+                                                   .death = my_Death,
+                                                   .bailout = my_Eject,
+                                                   .victory = my_victories,
+                                                   .friendly_kill = my_FriendlyKills,
+                                                   .rescue = 0,
+                                                   .score = my_TotalScores});
   while (!request.isDone()) co_await nextFrame();
   if (!request.error().empty()) logWarning("leaderboard: {}", request.error());
   // The battle's score counts for the squadron too, once the server knows the battle.
-  MilitaryUnitManager::addBattleScore(my_TotalScores);
+  if (api) api->addSquadronScore(my_TotalScores);
 }
 
 void GlobalGameSession::showRemark() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/online/web_request.h"
+#include "game/core/store/web_request.h"
 
 namespace skyrend {
 

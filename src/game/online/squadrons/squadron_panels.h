@@ -9,7 +9,7 @@
 
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
-#include "game/online/web_request.h"
+#include "game/core/store/web_request.h"
 #include "services/backend/backend.h"
 
 namespace skyrend {

@@ -5,7 +5,7 @@
 #include "game/core/message_box/message_box_caller.h"
 #include "game/core/profile/global_pilot_profile.h"
 #include "game/core/show.h"
-#include "game/online/playfab_item_lib.h"
+#include "game/core/store/item_inventory.h"
 #include "game/ui/catalogue/aircraft_info.h"
 #include "game/ui/menu/menu_manager.h"
 #include "services/backend/backend.h"
@@ -103,7 +103,7 @@ void BuyButtonManager::completePurchase() {
 }
 
 void BuyButtonManager::OnPurchaseItem() {
-  if (const Ref<PlayfabItemLib> items = Scene::first<PlayfabItemLib>()) {
+  if (const Ref<ItemInventory> items = Scene::first<ItemInventory>()) {
     items->GetUserInventory(Ref<Object>(&object()));
   }
   if (offer_) completePurchase();

@@ -1,4 +1,4 @@
-#include "game/online/web_request.h"
+#include "game/core/store/web_request.h"
 
 #include "engine/core.h"
 #include "services/http/http.h"
