@@ -27,9 +27,7 @@ class SimDamagablePart final : public UnitHealth, public CollisionListener, publ
   float health = 100;
   float health_percent = 100;       ///< whole numbers; follows the health at each hit
   float prev_health_percent = 100;  ///< what the parts' bookkeeping saw last
-
-  float healthPercent() const override { return health_percent; }
-  bool autoDestroy = false;  ///< remove the object when the unit explodes
+  bool autoDestroy = false;         ///< remove the object when the unit explodes
   bool isDestroyed = false;
   Template explosion, flame, ruin;  ///< placed when it explodes; each may be empty
   bool sendDestroyMessageUpward = false;
@@ -46,6 +44,7 @@ class SimDamagablePart final : public UnitHealth, public CollisionListener, publ
   bool isExplode = false;
   bool isReportedDeath = false;
 
+  float healthPercent() const override { return health_percent; }
   /// Whether a hit of that amount gets through the armour at all.
   static bool AmorDamageCheck(float damage, UnitType type);
   float GetHealthPercent();
