@@ -1,10 +1,10 @@
 #include "game/flight/sim_aircraft_over_speeding.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/core/airframe_part.h"
 #include "game/core/chance.h"
 #include "game/core/controls/status_line.h"
 #include "game/core/settings/global_input.h"
+#include "game/core/vehicle/airframe_part.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/air.h"
+#include "game/core/vehicle/air.h"
 
 namespace skyrend {
 

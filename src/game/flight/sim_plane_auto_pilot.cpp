@@ -3,7 +3,7 @@
 #include "game/core/controls/cockpit_panel.h"
 #include "game/core/controls/status_line.h"
 #include "game/core/global.h"
-#include "game/core/terrain_following.h"
+#include "game/core/vehicle/terrain_following.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
 

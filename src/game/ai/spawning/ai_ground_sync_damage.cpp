@@ -3,8 +3,8 @@
 #include "engine/physics/body.h"
 #include "game/ai/spawning/peer_checks.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/core/battle/unit_placeholder.h"
 #include "game/core/sea_level.h"
-#include "game/core/unit_placeholder.h"
 
 namespace skyrend {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/ai/mission/action_manager_ai.h"
 #include "game/ai/mission/way_point_ai.h"
 #include "game/ai/spawning/ai_manager_net.h"
-#include "game/core/campaign_forces.h"
+#include "game/core/battle/campaign_forces.h"
 #include "game/core/sea_level.h"
 #include "game/world/sky/sun_moon_controller.h"
 #include "services/realtime/realtime.h"

@@ -3,10 +3,10 @@
 #include "engine/physics/physics.h"
 #include "game/cockpit/cameras/followers.h"
 #include "game/core/behaviours/lifetimes.h"
-#include "game/core/passenger_seats.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/show.h"
 #include "game/core/surroundings.h"
+#include "game/core/vehicle/passenger_seats.h"
 #include "services/realtime/player.h"
 
 namespace skyrend {

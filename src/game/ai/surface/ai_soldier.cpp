@@ -2,7 +2,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
-#include "game/core/passenger_seats.h"
+#include "game/core/vehicle/passenger_seats.h"
 #include "game/world/effects/looks.h"
 
 namespace skyrend {

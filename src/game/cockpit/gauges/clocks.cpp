@@ -5,9 +5,9 @@
 #include "engine/render/light.h"
 #include "engine/render/text_mesh.h"
 #include "game/cockpit/gauges/needle.h"
-#include "game/core/gear_state.h"
 #include "game/core/global.h"
 #include "game/core/show.h"
+#include "game/core/vehicle/gear_state.h"
 #include "game/flight/systems/sim_landing_gear.h"
 
 namespace skyrend {

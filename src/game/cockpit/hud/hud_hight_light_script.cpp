@@ -13,7 +13,7 @@
 #include "game/core/behaviours/owner_info.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/settings/global_network.h"
-#include "game/core/unit_health.h"
+#include "game/core/vehicle/unit_health.h"
 
 namespace skyrend {
 

@@ -13,7 +13,7 @@
 #include "game/cockpit/hud/hud_projection.h"
 #include "game/core/behaviours/owner_info.h"
 #include "game/core/show.h"
-#include "game/core/unit_health.h"
+#include "game/core/vehicle/unit_health.h"
 
 namespace skyrend {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/show.h"
-#include "game/core/targeting.h"
+#include "game/core/vehicle/targeting.h"
 
 namespace skyrend {
 

@@ -17,7 +17,7 @@
 #include "game/core/layers.h"
 #include "game/core/settings/global_game_play.h"
 #include "game/core/show.h"
-#include "game/core/sight_links.h"
+#include "game/core/vehicle/sight_links.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {

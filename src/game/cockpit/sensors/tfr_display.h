@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/terrain_following.h"
+#include "game/core/vehicle/terrain_following.h"
 
 namespace skyrend {
 

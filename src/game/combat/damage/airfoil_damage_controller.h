@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/airframe_part.h"
+#include "game/core/vehicle/airframe_part.h"
 
 namespace skyrend {
 

@@ -5,7 +5,7 @@
 #include "game/combat/damage/kill_credit.h"
 #include "game/core/kinds.h"
 #include "game/core/layers.h"
-#include "game/core/unit_health.h"
+#include "game/core/vehicle/unit_health.h"
 
 namespace skyrend {
 

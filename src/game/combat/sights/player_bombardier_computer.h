@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/sight_links.h"
+#include "game/core/vehicle/sight_links.h"
 
 namespace skyrend {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/targeting.h"
+#include "game/core/vehicle/targeting.h"
 
 namespace skyrend {
 

@@ -1,7 +1,7 @@
 #include "game/core/behaviours/observer_side_switcher.h"
 
 #include "engine/core.h"
-#include "game/core/targeting.h"
+#include "game/core/vehicle/targeting.h"
 
 namespace skyrend {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core.h"
 #include "engine/physics/physics.h"
-#include "game/core/air.h"
 #include "game/core/behaviours/markers.h"
 #include "game/core/controls/cockpit_panel.h"
 #include "game/core/layers.h"
+#include "game/core/vehicle/air.h"
 
 namespace skyrend {
 namespace {

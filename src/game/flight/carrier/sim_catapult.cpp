@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
-#include "game/core/room_chat_lines.h"
+#include "game/core/battle/room_chat_lines.h"
 #include "game/flight/carrier/sim_carrier.h"
 #include "game/flight/carrier/sim_catapult_data.h"
 #include "game/flight/sim_aircraft_control.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/joints.h"
 #include "engine/ui/text.h"
 #include "game/core/controls/cockpit_panel.h"
-#include "game/core/terrain_friction.h"
+#include "game/core/vehicle/terrain_friction.h"
 
 namespace skyrend {
 

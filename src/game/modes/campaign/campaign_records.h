@@ -3,7 +3,7 @@
 // What is kept of a campaign between battles, in the preferences under keys made from its id.
 
 #include "engine/core.h"
-#include "game/core/campaign_forces.h"
+#include "game/core/battle/campaign_forces.h"
 
 namespace skyrend {
 

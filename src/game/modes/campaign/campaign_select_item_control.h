@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/campaign_forces.h"
+#include "game/core/battle/campaign_forces.h"
 
 namespace skyrend {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/physics/listeners.h"
-#include "game/core/passenger_seats.h"
+#include "game/core/vehicle/passenger_seats.h"
 
 namespace skyrend {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/room_chat_lines.h"
+#include "game/core/battle/room_chat_lines.h"
 
 namespace skyrend {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/gear_state.h"
+#include "game/core/vehicle/gear_state.h"
 
 namespace skyrend {
 

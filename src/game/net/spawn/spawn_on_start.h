@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
-#include "game/core/unit_placeholder.h"
+#include "game/core/battle/unit_placeholder.h"
 
 namespace skyrend {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/terrain_friction.h"
+#include "game/core/vehicle/terrain_friction.h"
 #include "game/world/terrain/terrain_lib.h"
 
 namespace skyrend {

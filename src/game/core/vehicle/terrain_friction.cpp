@@ -1,4 +1,4 @@
-#include "game/core/terrain_friction.h"
+#include "game/core/vehicle/terrain_friction.h"
 
 #include "engine/core.h"
 

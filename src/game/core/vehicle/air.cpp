@@ -1,4 +1,4 @@
-#include "game/core/air.h"
+#include "game/core/vehicle/air.h"
 
 #include <algorithm>
 #include <cmath>
