@@ -111,14 +111,16 @@ int run(int argc, char** argv) {
   }
   if (settings.rooms) {
     // The rooms are reported to the services of this process, or over HTTP to those elsewhere.
-    RoomsRole::DeliverReport deliver =
-        services ? RoomsRole::DeliverReport([&services](const std::string& report,
-                                                        const std::string& tag) {
-          services->acceptRoomsReport(report, tag);
-        })
-                 : postReportsTo(settings.servicesUrl.empty()
-                                     ? fmt::format("http://127.0.0.1:{}", settings.servicesPort)
-                                     : settings.servicesUrl);
+    RoomsRole::DeliverReport deliver;
+    if (services) {
+      deliver = [&services](const std::string& report, const std::string& tag) {
+        services->acceptRoomsReport(report, tag);
+      };
+    } else {
+      deliver = postReportsTo(settings.servicesUrl.empty()
+                                  ? fmt::format("http://127.0.0.1:{}", settings.servicesPort)
+                                  : settings.servicesUrl);
+    }
     rooms = std::make_unique<RoomsRole>(settings, tickets, std::move(deliver));
     rooms->start();
     logInfo("rooms on {}:{} for {}", settings.bindAddress, settings.roomsPort,

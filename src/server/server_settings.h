@@ -17,8 +17,8 @@ struct ServerSettings {
   /// Where the rooms role reports its rooms when this process runs no services; empty:
   /// "http://127.0.0.1:" and `servicesPort`.
   std::string servicesUrl;
-  bool rooms = true;      ///< run the rooms role
-  bool services = true;   ///< run the services role
+  bool rooms = true;     ///< run the rooms role
+  bool services = true;  ///< run the services role
 };
 
 }  // namespace skyrend

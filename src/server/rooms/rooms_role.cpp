@@ -2,15 +2,15 @@
 
 #include <enet/enet.h>
 #include <pthread.h>
-
 #include <sodium.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <mutex>
 #include <optional>
-#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -256,7 +256,9 @@ void RoomsRole::start() {
   // Larger ones ENet refuses itself; those between reach the server, which counts them.
   state_->host->maximumPacketSize = 4 * kMaxMessage;
   state_->thread = std::thread([state = state_.get()] { state->serve(); });
-  if (state_->deliver) state_->reporting = std::thread([state = state_.get()] { state->sendReports(); });
+  if (state_->deliver) {
+    state_->reporting = std::thread([state = state_.get()] { state->sendReports(); });
+  }
 }
 
 void RoomsRole::stop() {

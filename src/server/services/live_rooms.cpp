@@ -14,17 +14,6 @@ Refusal notAuthentic() {
   return Refusal(401, 2018, "ReportNotAuthentic", "The report is not the cluster's own.");
 }
 
-long long number(const soci::row& row, std::size_t column) {
-  switch (row.get_properties(column).get_data_type()) {
-    case soci::dt_integer: return row.get<int>(column);
-    case soci::dt_unsigned_long_long:
-      return static_cast<long long>(row.get<unsigned long long>(column));
-    case soci::dt_double: return static_cast<long long>(row.get<double>(column));
-    case soci::dt_string: return std::stoll(row.get<std::string>(column));
-    default: return row.get<long long>(column);
-  }
-}
-
 std::string joinPlayers(const std::vector<std::string>& players) {
   std::string joined;
   for (const std::string& player : players) {
@@ -110,8 +99,8 @@ void LiveRooms::accept(const std::string& text, const std::string& tag) {
            "NOTHING",
         soci::use(report->process), soci::use(room.region), soci::use(room.name),
         soci::use(room.gameVersion), soci::use(room.master), soci::use(players), soci::use(count),
-        soci::use(maximum), soci::use(allies), soci::use(axis), soci::use(open),
-        soci::use(visible), soci::use(passcode);
+        soci::use(maximum), soci::use(allies), soci::use(axis), soci::use(open), soci::use(visible),
+        soci::use(passcode);
   }
   sweep(sql, now);
   transaction.commit();
@@ -132,12 +121,12 @@ std::optional<LiveRoom> LiveRooms::find(soci::session& sql, const std::string& r
                     .name = name,
                     .master = row.get<std::string>(1),
                     .players = splitPlayers(row.get<std::string>(2)),
-                    .maxPlayers = static_cast<int>(number(row, 3)),
-                    .allies = static_cast<int>(number(row, 4)),
-                    .axis = static_cast<int>(number(row, 5)),
+                    .maxPlayers = static_cast<int>(wholeNumber(row, 3)),
+                    .allies = static_cast<int>(wholeNumber(row, 4)),
+                    .axis = static_cast<int>(wholeNumber(row, 5)),
                     .open = true,
-                    .visible = number(row, 6) != 0,
-                    .passcode = number(row, 7) != 0};
+                    .visible = wholeNumber(row, 6) != 0,
+                    .passcode = wholeNumber(row, 7) != 0};
   }
   return std::nullopt;
 }

@@ -57,18 +57,6 @@ struct Visit {
   WriteTransaction writing() const { return context.database.writing(sql); }
 };
 
-/// A whole number of a row, whichever width the database gave it.
-long long number(const soci::row& row, std::size_t column) {
-  switch (row.get_properties(column).get_data_type()) {
-    case soci::dt_integer: return row.get<int>(column);
-    case soci::dt_unsigned_long_long:
-      return static_cast<long long>(row.get<unsigned long long>(column));
-    case soci::dt_double: return static_cast<long long>(row.get<double>(column));
-    case soci::dt_string: return std::stoll(row.get<std::string>(column));
-    default: return row.get<long long>(column);
-  }
-}
-
 ServerReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
 
 Refusal notPermitted() {
@@ -97,7 +85,7 @@ std::string unitPage(Visit& visit, const std::string& where, const std::string& 
   std::string page;
   const auto add = [&page](const soci::row& row) {
     page += row.get<std::string>(0) + ';' + row.get<std::string>(1) + ';' +
-            std::to_string(number(row, 3)) + ';' + std::to_string(number(row, 2)) + '~';
+            std::to_string(wholeNumber(row, 3)) + ';' + std::to_string(wholeNumber(row, 2)) + '~';
   };
   if (pattern.empty()) {
     soci::rowset<soci::row> rows = visit.sql.prepare << sql;
@@ -216,10 +204,10 @@ ServerReply unitGet(Visit& visit) {
     const int members = Squadrons::memberCount(visit.sql, id);
     return text(id + ';' + row.get<std::string>(0) + ';' + row.get<std::string>(1) + ';' +
                 row.get<std::string>(2) + ';' + row.get<std::string>(3) + ';' +
-                row.get<std::string>(4) + ';' + std::to_string(number(row, 5)) + ';' +
+                row.get<std::string>(4) + ';' + std::to_string(wholeNumber(row, 5)) + ';' +
                 row.get<std::string>(6) + ';' + std::to_string(members) + ';' +
-                std::to_string(number(row, 7)) + ';' + std::to_string(number(row, 8)) + ';' +
-                row.get<std::string>(9));
+                std::to_string(wholeNumber(row, 7)) + ';' + std::to_string(wholeNumber(row, 8)) +
+                ';' + row.get<std::string>(9));
   }
   return text({});
 }
@@ -394,8 +382,7 @@ ServerReply invitationCreate(Visit& visit) {
                "updated_at = excluded.updated_at, region = excluded.region",
       soci::use(roomId), soci::use(squadronId), soci::use(visit.playerId), soci::use(version),
       soci::use(terrain), soci::use(creator), soci::use(mode), soci::use(connection),
-      soci::use(players), soci::use(side), soci::use(passcode), soci::use(now),
-      soci::use(region);
+      soci::use(players), soci::use(side), soci::use(passcode), soci::use(now), soci::use(region);
   transaction.commit();
   return text("OK");
 }
@@ -413,8 +400,8 @@ soci::rowset<soci::row> liveEntries(Visit& visit, const std::string& table,
                                     const std::string& columns, const std::string& version,
                                     std::int64_t since) {
   const std::int64_t heard = unixNow() - LiveRooms::kSilenceLimit;
-  return (visit.sql.prepare << "SELECT " + columns +
-                                   ", r.player_count, r.allies, r.axis FROM " + table +
+  return (visit.sql.prepare << "SELECT " + columns + ", r.player_count, r.allies, r.axis FROM " +
+                                   table +
                                    " e JOIN live_rooms r ON r.region = e.region AND r.name = "
                                    "e.room_id JOIN rooms_processes p ON p.process = r.process "
                                    "WHERE e.version = :v AND e.updated_at >= :t AND r.open = 1 "
@@ -438,9 +425,10 @@ ServerReply invitationList(Visit& visit) {
   for (const soci::row& row : rows) {
     if (!listed.insert(row.get<std::string>(0)).second) continue;
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
-            withLiveCounts(row.get<std::string>(2), number(row, 8), number(row, 9)) + '|' +
-            version + '|' + std::to_string(number(row, 3)) + '|' + std::to_string(number(row, 7)) +
-            '|' + row.get<std::string>(4) + "||" + std::to_string(number(row, 5)) + '|' +
+            withLiveCounts(row.get<std::string>(2), wholeNumber(row, 8), wholeNumber(row, 9)) +
+            '|' + version + '|' + std::to_string(wholeNumber(row, 3)) + '|' +
+            std::to_string(wholeNumber(row, 7)) + '|' + row.get<std::string>(4) + "||" +
+            std::to_string(wholeNumber(row, 5)) + '|' +
             visit.context.tickets.unseal(row.get<std::string>(6)).value_or("") + '+';
   }
   return text(list);
@@ -518,9 +506,9 @@ ServerReply eventList(Visit& visit) {
   for (const soci::row& row : rows) {
     if (!listed.insert(row.get<std::string>(0)).second) continue;
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
-            withLiveCounts(row.get<std::string>(2), number(row, 6), number(row, 7)) + '|' +
-            version + '|' + std::to_string(number(row, 3)) + '|' + std::to_string(number(row, 5)) +
-            '|' + row.get<std::string>(4) + '+';
+            withLiveCounts(row.get<std::string>(2), wholeNumber(row, 6), wholeNumber(row, 7)) +
+            '|' + version + '|' + std::to_string(wholeNumber(row, 3)) + '|' +
+            std::to_string(wholeNumber(row, 5)) + '|' + row.get<std::string>(4) + '+';
   }
   return text(list);
 }

@@ -12,9 +12,9 @@ namespace skyrend {
 /// invitations against.
 struct LiveRoom {
   std::string region;
-  std::string gameVersion;  ///< of its lobby
-  std::string name;         ///< as the lobby lists it, with any passcode masked
-  std::string master;       ///< the account of the master client
+  std::string gameVersion;           ///< of its lobby
+  std::string name;                  ///< as the lobby lists it, with any passcode masked
+  std::string master;                ///< the account of the master client
   std::vector<std::string> players;  ///< the accounts in the room, the master's among them
   int maxPlayers = 0;
   int allies = 0;  ///< players of side 1
@@ -28,8 +28,8 @@ struct LiveRoom {
 
 /// What a rooms process tells the services every few seconds: all the rooms that it holds.
 struct RoomsReport {
-  std::string process;     ///< chosen at random when the process starts
-  std::int64_t sent = 0;   ///< Unix milliseconds; each report of a process later than the last
+  std::string process;    ///< chosen at random when the process starts
+  std::int64_t sent = 0;  ///< Unix milliseconds; each report of a process later than the last
   std::vector<LiveRoom> rooms;
 
   bool operator==(const RoomsReport&) const = default;

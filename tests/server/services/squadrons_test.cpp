@@ -71,8 +71,12 @@ class Squadron : public OnEachDatabase {
   /// A room of the region eu with these players, the first its master, and its side counts.
   LiveRoom liveRoom(const std::string& name, const std::vector<std::string>& players,
                     int allies = 0, int axis = 0) {
-    LiveRoom room{.region = "eu", .gameVersion = "Skyrend_3.3_x", .name = name, .maxPlayers = 24,
-                  .allies = allies, .axis = axis};
+    LiveRoom room{.region = "eu",
+                  .gameVersion = "Skyrend_3.3_x",
+                  .name = name,
+                  .maxPlayers = 24,
+                  .allies = allies,
+                  .axis = axis};
     for (const std::string& player : players) {
       room.players.push_back(ids_.contains(player) ? ids_.at(player) : player);
     }
@@ -320,14 +324,16 @@ TEST_P(Squadron, TheDirectoryAndInvitationsFollowTheLiveRoom) {
            "&playercount=18&inviteSide=" + std::to_string(side);
   };
   const auto announce = [](const std::string& room, const std::string& region = "eu") {
-    return "/GameEvent/Create.php?roomid=" + queryValue(room) + "&terrain=Ocean&creator=" +
-           queryValue("Ace (9 Allies vs 9 Axis)") + "&version=3.3_" + region +
-           "&mode=1&connection=OceanT%40M1&playercount=18";
+    return "/GameEvent/Create.php?roomid=" + queryValue(room) +
+           "&terrain=Ocean&creator=" + queryValue("Ace (9 Allies vs 9 Axis)") + "&version=3.3_" +
+           region + "&mode=1&connection=OceanT%40M1&playercount=18";
   };
   const auto invitations = [&] {
     return as("Bee").get("/UnitGameInvitation/List.php?version=" + version).body;
   };
-  const auto directory = [&] { return as("Bee").get("/GameEventDataGet1.php?version=3.3_eu").body; };
+  const auto directory = [&] {
+    return as("Bee").get("/GameEventDataGet1.php?version=3.3_eu").body;
+  };
 
   // Nothing is published for a room that no rooms server holds.
   EXPECT_EQ(code(as("Ace").get(invite("Nowhere"))), 2016);
@@ -353,9 +359,9 @@ TEST_P(Squadron, TheDirectoryAndInvitationsFollowTheLiveRoom) {
   // The counts are the room's, whatever the publisher said.
   EXPECT_EQ(directory(), "Hard|Ocean|Ace (2 Allies vs 1 Axis)|3.3_eu|1|3|OceanT@M1+");
   const std::string listed = invitations();
-  EXPECT_NE(listed.find("Small|Ocean|Ace (2 Allies vs 0 Axis)|" + version +
-                        "|1|2|OceanT@Mission1||2|+"),
-            std::string::npos)
+  EXPECT_NE(
+      listed.find("Small|Ocean|Ace (2 Allies vs 0 Axis)|" + version + "|1|2|OceanT@Mission1||2|+"),
+      std::string::npos)
       << listed;
   EXPECT_NE(
       listed.find("Hard|Ocean|Ace (2 Allies vs 1 Axis)|" + version + "|1|3|OceanT@Mission1||1|+"),
