@@ -322,15 +322,16 @@ std::string withLiveCounts(const std::string& creator, long long allies, long lo
   static constexpr std::string_view kEnd = " Axis)";
   const std::size_t open = creator.rfind(" (");
   if (open == std::string::npos || !creator.ends_with(kEnd)) return creator;
-  const std::string counts = creator.substr(open + 2, creator.size() - open - 2 - kEnd.size());
+  const std::string_view whole = creator;
+  const std::string_view counts = whole.substr(open + 2, whole.size() - open - 2 - kEnd.size());
   const std::size_t versus = counts.find(kVersus);
   const auto digits = [](std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
       return std::isdigit(static_cast<unsigned char>(c));
     });
   };
-  if (versus == std::string::npos || !digits(std::string_view(counts).substr(0, versus)) ||
-      !digits(std::string_view(counts).substr(versus + kVersus.size()))) {
+  if (versus == std::string_view::npos || !digits(counts.substr(0, versus)) ||
+      !digits(counts.substr(versus + kVersus.size()))) {
     return creator;
   }
   return fmt::format("{} ({}{}{}{}", creator.substr(0, open), allies, kVersus, axis, kEnd);
