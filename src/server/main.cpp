@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "server/rooms/report_poster.h"
 #include "server/rooms/rooms_role.h"
 #include "server/server_settings.h"
 #include "server/services/services_role.h"
@@ -77,6 +78,9 @@ int run(int argc, char** argv) {
                  "The hangar's price list that purchases are charged by; the game's by default");
   app.add_option("--database", settings.database,
                  "A PostgreSQL connection string; without one, SQLite in the data folder");
+  app.add_option("--services-url", settings.servicesUrl,
+                 "Where the rooms role reports its rooms when the services run elsewhere; "
+                 "http://127.0.0.1:<services port> by default");
   app.add_option("--roles", roles, "Which roles this process runs")
       ->delimiter(',')
       ->check(CLI::IsMember({"rooms", "services"}))
@@ -106,7 +110,18 @@ int run(int argc, char** argv) {
     logInfo("services on {}:{}", settings.bindAddress, settings.servicesPort);
   }
   if (settings.rooms) {
-    rooms = std::make_unique<RoomsRole>(settings, tickets);
+    // The rooms are reported to the services of this process, or over HTTP to those elsewhere.
+    RoomsRole::DeliverReport deliver;
+    if (services) {
+      deliver = [&services](const std::string& report, const std::string& tag) {
+        services->acceptRoomsReport(report, tag);
+      };
+    } else {
+      deliver = postReportsTo(settings.servicesUrl.empty()
+                                  ? fmt::format("http://127.0.0.1:{}", settings.servicesPort)
+                                  : settings.servicesUrl);
+    }
+    rooms = std::make_unique<RoomsRole>(settings, tickets, std::move(deliver));
     rooms->start();
     logInfo("rooms on {}:{} for {}", settings.bindAddress, settings.roomsPort,
             fmt::join(settings.regions, ","));

@@ -14,8 +14,11 @@ struct ServerSettings {
   std::vector<std::string> regions{"us", "usw", "asia", "eu"};  ///< the lobbies of the rooms role
   std::string database;   ///< a PostgreSQL connection string; empty: SQLite in the data folder
   std::string priceList;  ///< the hangar's prices; empty: the game's, found beside the program
-  bool rooms = true;      ///< run the rooms role
-  bool services = true;   ///< run the services role
+  /// Where the rooms role reports its rooms when this process runs no services; empty:
+  /// "http://127.0.0.1:" and `servicesPort`.
+  std::string servicesUrl;
+  bool rooms = true;     ///< run the rooms role
+  bool services = true;  ///< run the services role
 };
 
 }  // namespace skyrend

@@ -1,6 +1,9 @@
 // Squadron mates find each other's battles from the menu: by an invitation to the squadron, and
-// in the public directory of Hard and Realistic rooms.
+// in the public directory of Hard and Realistic rooms, which hold only rooms that are open.
 
+#include "engine/device/device.h"
+#include "game/core/store/global_security.h"
+#include "server/support/services_client.h"
 #include "support/online_world.h"
 #include "support/services_server.h"
 #include "support/squadron_menus.h"
@@ -23,13 +26,34 @@ int occurrences(const std::string& text, const std::string& piece) {
   return found;
 }
 
+/// The id by which the game in that data folder will sign in, made before the game's first start.
+std::string deviceIdOf(const std::string& dataFolder) {
+  Device::openDataFolder(dataFolder);
+  std::string id = GlobalSecurity::DeviceID();
+  Device::closeDataFolder();
+  return id;
+}
+
+/// The value that a driver's `get` printed last.
+std::string lastValue(const std::string& output, const std::string& name) {
+  const std::size_t at = output.rfind(name + " = ");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + name.size() + 3;
+  return output.substr(start, output.find('\n', start) - start);
+}
+
 // The Commander of a squadron opens a public Hard room and invites the squadron from the battle's
 // menu; a member in the menu of another game finds the invitation and joins that room by it, and
-// later finds the room in the directory of open battles and joins it from there.
+// later finds the room in the directory of open battles and joins it from there. The rooms run in a
+// process of their own, which tells the services what rooms it holds: once both have left, the
+// room is gone from the menu, and nobody can invite to it any longer.
 TEST(Journey, ASquadronMateJoinsARoomByItsInvitationAndFromTheDirectory) {
-  const ServicesServer server(R"({"promoCodes": {"SQUADRON": 3000}})", true);
+  const ServicesServer server(R"({"promoCodes": {"SQUADRON": 3000}})", true, true);
   const TempFolder aceData;
   const TempFolder beeData;
+  // The Commander's account, as a client that calls the server directly would use it.
+  ServicesClient commander(server.port());
+  const std::string aceDevice = deviceIdOf(aceData.path());
   GameProcess ace(server.address(), server.roomsAddress(), aceData.path(),
                   std::string(kGame) + " --seed 3");
   ASSERT_TRUE(ace.play(std::string(kToTheMenu) + kPastTheWelcome + kFoundJG52 + R"(
@@ -115,6 +139,46 @@ expect Loading:Object.active == false within 90)",
   const std::string lines = ace.output().substr(ace.output().rfind("RoomChat:Text.text = "));
   EXPECT_EQ(occurrences(lines, " joined."), 2) << lines;
   EXPECT_EQ(occurrences(lines, " left."), 1) << lines;
+
+  // The room as the directory names it, and the invitation version of the squadron there.
+  commander.loginDevice(aceDevice);
+  std::string room, region;
+  for (const char* each : {"us", "usw", "asia", "eu"}) {
+    const std::string listed =
+        commander.get(std::string("/GameEventDataGet1.php?version=3.3_") + each).body;
+    if (listed.empty()) continue;
+    room = listed.substr(0, listed.find('|'));
+    region = each;
+  }
+  ASSERT_FALSE(room.empty()) << server.log();
+  const std::string unit = lastValue(ace.output(), "MilitaryUnitManager.myUnitID");
+  const std::string invite = "/UnitGameInvitation/Create.php?roomid=" + queryValue(room) +
+                             "&terrain=Midway&creator=Ace&version=3.3_" + unit + "_" + region +
+                             "&mode=1&connection=" + queryValue("Midway@M1") +
+                             "&playercount=2&inviteSide=1";
+  EXPECT_EQ(commander.get(invite).status, 200) << "the room is open";
+
+  // The member leaves first and finds the room still open; when the Commander leaves too, it is
+  // gone from the directory and from the invitations within one poll of the menu.
+  ASSERT_TRUE(bee.play(R"(key Escape
+tap "End battle" within 2
+expect Scene.name == MainUI within 20
+expect "Directory Panel:Object.active" == true within 40)",
+                       "Scene.name", 90))
+      << bee.output();
+  ASSERT_TRUE(ace.play(R"(key Escape
+tap "End battle" within 2
+expect Scene.name == MainUI within 20)",
+                       "Scene.name", 40))
+      << ace.output();
+  EXPECT_TRUE(bee.play(R"(expect "Directory Panel:Object.active" == false within 25
+expect "Invitation Panel:Object.active" == false within 20)",
+                       "Scene.name", 60))
+      << bee.output();
+  const ServicesReply refused = commander.get(invite);
+  EXPECT_EQ(refused.status, 404) << refused.body;
+  EXPECT_NE(refused.body.find("RoomNotLive"), std::string::npos) << refused.body;
+  EXPECT_EQ(commander.get("/GameEventDataGet1.php?version=3.3_" + region).body, "");
   EXPECT_EQ(bee.finish(), 0) << bee.output();
   EXPECT_EQ(ace.finish(), 0) << ace.output();
 }

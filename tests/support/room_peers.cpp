@@ -13,7 +13,7 @@ constexpr int kFirstPort = 17100;
 constexpr int kLastPort = 17999;
 }  // namespace
 
-LocalRoomServer::LocalRoomServer() {
+LocalRoomServer::LocalRoomServer(RoomsRole::DeliverReport deliver) {
   ServerSettings settings;
   settings.bindAddress = "127.0.0.1";
   settings.regions = {"eu", "us"};
@@ -21,7 +21,7 @@ LocalRoomServer::LocalRoomServer() {
   const int start = kFirstPort + static_cast<int>(::getpid() % (kLastPort - kFirstPort));
   for (int tried = 0; tried <= kLastPort - kFirstPort; ++tried) {
     settings.roomsPort = kFirstPort + (start - kFirstPort + tried) % (kLastPort - kFirstPort + 1);
-    auto role = std::make_unique<RoomsRole>(settings, key_);
+    auto role = std::make_unique<RoomsRole>(settings, key_, deliver);
     try {
       role->start();
     } catch (const std::runtime_error&) {

@@ -10,7 +10,8 @@ namespace skyrend {
 /// A rooms role on this machine's loopback, on a free port of the tests' range.
 class LocalRoomServer {
  public:
-  LocalRoomServer();
+  /// With `deliver`, its reports of its rooms go there.
+  explicit LocalRoomServer(RoomsRole::DeliverReport deliver = {});
   ~LocalRoomServer();
 
   const TicketKey& key() const { return key_; }

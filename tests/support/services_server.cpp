@@ -49,7 +49,8 @@ bool udpFree(int port) {
 
 }  // namespace
 
-ServicesServer::ServicesServer(const std::string& settings, bool withRooms) {
+ServicesServer::ServicesServer(const std::string& settings, bool withRooms, bool roomsApart)
+    : roomsApart_(withRooms && roomsApart) {
   std::ofstream(data_.path() + "/settings.json") << settings;
   for (int attempt = 0; attempt < kPorts && !port_; ++attempt) {
     const int port = kFirstPort + (getpid() + attempt * 7) % kPorts;
@@ -95,9 +96,11 @@ std::vector<std::string> ServicesServer::records() const {
 }
 
 std::string ServicesServer::log() const {
-  std::ifstream file(data_.path() + "/log");
   std::stringstream text;
-  text << file.rdbuf();
+  for (const char* name : {"/log", "/rooms-log"}) {
+    std::ifstream file(data_.path() + name);
+    if (file) text << file.rdbuf();
+  }
   return text.str();
 }
 
@@ -117,7 +120,7 @@ void ServicesServer::start() {
     std::FILE* log = std::fopen(logFile.c_str(), "a");
     dup2(fileno(log), STDOUT_FILENO);
     dup2(fileno(log), STDERR_FILENO);
-    if (roomsPort_) {
+    if (roomsPort_ && !roomsApart_) {
       execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
             "--services-port", port.c_str(), "--rooms-port", roomsPort.c_str(), "--roles",
             "services,rooms", nullptr);
@@ -131,9 +134,32 @@ void ServicesServer::start() {
     if (waited > 10000) throw std::runtime_error("the services did not start: " + log());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  if (!roomsApart_ || roomsPid_ > 0) return;
+  // The rooms process shares the folder's ticket key, which the services made, and nothing else.
+  const std::string services = address();
+  const std::string roomsLog = data_.path() + "/rooms-log";
+  roomsPid_ = fork();
+  if (roomsPid_ == 0) {
+    std::FILE* log = std::fopen(roomsLog.c_str(), "a");
+    dup2(fileno(log), STDOUT_FILENO);
+    dup2(fileno(log), STDERR_FILENO);
+    execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
+          "--rooms-port", roomsPort.c_str(), "--services-url", services.c_str(), "--roles", "rooms",
+          nullptr);
+    _exit(127);
+  }
+  for (int waited = 0; udpFree(roomsPort_); waited += 20) {
+    if (waited > 10000) throw std::runtime_error("the rooms did not start: " + log());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 void ServicesServer::stop(int signal) {
+  if (signal != SIGKILL && roomsPid_ > 0) {
+    kill(roomsPid_, signal);
+    waitpid(roomsPid_, nullptr, 0);
+    roomsPid_ = -1;
+  }
   if (pid_ <= 0) return;
   kill(pid_, signal);
   waitpid(pid_, nullptr, 0);

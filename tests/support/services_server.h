@@ -8,19 +8,22 @@
 namespace skyrend {
 
 /// A real skyrend-server running its services, and with `withRooms` its rooms as well, in a
-/// process of its own on a fresh data folder, for as long as this lives.
+/// process of its own on a fresh data folder, for as long as this lives. With `roomsApart` the
+/// rooms run in a second process that reports its rooms to the first, as on a larger cluster.
 class ServicesServer {
  public:
   /// `settings` is the server's settings.json.
-  explicit ServicesServer(const std::string& settings = "{}", bool withRooms = false);
+  explicit ServicesServer(const std::string& settings = "{}", bool withRooms = false,
+                          bool roomsApart = false);
   ~ServicesServer();
   ServicesServer(const ServicesServer&) = delete;
 
   /// "http://127.0.0.1:PORT".
   std::string address() const;
+  int port() const { return port_; }
   /// "127.0.0.1:PORT" of its rooms, whose tickets its services sign; empty without them.
   std::string roomsAddress() const;
-  /// Its log so far.
+  /// Its log so far, and that of its rooms process when they run apart.
   std::string log() const;
   /// The mails it has queued, each as its recipient, a line break and its body.
   std::vector<std::string> outbox() const;
@@ -36,7 +39,9 @@ class ServicesServer {
   TempFolder data_;
   int port_ = 0;
   int roomsPort_ = 0;
+  bool roomsApart_ = false;
   int pid_ = -1;
+  int roomsPid_ = -1;
 };
 
 }  // namespace skyrend

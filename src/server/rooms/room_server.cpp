@@ -41,6 +41,7 @@ struct RoomServer::Peer {
   std::string lobby;
   bool inLobby = false;
   std::string userId;
+  std::string account;  ///< as the ticket names it
   std::string name;
   Room* room = nullptr;
   int actor = 0;
@@ -70,6 +71,7 @@ struct RoomServer::Room {
   struct Actor {
     int peer = 0;
     std::string userId;
+    std::string account;
     std::string name;
     RawProperties properties;
   };
@@ -189,13 +191,15 @@ void RoomServer::login(Peer& peer, const Values& message, double now, std::int64
   if (std::ranges::find(options_.regions, *region) == options_.regions.end()) {
     return refuse(fmt::format("this server holds no lobby for the region {}", *region));
   }
-  if (!tickets_.verify(*ticket, unixNow)) return refuse("the ticket is not valid: sign in again");
+  const std::optional<Ticket> vouched = tickets_.verify(*ticket, unixNow);
+  if (!vouched) return refuse("the ticket is not valid: sign in again");
   if (userId->empty()) return refuse("a user id is needed");
 
   peer.loggedIn = true;
   peer.lobby = lobbyOf(*region, *gameVersion);
   peer.inLobby = *joinLobby;
   peer.userId = *userId;
+  peer.account = vouched->account;
   peer.name = *name;
   send({peer.id}, kReliableChannel, {Op::Welcome, now});
   lobbyChanged(peer.lobby);
@@ -292,7 +296,7 @@ void RoomServer::enter(Peer& peer, Room& room) {
   }
   send(joiner, kReliableChannel, {Op::Ready});
   send(peersOf(room, 0), kReliableChannel, {Op::PlayerJoined, actor, peer.name, false, Values{}});
-  room.actors[actor] = {peer.id, peer.userId, peer.name, {}};
+  room.actors[actor] = {peer.id, peer.userId, peer.account, peer.name, {}};
   lobbyChanged(room.lobby);
 }
 
@@ -539,6 +543,37 @@ void RoomServer::sendRoomList(const std::string& lobby, const std::vector<int>& 
   const ServerCounts counts = this->counts();
   send(peers, kReliableChannel,
        {Op::RoomList, std::move(list), counts.playersOnline, counts.playersInRooms, counts.rooms});
+}
+
+std::vector<LiveRoom> RoomServer::liveRooms() const {
+  std::vector<LiveRoom> live;
+  for (const auto& [lobby, rooms] : lobbies_) {
+    const std::size_t split = lobby.find('\n');
+    for (const auto& [name, room] : rooms) {
+      if (room->actors.empty()) continue;
+      LiveRoom& reported = live.emplace_back(LiveRoom{
+          .region = lobby.substr(0, split),
+          .gameVersion = lobby.substr(split + 1),
+          .name = room->name,
+          .master = room->actors.begin()->second.account,
+          .maxPlayers = room->maxPlayers,
+          .open = room->open,
+          .visible = room->visible,
+          .passcode = !room->passcode.empty(),
+      });
+      for (const auto& [number, actor] : room->actors) {
+        reported.players.push_back(actor.account);
+        const auto side = actor.properties.find("mySide");
+        const auto value = side == actor.properties.end()
+                               ? std::nullopt
+                               : decodeFromWire(side->second, WirePlayers::Numbers);
+        const int* chosen = value && value->size() == 1 ? value->front().exactly<int>() : nullptr;
+        if (chosen && *chosen == 1) ++reported.allies;
+        if (chosen && *chosen == 2) ++reported.axis;
+      }
+    }
+  }
+  return live;
 }
 
 void RoomServer::tick(double now) {

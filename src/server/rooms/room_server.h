@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "server/tickets/rooms_report.h"
 #include "server/tickets/ticket.h"
 #include "services/realtime/room_protocol.h"
 
@@ -79,6 +80,8 @@ class RoomServer {
 
   const DropCounters& dropped() const { return dropped_; }
   ServerCounts counts() const;
+  /// Every room with a player in it, as the services are told of it.
+  std::vector<LiveRoom> liveRooms() const;
 
  private:
   struct Peer;

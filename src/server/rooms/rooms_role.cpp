@@ -2,10 +2,15 @@
 
 #include <enet/enet.h>
 #include <pthread.h>
+#include <sodium.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -19,6 +24,7 @@ namespace {
 
 constexpr double kTickInterval = 0.1;       // s
 constexpr double kDropReportInterval = 60;  // s between lines that say what was dropped
+constexpr double kRoomsLookInterval = 0.5;  // s between two looks at whether the rooms changed
 
 void initialiseEnet() {
   static const bool initialised = [] {
@@ -33,6 +39,23 @@ std::uint32_t flagsOf(int channel, std::size_t size) {
   return size > 1200 ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : 0;
 }
 
+/// A name for this run of the process, which its reports carry.
+std::string newProcessName() {
+  if (sodium_init() < 0) throw std::runtime_error("the cryptography library cannot start");
+  std::array<unsigned char, 16> bytes{};
+  randombytes_buf(bytes.data(), bytes.size());
+  std::string hex(bytes.size() * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+  hex.pop_back();
+  return hex;
+}
+
+std::int64_t unixMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 /// ENet drops more and more unreliable packets while it sees loss; a state update dropped on
 /// purpose is as stale as a lost one, and far more frequent. Both ends of the link keep them all.
 void keepEveryUpdate(ENetPeer* peer) {
@@ -43,8 +66,11 @@ void keepEveryUpdate(ENetPeer* peer) {
 }  // namespace
 
 struct RoomsRole::State final : RoomOutbox {
-  State(const ServerSettings& settings, const TicketKey& tickets)
-      : settings(settings), server({.regions = settings.regions}, tickets, *this) {}
+  State(const ServerSettings& settings, const TicketKey& tickets, DeliverReport deliver)
+      : settings(settings),
+        tickets(tickets),
+        server({.regions = settings.regions}, tickets, *this),
+        deliver(std::move(deliver)) {}
 
   void send(const std::vector<int>& to, int channel, const Bytes& message) override {
     ENetPacket* packet =
@@ -115,6 +141,45 @@ struct RoomsRole::State final : RoomOutbox {
     lastDropReport = std::move(text);
   }
 
+  /// Hands the reporting thread a report when the rooms changed or the last one grows old; a
+  /// report that it has not sent yet gives way to the newer one.
+  void reportRooms(bool changedOnly) {
+    if (!deliver) return;
+    std::vector<LiveRoom> rooms = server.liveRooms();
+    if (changedOnly && rooms == lastRooms) return;
+    lastReportAt = now();
+    sent = std::max(sent + 1, unixMilliseconds());
+    RoomsReport report{.process = processName, .sent = sent, .rooms = rooms};
+    lastRooms = std::move(rooms);
+    {
+      const std::lock_guard lock(reportLock);
+      pendingReport = report.encode();
+    }
+    reportReady.notify_one();
+  }
+
+  void sendReports() {
+    pthread_setname_np(pthread_self(), "rooms-report");
+    bool failing = false;
+    std::unique_lock lock(reportLock);
+    for (;;) {
+      reportReady.wait(lock, [&] { return pendingReport || reportingStops; });
+      if (!pendingReport) return;
+      const std::string report = std::move(*pendingReport);
+      pendingReport.reset();
+      lock.unlock();
+      try {
+        deliver(report, tickets.tagReport(report));
+        if (std::exchange(failing, false)) logInfo("the services take the rooms' reports again");
+      } catch (const std::exception& failure) {
+        if (!std::exchange(failing, true)) {
+          logWarning("the services did not take the rooms' report: {}", failure.what());
+        }
+      }
+      lock.lock();
+    }
+  }
+
   void serve() {
     pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
     double nextTick = 0;
@@ -137,12 +202,28 @@ struct RoomsRole::State final : RoomOutbox {
         server.tick(now());
         reportDrops();
       }
+      if (now() >= nextRoomsLook) {
+        nextRoomsLook = now() + kRoomsLookInterval;
+        reportRooms(now() < lastReportAt + kReportInterval);
+      }
       enet_host_flush(host);
     }
   }
 
   ServerSettings settings;
+  const TicketKey& tickets;
   RoomServer server;
+  DeliverReport deliver;
+  std::string processName = newProcessName();
+  std::vector<LiveRoom> lastRooms;
+  double lastReportAt = -kReportInterval;
+  double nextRoomsLook = 0;
+  std::int64_t sent = 0;
+  std::mutex reportLock;
+  std::condition_variable reportReady;
+  std::optional<std::string> pendingReport;
+  bool reportingStops = false;
+  std::thread reporting;
   ENetHost* host = nullptr;
   std::map<int, ENetPeer*> peers;
   int peersMade = 0;
@@ -153,8 +234,9 @@ struct RoomsRole::State final : RoomOutbox {
   std::thread thread;
 };
 
-RoomsRole::RoomsRole(const ServerSettings& settings, const TicketKey& tickets)
-    : state_(std::make_unique<State>(settings, tickets)) {}
+RoomsRole::RoomsRole(const ServerSettings& settings, const TicketKey& tickets,
+                     DeliverReport deliver)
+    : state_(std::make_unique<State>(settings, tickets, std::move(deliver))) {}
 
 RoomsRole::~RoomsRole() { stop(); }
 
@@ -174,6 +256,9 @@ void RoomsRole::start() {
   // Larger ones ENet refuses itself; those between reach the server, which counts them.
   state_->host->maximumPacketSize = 4 * kMaxMessage;
   state_->thread = std::thread([state = state_.get()] { state->serve(); });
+  if (state_->deliver) {
+    state_->reporting = std::thread([state = state_.get()] { state->sendReports(); });
+  }
 }
 
 void RoomsRole::stop() {
@@ -182,6 +267,18 @@ void RoomsRole::stop() {
   if (state_->thread.joinable()) state_->thread.join();
   for (const auto& [id, peer] : state_->peers) enet_peer_disconnect_now(peer, 0);
   enet_host_destroy(std::exchange(state_->host, nullptr));
+  if (state_->reporting.joinable()) {
+    // The last report holds no rooms, so that the services forget them at once.
+    {
+      const std::lock_guard lock(state_->reportLock);
+      state_->sent = std::max(state_->sent + 1, unixMilliseconds());
+      state_->pendingReport =
+          RoomsReport{.process = state_->processName, .sent = state_->sent}.encode();
+      state_->reportingStops = true;
+    }
+    state_->reportReady.notify_one();
+    state_->reporting.join();
+  }
 }
 
 const DropCounters& RoomsRole::dropped() const { return state_->server.dropped(); }

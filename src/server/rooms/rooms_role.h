@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "server/rooms/room_server.h"
 #include "server/server_settings.h"
@@ -9,14 +11,21 @@
 namespace skyrend {
 
 /// The realtime room service: lobbies, rooms and the relay between a room's players, on ENet with
-/// one service thread.
+/// one service thread. Every few seconds, and soon after a room opens or closes, it reports the
+/// rooms that it holds to the services, tagged with the cluster's key.
 class RoomsRole {
  public:
+  /// Hands a report and its tag to the services; throws, saying why, when they did not take it.
+  using DeliverReport = std::function<void(const std::string& report, const std::string& tag)>;
+  /// Seconds between two reports when nothing changes; the services forget a process that sends
+  /// none for a few of them.
+  static constexpr double kReportInterval = 2;
   /// Players at once; each costs ENet a little on every service, so more players want more
   /// processes rather than a larger one.
   static constexpr int kMaxPeers = 256;
   static constexpr int kServiceIntervalMs = 10;
-  RoomsRole(const ServerSettings& settings, const TicketKey& tickets);
+  /// Without `deliver` it reports to nobody.
+  RoomsRole(const ServerSettings& settings, const TicketKey& tickets, DeliverReport deliver = {});
   ~RoomsRole();
 
   /// Listens and serves on a thread of its own. Throws, saying why, if it cannot listen.

@@ -7,6 +7,7 @@
 #include "server/services/backend_api.h"
 #include "server/services/chat_service.h"
 #include "server/services/http_server.h"
+#include "server/services/live_rooms.h"
 #include "server/services/mail_outbox.h"
 #include "server/services/price_list.h"
 #include "server/services/refusal.h"
@@ -50,6 +51,7 @@ struct ServicesRole::State {
   std::optional<WebService> web;
   std::optional<AccountService> accounts;
   std::optional<ChatService> chat;
+  std::optional<LiveRooms> liveRooms;
   std::unique_ptr<HttpServer> http;
   int port = 0;
 
@@ -59,6 +61,7 @@ struct ServicesRole::State {
       if (path.starts_with(kBackend)) {
         return backend->handle(std::string(path.substr(kBackend.size())), request);
       }
+      if (path == LiveRooms::kPath) return liveRooms->handle(request);
       if (path.starts_with(kAccounts)) {
         return accounts->handle(std::string(path.substr(kAccounts.size())), request);
       }
@@ -88,6 +91,7 @@ void ServicesRole::start() {
   state.web.emplace(context);
   state.accounts.emplace(context);
   state.chat.emplace(context);
+  state.liveRooms.emplace(context);
   state.http = std::make_unique<HttpServer>(
       [&state](const ServerRequest& request) { return state.route(request); },
       HttpServer::Limits{});
@@ -102,6 +106,10 @@ void ServicesRole::start() {
 void ServicesRole::stop() {
   if (state_->http) state_->http->stop();
   state_->http.reset();
+}
+
+void ServicesRole::acceptRoomsReport(const std::string& report, const std::string& tag) {
+  state_->liveRooms->accept(report, tag);
 }
 
 int ServicesRole::port() const { return state_->port; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "server/server_settings.h"
 #include "server/tickets/ticket.h"
@@ -24,6 +25,9 @@ class ServicesRole {
   int port() const;
   /// Once started.
   const ChatService& chat() const;
+  /// Takes the report of the rooms role of this process, as if it had been posted. Throws a
+  /// refusal when it is not taken.
+  void acceptRoomsReport(const std::string& report, const std::string& tag);
 
  private:
   struct State;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "server/services/form_fields.h"
+#include "server/services/live_rooms.h"
 #include "server/services/mail_outbox.h"
 #include "server/services/refusal.h"
 #include "server/services/sessions.h"
@@ -55,18 +57,6 @@ struct Visit {
   WriteTransaction writing() const { return context.database.writing(sql); }
 };
 
-/// A whole number of a row, whichever width the database gave it.
-long long number(const soci::row& row, std::size_t column) {
-  switch (row.get_properties(column).get_data_type()) {
-    case soci::dt_integer: return row.get<int>(column);
-    case soci::dt_unsigned_long_long:
-      return static_cast<long long>(row.get<unsigned long long>(column));
-    case soci::dt_double: return static_cast<long long>(row.get<double>(column));
-    case soci::dt_string: return std::stoll(row.get<std::string>(column));
-    default: return row.get<long long>(column);
-  }
-}
-
 ServerReply text(std::string body) { return {200, "text/plain; charset=utf-8", std::move(body)}; }
 
 Refusal notPermitted() {
@@ -95,7 +85,7 @@ std::string unitPage(Visit& visit, const std::string& where, const std::string& 
   std::string page;
   const auto add = [&page](const soci::row& row) {
     page += row.get<std::string>(0) + ';' + row.get<std::string>(1) + ';' +
-            std::to_string(number(row, 3)) + ';' + std::to_string(number(row, 2)) + '~';
+            std::to_string(wholeNumber(row, 3)) + ';' + std::to_string(wholeNumber(row, 2)) + '~';
   };
   if (pattern.empty()) {
     soci::rowset<soci::row> rows = visit.sql.prepare << sql;
@@ -214,10 +204,10 @@ ServerReply unitGet(Visit& visit) {
     const int members = Squadrons::memberCount(visit.sql, id);
     return text(id + ';' + row.get<std::string>(0) + ';' + row.get<std::string>(1) + ';' +
                 row.get<std::string>(2) + ';' + row.get<std::string>(3) + ';' +
-                row.get<std::string>(4) + ';' + std::to_string(number(row, 5)) + ';' +
+                row.get<std::string>(4) + ';' + std::to_string(wholeNumber(row, 5)) + ';' +
                 row.get<std::string>(6) + ';' + std::to_string(members) + ';' +
-                std::to_string(number(row, 7)) + ';' + std::to_string(number(row, 8)) + ';' +
-                row.get<std::string>(9));
+                std::to_string(wholeNumber(row, 7)) + ';' + std::to_string(wholeNumber(row, 8)) +
+                ';' + row.get<std::string>(9));
   }
   return text({});
 }
@@ -309,6 +299,44 @@ std::string versionSquadron(const std::string& version) {
   return version.substr(first + 1, last - first - 1);
 }
 
+/// The region that closes a directory or an invitation version.
+std::string versionRegion(const std::string& version) {
+  const std::size_t last = version.rfind('_');
+  if (last == std::string::npos || last + 1 == version.size()) {
+    throw invalidParams("The version names no region.");
+  }
+  return version.substr(last + 1);
+}
+
+/// The open room that an entry names, as its rooms process last reported it.
+LiveRoom liveRoom(Visit& visit, const std::string& region, const std::string& roomId) {
+  std::optional<LiveRoom> live = LiveRooms::find(visit.sql, region, roomId, unixNow());
+  if (!live) throw Refusal(404, 2016, "RoomNotLive", "That room is not open on any rooms server.");
+  return std::move(*live);
+}
+
+/// A creator text "name (3 Allies vs 2 Axis)" with the counts of the room as it is; any other
+/// text as it stands.
+std::string withLiveCounts(const std::string& creator, long long allies, long long axis) {
+  static constexpr std::string_view kVersus = " Allies vs ";
+  static constexpr std::string_view kEnd = " Axis)";
+  const std::size_t open = creator.rfind(" (");
+  if (open == std::string::npos || !creator.ends_with(kEnd)) return creator;
+  const std::string_view whole = creator;
+  const std::string_view counts = whole.substr(open + 2, whole.size() - open - 2 - kEnd.size());
+  const std::size_t versus = counts.find(kVersus);
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+      return std::isdigit(static_cast<unsigned char>(c));
+    });
+  };
+  if (versus == std::string_view::npos || !digits(counts.substr(0, versus)) ||
+      !digits(counts.substr(versus + kVersus.size()))) {
+    return creator;
+  }
+  return fmt::format("{} ({}{}{}{}", creator.substr(0, open), allies, kVersus, axis, kEnd);
+}
+
 /// Who published an entry may refresh or remove it; nobody else.
 void checkOwner(Visit& visit, const std::string& table, const std::string& roomId) {
   std::string owner;
@@ -325,6 +353,12 @@ ServerReply invitationCreate(Visit& visit) {
   const std::string squadronId = versionSquadron(version);
   if (roomId.empty()) throw invalidParams("The room has no name.");
   if (Squadrons::roleIn(visit.sql, squadronId, visit.playerId).empty()) throw notPermitted();
+  // Only a player in the room invites to it, and only while the inviting side has places left.
+  const std::string region = versionRegion(version);
+  const LiveRoom live = liveRoom(visit, region, roomId);
+  if (std::ranges::find(live.players, visit.playerId) == live.players.end()) {
+    throw Refusal(403, 2002, "NotYourOwn", "You are not in that room.");
+  }
   const std::string terrain = visit.entryText("terrain");
   const std::string creator = visit.entryText("creator");
   const std::string connection = visit.entryText("connection");
@@ -332,20 +366,24 @@ ServerReply invitationCreate(Visit& visit) {
   const long long mode = visit.fields.integer("mode");
   const long long players = visit.fields.integer("playercount");
   const long long side = visit.fields.integer("inviteSide");
+  const int onSide = side == 1 ? live.allies : side == 2 ? live.axis : -1;
+  if (onSide >= 0 && live.maxPlayers * 0.5 <= onSide) {
+    throw Refusal(409, 2017, "SideFull", "The inviting side of that room is full.");
+  }
   const std::int64_t now = unixNow();
   WriteTransaction transaction = visit.writing();
   checkOwner(visit, "unit_game_invitations", roomId);
   visit.sql << "INSERT INTO unit_game_invitations (room_id, squadron_id, owner_id, version, "
                "terrain, creator, mode, connection, player_count, invite_side, passcode, "
-               "updated_at) VALUES (:r, :s, :o, :v, :t, :c, :m, :n, :p, :i, :k, :u) "
+               "updated_at, region) VALUES (:r, :s, :o, :v, :t, :c, :m, :n, :p, :i, :k, :u, :g) "
                "ON CONFLICT (room_id, squadron_id) DO UPDATE SET version = excluded.version, "
                "terrain = excluded.terrain, creator = excluded.creator, mode = excluded.mode, "
                "connection = excluded.connection, player_count = excluded.player_count, "
                "invite_side = excluded.invite_side, passcode = excluded.passcode, "
-               "updated_at = excluded.updated_at",
+               "updated_at = excluded.updated_at, region = excluded.region",
       soci::use(roomId), soci::use(squadronId), soci::use(visit.playerId), soci::use(version),
       soci::use(terrain), soci::use(creator), soci::use(mode), soci::use(connection),
-      soci::use(players), soci::use(side), soci::use(passcode), soci::use(now);
+      soci::use(players), soci::use(side), soci::use(passcode), soci::use(now), soci::use(region);
   transaction.commit();
   return text("OK");
 }
@@ -357,26 +395,42 @@ ServerReply invitationRemove(Visit& visit) {
   return text("OK");
 }
 
-/// "room|terrain|creator|version|mode|players|connection|owner|side|passcode+" for each live
-/// invitation; only the squadron's members see the list, and so the passcodes.
+/// The rows of a table of entries whose rooms are open on a rooms process that still reports,
+/// each with the room's player count and side counts after the table's own `columns`.
+soci::rowset<soci::row> liveEntries(Visit& visit, const std::string& table,
+                                    const std::string& columns, const std::string& version,
+                                    std::int64_t since) {
+  const std::int64_t heard = unixNow() - LiveRooms::kSilenceLimit;
+  return (visit.sql.prepare << "SELECT " + columns + ", r.player_count, r.allies, r.axis FROM " +
+                                   table +
+                                   " e JOIN live_rooms r ON r.region = e.region AND r.name = "
+                                   "e.room_id JOIN rooms_processes p ON p.process = r.process "
+                                   "WHERE e.version = :v AND e.updated_at >= :t AND r.open = 1 "
+                                   "AND p.seen_at >= :h ORDER BY e.updated_at DESC, e.room_id",
+          soci::use(version), soci::use(since), soci::use(heard));
+}
+
+/// "room|terrain|creator|version|mode|players|connection|owner|side|passcode+" for each invitation
+/// to an open room; only the squadron's members see the list, and so the passcodes.
 ServerReply invitationList(Visit& visit) {
   const std::string version = visit.fields.required("version");
   const std::string squadronId = versionSquadron(version);
   if (Squadrons::roleIn(visit.sql, squadronId, visit.playerId).empty()) throw notPermitted();
-  const std::int64_t since = unixNow() - SquadronPaths::kEntryLifetime;
   soci::rowset<soci::row> rows =
-      (visit.sql.prepare
-           << "SELECT room_id, terrain, creator, mode, player_count, connection, "
-              "invite_side, passcode FROM unit_game_invitations WHERE version = :v AND "
-              "updated_at >= :t ORDER BY updated_at DESC, room_id",
-       soci::use(version), soci::use(since));
+      liveEntries(visit, "unit_game_invitations",
+                  "e.room_id, e.terrain, e.creator, e.mode, e.connection, e.invite_side, "
+                  "e.passcode",
+                  version, unixNow() - SquadronPaths::kInvitationLifetime);
   std::string list;
+  std::set<std::string> listed;  // a room that two rooms processes report comes once
   for (const soci::row& row : rows) {
+    if (!listed.insert(row.get<std::string>(0)).second) continue;
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
-            row.get<std::string>(2) + '|' + version + '|' + std::to_string(number(row, 3)) + '|' +
-            std::to_string(number(row, 4)) + '|' + row.get<std::string>(5) + "||" +
-            std::to_string(number(row, 6)) + '|' +
-            visit.context.tickets.unseal(row.get<std::string>(7)).value_or("") + '+';
+            withLiveCounts(row.get<std::string>(2), wholeNumber(row, 8), wholeNumber(row, 9)) +
+            '|' + version + '|' + std::to_string(wholeNumber(row, 3)) + '|' +
+            std::to_string(wholeNumber(row, 7)) + '|' + row.get<std::string>(4) + "||" +
+            std::to_string(wholeNumber(row, 5)) + '|' +
+            visit.context.tickets.unseal(row.get<std::string>(6)).value_or("") + '+';
   }
   return text(list);
 }
@@ -399,47 +453,63 @@ ServerReply eventCreate(Visit& visit) {
     throw invalidParams("Only public Hard and Realistic rooms are announced.");
   }
   const std::string version = visit.entryText("version");
+  const std::string region = versionRegion(version);
+  // The room's master client announces it, and whoever is master now takes the entry over.
+  const LiveRoom live = liveRoom(visit, region, roomId);
+  if (live.passcode) throw invalidParams("Only public Hard and Realistic rooms are announced.");
+  if (live.master != visit.playerId) {
+    throw Refusal(403, 2002, "NotYourOwn", "Only the room's master client announces it.");
+  }
   const std::string terrain = visit.entryText("terrain");
   const std::string creator = visit.entryText("creator");
   const std::string connection = visit.entryText("connection");
   const long long players = visit.fields.integer("playercount");
   const std::int64_t now = unixNow();
   WriteTransaction transaction = visit.writing();
-  checkOwner(visit, "game_events", roomId);
+  std::string heldIn;
+  visit.sql << "SELECT region FROM game_events WHERE room_id = :r AND owner_id <> :o",
+      soci::use(roomId), soci::use(visit.playerId), soci::into(heldIn);
+  if (visit.sql.got_data() && heldIn != region) {
+    throw Refusal(403, 2002, "NotYourOwn", "Another player published this room.");
+  }
   visit.sql << "INSERT INTO game_events (room_id, owner_id, version, terrain, creator, mode, "
-               "connection, player_count, updated_at) VALUES (:r, :o, :v, :t, :c, :m, :n, :p, "
-               ":u) ON CONFLICT (room_id) DO UPDATE SET version = excluded.version, "
-               "terrain = excluded.terrain, creator = excluded.creator, mode = excluded.mode, "
-               "connection = excluded.connection, player_count = excluded.player_count, "
-               "updated_at = excluded.updated_at",
+               "connection, player_count, updated_at, region) VALUES (:r, :o, :v, :t, :c, :m, "
+               ":n, :p, :u, :g) ON CONFLICT (room_id) DO UPDATE SET owner_id = "
+               "excluded.owner_id, version = excluded.version, terrain = excluded.terrain, "
+               "creator = excluded.creator, mode = excluded.mode, connection = "
+               "excluded.connection, player_count = excluded.player_count, updated_at = "
+               "excluded.updated_at, region = excluded.region",
       soci::use(roomId), soci::use(visit.playerId), soci::use(version), soci::use(terrain),
       soci::use(creator), soci::use(mode), soci::use(connection), soci::use(players),
-      soci::use(now);
+      soci::use(now), soci::use(region);
   transaction.commit();
   return text("OK");
 }
 
 ServerReply eventRemove(Visit& visit) {
   const std::string roomId = visit.fields.required("roomid");
-  visit.sql << "DELETE FROM game_events WHERE room_id = :r AND owner_id = :o", soci::use(roomId),
-      soci::use(visit.playerId);
+  // Its publisher removes it, or the room's master of now.
+  visit.sql << "DELETE FROM game_events WHERE room_id = :r AND (owner_id = :o OR EXISTS (SELECT 1 "
+               "FROM live_rooms l WHERE l.region = game_events.region AND l.name = "
+               "game_events.room_id AND l.master = :m))",
+      soci::use(roomId), soci::use(visit.playerId), soci::use(visit.playerId);
   return text("OK");
 }
 
-/// "room|terrain|creator|version|mode|players|connection+" for each live entry of that version.
+/// "room|terrain|creator|version|mode|players|connection+" for each entry of that version whose
+/// room is open; an entry lasts as long as its room, refreshed or not.
 ServerReply eventList(Visit& visit) {
   const std::string version = visit.fields.required("version");
-  const std::int64_t since = unixNow() - SquadronPaths::kEntryLifetime;
-  soci::rowset<soci::row> rows =
-      (visit.sql.prepare << "SELECT room_id, terrain, creator, mode, player_count, connection "
-                            "FROM game_events WHERE version = :v AND updated_at >= :t "
-                            "ORDER BY updated_at DESC, room_id",
-       soci::use(version), soci::use(since));
+  soci::rowset<soci::row> rows = liveEntries(
+      visit, "game_events", "e.room_id, e.terrain, e.creator, e.mode, e.connection", version, 0);
   std::string list;
+  std::set<std::string> listed;
   for (const soci::row& row : rows) {
+    if (!listed.insert(row.get<std::string>(0)).second) continue;
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
-            row.get<std::string>(2) + '|' + version + '|' + std::to_string(number(row, 3)) + '|' +
-            std::to_string(number(row, 4)) + '|' + row.get<std::string>(5) + '+';
+            withLiveCounts(row.get<std::string>(2), wholeNumber(row, 6), wholeNumber(row, 7)) +
+            '|' + version + '|' + std::to_string(wholeNumber(row, 3)) + '|' +
+            std::to_string(wholeNumber(row, 5)) + '|' + row.get<std::string>(4) + '+';
   }
   return text(list);
 }

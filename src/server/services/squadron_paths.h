@@ -12,8 +12,9 @@ namespace skyrend {
 /// invitations and the public room directory. Member counts and totals are the server's own.
 class SquadronPaths {
  public:
-  /// Seconds that a directory entry or an invitation lasts after its last refresh.
-  static constexpr std::int64_t kEntryLifetime = 60;
+  /// Seconds that an invitation lasts after its last refresh, at most: no longer than its room.
+  /// A directory entry lasts as long as its room.
+  static constexpr std::int64_t kInvitationLifetime = 60;
   /// Seconds between two mails of one player to one recipient.
   static constexpr std::int64_t kMailInterval = 60;
 

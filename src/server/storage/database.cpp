@@ -7,6 +7,18 @@
 #include "server/storage/schema.h"
 
 namespace skyrend {
+
+long long wholeNumber(const soci::row& row, std::size_t column) {
+  switch (row.get_properties(column).get_data_type()) {
+    case soci::dt_integer: return row.get<int>(column);
+    case soci::dt_unsigned_long_long:
+      return static_cast<long long>(row.get<unsigned long long>(column));
+    case soci::dt_double: return static_cast<long long>(row.get<double>(column));
+    case soci::dt_string: return std::stoll(row.get<std::string>(column));
+    default: return row.get<long long>(column);
+  }
+}
+
 namespace {
 
 constexpr int kBusySeconds = 30;  // how long an SQLite writer waits for the lock

@@ -11,12 +11,16 @@
 
 namespace soci {
 class connection_pool;
+class row;
 class session;
 }  // namespace soci
 
 namespace skyrend {
 
 class WriteTransaction;
+
+/// A whole number of a row, whichever width the database gave it.
+long long wholeNumber(const soci::row& row, std::size_t column);
 
 /// The services' one schema, on SQLite in WAL mode or on PostgreSQL, behind a pool of
 /// connections that the request threads share. Opening it brings the schema up to date.

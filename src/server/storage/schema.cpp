@@ -112,6 +112,21 @@ const std::vector<std::vector<const char*>>& migrations() {
           // never travels in the room's name.
           "ALTER TABLE unit_game_invitations ADD COLUMN passcode TEXT NOT NULL DEFAULT ''",
       },
+      {
+          // The rooms that the rooms processes report, which directory entries and invitations
+          // are checked against; an entry names the region of its room.
+          "CREATE TABLE rooms_processes (process TEXT PRIMARY KEY, sent BIGINT NOT NULL, "
+          "seen_at BIGINT NOT NULL)",
+          "CREATE TABLE live_rooms (process TEXT NOT NULL, region TEXT NOT NULL, "
+          "name TEXT NOT NULL, game_version TEXT NOT NULL, master TEXT NOT NULL, "
+          "players TEXT NOT NULL, player_count BIGINT NOT NULL, max_players BIGINT NOT NULL, "
+          "allies BIGINT NOT NULL, axis BIGINT NOT NULL, open INTEGER NOT NULL, "
+          "visible INTEGER NOT NULL, passcode INTEGER NOT NULL, "
+          "PRIMARY KEY (process, region, name))",
+          "CREATE INDEX live_rooms_by_name ON live_rooms (region, name)",
+          "ALTER TABLE game_events ADD COLUMN region TEXT NOT NULL DEFAULT ''",
+          "ALTER TABLE unit_game_invitations ADD COLUMN region TEXT NOT NULL DEFAULT ''",
+      },
   };
   return all;
 }

@@ -124,7 +124,26 @@ std::array<unsigned char, crypto_secretbox_KEYBYTES> sealingKey(const std::strin
   return derived;
 }
 
+/// The key of the rooms' reports, apart from the signing key that it comes from.
+std::string reportKey(const std::string& key) {
+  std::string derived(crypto_auth_hmacsha256_KEYBYTES, '\0');
+  crypto_kdf_derive_from_key(reinterpret_cast<unsigned char*>(derived.data()), derived.size(), 2,
+                             "roomrprt", reinterpret_cast<const unsigned char*>(key.data()));
+  return derived;
+}
+
 }  // namespace
+
+std::string TicketKey::tagReport(std::string_view report) const {
+  return toBase64(mac(reportKey(key_), report));
+}
+
+bool TicketKey::reportIsTagged(std::string_view report, std::string_view tag) const {
+  const auto given = fromBase64(tag);
+  if (!given || given->size() != crypto_auth_hmacsha256_BYTES) return false;
+  const std::string expected = mac(reportKey(key_), report);
+  return sodium_memcmp(expected.data(), given->data(), expected.size()) == 0;
+}
 
 std::string TicketKey::seal(std::string_view secret) const {
   if (secret.empty()) return {};

@@ -35,6 +35,11 @@ class TicketKey {
   /// The sealed secret, or nothing when this key did not seal it.
   std::optional<std::string> unseal(std::string_view sealed) const;
 
+  /// The tag by which a rooms process vouches for its report to the services, under a key of its
+  /// own that comes from this one: a ticket's signature never passes for a report's, nor back.
+  std::string tagReport(std::string_view report) const;
+  bool reportIsTagged(std::string_view report, std::string_view tag) const;
+
  private:
   std::string key_;
 };

@@ -177,5 +177,38 @@ TEST_F(RoomServerTest, TheMasterWhoLeavesHandsTheRoomOver) {
   EXPECT_EQ(server_.dropped()[Dropped::NotController], 1);
 }
 
+// What the services are told: the accounts that the tickets name, whatever user ids the players
+// claim, and the sides that they chose.
+TEST_F(RoomServerTest, ReportsItsRoomsWithTheAccountsOfTheirTicketsAndTheirSides) {
+  const auto side = [&](int peer, int actor, int chosen) {
+    const room_protocol::RawProperties mine{{"mySide", encodeForWire({chosen})}};
+    say(peer, {Op::SetProperties, actor, room_protocol::packRawProperties(mine)});
+  };
+  side(kMaster, 1, 1);
+  side(kHonest, 2, 2);
+  side(kLiar, 3, 1);
+  server_.connected(9);
+  say(9, {Op::Login, "eu", "2.0", "user1", "user1", true, key_.sign({"mallory", "M", "", 100})});
+  say(9, {Op::CreateRoom, room_protocol::packRoom({.name = "Bazaar~M~~4812"}, {}), ""});
+
+  const std::vector<LiveRoom> live = server_.liveRooms();
+  ASSERT_EQ(live.size(), 2);
+  EXPECT_EQ(live[0], (LiveRoom{.region = "eu",
+                               .gameVersion = "1.0",
+                               .name = "Dunes",
+                               .master = "user1",
+                               .players = {"user1", "user2", "user3"},
+                               .maxPlayers = room_protocol::kMaxPlayers,
+                               .allies = 2,
+                               .axis = 1}));
+  EXPECT_EQ(live[1].name, "Bazaar~M~~*") << "the passcode never leaves the rooms server";
+  EXPECT_EQ(live[1].master, "mallory");
+  EXPECT_TRUE(live[1].passcode);
+
+  // A room goes from the report with its last player.
+  server_.disconnected(9);
+  EXPECT_EQ(server_.liveRooms().size(), 1);
+}
+
 }  // namespace
 }  // namespace skyrend

@@ -327,5 +327,50 @@ TEST_F(RoomsRoleTrial, SilentPlayersAreDroppedAfterTenSeconds) {
   EXPECT_LT(waited, 14);
 }
 
+// The services hear of a room soon after it opens and after it closes, every report tagged with the
+// cluster's key and later than the last, and of no rooms at all when the process stops.
+TEST(RoomsRoleReports, TellTheServicesOfEachRoomSoonAfterItOpensAndCloses) {
+  std::mutex lock;
+  std::vector<std::pair<std::string, std::string>> posted;  // each report and its tag
+  LocalRoomServer server([&](const std::string& report, const std::string& tag) {
+    const std::lock_guard held(lock);
+    posted.emplace_back(report, tag);
+  });
+  const auto reports = [&] {
+    const std::lock_guard held(lock);
+    std::vector<RoomsReport> decoded;
+    for (const auto& [report, tag] : posted) {
+      EXPECT_TRUE(server.key().reportIsTagged(report, tag));
+      decoded.push_back(RoomsReport::decode(report).value());
+    }
+    return decoded;
+  };
+  const auto lastRooms = [&] {
+    const std::vector<RoomsReport> all = reports();
+    return all.empty() ? std::vector<LiveRoom>{} : all.back().rooms;
+  };
+  RoomPeer ace(server.address());
+  ace.login(server.ticket("ace-account"), "some-user-id");
+  ASSERT_TRUE(pollUntil({&ace}, [&] { return ace.isConnected && !ace.reports.empty(); }));
+  ace.transport.createRoom({.name = "Dunes", .maxPlayers = 10});
+  ASSERT_TRUE(pollUntil(
+      {&ace}, [&] { return lastRooms().size() == 1; }, 1.5));
+  EXPECT_EQ(lastRooms().front().master, "ace-account");
+  ace.transport.leaveRoom();
+  ASSERT_TRUE(pollUntil(
+      {&ace}, [&] { return lastRooms().empty(); }, 1.5));
+
+  ace.transport.createRoom({.name = "Dunes again", .maxPlayers = 10});
+  ASSERT_TRUE(pollUntil(
+      {&ace}, [&] { return lastRooms().size() == 1; }, 1.5));
+  server.vanish();
+  const std::vector<RoomsReport> all = reports();
+  EXPECT_TRUE(all.back().rooms.empty()) << "the last report of a process that stops";
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    EXPECT_GT(all[i].sent, all[i - 1].sent);
+    EXPECT_EQ(all[i].process, all[0].process);
+  }
+}
+
 }  // namespace
 }  // namespace skyrend

@@ -1,6 +1,7 @@
 #include <soci/soci.h>
 
 #include "server/storage/database.h"
+#include "server/support/live_room_reports.h"
 #include "server/support/on_each_database.h"
 #include "server/support/running_services.h"
 
@@ -66,6 +67,21 @@ class Squadron : public OnEachDatabase {
       }
     }
     return held;
+  }
+  /// A room of the region eu with these players, the first its master, and its side counts.
+  LiveRoom liveRoom(const std::string& name, const std::vector<std::string>& players,
+                    int allies = 0, int axis = 0) {
+    LiveRoom room{.region = "eu",
+                  .gameVersion = "Skyrend_3.3_x",
+                  .name = name,
+                  .maxPlayers = 24,
+                  .allies = allies,
+                  .axis = axis};
+    for (const std::string& player : players) {
+      room.players.push_back(ids_.contains(player) ? ids_.at(player) : player);
+    }
+    room.master = room.players.front();
+    return room;
   }
   static int code(const ServicesReply& reply) {
     return static_cast<int>(reply.json().at("code").as_int64());
@@ -247,6 +263,9 @@ TEST_P(Squadron, TheTotalScoreGrowsByWhatMembersBattlesScored) {
 
 TEST_P(Squadron, InvitationsReachTheSquadronOnlyAndTheDirectoryItsOwnVersion) {
   join("Cee");
+  ReportingProcess rooms(services_->port(), services_->tickets());
+  rooms.report({liveRoom("Room A@x", {"Ace", "Cee", "p3", "p4", "p5"}, 3, 2),
+                liveRoom("Open", {"Ace", "p2", "p3"})});
   const std::string version = "3.3_" + group_ + "_eu";
   const std::string invite =
       "/UnitGameInvitation/Create.php?roomid=Room%20A%40x&terrain=Ocean&"
@@ -284,9 +303,89 @@ TEST_P(Squadron, InvitationsReachTheSquadronOnlyAndTheDirectoryItsOwnVersion) {
   EXPECT_EQ(as("Bee").get(announce + "Open").status, 403);
   EXPECT_EQ(as("Bee").get("/GameEventDataGet1.php?version=3.3_eu").body,
             "Open|Ocean|Ace|3.3_eu|2|3|OceanT@M1+");
+  EXPECT_EQ(as("Bee").get("/GameEventDataGet1.php?version=3.3_eu").body,
+            "Open|Ocean|Ace|3.3_eu|2|3|OceanT@M1+")
+      << "a second look finds the same";
   EXPECT_EQ(as("Bee").get("/GameEventDataGet1.php?version=3.3_us").body, "");
   ASSERT_EQ(as("Ace").get("/GameEvent/Remove.php?roomid=Open").status, 200);
   EXPECT_EQ(as("Bee").get("/GameEventDataGet1.php?version=3.3_eu").body, "");
+}
+
+// The directory and the invitations hold rooms that are open on a rooms server, with the counts
+// of the room as it is, and only their players publish them.
+TEST_P(Squadron, TheDirectoryAndInvitationsFollowTheLiveRoom) {
+  join("Bee");
+  join("Cee");
+  const std::string version = "3.3_" + group_ + "_eu";
+  const auto invite = [&](const std::string& room, int side = 1) {
+    return "/UnitGameInvitation/Create.php?roomid=" + queryValue(room) +
+           "&terrain=Ocean&creator=" + queryValue("Ace (9 Allies vs 9 Axis)") +
+           "&version=" + version + "&mode=1&connection=" + queryValue("OceanT@Mission1") +
+           "&playercount=18&inviteSide=" + std::to_string(side);
+  };
+  const auto announce = [](const std::string& room, const std::string& region = "eu") {
+    return "/GameEvent/Create.php?roomid=" + queryValue(room) +
+           "&terrain=Ocean&creator=" + queryValue("Ace (9 Allies vs 9 Axis)") + "&version=3.3_" +
+           region + "&mode=1&connection=OceanT%40M1&playercount=18";
+  };
+  const auto invitations = [&] {
+    return as("Bee").get("/UnitGameInvitation/List.php?version=" + version).body;
+  };
+  const auto directory = [&] {
+    return as("Bee").get("/GameEventDataGet1.php?version=3.3_eu").body;
+  };
+
+  // Nothing is published for a room that no rooms server holds.
+  EXPECT_EQ(code(as("Ace").get(invite("Nowhere"))), 2016);
+  EXPECT_EQ(code(as("Ace").get(announce("Nowhere"))), 2016);
+
+  ReportingProcess rooms(services_->port(), services_->tickets());
+  LiveRoom hard = liveRoom("Hard", {"Ace", "Cee", "p3"}, 2, 1);
+  LiveRoom locked = liveRoom("Locked", {"Ace"});
+  locked.passcode = true;
+  LiveRoom small = liveRoom("Small", {"Ace", "p2"}, 2, 0);
+  small.maxPlayers = 4;
+  rooms.report({hard, locked, small});
+  // The room of that name in another region is not this one.
+  EXPECT_EQ(code(as("Ace").get(announce("Hard", "us"))), 2016);
+  // Only the master client announces a room, and only a player in it invites to it.
+  EXPECT_EQ(as("Cee").get(announce("Hard")).status, 403);
+  EXPECT_EQ(as("Bee").get(invite("Hard")).status, 403);
+  EXPECT_EQ(as("Ace").get(announce("Locked")).status, 400);
+  EXPECT_EQ(code(as("Ace").get(invite("Small", 1))), 2017) << "its side has no place left";
+  ASSERT_EQ(as("Ace").get(announce("Hard")).status, 200);
+  ASSERT_EQ(as("Cee").get(invite("Hard")).status, 200);
+  ASSERT_EQ(as("Ace").get(invite("Small", 2)).status, 200);
+  // The counts are the room's, whatever the publisher said.
+  EXPECT_EQ(directory(), "Hard|Ocean|Ace (2 Allies vs 1 Axis)|3.3_eu|1|3|OceanT@M1+");
+  const std::string listed = invitations();
+  EXPECT_NE(
+      listed.find("Small|Ocean|Ace (2 Allies vs 0 Axis)|" + version + "|1|2|OceanT@Mission1||2|+"),
+      std::string::npos)
+      << listed;
+  EXPECT_NE(
+      listed.find("Hard|Ocean|Ace (2 Allies vs 1 Axis)|" + version + "|1|3|OceanT@Mission1||1|+"),
+      std::string::npos)
+      << listed;
+
+  // A room that stops taking players leaves the lists; one that ends takes its entries along.
+  hard.open = false;
+  rooms.report({hard, small});
+  EXPECT_EQ(directory(), "");
+  EXPECT_EQ(invitations().find("Hard|"), std::string::npos);
+  rooms.report({small});
+  EXPECT_EQ(code(as("Cee").get(invite("Hard"))), 2016);
+  hard.open = true;
+  rooms.report({small, hard});
+  EXPECT_EQ(directory(), "") << "an entry of a room that ended does not come back with its name";
+
+  // When the master leaves, the next master takes the entry over.
+  ASSERT_EQ(as("Ace").get(announce("Hard")).status, 200);
+  rooms.report({small, liveRoom("Hard", {"Cee", "p3"}, 1, 1)});
+  EXPECT_EQ(as("Ace").get(announce("Hard")).status, 403);
+  ASSERT_EQ(as("Cee").get(announce("Hard")).status, 200);
+  ASSERT_EQ(as("Cee").get("/GameEvent/Remove.php?roomid=Hard").status, 200);
+  EXPECT_EQ(directory(), "");
 }
 
 ON_EACH_DATABASE(Squadron);

@@ -27,6 +27,8 @@ class RunningServices {
   const ServicesRole& role() const { return *role_; }
   const std::string& folder() const { return folder_.path(); }
   const std::string& database() const { return database_.connection(); }
+  /// The cluster's key, which rooms processes tag their reports with.
+  const TicketKey& tickets() const { return tickets_; }
 
  private:
   TempFolder folder_;
