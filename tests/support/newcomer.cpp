@@ -131,8 +131,10 @@ Ref<Object> Newcomer::nearestEnemyAircraft() {
 
 void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kBestRange = 200, kLongestShot = 550;  // m
+  constexpr float kChaseRange = 900;                     // m
+  constexpr float kLongestBurst = 1.5f;                  // s
   constexpr float kSpan = 9;                             // m
-  constexpr float kRing = 4;                             // degrees
+  constexpr float kRing = 3;                             // degrees
   constexpr float kClimbingPace = 1.7f;                  // times the stall speed
   constexpr float kSlowPace = 1.4f;                      // times the stall speed
   const SimAircraft& state = pilot.state();
@@ -143,9 +145,14 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
                                1.8f * state.stallSpeed);
   const float heading = atan2Deg(way.x, way.z);
   const bool close = range < kLongestShot && angleBetween(way, player().forward()) < 30;
+  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
   if (way.y > kBestRange) {
     // Far below him, he climbs at his best climbing speed and lets the nose find it.
     pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
+  } else if (person && range > kChaseRange) {
+    // Lead means little so far off, and a late hand swings the wings after it: he points at the
+    // enemy and closes in.
+    pilot.flyTo(enemy, speed);
   } else if (pace < kSlowPace && !close) {
     // Too slow to turn with him: he lowers the nose until he has the speed to fight again.
     pilot.hold({.heading = heading, .speed = 1.8f * state.stallSpeed});
@@ -154,10 +161,18 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   }
 
   // A person fires once the enemy sits in the sight's ring, and sees where his tracers go.
-  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
   const float cone = person ? std::max(kRing, atan2Deg(kSpan, range)) : atan2Deg(kSpan, range);
-  const bool onTarget = range < kLongestShot && pilot.aimError() < cone;
+  bool onTarget = range < kLongestShot && pilot.aimError() < cone;
+  // A person fires in bursts, and lets go for a moment between them.
+  const double now = Clock::now();
+  if (person && firing_ && now - burstSince_ > kLongestBurst) {
+    onTarget = false;
+    burstSince_ = now + Hands::kReaction;
+  }
+  if (onTarget && now < burstSince_) onTarget = false;
   if (std::exchange(firing_, onTarget) == onTarget) return;
+  if (onTarget) burstSince_ = now;
+  pilot.fire(onTarget);
   for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, onTarget);
 }
 
@@ -186,6 +201,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
   }
   run("key Space up\nkey C up");
   firing_ = false;
+  if (const Ref<Object> aircraft = Scene::findTagged("Player"))
+    if (const auto pilot = aircraft->get<TestPilot>()) pilot->fire(false);
 }
 
 void Newcomer::endBattle() {
