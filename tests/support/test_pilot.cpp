@@ -191,7 +191,7 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * state_->fwdAirspeed;
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alpha = state_->alphaProbe->alpha + 0.5f * atan2Deg(point.y, point.z);
+  const float alpha = state_->alphaProbe->alpha + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
 }
 
@@ -254,6 +254,11 @@ void TestPilot::bankTo(float degrees) {
   const float error = signedAngle(degrees + misjudged_ + state_->bankAngle);
   if (std::abs(error) < 5) aileronBias_ = clamp(aileronBias_ + gain * error * kDt / 4, -0.3f, 0.3f);
   stick_.aileron = gain * error + aileronBias_;
+}
+
+float TestPilot::pitchGain() const {
+  // Pulled as hard after a late look, the nose would rise and dip about the target.
+  return clumsy_ ? 0.15f : 0.5f;
 }
 
 float TestPilot::rollGain() const {

@@ -81,6 +81,8 @@ class TestPilot final : public Component {
   void bankTo(float degrees);
   /// Of the aileron, for each degree of bank to go.
   float rollGain() const;
+  /// Of the angle of attack, for each degree that the target stands above the nose.
+  float pitchGain() const;
   void climbAt(float rate);
   void pullTo(float alpha, float pitchRate);
   void keepSpeed(float speed);
