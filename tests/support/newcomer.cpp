@@ -141,8 +141,8 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   const Vec3 way = enemy.position() - player().position();
   const float range = length(way);
   const float pace = pilot.equivalentSpeed() / state.stallSpeed;
-  const float speed = std::max(enemy.get<Body>()->speed() + 0.15f * (range - kBestRange),
-                               1.8f * state.stallSpeed);
+  const float speed =
+      std::max(enemy.get<Body>()->speed() + 0.15f * (range - kBestRange), 1.8f * state.stallSpeed);
   const float heading = atan2Deg(way.x, way.z);
   const bool close = range < kLongestShot && angleBetween(way, player().forward()) < 30;
   const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;

@@ -46,7 +46,7 @@ class Newcomer : private TempFolder, public Driver {
 
   bool firing_ = false;
   double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
-  float floor_ = 250;  ///< m above the ground, below which he follows nobody
+  float floor_ = 250;      ///< m above the ground, below which he follows nobody
   Hands::Kind hands_ = Hands::Kind::Keys;
 };
 

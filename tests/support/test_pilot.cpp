@@ -94,8 +94,8 @@ float TestPilot::equivalentSpeed() const {
 }
 
 void TestPilot::onStep() {
-  constexpr float kJudgedFor = 4;  // s
-  constexpr float kMisjudged = 3;  // degrees, typically
+  constexpr float kJudgedFor = 4;      // s
+  constexpr float kMisjudged = 3;      // degrees, typically
   constexpr float kWalksThemOnIn = 1;  // s
   const std::int64_t now = Clock::stepCount();
   const bool seesTracers =
