@@ -283,9 +283,9 @@ TEST(Journey, TrainingBomberIntercept) {
 }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
-/// holds a far target within a few degrees and follows a near one at two to four hundred metres,
-/// but trails it by ten to twenty degrees and scores nothing in the time yet, so it does not run
-/// by default.
+/// closes in on a far target and follows a near one at two to four hundred metres, firing in
+/// bursts and walking his tracers on, but mostly trails it by ten to twenty degrees: he scores in
+/// the time on a few seeds only, so it does not run by default.
 TEST(Journey, DISABLED_AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dogfight"});

@@ -16,6 +16,7 @@
 namespace skyrend {
 namespace {
 
+constexpr float kLowest = 250;  // m above the ground that he keeps in a fight
 constexpr const char* kToTheMenu = "tap Continue within 5\nexpect-text \"To battle\" within 2\n";
 
 bool hasAmmunition(const Object& aircraft) {
@@ -48,8 +49,11 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
       30, "no aircraft came");
   hands_ = hands;
   TestPilot& pilot = TestPilot::board(player(), hands, static_cast<std::uint32_t>(soakSeed()));
-  if (pilot.state().altitudeAGL > 30)
+  if (pilot.state().altitudeAGL > 30) {
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
+    // He would not follow an enemy far below the height at which the fight began.
+    floor_ = clamp(0.4f * pilot.state().altitudeAGL, kLowest, 800);
+  }
   return pilot;
 }
 
@@ -127,28 +131,53 @@ Ref<Object> Newcomer::nearestEnemyAircraft() {
 
 void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kBestRange = 200, kLongestShot = 550;  // m
+  constexpr float kChaseRange = 900;                     // m
+  constexpr float kLongestBurst = 1.5f;                  // s
   constexpr float kSpan = 9;                             // m
-  constexpr float kRing = 4;                             // degrees
-  const float range = distance(enemy.position(), player().position());
-  const float speed = std::max(enemy.get<Body>()->speed() + 0.15f * (range - kBestRange),
-                               1.8f * pilot.state().stallSpeed);
-  if (enemy.position().y > player().position().y + kBestRange) {
+  constexpr float kRing = 3;                             // degrees
+  constexpr float kClimbingPace = 1.7f;                  // times the stall speed
+  constexpr float kSlowPace = 1.4f;                      // times the stall speed
+  const SimAircraft& state = pilot.state();
+  const Vec3 way = enemy.position() - player().position();
+  const float range = length(way);
+  const float pace = pilot.equivalentSpeed() / state.stallSpeed;
+  const float speed =
+      std::max(enemy.get<Body>()->speed() + 0.15f * (range - kBestRange), 1.8f * state.stallSpeed);
+  const float heading = atan2Deg(way.x, way.z);
+  const bool close = range < kLongestShot && angleBetween(way, player().forward()) < 30;
+  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
+  if (way.y > kBestRange) {
+    // Far below him, he climbs at his best climbing speed and lets the nose find it.
+    pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
+  } else if (person && range > kChaseRange) {
+    // Lead means little so far off, and a late hand swings the wings after it: he points at the
+    // enemy and closes in.
     pilot.flyTo(enemy, speed);
+  } else if (pace < kSlowPace && !close) {
+    // Too slow to turn with him: he lowers the nose until he has the speed to fight again.
+    pilot.hold({.heading = heading, .speed = 1.8f * state.stallSpeed});
   } else {
     pilot.aimAt(enemy, speed);
   }
 
   // A person fires once the enemy sits in the sight's ring, and sees where his tracers go.
-  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
   const float cone = person ? std::max(kRing, atan2Deg(kSpan, range)) : atan2Deg(kSpan, range);
-  const bool onTarget = range < kLongestShot && pilot.aimError() < cone;
+  bool onTarget = range < kLongestShot && pilot.aimError() < cone;
+  // A person fires in bursts, and lets go for a moment between them.
+  const double now = Clock::now();
+  if (person && firing_ && now - burstSince_ > kLongestBurst) {
+    onTarget = false;
+    burstSince_ = now + Hands::kReaction;
+  }
+  if (onTarget && now < burstSince_) onTarget = false;
   if (std::exchange(firing_, onTarget) == onTarget) return;
+  if (onTarget) burstSince_ = now;
+  pilot.fire(onTarget);
   for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, onTarget);
 }
 
 void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
                           const std::string& what) {
-  constexpr float kLowest = 250;     // m
   constexpr float kPullOutTime = 4;  // s: a dive after the enemy ends while there is room to level
   const double deadline = Clock::precise() + seconds;
   while (!done()) {
@@ -161,7 +190,7 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       waitUntil([&] { return !flies(Scene::findTagged("Player")) || state.altitudeAGL > 40; }, 90,
                 "it did not take off");
       pilot.hands().tap("Gear Button");
-    } else if (state.altitudeAGL < kLowest + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
+    } else if (state.altitudeAGL < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
       pilot.hold({.height = state.altitude + kLowest, .bank = 0});
     } else if (enemy) {
       attack(pilot, *enemy);
@@ -172,6 +201,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
   }
   run("key Space up\nkey C up");
   firing_ = false;
+  if (const Ref<Object> aircraft = Scene::findTagged("Player"))
+    if (const auto pilot = aircraft->get<TestPilot>()) pilot->fire(false);
 }
 
 void Newcomer::endBattle() {

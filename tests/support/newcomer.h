@@ -45,6 +45,8 @@ class Newcomer : private TempFolder, public Driver {
   void attack(TestPilot& pilot, Object& enemy);
 
   bool firing_ = false;
+  double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
+  float floor_ = 250;      ///< m above the ground, below which he follows nobody
   Hands::Kind hands_ = Hands::Kind::Keys;
 };
 

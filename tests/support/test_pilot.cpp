@@ -37,6 +37,11 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   return pilot;
 }
 
+void TestPilot::fire(bool on) {
+  if (on == firingSince_.has_value()) return;
+  firingSince_ = on ? std::optional(Clock::stepCount()) : std::nullopt;
+}
+
 void TestPilot::hold(const Course& course) {
   task_ = Task::Hold;
   course_ = course;
@@ -89,11 +94,19 @@ float TestPilot::equivalentSpeed() const {
 }
 
 void TestPilot::onStep() {
-  constexpr float kJudgedFor = 4;  // s
-  constexpr float kMisjudged = 3;  // degrees, typically
-  if (clumsy_ && Clock::stepCount() >= judgedAt_) {
+  constexpr float kJudgedFor = 4;      // s
+  constexpr float kMisjudged = 3;      // degrees, typically
+  constexpr float kWalksThemOnIn = 1;  // s
+  const std::int64_t now = Clock::stepCount();
+  const bool seesTracers =
+      firingSince_ && static_cast<float>(now - *firingSince_) * kDt > Hands::kReaction;
+  if (seesTracers) {
+    // Once he sees where his tracers go, he walks them onto the target.
+    misjudged_ *= std::exp(-kDt / kWalksThemOnIn);
+    judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
+  } else if (clumsy_ && now >= judgedAt_) {
     misjudged_ = std::normal_distribution<float>(0, kMisjudged)(luck_);
-    judgedAt_ = Clock::stepCount() + static_cast<std::int64_t>(kJudgedFor / kDt);
+    judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   }
   const float speed = length(state_->vFuseAirSpeed);
   acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
@@ -162,7 +175,7 @@ void TestPilot::aim() {
   // Far off the nose, he rolls until the target stands above his head and pulls towards it.
   if (angleBetween(point, kForward) > 2 * kFineAim && spare > 0) {
     const float roll = atan2Deg(point.x, point.y) + misjudged_;
-    stick_.aileron = state_->get<SimPlaneAutoPilot>()->gainRoll * roll;
+    stick_.aileron = rollGain() * roll;
     stick_.rudder = 0;
     return pullTo(std::abs(roll) < 30 ? course_.mostAlpha : 3, 0);
   }
@@ -178,7 +191,7 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * state_->fwdAirspeed;
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alpha = state_->alphaProbe->alpha + 0.5f * atan2Deg(point.y, point.z);
+  const float alpha = state_->alphaProbe->alpha + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
 }
 
@@ -237,10 +250,22 @@ void TestPilot::turnTo(float heading, float steepestBank) {
 
 void TestPilot::bankTo(float degrees) {
   // The autopilot's gain is how a pilot knows the type's rate of roll.
-  const float gain = state_->get<SimPlaneAutoPilot>()->gainRoll;
+  const float gain = rollGain();
   const float error = signedAngle(degrees + misjudged_ + state_->bankAngle);
   if (std::abs(error) < 5) aileronBias_ = clamp(aileronBias_ + gain * error * kDt / 4, -0.3f, 0.3f);
   stick_.aileron = gain * error + aileronBias_;
+}
+
+float TestPilot::pitchGain() const {
+  // Pulled as hard after a late look, the nose would rise and dip about the target.
+  return clumsy_ ? 0.15f : 0.5f;
+}
+
+float TestPilot::rollGain() const {
+  // A hand that moves late must move gently, or the wings rock ever wider.
+  constexpr float kLateHand = 0.5f;
+  const float gain = state_->get<SimPlaneAutoPilot>()->gainRoll;
+  return clumsy_ ? kLateHand * gain : gain;
 }
 
 void TestPilot::climbAt(float rate) {

@@ -54,6 +54,9 @@ class TestPilot final : public Component {
   const SimAircraft& state() const { return *state_; }
   const Stick& stick() const { return stick_; }
   Hands& hands() { return hands_; }
+  /// Tells him that his guns fire, or no longer do: a clumsy pilot who sees his tracers corrects
+  /// his aim by them. The buttons are the test's to press.
+  void fire(bool on);
   /// Degrees between the guns and where they should point.
   float aimError() const;
   bool onGround() const;
@@ -76,6 +79,10 @@ class TestPilot final : public Component {
   void steerOnGround(float heading);
   void turnTo(float heading, float steepestBank);
   void bankTo(float degrees);
+  /// Of the aileron, for each degree of bank to go.
+  float rollGain() const;
+  /// Of the angle of attack, for each degree that the target stands above the nose.
+  float pitchGain() const;
   void climbAt(float rate);
   void pullTo(float alpha, float pitchRate);
   void keepSpeed(float speed);
@@ -94,6 +101,7 @@ class TestPilot final : public Component {
   std::mt19937 luck_;
   float misjudged_ = 0;  ///< degrees
   std::int64_t judgedAt_ = 0;
+  std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
 };
