@@ -5,13 +5,6 @@
 namespace skyrend {
 namespace {
 
-/// One run of the game against the server, at the wall clock's pace, from boot to its end.
-Outcome play(const ServicesServer& server, const TempFolder& data, const std::string& script) {
-  return runProgram(fmt::format("SKYREND_SERVICES={} skyrend-drive --verbose --real-time --data {}",
-                                server.address(), data.path()),
-                    script);
-}
-
 constexpr const char* kToTheMenu = R"drive(
   wait 2.8
   tap "Continue" within 0.5
@@ -35,6 +28,18 @@ std::string signedIn(const std::string& then) {
   return std::string(kToTheMenu) + kPastTheWelcome +
          "  expect PlayfabLogin.playerPlayfabID != \"\" within 5\n" + then;
 }
+
+/// In the menu, the player picks the P-40 in the hangar and buys it for gold, which the server
+/// answers next.
+constexpr const char* kBuyTheP40 = R"drive(
+    tap Hangar
+    tap US_P40
+    tap Back
+    wait 0.6
+    tap "Buy or rent"
+    tap "1000 G"
+    tap Yes
+)drive";
 
 /// In the pilot's panel, the player redeems the promo code JOURNEY.
 constexpr const char* kRedeemTheCode = R"drive(
@@ -63,13 +68,7 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
     expect-text "Invalid PromoCode. Please try again." within 3
     tap OK
     tap Back
-    tap Hangar
-    tap US_P40
-    tap Back
-    wait 0.6
-    tap "Buy or rent"
-    tap "1000 G"
-    tap Yes
+  )drive" + std::string(kBuyTheP40) + R"drive(
     expect-text "Item purchased." within 2
     tap OK
     tap Upgrades
@@ -273,13 +272,7 @@ TEST(Journey, AnUnreachableServerLeavesTheOfflineGameToPlay) {
     expect-text "Version 3.3.0 (25)" within 1
   )drive") + kPastTheWelcome + R"drive(
     wait 2
-    tap Hangar
-    tap US_P40
-    tap Back
-    wait 0.6
-    tap "Buy or rent"
-    tap "1000 G"
-    tap Yes
+  )drive" + kBuyTheP40 + R"drive(
     expect-text "Unable to access server!" within 2
     tap OK
     tap Back

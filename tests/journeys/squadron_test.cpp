@@ -13,13 +13,6 @@
 namespace skyrend {
 namespace {
 
-/// One run of the game against the server, at the wall clock's pace, from boot to its end.
-Outcome play(const ServicesServer& server, const TempFolder& data, const std::string& script) {
-  return runProgram(fmt::format("SKYREND_SERVICES={} skyrend-drive --verbose --real-time --data {}",
-                                server.address(), data.path()),
-                    script);
-}
-
 using namespace squadron_menus;
 
 /// Once the game is in its menu, the services have signed the player in.

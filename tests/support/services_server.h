@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/program.h"
 #include "support/temp_folder.h"
 
 namespace skyrend {
@@ -38,5 +39,9 @@ class ServicesServer {
   int roomsPort_ = 0;
   int pid_ = -1;
 };
+
+/// One run of the game against the server, in `data`, at the wall clock's pace, from boot to its
+/// end.
+Outcome play(const ServicesServer& server, const TempFolder& data, const std::string& script);
 
 }  // namespace skyrend
