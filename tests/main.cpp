@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/overlay.h"
 #include "game/core/store/store_mirror.h"
+#include "game/modes/dogfight/instant_dogfight_panel_controller.h"
 #include "services/backend/backend.h"
 #include "support/test.h"
 
@@ -29,7 +30,10 @@ class GameRules final : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     Scene::shutDown();
     Device::closeDataFolder();
+    // What the game keeps for the next battle of the run, but no store holds.
     StoreMirror::clearTables();
+    InstantDogfightPanelController::axisList.clear();
+    InstantDogfightPanelController::alliesList.clear();
     Backend::setClient(Backend::connectTo(""));  // signed out, as the game starts
     for (const auto& [field, value] : starting_) field.type->copy(field.address, value.get(), {});
     Screen::setSize(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
