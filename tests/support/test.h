@@ -26,21 +26,6 @@ class LogCapture {
   int errors_ = 0;
 };
 
-/// Keeps what a game-wide value is when it is made, and puts that back when it goes, so that a
-/// test that changes the value leaves it as it found it for the tests after it in the process.
-template <class T>
-class Kept {
- public:
-  explicit Kept(T& place) : place_(place), kept_(place) {}
-  ~Kept() { place_ = std::move(kept_); }
-  Kept(const Kept&) = delete;
-  Kept& operator=(const Kept&) = delete;
-
- private:
-  T& place_;
-  T kept_;
-};
-
 /// Instantiates an object tree written in YAML (engine/content/object_reader.h).
 Object& spawnYaml(const std::string& yaml, Object* parent = nullptr);
 

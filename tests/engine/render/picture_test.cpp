@@ -5,7 +5,6 @@
 #include "engine/render/color.h"
 #include "engine/render/display.h"
 #include "engine/render/light.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_settings.h"
@@ -50,8 +49,6 @@ class Picture : public testing::Test {
     Screen::setSize(kSide, kSide);
     RenderSettings::ambience().fog = false;
   }
-  /// What a test painted on top would cover the next one's pictures.
-  ~Picture() override { Overlay::setTopLayer({}); }
 
   static MeshRenderer& card(Vec3 position, float size, Color color, Blend blend = Blend::Opaque) {
     Object& object = Scene::create("Card");
@@ -66,8 +63,6 @@ class Picture : public testing::Test {
     return display.capture().at(floorToInt(pixel.x), kSide - 1 - floorToInt(pixel.y));
   }
 
-  const Kept<int> quality_{RenderSettings::qualityLevel};
-  const Kept<Material> globalValues_{Material::global()};
   Display display{Display::Mode::Offscreen};
   Camera& camera =
       *spawnYaml("{tag: MainCamera, Camera: {fieldOfView: 90, clear: Color}}").get<Camera>();
