@@ -9,12 +9,11 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/json.hpp>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "benches.h"
 #include "budget.h"
-#include "server/services/services_role.h"
+#include "loopback_services.h"
 #include "server/storage/database.h"
 #include "services/realtime/room_protocol.h"
 #include "services/realtime/wire.h"
@@ -80,17 +79,8 @@ void readLines(Listener& listener, int& reached, Steady::time_point& last) {
 }  // namespace
 
 void benchChat() {
-  std::string folder = (std::filesystem::temp_directory_path() / "skyrend-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the services");
-  ServerSettings settings;
-  settings.dataFolder = folder;
-  settings.bindAddress = "127.0.0.1";
-  settings.servicesPort = 0;
-  settings.rooms = false;
-  const TicketKey tickets = TicketKey::random();
   {
-    ServicesRole services(settings, tickets);
-    services.start();
+    const LoopbackServices services;
     const int port = services.port();
     std::vector<std::string> sessions;
     std::vector<std::string> players;
@@ -104,7 +94,7 @@ void benchChat() {
     const json::object group = post(port, "CreateGroup", {{"groupName", "bench"}}, sessions[0]);
     const std::string channel(group.at("group").at("id").as_string());
     {
-      Database database(folder + "/services.db", {}, 1);
+      Database database(services.folder() + "/services.db", {}, 1);
       soci::session sql(database.pool());
       WriteTransaction transaction = database.writing(sql);
       for (int i = 1; i < kMembers; ++i) {
@@ -169,7 +159,6 @@ void benchChat() {
     for (auto& listener : listeners) beast::get_lowest_layer(listener->socket).close();
     beast::get_lowest_layer(writer->socket).close();
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace skyrend

@@ -7,16 +7,15 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/json.hpp>
-#include <filesystem>
 #include <latch>
 #include <mutex>
 #include <thread>
 
 #include "benches.h"
 #include "budget.h"
+#include "loopback_services.h"
 #include "measuring.h"
 #include "server/services/http_server.h"
-#include "server/services/services_role.h"
 #include "server/storage/database.h"
 
 namespace skyrend {
@@ -179,19 +178,10 @@ double recordPercentile(int port, const std::string& session) {
 }  // namespace
 
 void benchServices() {
-  std::string folder = (std::filesystem::temp_directory_path() / "skyrend-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the services");
-  ServerSettings settings;
-  settings.dataFolder = folder;
-  settings.bindAddress = "127.0.0.1";
-  settings.servicesPort = 0;
-  settings.rooms = false;
-  const TicketKey tickets = TicketKey::random();
   {
-    ServicesRole services(settings, tickets);
-    services.start();
+    const LoopbackServices services;
     const std::string session = login(services.port());
-    fillLeaderboard(folder);
+    fillLeaderboard(services.folder());
 
     const double bare = bareHandler();
     const double leaderboard =
@@ -209,7 +199,6 @@ void benchServices() {
     kRecord.report(record,
                    fmt::format("SQLite, a 12 kB form; {:.1f} ms to a bare handler", bareRecord));
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace skyrend

@@ -5,13 +5,6 @@
 namespace skyrend {
 namespace {
 
-/// One run of the game against the server, at the wall clock's pace, from boot to its end.
-Outcome play(const ServicesServer& server, const TempFolder& data, const std::string& script) {
-  return runProgram(fmt::format("SKYREND_SERVICES={} skyrend-drive --verbose --real-time --data {}",
-                                server.address(), data.path()),
-                    script);
-}
-
 constexpr const char* kToTheMenu = R"drive(
   wait 2.8
   tap "Continue" within 0.5
@@ -26,30 +19,19 @@ constexpr const char* kPastTheWelcome = R"drive(
   tap OK
 )drive";
 
-// A first start signs in by itself under the platform's name; a promo code pays once; a vehicle
-// bought for gold and an upgrade bought with converted XP are charged once; and after the local
-// data is deleted, a restore brings all of it back.
-TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
-  const ServicesServer server(
-      R"({"promoCodes": {"JOURNEY": 3000}, "generalInfo": {"WW2_SKR_VersionCode": "26"}})");
-  const TempFolder data;
-  const Outcome first = play(server, data, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
-    expect PlayfabLogin.playerPlayfabID != "" within 5
-    expect GlobalPilotProfile.profileCallsign != Guest
-    tap Pilot
-    tap "Promo code"
-    tap Entry
-    type JOURNEY
-    tap OK
-    expect-text "Congrats! You have redeemed 3000 G." within 3
-    tap OK
-    tap "Promo code"
-    tap Entry
-    type JOURNEY
-    tap OK
-    expect-text "Invalid PromoCode. Please try again." within 3
-    tap OK
-    tap Back
+/// Services that take the promo code JOURNEY for 3000 G and know of a newer version of the game.
+constexpr const char* kServicesWithACode =
+    R"({"promoCodes": {"JOURNEY": 3000}, "generalInfo": {"WW2_SKR_VersionCode": "26"}})";
+
+/// From the start of the game to its menu, signed in to the services, and on with `then`.
+std::string signedIn(const std::string& then) {
+  return std::string(kToTheMenu) + kPastTheWelcome +
+         "  expect PlayfabLogin.playerPlayfabID != \"\" within 5\n" + then;
+}
+
+/// In the menu, the player picks the P-40 in the hangar and buys it for gold, which the server
+/// answers next.
+constexpr const char* kBuyTheP40 = R"drive(
     tap Hangar
     tap US_P40
     tap Back
@@ -57,6 +39,36 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
     tap "Buy or rent"
     tap "1000 G"
     tap Yes
+)drive";
+
+/// In the pilot's panel, the player redeems the promo code JOURNEY.
+constexpr const char* kRedeemTheCode = R"drive(
+    tap "Promo code"
+    tap Entry
+    type JOURNEY
+    tap OK
+    expect-text "Congrats! You have redeemed 3000 G." within 3
+    tap OK
+)drive";
+
+// A first start signs in by itself under the platform's name; a promo code pays once; a vehicle
+// bought for gold and an upgrade bought with converted XP are charged once; and after the local
+// data is deleted, a restore brings all of it back.
+TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
+  const ServicesServer server(kServicesWithACode);
+  const TempFolder data;
+  const Outcome first = play(server, data, signedIn(R"drive(
+    expect GlobalPilotProfile.profileCallsign != Guest
+    tap Pilot
+  )drive" + std::string(kRedeemTheCode) + R"drive(
+    tap "Promo code"
+    tap Entry
+    type JOURNEY
+    tap OK
+    expect-text "Invalid PromoCode. Please try again." within 3
+    tap OK
+    tap Back
+  )drive" + std::string(kBuyTheP40) + R"drive(
     expect-text "Item purchased." within 2
     tap OK
     tap Upgrades
@@ -85,7 +97,7 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
     tap "Delete account"
     tap Yes
     expect-text "The game should have ended"
-  )drive");
+  )drive"));
   ASSERT_EQ(first.status, 0) << first.output;
   // The server booked each purchase once.
   const std::vector<std::string> records = server.records();
@@ -96,8 +108,7 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
                                   }),
             1);
 
-  const Outcome second = play(server, data, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
-    expect PlayfabLogin.playerPlayfabID != "" within 5
+  const Outcome second = play(server, data, signedIn(R"drive(
     tap Pilot
     tap "Restore data"
     tap Yes
@@ -116,7 +127,7 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
     expect-text "To battle"
     tap Upgrades
     expect-text Installed
-  )drive");
+  )drive"));
   ASSERT_EQ(second.status, 0) << second.output;
 
   // Neither side writes a session, a password or a query to its log.
@@ -132,18 +143,11 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
 // another, which then shows the same balance and callsign; a wrong password is refused, and a
 // recovery mail leaves the old password working.
 TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
-  const ServicesServer server(
-      R"({"promoCodes": {"JOURNEY": 3000}, "generalInfo": {"WW2_SKR_VersionCode": "26"}})");
+  const ServicesServer server(kServicesWithACode);
   const TempFolder first;
-  const Outcome given = play(server, first, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
-    expect PlayfabLogin.playerPlayfabID != "" within 5
+  const Outcome given = play(server, first, signedIn(R"drive(
     tap Pilot
-    tap "Promo code"
-    tap Entry
-    type JOURNEY
-    tap OK
-    expect-text "Congrats! You have redeemed 3000 G." within 3
-    tap OK
+  )drive" + std::string(kRedeemTheCode) + R"drive(
     tap "Change callsign"
     tap Entry
     type "  Red Baron7 "
@@ -162,12 +166,11 @@ TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
     expect-text "SKR Account create successfully." within 3
     tap OK
     wait 3
-  )drive");
+  )drive"));
   ASSERT_EQ(given.status, 0) << given.output;
 
   const TempFolder second;
-  const Outcome taken = play(server, second, std::string(kToTheMenu) + kPastTheWelcome + R"drive(
-    expect PlayfabLogin.playerPlayfabID != "" within 5
+  const Outcome taken = play(server, second, signedIn(R"drive(
     tap Pilot
     tap "Change callsign"
     tap Entry
@@ -209,7 +212,7 @@ TEST(Journey, AnEmailLoginCarriesTheAccountToAnotherDevice) {
     tap "Log in"
     expect-text "3000 G" within 6
     expect GlobalPilotProfile.profileCallsign == "Red Baron7"
-  )drive");
+  )drive"));
   ASSERT_EQ(taken.status, 0) << taken.output;
   EXPECT_FALSE(contains(taken.output, "hunter22"));
   // The recovery's temporary password went to the outbox, for the account's address alone.
@@ -269,13 +272,7 @@ TEST(Journey, AnUnreachableServerLeavesTheOfflineGameToPlay) {
     expect-text "Version 3.3.0 (25)" within 1
   )drive") + kPastTheWelcome + R"drive(
     wait 2
-    tap Hangar
-    tap US_P40
-    tap Back
-    wait 0.6
-    tap "Buy or rent"
-    tap "1000 G"
-    tap Yes
+  )drive" + kBuyTheP40 + R"drive(
     expect-text "Unable to access server!" within 2
     tap OK
     tap Back

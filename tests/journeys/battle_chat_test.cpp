@@ -5,23 +5,20 @@
 namespace skyrend {
 namespace {
 
+constexpr const char* kInTheBattle = "Scene.name = MainGamePlay";
+/// Driver lines: the pilot waits for its own aircraft in the battle.
+constexpr const char* kSpawned = "\nexpect Loading:Object.active == false within 60";
+
 // Two pilots in a Historical room: a line with a period reaches both sides, and a line with a
 // prohibited word goes to nobody and earns its writer a warning.
 TEST(Journey, BattleLinesReachTheRoomAndAProhibitedWordGoesNowhere) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 3");
-  maker.send(toTheRoomBrowser("Midway") + R"(
-tap "Create New Room"
-expect "Room Select:Object.active" == false within 10
-get Scene.name)");
-  ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 90)) << maker.output();
-
+  ASSERT_TRUE(maker.reaches(toTheRoomBrowser("Midway") + kMakeARoom, kInTheBattle, 90))
+      << maker.output();
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 4");
-  joiner.send(toTheRoomBrowser("Midway") + R"(
-tap "Room 0" within 10
-expect "Room Select:Object.active" == false within 10
-get Scene.name)");
-  ASSERT_TRUE(joiner.awaitOutput("Scene.name = MainGamePlay", 120)) << joiner.output();
+  ASSERT_TRUE(joiner.reaches(toTheRoomBrowser("Midway") + kPickTheFirstRoom, kInTheBattle, 120))
+      << joiner.output();
 
   maker.send(R"(expect-text " joined." within 20
 expect Loading:Object.active == false within 60
@@ -51,19 +48,12 @@ get RoomChat:RoomChatBox.maxChatMessage)");
 TEST(Journey, OnlyTheMastersBanEndsAPilotsBattle) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 5");
-  maker.send(toTheRoomBrowser("Midway") + R"(
-tap "Create New Room"
-expect "Room Select:Object.active" == false within 10
-get Scene.name)");
-  ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 90)) << maker.output();
-
+  ASSERT_TRUE(maker.reaches(toTheRoomBrowser("Midway") + kMakeARoom, kInTheBattle, 90))
+      << maker.output();
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 6");
-  joiner.send(toTheRoomBrowser("Midway") + R"(
-tap "Room 0" within 10
-expect "Room Select:Object.active" == false within 10
-expect Loading:Object.active == false within 60
-get Scene.name)");
-  ASSERT_TRUE(joiner.awaitOutput("Scene.name = MainGamePlay", 120)) << joiner.output();
+  ASSERT_TRUE(
+      joiner.reaches(toTheRoomBrowser("Midway") + kPickTheFirstRoom + kSpawned, kInTheBattle, 120))
+      << joiner.output();
 
   // The room's first pilot is its master and actor 1; the second is actor 2.
   maker.send(R"(expect-text " joined." within 20
@@ -103,31 +93,20 @@ TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSideAlone) {
   GameProcess speaker(
       server, "Speaker",
       "env SKYREND_MICROPHONE_FILE='" + phrase + "' skyrend-drive --real-time --seed 3");
-  speaker.send(toTheRoomBrowser("Midway") + R"(
-tap "Create New Room"
-expect "Room Select:Object.active" == false within 10
-get Scene.name)");
-  ASSERT_TRUE(speaker.awaitOutput("Scene.name = MainGamePlay", 90)) << speaker.output();
-
+  ASSERT_TRUE(speaker.reaches(toTheRoomBrowser("Midway") + kMakeARoom, kInTheBattle, 90))
+      << speaker.output();
   GameProcess listener(server, "Listener", "skyrend-drive --real-time --seed 4");
-  listener.send(toTheRoomBrowser("Midway") + R"(
-tap "Room 0" within 10
-expect "Room Select:Object.active" == false within 10
-expect Loading:Object.active == false within 60
-get Global.playerSide)");
-  ASSERT_TRUE(listener.awaitOutput("Global.playerSide = 1", 120)) << listener.output();
+  ASSERT_TRUE(listener.reaches(toTheRoomBrowser("Midway") + kPickTheFirstRoom + kSpawned,
+                               "Global.playerSide = 1", 120))
+      << listener.output();
 
   // The enemy flies for Japan, whose aircraft it chose in the menu.
   GameProcess enemy(server, "Enemy", "skyrend-drive --real-time --seed 5");
   std::string toJapan = toTheRoomBrowser("Midway");
   toJapan.replace(toJapan.find("tap \"To battle\""), 0,
                   "tap \"Nation Button\"\ntap \"Choose Japan\"\nwait 1\n");
-  enemy.send(toJapan + R"(
-tap "Room 0" within 10
-expect "Room Select:Object.active" == false within 10
-expect Loading:Object.active == false within 60
-get Global.playerSide)");
-  ASSERT_TRUE(enemy.awaitOutput("Global.playerSide = 2", 120)) << enemy.output();
+  ASSERT_TRUE(enemy.reaches(toJapan + kPickTheFirstRoom + kSpawned, "Global.playerSide = 2", 120))
+      << enemy.output();
 
   speaker.send(R"(expect-text " joined." within 20
 expect Loading:Object.active == false within 60

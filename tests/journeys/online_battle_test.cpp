@@ -325,17 +325,15 @@ get Scene.vehicles)");
 TEST(Journey, APasscodeRoomMadeInTheBrowserRefusesAWrongCode) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 3");
-  maker.send(toTheRoomBrowser("Midway") + R"(
+  ASSERT_TRUE(maker.reaches(toTheRoomBrowser("Midway") + R"(
 tap "With the passcode"
 type 123456
-tap OK
-tap "Create New Room"
-expect "Room Select:Object.active" == false within 10
-get Scene.name)");
-  ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 90)) << maker.output();
+tap OK)" + kMakeARoom,
+                            "Scene.name = MainGamePlay", 90))
+      << maker.output();
 
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 4");
-  joiner.send(toTheRoomBrowser("Midway") + R"(
+  EXPECT_TRUE(joiner.reaches(toTheRoomBrowser("Midway") + R"(
 tap "Room 0" within 10
 expect-text "Enter Room Passcode." within 2
 type 999999
@@ -347,9 +345,9 @@ tap "Room 0" within 10
 expect-text "Enter Room Passcode." within 2
 type 123456
 tap OK
-expect "Room Select:Object.active" == false within 10
-get Scene.name)");
-  EXPECT_TRUE(joiner.awaitOutput("Scene.name = MainGamePlay", 120)) << joiner.output();
+expect "Room Select:Object.active" == false within 10)",
+                             "Scene.name = MainGamePlay", 120))
+      << joiner.output();
   maker.send("expect-text \" joined.\" within 20\nget GlobalNetwork.isAllowCollisions");
   EXPECT_TRUE(maker.awaitOutput("GlobalNetwork.isAllowCollisions", 30)) << maker.output();
   EXPECT_EQ(joiner.finish(), 0) << joiner.output();
@@ -360,9 +358,7 @@ TEST(Journey, ThePlayersOfAHistoricalRoomMadeInTheBrowserFlyByItsMakersRules) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 7");
   // It takes off from the runway as a player would, and circles.
-  maker.send(toTheRoomBrowser("Midway") + R"(
-tap "Create New Room"
-expect "Room Select:Object.active" == false within 10
+  maker.send(toTheRoomBrowser("Midway") + kMakeARoom + R"(
 expect Loading:Object.active == false within 40
 key "Left Shift" down
 wait 4

@@ -18,6 +18,24 @@ constexpr const char* kGame = "skyrend-drive --verbose --real-time";
 /// How the menu offers the Commander's Historical room over Midway, up to the Commander's name.
 constexpr const char* kOffer = "Historic - Battle of Midway  - by - ";
 
+/// Driver lines: in the menu, the pilot waits for the panel of room offers of that kind
+/// ("Invitation", "Directory"), reads its list and takes the first offer with `button`, into
+/// that room's battle.
+std::string takeTheOffer(const std::string& kind, const std::string& button, int within) {
+  return fmt::format(R"(expect "{0} Panel:Object.active" == true within {2}
+get "{0} Choice:Dropdown.options"
+tap "{1}"
+expect Scene.name == MainGamePlay within 10
+expect Loading:Object.active == true within 10
+expect Loading:Object.active == false within 90)",
+                     kind, button, within);
+}
+
+/// Whether the Commander's room led the list of that kind that the pilot read.
+bool offeredFirst(const GameProcess& pilot, const std::string& kind) {
+  return contains(pilot.output(), fmt::format("{} Choice:Dropdown.options = [{}", kind, kOffer));
+}
+
 int occurrences(const std::string& text, const std::string& piece) {
   int found = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
@@ -105,17 +123,9 @@ tap Back)",
       << ace.output();
 
   // The invitation shows within one poll of the menu, and takes the member into that room.
-  ASSERT_TRUE(bee.play(R"(expect "Invitation Panel:Object.active" == true within 20
-get "Invitation Choice:Dropdown.options"
-tap "Join Invitation"
-expect Scene.name == MainGamePlay within 10
-expect Loading:Object.active == true within 10
-expect Loading:Object.active == false within 90)",
-                       "Scene.name", 120))
+  ASSERT_TRUE(bee.play(takeTheOffer("Invitation", "Join Invitation", 20), "Scene.name", 120))
       << bee.output();
-  EXPECT_TRUE(
-      contains(bee.output(), fmt::format("Invitation Choice:Dropdown.options = [{}", kOffer)))
-      << bee.output();
+  EXPECT_TRUE(offeredFirst(bee, "Invitation")) << bee.output();
   EXPECT_TRUE(ace.play("expect-text \" joined.\" within 20", "Scene.name", 30)) << ace.output();
 
   // Back in the menu, the member finds the same room among the open battles.
@@ -123,17 +133,10 @@ expect Loading:Object.active == false within 90)",
 tap "End battle" within 2
 expect Scene.name == MainUI within 20
 tap Dismiss within 20
-expect "Directory Panel:Object.active" == true within 40
-get "Directory Choice:Dropdown.options"
-tap "Join Room"
-expect Scene.name == MainGamePlay within 10
-expect Loading:Object.active == true within 10
-expect Loading:Object.active == false within 90)",
+)" + takeTheOffer("Directory", "Join Room", 40),
                        "Scene.name", 150))
       << bee.output();
-  EXPECT_TRUE(
-      contains(bee.output(), fmt::format("Directory Choice:Dropdown.options = [{}", kOffer)))
-      << bee.output();
+  EXPECT_TRUE(offeredFirst(bee, "Directory")) << bee.output();
   // The Commander has seen the member join, leave and join again.
   ASSERT_TRUE(ace.play("wait 5", "RoomChat:Text.text", 30)) << ace.output();
   const std::string lines = ace.output().substr(ace.output().rfind("RoomChat:Text.text = "));

@@ -13,14 +13,10 @@
 namespace skyrend {
 namespace {
 
-/// One run of the game against the server, at the wall clock's pace, from boot to its end.
-Outcome play(const ServicesServer& server, const TempFolder& data, const std::string& script) {
-  return runProgram(fmt::format("SKYREND_SERVICES={} skyrend-drive --verbose --real-time --data {}",
-                                server.address(), data.path()),
-                    script);
-}
-
 using namespace squadron_menus;
+
+/// Once the game is in its menu, the services have signed the player in.
+constexpr const char* kSignedIn = "expect PlayfabLogin.playerPlayfabID != \"\" within 5\n";
 
 // A pilot with the victories and the gold founds a squadron; another applies from the list and is
 // accepted; the new member is congratulated, sees none of the Commander's controls, and the two
@@ -46,21 +42,14 @@ TEST(Journey, ASquadronIsFoundedJoinedAndTalkedIn) {
   ASSERT_EQ(applied.status, 0) << applied.output;
 
   // The Commander accepts and then waits for the new member's line.
-  auto commander = std::async(std::launch::async, [&] {
-    return play(server, ace, std::string(kToTheMenu) + R"drive(
-      expect PlayfabLogin.playerPlayfabID != "" within 5
-      tap "My squadron" within 5
-      tap Answer within 5
-      tap Yes
-      expect-text "application is now accepted." within 3
-      tap OK
-      expect-text "Pass the ammunition <b>now</b>" within 60
-      tap "Chat Field"
-      type "Roger that"
-      tap Send
-      wait 4
-    )drive");
-  });
+  const std::string accepts = std::string(kToTheMenu) + kSignedIn + kAcceptTheApplicant + R"drive(
+    expect-text "Pass the ammunition <b>now</b>" within 60
+    tap "Chat Field"
+    type "Roger that"
+    tap Send
+    wait 4
+  )drive";
+  auto commander = std::async(std::launch::async, [&] { return play(server, ace, accepts); });
   std::this_thread::sleep_for(std::chrono::seconds(25));
   const Outcome member = play(server, bee, std::string(kToTheMenu) + R"drive(
     expect-text "Congratulations! You are now member of" within 8
@@ -187,14 +176,7 @@ expect "Members:Object.children" == 1 within 10)",
                         "Scene.name", 60))
       << ace->output();
   const auto banned = game(beeData, 7);
-  EXPECT_TRUE(banned->play(std::string(kToTheMenu) + R"(
-tap Squadrons
-tap "Search Squadrons" within 3
-tap Entry
-type Jagdgeschwader
-tap OK
-tap "Jagdgeschwader Eins" within 5
-tap "Apply to join" within 3
+  EXPECT_TRUE(banned->play(std::string(kToTheMenu) + kAskToJoinJG52 + R"(
 expect-text "You are permanently banned for this group." within 3
 tap OK)",
                            "Scene.name", 60))

@@ -55,14 +55,17 @@ COMPONENT(RuleKeeper, MESSAGES(RequestTimeSync, ReplyTimeSync));
 
 namespace {
 
+RESOURCES(radio) {
+  Template::define("test/Radio", [](Object& root) {
+    root.add<NetworkView>();
+    root.add<Radio>();
+    root.add<NetworkView>();
+  });
+}
+
 class RealtimeRoom : public testing::Test {
  protected:
   RealtimeRoom() {
-    Template::define("test/Radio", [](Object& root) {
-      root.add<NetworkView>();
-      root.add<Radio>();
-      root.add<NetworkView>();
-    });
     Realtime::localPlayer().name = "Me";
     heard();
   }

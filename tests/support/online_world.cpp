@@ -153,11 +153,15 @@ bool GameProcess::awaitOutput(const std::string& words, double seconds) const {
 }
 
 bool GameProcess::play(const std::string& script, const std::string& answer, double seconds) {
+  return reaches(script, answer + " = ", seconds);
+}
+
+bool GameProcess::reaches(const std::string& script, const std::string& answer, double seconds) {
   const std::size_t before = output().size();
-  send(script + "\nget " + answer);
+  send(script + "\nget " + answer.substr(0, answer.find(" = ")));
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   do {
-    if (output().find(answer + " = ", before) != std::string::npos) return true;
+    if (output().find(answer, before) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   } while (std::chrono::steady_clock::now() < end);
   return false;

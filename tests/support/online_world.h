@@ -9,6 +9,14 @@ namespace skyrend {
 /// A driver script from the first start of the game to the room browser of a Historical battle over
 /// that map.
 std::string toTheRoomBrowser(const std::string& map);
+/// Driver lines in the room browser: the pilot makes a room of its own, or picks the first room of
+/// the list, and the browser closes on the way to the battle.
+constexpr const char* kMakeARoom = R"(
+tap "Create New Room"
+expect "Room Select:Object.active" == false within 10)";
+constexpr const char* kPickTheFirstRoom = R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10)";
 
 /// A real `skyrend-server` in a process of its own, in a fresh data folder, on a free port of the
 /// online journeys' range of this machine.
@@ -54,6 +62,8 @@ class GameProcess {
   /// Sends a script followed by a `get` of `answer`, and tells whether the game printed the
   /// answer, and so played the script through, within so many seconds.
   bool play(const std::string& script, const std::string& answer, double seconds);
+  /// Likewise, for an answer of a value ("name = value"): whether the game printed just that.
+  bool reaches(const std::string& script, const std::string& answer, double seconds);
   std::string output() const;
   /// Closes its input, which ends a driver, and waits for its exit status.
   int finish(double seconds = 20);

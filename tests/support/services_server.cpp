@@ -166,4 +166,10 @@ void ServicesServer::stop(int signal) {
   pid_ = -1;
 }
 
+Outcome play(const ServicesServer& server, const TempFolder& data, const std::string& script) {
+  return runProgram(fmt::format("SKYREND_SERVICES={} skyrend-drive --verbose --real-time --data {}",
+                                server.address(), data.path()),
+                    script);
+}
+
 }  // namespace skyrend

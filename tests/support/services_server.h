@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/program.h"
 #include "support/temp_folder.h"
 
 namespace skyrend {
@@ -43,5 +44,9 @@ class ServicesServer {
   int pid_ = -1;
   int roomsPid_ = -1;
 };
+
+/// One run of the game against the server, in `data`, at the wall clock's pace, from boot to its
+/// end.
+Outcome play(const ServicesServer& server, const TempFolder& data, const std::string& script);
 
 }  // namespace skyrend

@@ -53,8 +53,9 @@ constexpr const char* kFoundJG52 = R"drive(
   expect-text "[Commander]" within 3
 )drive";
 
-/// A pilot in the menu looks JG52 up among the squadrons and applies to it.
-constexpr const char* kApplyToJG52 = R"drive(
+/// A pilot in the menu looks JG52 up among the squadrons and asks to join it, which the server
+/// answers next.
+constexpr const char* kAskToJoinJG52 = R"drive(
   tap Squadrons
   tap "Search Squadrons" within 3
   tap Entry
@@ -62,6 +63,10 @@ constexpr const char* kApplyToJG52 = R"drive(
   tap OK
   tap "Jagdgeschwader Eins" within 5
   tap "Apply to join" within 3
+)drive";
+
+/// ... and has applied.
+inline const std::string kApplyToJG52 = std::string(kAskToJoinJG52) + R"drive(
   expect-text "Application has been sent for approval!" within 3
   tap OK
   tap "Close Squadrons"

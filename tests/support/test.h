@@ -1,7 +1,8 @@
 #pragma once
 
-// Each test runs in a process of its own, with the real content, an empty scene and stores in
-// memory. An error in the log fails it.
+// Each test begins as in a process of its own, with the real content, an empty scene, stores in
+// memory, the clock at naught and the game-wide values as the program began, whether ctest runs
+// it alone or the program runs them all. An error in the log fails it.
 
 #include <gtest/gtest.h>
 

@@ -175,6 +175,9 @@ inline constexpr FieldType kFieldType{
       readField(node, *static_cast<T*>(field), owner);
     },
     [](const void* field) { return fieldToValue(*static_cast<const T*>(field)); },
+    [](const void* field) -> std::shared_ptr<const void> {
+      return std::make_shared<const T>(*static_cast<const T*>(field));
+    },
 };
 
 }  // namespace skyrend

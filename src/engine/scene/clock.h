@@ -36,6 +36,8 @@ class Clock {
   static double stepTime() { return static_cast<double>(steps_) / kStepsPerSecond; }
   static void beginFrame();
   static bool stepIsDue();
+  /// Back to the program's start: naught seconds at the full rate.
+  static void restart();
 
   static inline double time_ = 0;
   static inline double sceneStart_ = 0;

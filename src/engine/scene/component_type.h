@@ -34,6 +34,8 @@ struct FieldType {
   /// References are looked up from `owner`. Throws ContentError.
   void (*read)(void* field, const Node& node, Object* owner);
   Value (*get)(const void* field);
+  /// A copy of the variable, for `copy` to put back later.
+  std::shared_ptr<const void> (*keep)(const void* field);
 };
 
 struct Field {

@@ -253,6 +253,7 @@ void Scene::shutDown() {
     std::erase(systemsInOrder, youngest.system.get());
     *youngest.slot = nullptr;
   }
+  Clock::restart();
 }
 
 }  // namespace skyrend

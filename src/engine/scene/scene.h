@@ -46,7 +46,7 @@ class Scene {
   static void runOverlayPass();
   /// Carries out removals and a requested load now. Not from a callback.
   static void settle();
-  /// Ends every object, then the resources and the systems.
+  /// Ends every object, then the resources and the systems, and starts the clock again.
   static void shutDown();
 
  private:

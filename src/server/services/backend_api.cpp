@@ -528,16 +528,9 @@ ServerReply BackendApi::handle(const std::string& name, const ServerRequest& req
   if (std::optional<ServerReply> reply = GroupCalls(context_).handle(name, request)) return *reply;
   const auto found = calls().find(name);
   if (found == calls().end()) throw Refusal(404, 2003, "NotFound", "No such call.");
-  if (request.method != "POST") throw Refusal(405, 1000, "InvalidParams", "Calls are POSTed.");
-  json::value body;
-  try {
-    body = json::parse(request.body.empty() ? std::string_view("{}") : request.body);
-  } catch (const std::exception&) {
-    throw invalidParams("The body is not JSON.");
-  }
-  if (!body.is_object()) throw invalidParams("The body is not a JSON object.");
+  const json::object fields = callFields(request);
   soci::session sql(context_.database.pool());
-  Call call{context_, body.as_object(), sql,
+  Call call{context_, fields, sql,
             Sessions::player(sql, request.authorization).value_or(std::string())};
   return found->second(call);
 }

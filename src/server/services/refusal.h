@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/json/object.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -23,5 +24,9 @@ struct Refusal : std::runtime_error {
 Refusal invalidParams(const std::string& message);
 Refusal notAuthenticated();
 Refusal notYourOwn();
+
+/// The fields of a call to the backend, refused unless it is POSTed with a JSON object, or nothing,
+/// for its body.
+boost::json::object callFields(const ServerRequest& request);
 
 }  // namespace skyrend

@@ -552,16 +552,9 @@ std::optional<ServerReply> GroupCalls::handle(const std::string& name,
                                               const ServerRequest& request) {
   const auto found = calls().find(name);
   if (found == calls().end()) return std::nullopt;
-  if (request.method != "POST") throw Refusal(405, 1000, "InvalidParams", "Calls are POSTed.");
-  json::value body;
-  try {
-    body = json::parse(request.body.empty() ? std::string_view("{}") : request.body);
-  } catch (const std::exception&) {
-    throw invalidParams("The body is not JSON.");
-  }
-  if (!body.is_object()) throw invalidParams("The body is not a JSON object.");
+  const json::object fields = callFields(request);
   soci::session sql(context_.database.pool());
-  GroupCall call{context_, body.as_object(), sql,
+  GroupCall call{context_, fields, sql,
                  Sessions::player(sql, request.authorization).value_or(std::string())};
   call.player();
   return found->second(call);

@@ -24,6 +24,7 @@ class Family : public testing::Test {
 };
 
 TEST(LifeCycle, CreationIsAtOnceAndEveryStartComesLaterInOrder) {
+  Tracer::take();  // what the tracers of earlier tests wrote as they ended
   Object& a = spawnYaml(R"(
     name: a
     Tracer: {traceFrames: true}

@@ -104,6 +104,7 @@ TEST(PilotProfile, BeginsAsAGuestAndMendsStoredValues) {
 }
 
 TEST(PilotProfile, SavesCareersAndKeepsThePasswordOutOfTheStore) {
+  Profile::_ReadDataFromPrefs();  // the careers of the empty store, whoever flew before
   Profile::profileMaxG = 7.5f;
   Profile::profilePassword = "secret-hash";
   Profile::career(GameCountry::JAPAN).AA_Kills = 4;

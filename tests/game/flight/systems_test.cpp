@@ -317,6 +317,7 @@ TEST_F(AircraftSystems, NearItsLimitItFluttersAndWarns) {
 }
 
 TEST_F(AircraftSystems, BeyondItsLimitItIsDamaged) {
+  BreakageLog::heard = false;  // an earlier test's breakage
   fly();
   const SimAircraft& now = pilot->state();
   for (Object* each : aircraft->subtree()) each->add<BreakageLog>();

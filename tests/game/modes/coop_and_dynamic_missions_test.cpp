@@ -74,17 +74,17 @@ class OnlineMission : public testing::Test {
 
 // Dynamic missions
 
+RESOURCES(dynamicMissions) {
+  for (const char* name : {"A", "B"}) {
+    Template::define(fmt::format("tests/dynamic/{}", name), [](Object& root) {
+      root.setTag("LoadedMission");
+      root.add<Dyn_MissionController>().missionObjective = {"Strike", "Guard"};
+    });
+  }
+}
+
 class DynamicMissions : public OnlineMission {
  protected:
-  DynamicMissions() {
-    for (const char* name : {"A", "B"}) {
-      Template::define(fmt::format("tests/dynamic/{}", name), [](Object& root) {
-        root.setTag("LoadedMission");
-        root.add<Dyn_MissionController>().missionObjective = {"Strike", "Guard"};
-      });
-    }
-  }
-
   Dyn_MissionManagerNetwork& manager(
       const std::string& templates = "[tests/dynamic/A, tests/dynamic/B]") {
     return *spawnYaml(

@@ -38,6 +38,8 @@ class BackendLogin : public testing::Test {
     GlobalPilotProfile::profileMaxG = 1.95f;
     GlobalPilotProfile::SaveSettings(false);
   }
+  /// A platform left refusing would refuse the next test's sign-in as well.
+  ~BackendLogin() override { PlatformGameServices::failure.reset(); }
 
   Driver driver{{.dataFolder = "", .firstScene = "empty"}};
   FakeBackend& backend = FakeBackend::install();
