@@ -14,6 +14,11 @@ void prefetch(const Component* component) {
   }
 }
 
+/// Where the handle is resolved: the slots of thousands of components lie all over the table.
+void prefetchSlot(const Ref<Component>& component) {
+  __builtin_prefetch(&detail::entitySlots[component.handle().slot]);
+}
+
 }  // namespace
 
 void CallbackList::enlist(Component& component) {
@@ -34,9 +39,13 @@ void CallbackList::run() {
   admitNewcomers();
   auto kept = entries_.begin();
   for (const Entry& entry : entries_) {
-    // In a large battle most components have left the cache since their last turn.
+    // In a large battle most components have left the cache since their last turn, and so have
+    // their slots, which are fetched first.
     constexpr int kAhead = 6;
-    if (&entries_.back() - &entry >= kAhead) prefetch((&entry + kAhead)->component.get());
+    constexpr int kSlotAhead = 2 * kAhead;
+    const std::ptrdiff_t left = &entries_.back() - &entry;
+    if (left >= kSlotAhead) prefetchSlot((&entry + kSlotAhead)->component);
+    if (left >= kAhead) prefetch((&entry + kAhead)->component.get());
     Component* component = entry.component.get();
     if (!component) continue;
     if (!component->running_) {

@@ -50,6 +50,7 @@ class Fixture {
   /// Whose cluster it does not strike, as found when it was taken in. Looking it up anew in each
   /// step, among the components of each of thousands of rounds, was much of a sweep's cost.
   Ref<Body> carrier;
+  bool onCarrier = false;  ///< it lies on that body's own object
 };
 
 }  // namespace skyrend

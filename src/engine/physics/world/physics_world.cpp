@@ -97,6 +97,7 @@ void PhysicsWorld::enrol(Fixture& fixture) {
     fixture.tip = shape.bounds().center();
     fixture.girth = shape.thickness();
     fixture.carrier = collider.body();
+    fixture.onCarrier = fixture.carrier && &fixture.carrier->object() == &collider.object();
     if (underWay) return;
     fixture.sweptTo = fixture.pose().toWorld(fixture.tip);
     fixture.sweepSeconds = Clock::kStep + lag_;
@@ -187,10 +188,6 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius
 
 // The transforms
 
-void PhysicsWorld::takeInTransforms() {
-  for (Motion* motion : motions_.all()) motion->takeInTransform(lag_);
-}
-
 // Writing a transform drags along all that is below it, so the outer bodies go first.
 void PhysicsWorld::orderBodies() {
   constexpr int kAfterAnyHost = 1000;
@@ -213,22 +210,44 @@ void PhysicsWorld::showBodies(float fraction) {
   lag_ = lagAt(fraction);
 }
 
+// A battle has thousands of bodies, most of them rounds, and each pass over them fetches them
+// from memory anew: so each root body is taken in, shown and prepared in one visit. The nested
+// ones are taken in before any transform is written, as their own depend on those above them.
 void PhysicsWorld::onStepBegin() {
   catchUp();
   ties_.review();
-  takeInTransforms();
-  if (lag_ > 0) showBodies(1);
+  if (std::exchange(orderStale_, false)) orderBodies();
+  for (Motion* motion : nested_) motion->takeInTransform(lag_);
+  const bool behind = lag_ > 0;
+  clustered_.clear();
   for (Motion* motion : motions_.all()) {
+    if (motion->cluster) clustered_.push_back(motion);
+    if (motion->nested) continue;
+    motion->takeInTransform(lag_);
+    if (behind) motion->show(1);
     motion->openStep();
-    if (motion->cluster) motion->cluster->refit();
   }
+  for (Motion* motion : nested_) {
+    if (behind) motion->show(1);
+    motion->openStep();
+  }
+  if (behind) lag_ = lagAt(1);
+  for (Motion* motion : clustered_) motion->cluster->refit();
 }
 
 void PhysicsWorld::onStepsDone() {
   catchUp();
   ties_.review();
-  takeInTransforms();
-  showBodies(Clock::stepFraction());
+  if (std::exchange(orderStale_, false)) orderBodies();
+  const float fraction = Clock::stepFraction();
+  for (Motion* motion : nested_) motion->takeInTransform(lag_);
+  for (Motion* motion : motions_.all()) {
+    if (motion->nested) continue;
+    motion->takeInTransform(lag_);
+    motion->show(fraction);
+  }
+  for (Motion* motion : nested_) motion->show(fraction);
+  lag_ = lagAt(fraction);
   if (Clock::scale() > 0) return;
   // Forces added in every frame of a pause must not pile up for the first step after it.
   for (Motion* motion : motions_.all()) motion->dropForces();
@@ -257,7 +276,6 @@ void PhysicsWorld::onOriginShiftEnd(Vec3 offset) {
 void PhysicsWorld::onStepEnd() {
   catchUp();
   ties_.review();
-  takeInTransforms();
   const std::vector<Ref<Joint>> broken = moveBodies();
   stopTunnelling();
   for (const Fixture* trigger : triggers_.all()) findOverlaps(*trigger, tree_, touches_);
@@ -285,14 +303,21 @@ void PhysicsWorld::sweepProjectiles() {
 }
 
 std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
-  // Most of those in a battle are rounds, which touch nothing: each of them is visited once.
+  // Most of those in a battle are rounds, which touch nothing: each of them is taken in, stepped
+  // and shown in one visit.
+  if (std::exchange(orderStale_, false)) orderBodies();
+  for (Motion* motion : nested_) motion->takeInTransform(lag_);
   bound_.clear();
+  boundRoots_.clear();
   for (Motion* motion : motions_.all()) {
-    if (motion->isAlone()) {
-      motion->stepAlone();
-    } else {
+    if (!motion->nested) motion->takeInTransform(lag_);
+    if (!motion->isAlone()) {
       bound_.push_back(motion);
+      if (!motion->nested) boundRoots_.push_back(motion);
+      continue;
     }
+    motion->stepAlone();
+    if (!motion->nested) motion->show(1);
   }
   const std::vector<Motion*>& motions = bound_;
   for (Motion* motion : motions) motion->beginStep();
@@ -308,7 +333,14 @@ std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
   for (Motion* motion : motions) motion->finishStep();
   std::vector<Ref<Joint>> broken = ties_.breakOverloaded();
   for (Motion* motion : motions) motion->keepWithHost();
-  showBodies(1);
+  // The lone roots are shown already; a joint that broke may have changed the order of the rest.
+  if (orderStale_) {
+    showBodies(1);
+  } else {
+    for (Motion* motion : boundRoots_) motion->show(1);
+    for (Motion* motion : nested_) motion->show(1);
+    lag_ = lagAt(1);
+  }
   for (Motion* motion : motions) {
     if (motion->cluster) motion->cluster->refit();
   }

@@ -62,7 +62,6 @@ class PhysicsWorld final : public System {
   void dispose(Cluster& cluster);
   void markStale(Cluster& cluster);
 
-  void takeInTransforms();
   void orderBodies();
   void showBodies(float fraction);
   void carryOnWheels();
@@ -83,6 +82,8 @@ class PhysicsWorld final : public System {
   /// Of this step, those that are not alone: only these are stepped together, and only these can
   /// tunnel or be struck by a projectile.
   std::vector<Motion*> bound_;
+  std::vector<Motion*> boundRoots_;  ///< of those, the ones that are not nested
+  std::vector<Motion*> clustered_;   ///< those with a cluster, in the roster's order
   Roster<Fixture> triggers_;
   Roster<Fixture> projectiles_;
   Roster<Fixture> wheels_;

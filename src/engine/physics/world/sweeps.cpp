@@ -37,12 +37,24 @@ bool passedThrough(const Fixture& a, const Fixture& b) {
   return path.length > a.shape->thickness() && b.cast(path.ray, path.length);
 }
 
-const Cluster* clusterCarrying(const Fixture& projectile) {
+struct Carriage {
+  Pose pose;  ///< of the projectile's object
+  const Cluster* carrier = nullptr;
+};
+
+Carriage carriageOf(const Fixture& projectile) {
   // A body that joins or leaves above it remakes the fixture; one that stops running is looked
   // past.
-  Ref<Body> body = projectile.carrier;
-  if (!body || !body->motion()) body = projectile.collider.body();
-  return body ? body->motion()->cluster : nullptr;
+  const Body* body = projectile.carrier.get();
+  const Motion* motion = body ? body->motion() : nullptr;
+  // A root body that its transform does not move has just written that transform from its exact
+  // pose, which is taken from the body: of thousands of rounds, the objects are not fetched again.
+  if (motion && projectile.onCarrier && !motion->nested && !body->kinematic) {
+    const Pose exact = motion->pose();
+    return {{exact.position, glm::normalize(exact.rotation)}, motion->cluster};
+  }
+  if (!motion) body = projectile.collider.body().get();
+  return {projectile.pose(), body ? body->motion()->cluster : nullptr};
 }
 
 std::optional<float> distanceToStrike(const Fixture& other, const Path& path, float girth) {
@@ -83,12 +95,11 @@ void findOverlaps(const Fixture& trigger, const ClusterTree& tree, Touches& touc
 void sweepProjectile(Fixture& projectile, const ClusterTree& tree, const MovingGrid& moving,
                      Touches& touches) {
   constexpr float kStandOff = 0.01f;  // m: a ray from the point of a hit finds that surface
-  const Pose pose = projectile.pose();
+  const auto [pose, carrier] = carriageOf(projectile);
   const Vec3 end = pose.toWorld(projectile.tip);
   const Vec3 start = std::exchange(projectile.sweptTo, end);
   const float seconds = std::exchange(projectile.sweepSeconds, Clock::kStep);
   const float girth = projectile.girth;
-  const Cluster* carrier = clusterCarrying(projectile);
   const LayerMask layers = Physics::layersMeeting(projectile.layer);
 
   std::vector<Strike> strikes;
