@@ -1,3 +1,4 @@
+#include "engine/math/noise.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -48,6 +49,26 @@ TEST(ParallelFor, VisitsEachIndexOnce) {
   std::vector<int> visits(1000);
   parallelFor(1000, 10, [&](int i) { ++visits[i]; });
   EXPECT_EQ(visits, std::vector(1000, 1));
+}
+
+// Octaves are made several at a time; the sum must not differ by a bit from one made singly.
+TEST(Noise, IsTheSumOfItsOctavesMadeOneByOne) {
+  const std::array points{Vec2(0.3f, 0.7f),    Vec2(-2.5f, 3),          Vec2(-0.001f, -7.999f),
+                          Vec2(255.9f, -0.5f), Vec2(3200.7f, -1900.2f), Vec2(1, 1)};
+  for (const int period : {0, 6}) {
+    for (int octaves = 0; octaves <= 9; ++octaves) {
+      for (const Vec2 point : points) {
+        float sum = 0;
+        float weight = 0.7f;
+        for (int i = 0; i < octaves; ++i, weight /= 2) {
+          const float scale = static_cast<float>(1 << i);
+          sum += weight * smoothNoise(point * scale, 40 + 101 * i, period << i);
+        }
+        EXPECT_EQ(fractalNoise(point, octaves, 40, period), sum)
+            << octaves << " octaves at " << point.x << ", " << point.y << " repeating " << period;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -13,10 +13,15 @@ constexpr float kClearing = 300;      // m
 constexpr float kEmbankment = 900;    // m over which the land returns to its own height
 
 float lookUp(const HeightField& field, Vec2 point) {
+  constexpr float kPeriod = 2 * MapSheet::kSize;
+  // Within the first period the remainder is the number itself, exactly, and needs no division.
+  const auto wrapped = [](float along) {
+    return along >= 0 && along < kPeriod ? along : glm::mod(along, kPeriod);
+  };
   // Beyond the edge lie mirror images, or more of the same sea.
+  const Vec2 along = point + MapSheet::kSize / 2;
   const Vec2 folded =
-      MapSheet::kSize -
-      glm::abs(glm::mod(point + MapSheet::kSize / 2, 2 * MapSheet::kSize) - MapSheet::kSize);
+      MapSheet::kSize - glm::abs(Vec2(wrapped(along.x), wrapped(along.y)) - MapSheet::kSize);
   return field.heightAt(folded.x, folded.y);
 }
 

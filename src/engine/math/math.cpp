@@ -9,14 +9,6 @@ Vec3 anyPerpendicular(Vec3 direction) {
 
 }  // namespace
 
-int truncateToInt(float x) {
-  constexpr float kLargest = 2147483520.f;  // the last float that an int holds
-  return std::isnan(x) ? 0 : static_cast<int>(clamp(x, -kLargest, kLargest));
-}
-
-int roundToInt(float x) { return truncateToInt(roundEven(x)); }
-int floorToInt(float x) { return truncateToInt(std::floor(x)); }
-
 Color blend(Color a, Color b, float f) {
   return {blend(a.r, b.r, f), blend(a.g, b.g, f), blend(a.b, b.b, f), blend(a.a, b.a, f)};
 }

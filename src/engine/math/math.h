@@ -85,10 +85,14 @@ inline float atan2Deg(float y, float x) { return std::atan2(y, x) * kRadToDeg; }
 
 /// Halves go to the even neighbour.
 inline float roundEven(float x) { return std::nearbyint(x); }
-/// These three saturate, and give 0 for what is not a number.
-int roundToInt(float x);
-int floorToInt(float x);
-int truncateToInt(float x);
+/// These three saturate, and give 0 for what is not a number. Height lookups call them millions of
+/// times while a map is built, so they are inline.
+inline int truncateToInt(float x) {
+  constexpr float kLargest = 2147483520.f;  // the last float that an int holds
+  return std::isnan(x) ? 0 : static_cast<int>(clamp(x, -kLargest, kLargest));
+}
+inline int roundToInt(float x) { return truncateToInt(roundEven(x)); }
+inline int floorToInt(float x) { return truncateToInt(std::floor(x)); }
 
 // Blends clamp their fraction to 0..1.
 constexpr float blend(float a, float b, float f) { return a + (b - a) * clamp01(f); }

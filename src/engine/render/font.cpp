@@ -27,20 +27,28 @@ constexpr int kMargin = static_cast<int>(Font::kFieldRange * kEm + 0.5f);
 std::vector<float> distancesTo(const std::vector<float>& cover, int width, int height) {
   std::vector<glm::ivec2> nearest(cover.size(), glm::ivec2(-1));
   std::vector<float> distances(cover.size(), kInfinity);
-  const auto consider = [&](int i, glm::ivec2 cell) {
-    if (cell.x < 0) return;
-    const float away =
-        distance(Vec2(cell), Vec2(i % width, i / width)) + 0.5f - cover[cell.y * width + cell.x];
-    if (away >= distances[i]) return;
-    distances[i] = away;
-    nearest[i] = cell;
-  };
   for (const int way : {1, -1}) {
     const std::array behind{-way, -way * width - 1, -way * width, -way * width + 1};
     for (int n = width + 1; n < width * height; ++n) {
       const int i = way > 0 ? n : width * height - 1 - n;
-      if (cover[i] > 0) consider(i, {i % width, i / width});
-      for (const int step : behind) consider(i, nearest[i + step]);
+      const glm::ivec2 here(i % width, i / width);
+      float& least = distances[i];
+      glm::ivec2& nearestHere = nearest[i];
+      // Between cells the square of the distance is a whole number, and is summed as one.
+      const auto consider = [&](glm::ivec2 cell) {
+        const glm::ivec2 apart = cell - here;
+        const float away = std::sqrt(static_cast<float>(apart.x * apart.x + apart.y * apart.y)) +
+                           0.5f - cover[cell.y * width + cell.x];
+        if (away >= least) return;
+        least = away;
+        nearestHere = cell;
+      };
+      if (cover[i] > 0) consider(here);
+      for (const int step : behind) {
+        const glm::ivec2 cell = nearest[i + step];
+        // The cell found so far would measure the same again.
+        if (cell.x >= 0 && cell != nearestHere) consider(cell);
+      }
     }
   }
   return distances;

@@ -14,11 +14,10 @@ Color waterColor(const MapSheet::Palette& palette, float depth) {
   return blend(overSand, palette.deep, (1 - std::exp(-depth / 11)) * 1.02f);
 }
 
-Color landColor(const Geography& geography, Vec2 point) {
+Color landColor(const Geography& geography, Vec2 point, float height) {
   const MapSheet& sheet = geography.sheet();
   const MapSheet::Palette& palette = sheet.palette;
-  const float dryness =
-      0.45f + 1.3f * fractalNoise(point / 3800.f, 6, sheet.seed) - geography.heightAt(point) / 1500;
+  const float dryness = 0.45f + 1.3f * fractalNoise(point / 3800.f, 6, sheet.seed) - height / 1500;
   const Color open = blend(palette.grass, palette.dry, dryness);
   const Color mown = blend(open, palette.grass.scaled(1.1f), 0.55f);
   return blend(mown, open, fractionOf(-30, 60, geography.distanceToAirfield(point)));
@@ -26,10 +25,10 @@ Color landColor(const Geography& geography, Vec2 point) {
 
 Color colorAt(const Geography& geography, Vec2 point) {
   const float inland = geography.inlandAt(point);
-  const Color water =
-      waterColor(geography.sheet().palette, std::max(-geography.heightAt(point), 0.f));
+  const float height = geography.heightAt(point);
+  const Color water = waterColor(geography.sheet().palette, std::max(-height, 0.f));
   if (inland < 0) return water;
-  return blend(water, landColor(geography, point), inland / 30);
+  return blend(water, landColor(geography, point, height), inland / 30);
 }
 
 /// 1 on a crest, less in a hollow that sees less of the sky.

@@ -73,21 +73,39 @@ Color streetAt(const MapSheet::Palette& palette, Vec2 uv) {
   return color.withAlpha(StreetPlan::thresholdOf(lot));
 }
 
-/// Red is mottling at all scales, green the crowns of trees, blue and alpha the slopes of bumps.
-Color detailAt(Vec2 uv) {
+float bumpsAt(Vec2 uv) { return std::abs(fractalNoise(uv * 6.f, 5, 7, 6)); }
+
+/// Red is mottling at all scales, green the crowns of trees, blue and alpha the slopes of bumps,
+/// against the bumps of the next pixels along and across.
+Color detailAt(Vec2 uv, float bump, float along, float across) {
   constexpr int kCrowns = 48;
-  constexpr float kStep = 1.f / 512;
-  const auto bumps = [](Vec2 at) { return std::abs(fractalNoise(at * 6.f, 5, 7, 6)); };
   const Site crown = nearestSite(uv * float{kCrowns}, kCrowns);
   const float mottle = 0.3f * fractalNoise(uv * 5.f, 3, 5, 5) +
                        0.3f * fractalNoise(uv * 30.f, 2, 6, 30) +
                        0.14f * smoothNoise(uv * 150.f, 8, 150);
-  const float bump = bumps(uv);
   return {0.5f + mottle,
           (0.55f + 0.45f * cellNoise(crown.cell.x, crown.cell.y, 3)) *
               (1 - 1.1f * dot(crown.offset, crown.offset)),
-          0.5f + 9 * (bump - bumps(uv + Vec2(kStep, 0))),
-          0.5f + 9 * (bump - bumps(uv + Vec2(0, kStep)))};
+          0.5f + 9 * (bump - along), 0.5f + 9 * (bump - across)};
+}
+
+/// Each pixel's bumps are made once, for its own slopes and its neighbours'.
+Image detailImage() {
+  constexpr int kSide = 512;
+  constexpr int kBeyond = kSide + 1;  // a row and a column past the edge
+  const auto centreOf = [](int x, int y) { return (Vec2(x, y) + 0.5f) / Vec2(kSide); };
+  std::vector<float> bumps(kBeyond * kBeyond);
+  parallelFor(kBeyond, 16, [&](int y) {
+    for (int x = 0; x < kBeyond; ++x) bumps[y * kBeyond + x] = bumpsAt(centreOf(x, y));
+  });
+  Image image(kSide, kSide);
+  parallelFor(kSide, 16, [&](int y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float* here = &bumps[y * kBeyond + x];
+      image.set(x, y, detailAt(centreOf(x, y), here[0], here[1], here[kBeyond]));
+    }
+  });
+  return image;
 }
 
 /// Red and green are the slopes of a spectrum of waves that run roughly one way.
@@ -125,7 +143,7 @@ std::shared_ptr<Texture> streetPattern(const MapSheet::Palette& palette) {
 
 RESOURCES(groundPatterns) {
   Library<Texture>::add("textures/groundDetail",
-                        [] { return Texture::generated(512, 512, detailAt); });
+                        [] { return Texture::deferred(512, 512, detailImage); });
   Library<Texture>::add("textures/waves", [] { return Texture::generated(256, 256, wavesAt); });
   Library<Texture>::add("textures/seaPatches",
                         [] { return Texture::generated(256, 256, seaPatchesAt); });
