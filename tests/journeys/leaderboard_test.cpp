@@ -36,7 +36,9 @@ TEST(Journey, APilotFindsTheirBattleOnTheLeaderboard) {
   newcomer.tap("Dismiss");
 
   newcomer.run("tap Pilot within 2\ntap Leaderboard within 1");
-  newcomer.waitUntil([] { return !Scene::all<LeaderboardPanelItemController>().empty(); }, 10,
+  // Two calls to the server, the battle's record and the board, each answered in the wall clock's
+  // time: on a busy machine that is many of this game's seconds, as for the sign-in above.
+  newcomer.waitUntil([] { return !Scene::all<LeaderboardPanelItemController>().empty(); }, 120,
                      "the leaderboard stayed empty");
   newcomer.picture("leaderboard_after_a_battle");
   // The pilot's own record comes first, and again among the top records.
