@@ -200,7 +200,7 @@ tap Historical
 tap {}
 expect Scene.name == MainGamePlay within 10
 expect "Room Select:Object.active" == true within 20)",
-                     map);
+                                                            map);
 }
 
 }  // namespace skyrend
