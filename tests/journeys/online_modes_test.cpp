@@ -303,7 +303,9 @@ void strafeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
               trigger(false);
               pilot.holdStick({.elevator = -0.8f, .throttle = 1});
             } else if (range < kAimFrom) {
-              if (!std::exchange(aiming, true)) pilot.aimAt(guns[0], 120);
+              // At the gun itself, a metre below the place of the whole.
+              const Ref<Object> hull = guns[0]->findDescendant("Hull");
+              if (!std::exchange(aiming, true)) pilot.aimAt(hull ? hull : guns[0], 120);
               trigger(range < kLongestShot && pilot.aimError() < kGoodAim);
             } else if (range < kWeaveFrom) {
               // Down towards the height he aims from, along a weave.
@@ -366,9 +368,9 @@ get #LoadedMission:Dyn_MissionController.mySide)");
 
 /// The master flies from Nadzab to Lae and strafes its two guns; a latecomer joins between the
 /// passes. It takes off, flies the valley and weaves in unhurt to 1000 m, but the first gun's fire
-/// takes the P-35 from whole to nothing in the six seconds of steady flight that its aim and its
-/// burst from 650 m need, and the burst neither silences nor destroys the gun; so it does not run
-/// by default.
+/// takes the P-35 from whole to nothing in the six seconds of steady flight inside 1000 m, and its
+/// rounds, which spread wider than the gun beyond 300 m, have not touched the gun by then; so it
+/// does not run by default.
 TEST(Journey, DISABLED_AStrikeAtLaeEndsTheRaidAndALatecomerFindsTheGunsAlreadyDown) {
   const ServerProcess server;
   Newcomer master(true);
