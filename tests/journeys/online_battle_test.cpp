@@ -8,41 +8,29 @@
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/online/mc_mission_stages.h"
-#include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
-#include "support/newcomer.h"
-#include "support/online_world.h"
+#include "support/online_play.h"
 #include "support/program.h"
 
 namespace skyrend {
 namespace {
 
 // From the first start of the game to an Arcade battle in the air, on the server of --server.
-constexpr const char* kToArcadeStart = R"(tap Continue within 5
-expect-text "Welcome to Skyrend" within 3
-tap No
-tap OK
-tap "To battle"
-tap "Online battle" within 1
+std::string toArcadeStart() {
+  return toTheBattleMenu("\"Online battle\"") + R"(
 tap "Random battle" within 1
 expect Scene.name == MainGamePlay within 10
 expect Loading:Object.active == false within 40
 )";
+}
 
 /// There the pilot banks and lets the autopilot hold the turn.
 std::string toArcadeBattle() {
-  return std::string(kToArcadeStart) + R"(tilt 0.5 0
+  return toArcadeStart() + R"(tilt 0.5 0
 wait 1.5
 tilt 0 0
 key P
 get Scene.name)";
-}
-
-/// This process's own game, as a second player on that server.
-void playOn(const ServerProcess& server) {
-  Realtime::setTransport(
-      std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.address()}));
-  Credentials::set(Realtime::kTicketKey, server.ticket("Hunter"));
 }
 
 /// Each vehicle of `Scene.vehicles`, by name, with its place from the "SeaLevel" object.
@@ -137,14 +125,14 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   // The quarry heads for the other side, which its start faces, straight and level on the
   // autopilot. The hunter sets out once the quarry's room is there, while the quarry still waits
   // to spawn: each launch and spawn takes its own seconds, which the two then spend at once.
-  const std::string start = kToArcadeStart;
+  const std::string start = toArcadeStart();
   const std::size_t spawned = start.find("expect Loading");
   quarry.send(start.substr(0, spawned) + "wait 3\nget Scene.name\n" + start.substr(spawned) +
               "key P\nget Scene.time");
   Newcomer hunter(true);
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
 
-  playOn(server);
+  playOn(server, "Hunter");
   hunter.open({"Online battle", "Random battle"});
   hunter.awaitAircraft();
   hunter.waitUntil([] { return Realtime::players().size() == 2; }, 10,
@@ -176,7 +164,7 @@ TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) 
   ASSERT_TRUE(leader.awaitOutput("Scene.name = MainGamePlay", 90)) << leader.output();
 
   Newcomer wingman(true);
-  playOn(server);
+  playOn(server, "Hunter");
   wingman.open({"Online battle", "Random battle"});
   wingman.awaitAircraft();
   wingman.waitUntil([] { return Realtime::players().size() == 2; }, 10,
@@ -232,36 +220,14 @@ Vehicles computersOf(const Vehicles& vehicles) {
 TEST(Journey, TheHostOfACoopMissionLeavesAndItsRaidersFlyOnUnderTheWingman) {
   const ServerProcess server;
   Newcomer host(true);
-  Realtime::setTransport(
-      std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.address()}));
-  Credentials::set(Realtime::kTicketKey, server.ticket("Leader"));
-  host.open({"Co-op"});
-  host.run(R"(expect Scene.name == MultiplayerCampaign within 10
-tap "Host a mission" within 5
-tap Missions within 1
-tap Pacific within 1
-tap "Midway Patrol" within 1
-wait 0.8
-tap Fly
-expect Scene.name == MainGamePlay within 10)");
+  playOn(server, "Leader");
+  hostTheMidwayPatrol(host);
   TestPilot& pilot = host.awaitAircraft();
   pilot.takeOff({.height = 1200, .heading = Newcomer::player().euler().y});
   host.waitUntil([] { return Clock::scale() == 0; }, 40, "the host did not wait for a wingman");
 
   GameProcess wingman(server, "Wingman", "skyrend-drive --real-time --seed 21");
-  wingman.send(R"(tap Continue within 5
-expect-text "Welcome to Skyrend" within 3
-tap No
-tap OK
-tap "To battle"
-tap Co-op within 1
-expect Scene.name == MultiplayerCampaign within 10
-expect-text "Midway" within 60
-wait 1.2
-tap Join
-expect Scene.name == MainGamePlay within 10
-expect Loading:Object.active == false within 60
-get Scene.name)");
+  wingman.send(toTheMidwayPatrol() + "\nget Scene.name");
   host.waitUntil([] { return Clock::scale() == 1; }, 150, "play did not resume for the wingman");
   host.waitUntil([&] { return contains(wingman.output(), "Scene.name = MainGamePlay"); }, 90,
                  "the wingman did not fly\n" + wingman.output());
@@ -379,7 +345,7 @@ get #Player:SimAircraft.altitudeAGL)");
   ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 150)) << maker.output();
 
   Newcomer hunter(true);
-  playOn(server);
+  playOn(server, "Hunter");
   hunter.open({"Online battle", "Difficulty", "Historical", "Midway"});
   hunter.run("tap \"Room 0\" within 20");
   hunter.awaitAircraft();
@@ -485,7 +451,7 @@ TEST(Journey, AServerThatIsNotThereGivesTheNoticeOnceAndTheMenu) {
   const TempFolder data;
   const Outcome run = runProgram(
       fmt::format("skyrend-drive --real-time --server {} --data {}", address, data.path()),
-      std::string(kToArcadeStart).substr(0, std::string(kToArcadeStart).find("expect Loading")) +
+      toArcadeStart().substr(0, toArcadeStart().find("expect Loading")) +
           "expect Scene.name == MainUI within 40\n"
           "expect-text \"Failed To Connect to game server.\" within 5\ntap OK\nwait 2\n"
           "ui");

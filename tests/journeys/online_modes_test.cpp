@@ -11,38 +11,11 @@
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
 #include "game/ui/map/map_panel_controller.h"
-#include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
-#include "support/newcomer.h"
-#include "support/online_world.h"
+#include "support/online_play.h"
 
 namespace skyrend {
 namespace {
-
-/// This process's own game, as a player on that server.
-void playOn(const ServerProcess& server, const std::string& callsign) {
-  Realtime::setTransport(
-      std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.address()}));
-  Credentials::set(Realtime::kTicketKey, server.ticket(callsign));
-}
-
-// From the first start of the game to the co-op lobby.
-constexpr const char* kToTheCoopLobby = R"(tap Continue within 5
-expect-text "Welcome to Skyrend" within 3
-tap No
-tap OK
-tap "To battle"
-tap Co-op within 1
-expect Scene.name == MultiplayerCampaign within 10)";
-
-/// Plays on in this process until the condition holds; false if the seconds ran out.
-bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds) {
-  for (float waited = 0; waited < seconds; waited += 0.5f) {
-    if (done()) return true;
-    game.wait(0.5f);
-  }
-  return done();
-}
 
 Ref<MC_MissionController> coopMission() { return Scene::first<MC_MissionController>(); }
 
@@ -50,15 +23,7 @@ TEST(Journey, AWingmanJoinsAHostedCoopMissionThatThenMovesThroughItsStages) {
   const ServerProcess server;
   Newcomer host(true);
   playOn(server, "Leader");
-  host.open({"Co-op"});
-  host.run(R"(expect Scene.name == MultiplayerCampaign within 10
-tap "Host a mission" within 5
-tap Missions within 1
-tap Pacific within 1
-tap "Midway Patrol" within 1
-wait 0.8
-tap Fly
-expect Scene.name == MainGamePlay within 10)");
+  hostTheMidwayPatrol(host);
   TestPilot& pilot = host.awaitAircraft();
   // The mission starts on the runway: the host takes off while it waits for the objective.
   pilot.takeOff({.height = 900, .heading = Newcomer::player().euler().y});
@@ -69,12 +34,7 @@ expect Scene.name == MainGamePlay within 10)");
   host.picture("coop-waiting-for-a-wingman");
 
   GameProcess wingman(server, "Wingman", "skyrend-drive --real-time --seed 11");
-  wingman.send(std::string(kToTheCoopLobby) + R"(
-expect-text "Midway" within 60
-wait 1.2
-tap Join
-expect Scene.name == MainGamePlay within 10
-expect Loading:Object.active == false within 60
+  wingman.send(toTheMidwayPatrol() + R"(
 get GlobalNetwork.isUnlimitedCannon
 get GlobalGamePlayInterface.gameDiffMode
 get Global.PlayerAircraftName)");
@@ -126,7 +86,9 @@ void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
   game.waitUntil(
       [&] {
         for (const std::string& text : Driver::texts()) {
-          if (contains(text, "Kurgan") && !contains(seen, text)) seen += text + "\n";
+          const bool heard = contains(text, "Kurgan") || contains(text, "Tractor Works") ||
+                             contains(text, "Victory");
+          if (heard && !contains(seen, text)) seen += text + "\n";
         }
         const Vec3 way = place->position() - Newcomer::player().position();
         const float away = std::hypot(way.x, way.z);
@@ -142,7 +104,7 @@ void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
       seconds, "nothing came of circling over " + site);
 }
 
-TEST(Journey, APilotTakesABaseOfStalingradByHoldingOverItAndTheOtherSideHearsOfIt) {
+TEST(Journey, APilotWinsStalingradByHoldingOverEachBaseAndTheOtherSideHearsOfEachLoss) {
   const ServerProcess server;
   Newcomer taker(true);
   playOn(server, "Taker");
@@ -155,12 +117,7 @@ expect Scene.name == MainGamePlay within 10)");
   ASSERT_EQ(Global::playerSide, kAllies);
 
   GameProcess holder(server, "Holder", "skyrend-drive --real-time --seed 14");
-  holder.send(R"(tap Continue within 5
-expect-text "Welcome to Skyrend" within 3
-tap No
-tap OK
-tap "To battle"
-tap "Online battle" within 1
+  holder.send(toTheBattleMenu("\"Online battle\"") + R"(
 tap Difficulty
 tap Arcade
 tap Stalingrad
@@ -170,7 +127,14 @@ get Global.playerSide
 expect-text "We're losing control of Mamayev Kurgan" within 150
 expect-text "The enemy has captured Mamayev Kurgan" within 150
 get "Blue Points:Text.text"
-get "Red Points:Text.text")");
+get "Red Points:Text.text"
+expect-text "We're losing control of Tractor Works" within 150
+expect-text "The enemy has captured Tractor Works" within 150
+expect-text "Battle lost!" within 10
+expect Scene.name == MainUI within 30
+wait 3
+get Outcome:Text.text
+get GlobalGameSession.my_victories)");
   ASSERT_TRUE(playUntil(
       taker, [&] { return contains(holder.output(), "Global.playerSide"); }, 120))
       << holder.output();
@@ -193,6 +157,31 @@ get "Red Points:Text.text")");
       << holder.output();
   EXPECT_TRUE(contains(holder.output(), "Blue Points:Text.text = 0%")) << holder.output();
   EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.output();
+
+  // The other base too, and with every base the Allies win the battle.
+  circleOver(
+      taker, pilot, "Works Site", [] { return holdOn("Works Site") >= 100; }, 320, seen);
+  taker.picture("base-works-taken");
+  circleOver(
+      taker, pilot, "Works Site",
+      [] {
+        return std::ranges::any_of(Driver::texts(), [](const std::string& text) {
+          return contains(text, "Victory belongs to our team!");
+        });
+      },
+      10, seen);
+  EXPECT_TRUE(contains(seen, "We're about to take control of Tractor Works")) << seen;
+  EXPECT_TRUE(contains(seen, "We have secured Tractor Works")) << seen;
+  taker.awaitMenu(30);
+  taker.wait(3);
+  taker.picture("base-capture-summary");
+  EXPECT_EQ(Driver::value("Outcome:Text.text").describe(), "Victory!!");
+  EXPECT_EQ(GlobalGameSession::my_victories, 1);
+  EXPECT_TRUE(playUntil(
+      taker, [&] { return contains(holder.output(), "GlobalGameSession.my_victories"); }, 200))
+      << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary")) << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "my_victories = 0")) << holder.output();
   EXPECT_EQ(holder.finish(), 0) << holder.output();
 }
 
@@ -205,14 +194,7 @@ TEST(Journey, SubMissionsRunOnTheMastersClockAndGoOnWhenTheMasterLeaves) {
   const ServerProcess server;
   Newcomer master(true);
   playOn(server, "Anchor");
-  master.open({"Online battle"});
-  master.run(R"(tap Difficulty
-tap Historical
-tap Hamburg
-expect Scene.name == MainGamePlay within 10
-expect "Room Select:Object.active" == true within 20
-tap "Create New Room"
-expect "Room Select:Object.active" == false within 10)");
+  hostHistoricalRoom(master, "Hamburg");
   master.awaitAircraft();
   master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Altona"); }, 40,
                    "no objective came");
@@ -276,21 +258,25 @@ std::vector<Ref<Object>> gunsAtLae() {
   return guns;
 }
 
-/// Makes passes at the first gun at Lae until it is gone, as a pilot strafes: in low from some
-/// kilometres off, lined up from 900 m and firing inside 400 m, and out again with a firm pull
-/// while there is height in hand.
+/// Makes passes at the first gun at Lae until it is gone, as a pilot strafes flak: in low from some
+/// kilometres off, weaving while the gun has him in reach so that its lead is wrong, steady on it
+/// for the last few seconds, firing inside 650 m while the aim is good, and out again with a firm
+/// pull while there is height in hand.
 void strafeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
-  constexpr float kRunIn = 3000;     // m: he turns in from this far off
-  constexpr float kDiveFrom = 1500;  // m: and points the guns at it from here
-  constexpr float kLongestShot = 400, kShortestShot = 230;  // m
-  constexpr float kRunHeight = 150, kOutHeight = 300;       // m above the gun
-  constexpr float kLowest = 15;   // m above the ground, and a second's sink
-  constexpr float kSteady = 900;  // m: from here he aims no more
+  constexpr float kRunIn = 3500;      // m: he turns in from this far off
+  constexpr float kWeaveFrom = 2600;  // m: the gun reaches 2000 m
+  constexpr float kAimFrom = 1000;    // m: and from here he points the guns at it
+  constexpr float kLongestShot = 650, kShortestShot = 200;  // m
+  constexpr float kGoodAim = 0.8f;                          // degrees
+  constexpr float kRunHeight = 220, kOutHeight = 350;       // m above the gun
+  constexpr float kWeave = 25;     // degrees either side of the gun's bearing
+  constexpr float kWeaveTime = 5;  // s for a weave to the left and back from the right
+  constexpr float kLowest = 20;    // m above the ground, and a second and a quarter's sink
   enum class Leg { In, Pull, Out };
   const std::string name = gunsAtLae().at(0)->name();
   Leg leg = Leg::In;
   float away = 0;  // degrees: his heading out
-  bool firing = false, steady = false;
+  bool firing = false, aiming = false;
   const auto trigger = [&](bool on) {
     if (std::exchange(firing, on) == on) return;
     for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, on);
@@ -299,30 +285,35 @@ void strafeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
       [&] {
         const std::vector<Ref<Object>> guns = gunsAtLae();
         const SimAircraft& state = pilot.state();
-        if (guns.empty() || guns[0]->name() != name) {
-          trigger(false);
-          if (leg != Leg::Pull) return true;
-        }
-        const Vec3 way =
-            guns.empty() ? Vec3() : guns[0]->position() - Newcomer::player().position();
+        const bool gone = guns.empty() || guns[0]->name() != name;
+        if (gone) trigger(false);
+        if (gone && leg != Leg::Pull) return true;
+        const Vec3 way = gone ? Vec3() : guns[0]->position() - Newcomer::player().position();
         const float range = std::hypot(way.x, way.z);
         const float bearing = atan2Deg(way.x, way.z);
-        const float above = guns.empty() ? 0 : fromSeaLevel(guns[0]->position()).y;
+        const float above = gone ? 0 : fromSeaLevel(guns[0]->position()).y;
         switch (leg) {
           case Leg::In: {
-            const bool low = state.altitudeAGL < kLowest + std::max(-state.verticalSpeed, 0.f);
+            const bool low =
+                state.altitudeAGL < kLowest + 1.25f * std::max(-state.verticalSpeed, 0.f);
             if (range < kShortestShot || low) {
               leg = Leg::Pull;
               away = Newcomer::player().euler().y;
+              aiming = false;
               trigger(false);
               pilot.holdStick({.elevator = -0.8f, .throttle = 1});
-            } else if (range < kSteady) {
-              // Lined up, he keeps the stick where it is and lets the aircraft run on to it.
-              if (!steady) pilot.holdStick(pilot.stick());
-              steady = true;
-              trigger(range < kLongestShot);
-            } else if (range < kDiveFrom) {
-              pilot.aimAt(guns[0], 110);
+            } else if (range < kAimFrom) {
+              // At the gun itself, a metre below the place of the whole.
+              const Ref<Object> hull = guns[0]->findDescendant("Hull");
+              if (!std::exchange(aiming, true)) pilot.aimAt(hull ? hull : guns[0], 120);
+              trigger(range < kLongestShot && pilot.aimError() < kGoodAim);
+            } else if (range < kWeaveFrom) {
+              // Down towards the height he aims from, along a weave.
+              const float weave = std::sin(static_cast<float>(Clock::precise()) * 2 *
+                                           std::numbers::pi_v<float> / kWeaveTime);
+              const float slope = (range - kAimFrom) / (kWeaveFrom - kAimFrom);
+              pilot.hold({.height = above + kRunHeight * (0.4f + 0.6f * slope),
+                          .heading = bearing + kWeave * weave});
             } else {
               pilot.hold({.height = above + kRunHeight, .heading = bearing});
             }
@@ -332,14 +323,11 @@ void strafeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
             if (state.verticalSpeed > 5) {
               leg = Leg::Out;
               pilot.hold({.height = state.altitude + kOutHeight, .heading = away});
-              if (guns.empty() || guns[0]->name() != name) return true;
+              if (gone) return true;
             }
             break;
           case Leg::Out:
-            if (range > kRunIn) {
-              leg = Leg::In;
-              steady = false;
-            }
+            if (range > kRunIn) leg = Leg::In;
             break;
         }
         return false;
@@ -352,14 +340,7 @@ TEST(Journey, ARaidCountsDownForTheRoomAndALatecomerFliesTheSameOne) {
   LogCapture log;
   Newcomer master(true);
   playOn(server, "Raider");
-  master.open({"Online battle"});
-  master.run(R"(tap Difficulty
-tap Historical
-tap "New Guinea"
-expect Scene.name == MainGamePlay within 10
-expect "Room Select:Object.active" == true within 20
-tap "Create New Room"
-expect "Room Select:Object.active" == false within 10)");
+  hostHistoricalRoom(master, "\"New Guinea\"");
   master.awaitAircraft();
   master.waitUntil([] { return static_cast<bool>(Scene::findTagged("LoadedMission")); }, 40,
                    "no raid was loaded");
@@ -370,17 +351,7 @@ expect "Room Select:Object.active" == false within 10)");
   master.picture("raid-loaded");
 
   GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 13");
-  late.send(R"(tap Continue within 5
-expect-text "Welcome to Skyrend" within 3
-tap No
-tap OK
-tap "To battle"
-tap "Online battle" within 1
-tap Difficulty
-tap Historical
-tap "New Guinea"
-expect Scene.name == MainGamePlay within 10
-expect "Room Select:Object.active" == true within 20
+  late.send(toTheRoomBrowser("\"New Guinea\"") + R"(
 tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 expect "#LoadedMission:Object.active" == true within 60
@@ -396,20 +367,15 @@ get #LoadedMission:Dyn_MissionController.mySide)");
 }
 
 /// The master flies from Nadzab to Lae and strafes its two guns; a latecomer joins between the
-/// passes. It takes off, flies the valley and lines up, but the guns' fire brings the aircraft down
-/// on its first run in at some 800 m, before it is in range, so it does not run by default.
+/// passes. It takes off, flies the valley and weaves in unhurt to 1000 m, but the first gun's fire
+/// takes the P-35 from whole to nothing in the six seconds of steady flight inside 1000 m, and its
+/// rounds, which spread wider than the gun beyond 300 m, have not touched the gun by then; so it
+/// does not run by default.
 TEST(Journey, DISABLED_AStrikeAtLaeEndsTheRaidAndALatecomerFindsTheGunsAlreadyDown) {
   const ServerProcess server;
   Newcomer master(true);
   playOn(server, "Striker");
-  master.open({"Online battle"});
-  master.run(R"(tap Difficulty
-tap Historical
-tap "New Guinea"
-expect Scene.name == MainGamePlay within 10
-expect "Room Select:Object.active" == true within 20
-tap "Create New Room"
-expect "Room Select:Object.active" == false within 10)");
+  hostHistoricalRoom(master, "\"New Guinea\"");
   TestPilot& pilot = master.awaitAircraft(Hands::Kind::Direct);
   ASSERT_EQ(Global::playerSide, kAllies);
   // The other player waits in the room browser while the master flies to Lae.

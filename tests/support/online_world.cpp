@@ -187,19 +187,24 @@ int GameProcess::finish(double seconds) {
   return -1;
 }
 
-std::string toTheRoomBrowser(const std::string& map) {
+std::string toTheBattleMenu(const std::string& kind) {
   return fmt::format(R"(tap Continue within 5
 expect-text "Welcome to Skyrend" within 3
 tap No
 tap OK
 tap "To battle"
-tap "Online battle" within 1
+tap {} within 1)",
+                     kind);
+}
+
+std::string toTheRoomBrowser(const std::string& map) {
+  return toTheBattleMenu("\"Online battle\"") + fmt::format(R"(
 tap Difficulty
 tap Historical
 tap {}
 expect Scene.name == MainGamePlay within 10
 expect "Room Select:Object.active" == true within 20)",
-                     map);
+                                                            map);
 }
 
 }  // namespace skyrend

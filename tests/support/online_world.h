@@ -6,6 +6,9 @@
 
 namespace skyrend {
 
+/// A driver script from the first start of the game to the menu of that kind of battle.
+std::string toTheBattleMenu(const std::string& kind);
+
 /// A driver script from the first start of the game to the room browser of a Historical battle over
 /// that map.
 std::string toTheRoomBrowser(const std::string& map);
