@@ -368,13 +368,16 @@ ServerReply invitationCreate(Visit& visit) {
   }
   const std::int64_t now = unixNow();
   WriteTransaction transaction = visit.writing();
-  // The squadron's invitation to the room is its inviter's while they stay in the room; once they
-  // have left, another member in it takes the invitation over. Other squadrons have their own.
+  // The squadron's invitation to the room is its inviter's while they stay in the room and keep
+  // announcing it; once they have left or stopped, another member in it takes the invitation
+  // over. Other squadrons have their own.
   std::string owner;
-  visit.sql << "SELECT owner_id FROM unit_game_invitations WHERE room_id = :r AND "
+  long long announced = 0;
+  visit.sql << "SELECT owner_id, updated_at FROM unit_game_invitations WHERE room_id = :r AND "
                "squadron_id = :s",
-      soci::use(roomId), soci::use(squadronId), soci::into(owner);
+      soci::use(roomId), soci::use(squadronId), soci::into(owner), soci::into(announced);
   if (visit.sql.got_data() && owner != visit.playerId &&
+      announced >= now - SquadronPaths::kInvitationLifetime &&
       std::ranges::find(live.players, owner) != live.players.end()) {
     throw Refusal(403, 2002, "NotYourOwn", "Another member invites to this room.");
   }
@@ -407,7 +410,8 @@ soci::rowset<soci::row> liveEntries(Visit& visit, const std::string& table,
                                     const std::string& columns, const std::string& version,
                                     std::int64_t since) {
   const std::int64_t heard = unixNow() - LiveRooms::kSilenceLimit;
-  return (visit.sql.prepare << "SELECT " + columns + ", r.player_count, r.allies, r.axis, r.max_players FROM " +
+  return (visit.sql.prepare << "SELECT " + columns +
+                                   ", r.player_count, r.allies, r.axis, r.max_players FROM " +
                                    table +
                                    " e JOIN live_rooms r ON r.region = e.region AND r.name = "
                                    "e.room_id JOIN rooms_processes p ON p.process = r.process "
