@@ -573,6 +573,8 @@ std::vector<LiveRoom> RoomServer::liveRooms() const {
       }
     }
   }
+  // A room that the directory could never name stays out, and with it the harm its name would do.
+  std::erase_if(live, [](const LiveRoom& room) { return !room.reportable(); });
   return live;
 }
 

@@ -337,14 +337,11 @@ std::string withLiveCounts(const std::string& creator, long long allies, long lo
   return fmt::format("{} ({}{}{}{}", creator.substr(0, open), allies, kVersus, axis, kEnd);
 }
 
-/// Who published an entry may refresh or remove it; nobody else.
-void checkOwner(Visit& visit, const std::string& table, const std::string& roomId) {
-  std::string owner;
-  visit.sql << "SELECT owner_id FROM " + table + " WHERE room_id = :r LIMIT 1", soci::use(roomId),
-      soci::into(owner);
-  if (visit.sql.got_data() && owner != visit.playerId) {
-    throw Refusal(403, 2002, "NotYourOwn", "Another player published this room.");
-  }
+/// Whether the invited side of a room holds half its places or more, as the inviting game
+/// itself counts a side full; an invitation to no side in particular never is.
+bool sideIsFull(long long side, long long allies, long long axis, long long maximum) {
+  const long long onSide = side == 1 ? allies : side == 2 ? axis : -1;
+  return onSide >= 0 && static_cast<double>(maximum) * 0.5 <= static_cast<double>(onSide);
 }
 
 ServerReply invitationCreate(Visit& visit) {
@@ -366,17 +363,29 @@ ServerReply invitationCreate(Visit& visit) {
   const long long mode = visit.fields.integer("mode");
   const long long players = visit.fields.integer("playercount");
   const long long side = visit.fields.integer("inviteSide");
-  const int onSide = side == 1 ? live.allies : side == 2 ? live.axis : -1;
-  if (onSide >= 0 && live.maxPlayers * 0.5 <= onSide) {
+  if (sideIsFull(side, live.allies, live.axis, live.maxPlayers)) {
     throw Refusal(409, 2017, "SideFull", "The inviting side of that room is full.");
   }
   const std::int64_t now = unixNow();
   WriteTransaction transaction = visit.writing();
-  checkOwner(visit, "unit_game_invitations", roomId);
+  // The squadron's invitation to the room is its inviter's while they stay in the room and keep
+  // announcing it; once they have left or stopped, another member in it takes the invitation
+  // over. Other squadrons have their own.
+  std::string owner;
+  long long announced = 0;
+  visit.sql << "SELECT owner_id, updated_at FROM unit_game_invitations WHERE room_id = :r AND "
+               "squadron_id = :s",
+      soci::use(roomId), soci::use(squadronId), soci::into(owner), soci::into(announced);
+  if (visit.sql.got_data() && owner != visit.playerId &&
+      announced >= now - SquadronPaths::kInvitationLifetime &&
+      std::ranges::find(live.players, owner) != live.players.end()) {
+    throw Refusal(403, 2002, "NotYourOwn", "Another member invites to this room.");
+  }
   visit.sql << "INSERT INTO unit_game_invitations (room_id, squadron_id, owner_id, version, "
                "terrain, creator, mode, connection, player_count, invite_side, passcode, "
                "updated_at, region) VALUES (:r, :s, :o, :v, :t, :c, :m, :n, :p, :i, :k, :u, :g) "
-               "ON CONFLICT (room_id, squadron_id) DO UPDATE SET version = excluded.version, "
+               "ON CONFLICT (room_id, squadron_id) DO UPDATE SET owner_id = excluded.owner_id, "
+               "version = excluded.version, "
                "terrain = excluded.terrain, creator = excluded.creator, mode = excluded.mode, "
                "connection = excluded.connection, player_count = excluded.player_count, "
                "invite_side = excluded.invite_side, passcode = excluded.passcode, "
@@ -396,12 +405,13 @@ ServerReply invitationRemove(Visit& visit) {
 }
 
 /// The rows of a table of entries whose rooms are open on a rooms process that still reports,
-/// each with the room's player count and side counts after the table's own `columns`.
+/// each with the room's player count, side counts and maximum after the table's own `columns`.
 soci::rowset<soci::row> liveEntries(Visit& visit, const std::string& table,
                                     const std::string& columns, const std::string& version,
                                     std::int64_t since) {
   const std::int64_t heard = unixNow() - LiveRooms::kSilenceLimit;
-  return (visit.sql.prepare << "SELECT " + columns + ", r.player_count, r.allies, r.axis FROM " +
+  return (visit.sql.prepare << "SELECT " + columns +
+                                   ", r.player_count, r.allies, r.axis, r.max_players FROM " +
                                    table +
                                    " e JOIN live_rooms r ON r.region = e.region AND r.name = "
                                    "e.room_id JOIN rooms_processes p ON p.process = r.process "
@@ -411,7 +421,8 @@ soci::rowset<soci::row> liveEntries(Visit& visit, const std::string& table,
 }
 
 /// "room|terrain|creator|version|mode|players|connection|owner|side|passcode+" for each invitation
-/// to an open room; only the squadron's members see the list, and so the passcodes.
+/// to an open room whose invited side has places left; only the squadron's members see the list,
+/// and so the passcodes.
 ServerReply invitationList(Visit& visit) {
   const std::string version = visit.fields.required("version");
   const std::string squadronId = versionSquadron(version);
@@ -425,6 +436,10 @@ ServerReply invitationList(Visit& visit) {
   std::set<std::string> listed;  // a room that two rooms processes report comes once
   for (const soci::row& row : rows) {
     if (!listed.insert(row.get<std::string>(0)).second) continue;
+    if (sideIsFull(wholeNumber(row, 5), wholeNumber(row, 8), wholeNumber(row, 9),
+                   wholeNumber(row, 10))) {
+      continue;  // its inviter drops it at the next announcement
+    }
     list += row.get<std::string>(0) + '|' + row.get<std::string>(1) + '|' +
             withLiveCounts(row.get<std::string>(2), wholeNumber(row, 8), wholeNumber(row, 9)) +
             '|' + version + '|' + std::to_string(wholeNumber(row, 3)) + '|' +

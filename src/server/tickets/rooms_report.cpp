@@ -1,10 +1,48 @@
 #include "server/tickets/rooms_report.h"
 
+#include <array>
 #include <boost/json.hpp>
+#include <cstdint>
 
 namespace skyrend {
 
 namespace json = boost::json;
+
+namespace {
+
+/// Short, well-formed UTF-8 with no control character.
+bool travels(std::string_view text) {
+  if (text.size() > LiveRoom::kLongestText) return false;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x20 || lead == 0x7f) return false;
+    // The code point's length by its first byte, and the least value that this length may carry,
+    // so that overlong forms and surrogates are refused as well.
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xe  ? 3
+                       : (lead >> 3) == 0x1e ? 4
+                                             : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) return false;
+    std::uint32_t point = length == 1 ? lead : lead & (0x7fU >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
+      if ((next & 0xc0) != 0x80) return false;
+      point = (point << 6) | (next & 0x3fU);
+    }
+    static constexpr std::array<std::uint32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
+    if (point < kLeast.at(static_cast<std::size_t>(length)) || point > 0x10ffff ||
+        (point >= 0xd800 && point <= 0xdfff)) {
+      return false;
+    }
+    at += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LiveRoom::reportable() const { return travels(name) && travels(gameVersion); }
 
 std::string RoomsReport::encode() const {
   json::array listed;

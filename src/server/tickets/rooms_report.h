@@ -23,6 +23,15 @@ struct LiveRoom {
   bool visible = true;
   bool passcode = false;  ///< whether joiners must give one
 
+  /// The longest room name or lobby version that a report carries; the directory and the
+  /// invitations take no longer name.
+  static constexpr std::size_t kLongestText = 256;
+
+  /// Whether the room's name and version can travel in a report: no longer than `kLongestText`,
+  /// in UTF-8 and without control characters, so that no player's choice of a name makes the
+  /// report of every room unreadable or too long for the services.
+  bool reportable() const;
+
   bool operator==(const LiveRoom&) const = default;
 };
 

@@ -210,5 +210,26 @@ TEST_F(RoomServerTest, ReportsItsRoomsWithTheAccountsOfTheirTicketsAndTheirSides
   EXPECT_EQ(server_.liveRooms().size(), 1);
 }
 
+// A room whose name could never be in the directory stays out of the report, which one such name
+// would otherwise make unreadable or too long, and so empty the directory of every room.
+TEST_F(RoomServerTest, ReportsOnlyTheRoomsWhoseNamesTheDirectoryCouldHold) {
+  const std::vector<std::string> names{"\xff\xfe", "Over\xc0\xafwide", "Tab\tbed",
+                                       std::string(LiveRoom::kLongestText + 1, 'a'),
+                                       "Schn\xc3\xa9"
+                                       "e \xe2\x9c\x88"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int peer = 10 + static_cast<int>(i);
+    const std::string user = fmt::format("user{}", peer);
+    server_.connected(peer);
+    say(peer, {Op::Login, "eu", "1.0", user, user, true, key_.sign({user, user, "", 100})});
+    say(peer, {Op::CreateRoom, room_protocol::packRoom({.name = names[i]}, {}), ""});
+  }
+  const std::vector<LiveRoom> live = server_.liveRooms();
+  ASSERT_EQ(live.size(), 2);
+  EXPECT_EQ(live[1].name, names.back()) << "other scripts than Latin travel";
+  const RoomsReport report{.process = "p", .sent = 1, .rooms = live};
+  EXPECT_EQ(RoomsReport::decode(report.encode()), report);
+}
+
 }  // namespace
 }  // namespace skyrend

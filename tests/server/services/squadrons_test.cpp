@@ -368,6 +368,42 @@ TEST_P(Squadron, TheDirectoryAndInvitationsFollowTheLiveRoom) {
       std::string::npos)
       << listed;
 
+  // The squadron's invitation stays its inviter's while they are in the room and announce it,
+  // and passes to another member in it once they stop or go; another squadron invites its own.
+  EXPECT_EQ(code(as("Ace").get(invite("Hard"))), 2002);
+  {
+    Database database(services_->folder() + "/services.db", services_->database(), 1);
+    soci::session sql(database.pool());
+    sql << "UPDATE unit_game_invitations SET updated_at = updated_at - 61 WHERE room_id = 'Hard'";
+  }
+  ASSERT_EQ(as("Ace").get(invite("Hard")).status, 200) << "the one who stopped announcing";
+  const std::string other = std::string(as("Dee")
+                                            .call("CreateGroup", {{"groupName", "jg53"}})
+                                            .json()
+                                            .at("group")
+                                            .at("id")
+                                            .as_string());
+  ASSERT_EQ(as("Dee")
+                .get("/Unit/Create.php?id=" + other +
+                     "&tag=jg53&name=Second&desc=Fighters"
+                     "&motto=On&email=" +
+                     queryValue("cmd@jg53.example"))
+                .status,
+            200);
+  rooms.report({liveRoom("Hard", {"Cee", "Dee", "p3"}, 2, 1), locked, small});
+  ASSERT_EQ(as("Cee").get(invite("Hard")).status, 200) << "the one who left";
+  const std::string theirs = "3.3_" + other + "_eu";
+  std::string theirInvite = invite("Hard");
+  theirInvite.replace(theirInvite.find(version), version.size(), theirs);
+  ASSERT_EQ(as("Dee").get(theirInvite).status, 200);
+  EXPECT_EQ(as("Dee").get("/UnitGameInvitation/List.php?version=" + theirs).body.find("Hard|"), 0U);
+  EXPECT_NE(invitations().find("Hard|"), std::string::npos) << "one squadron's stays its own";
+  // A side that fills leaves the list at once, before its inviter removes the invitation.
+  ASSERT_NE(invitations().find("Small|"), std::string::npos);
+  small.axis = 2;
+  rooms.report({hard, locked, small});
+  EXPECT_EQ(invitations().find("Small|"), std::string::npos) << invitations();
+
   // A room that stops taking players leaves the lists; one that ends takes its entries along.
   hard.open = false;
   rooms.report({hard, small});
