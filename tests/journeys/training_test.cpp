@@ -310,9 +310,10 @@ void intercept(Hands::Kind hands) {
 }
 
 TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
-/// The keys pressed late, for human lengths of time: he climbs to the bombers, but comes at them
-/// too fast, swings past and seldom holds his sight on one, and their gunners and the ground take
-/// him; he scores on no seed yet, so it does not run by default.
+/// The keys pressed late, for human lengths of time. Climbing at his best climbing speed he meets
+/// the bombers head-on and below them, slower than they fly; turned after them, his late hands
+/// keep the sight twenty to sixty degrees off, and he swings past or falls away below. He scores
+/// on no seed yet, so it does not run by default.
 TEST(Journey, DISABLED_AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
