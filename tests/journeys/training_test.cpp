@@ -113,14 +113,11 @@ TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   expectAward(pupil, 500);
 }
 
-TEST(Journey, TrainingDiveBombing) {
-  Newcomer pupil;
-  pupil.open({"Open Training", "Train Dive Bombing"});
-  TestPilot& pilot = pupil.awaitAircraft();
-  const SimAircraft& state = pilot.state();
+/// Up to the bombs' hit: false if they missed, or the mark never came to the ship.
+bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
   read(pupil, "Welcome to Pearl Harbor", 5);
   for (int i = 0; i < 3 && !Driver::shows("Bombs x 3"); ++i) pupil.run("key Tab\nwait 0.5");
-  flyThroughRing(pupil, pilot, 70);
+  flyThroughRing(pupil, pilot, 70, clumsy ? 150 : 40);
   read(pupil, "IDLE your throttle", 8);
 
   // It dives at a point beyond the ship, so that the bombs' mark creeps up on it.
@@ -130,24 +127,54 @@ TEST(Journey, TrainingDiveBombing) {
   beyond.setPosition(ship.position() +
                      normalized(horizontal(Newcomer::player().forward())) * 250.f);
   pilot.aimAt(beyond, 0);
+  // He sees the bombs' mark on the water, and steers it onto the ship as he dives.
+  if (clumsy) pilot.fire(true);
   read(pupil, "RELEASE bombs NOW!", 40);
-  pupil.picture("training_dive");
-  pupil.waitUntil([&] { return distance(mark.position(), ship.position()) < 45; }, 10,
-                  "the mark never came to the ship");
+  pupil.picture(clumsy ? "training_clumsy_dive" : "training_dive");
+  if (!runUntil([&] { return distance(mark.position(), ship.position()) < 45; }, 10)) {
+    std::cout << "the mark never came to the ship\n";
+    return false;
+  }
+  if (clumsy) pupil.wait(Hands::kReaction);
   pupil.run("key Space\nwait 0.3\nkey Space\nwait 0.3\nkey Space");
+  pilot.fire(false);
   pilot.hold({.height = 400, .bank = 0});
-  pupil.waitUntil([] { return GlobalGameSession::my_Ground_kills == 1; }, 15, "the bombs missed");
+  if (!runUntil([] { return GlobalGameSession::my_Ground_kills == 1; }, 15)) {
+    std::cout << "the bombs missed\n";
+    return false;
+  }
+  return true;
+}
+
+/// A clumsy pupil sees the mark reach the ship a reaction time late, and his dive is a few degrees
+/// off as he judges it; when he misses, he restarts the lesson, up to three tries.
+void diveBomb(Hands::Kind hands) {
+  const bool clumsy = hands != Hands::Kind::Keys;
+  const int tries = clumsy ? 3 : 1;
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Dive Bombing"});
+  TestPilot* pilot = &pupil.awaitAircraft(hands);
+  for (int attempt = 1; !diveOnTheShip(pupil, *pilot, clumsy); ++attempt) {
+    ASSERT_LT(attempt, tries) << "no hit in " << tries << " tries";
+    pupil.run("key Escape\ntap Restart within 1");
+    pilot = &pupil.awaitAircraft(hands, attempt);
+  }
+  const SimAircraft& state = pilot->state();
 
   pupil.waitUntil([] { return marked().name() == "Touchdown"; }, 15, "no way home was shown");
   const Object& runway = marked();
+  Object& beyond = Scene::create("Home");
   beyond.setPosition(runway.pointToWorld({0, 300, -4200}));
-  pilot.flyTo(beyond, 75);
+  pilot->flyTo(beyond, 75);
   pupil.waitUntil([&] { return distance(beyond.position(), Newcomer::player().position()) < 700; },
                   200, "it did not find the way home");
   EXPECT_LT(state.altitude, 500);
-  land(pupil, pilot);
+  land(pupil, *pilot);
   expectAward(pupil, 2000);
 }
+
+TEST(Journey, TrainingDiveBombing) { diveBomb(Hands::Kind::Keys); }
+TEST(Journey, AClumsyPupilDiveBombsTheShipAndLands) { diveBomb(Hands::Kind::Clumsy); }
 
 TEST(Journey, TrainingAerialGunnery) {
   Newcomer pupil;
@@ -271,16 +298,23 @@ void shootDownTwo(Newcomer& pupil) {
   if (const Ref<TestPilot> pilot = Scene::first<TestPilot>()) pilot->hold({.height = 2000});
 }
 
-TEST(Journey, TrainingBomberIntercept) {
+void intercept(Hands::Kind hands) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Intercept"});
-  ASSERT_TRUE(pupil.awaitAircraft().onGround());
+  ASSERT_TRUE(pupil.awaitAircraft(hands).onGround());
   read(pupil, "Welcome to Bomber Intercept", 5);
   shootDownTwo(pupil);
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
   read(pupil, "USA", 0);  // the lesson's Zero was lent: the player's own nation is back
 }
+
+TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
+/// The keys pressed late, for human lengths of time. Climbing at his best climbing speed he meets
+/// the bombers head-on and below them, slower than they fly; turned after them, his late hands
+/// keep the sight twenty to sixty degrees off, and he swings past or falls away below. He scores
+/// on no seed yet, so it does not run by default.
+TEST(Journey, DISABLED_AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target and follows a near one at two to four hundred metres, firing in

@@ -40,7 +40,7 @@ void Newcomer::open(std::initializer_list<const char*> controls) {
   for (const char* control : controls) tap(control, 1);
 }
 
-TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
+TestPilot& Newcomer::awaitAircraft(Hands::Kind hands, int attempt) {
   waitUntil(
       [] {
         const auto room = Scene::first<GameManagerNETSurvival>();
@@ -48,7 +48,9 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
       },
       30, "no aircraft came");
   hands_ = hands;
-  TestPilot& pilot = TestPilot::board(player(), hands, static_cast<std::uint32_t>(soakSeed()));
+  constexpr int kOtherLuck = 7919;
+  TestPilot& pilot = TestPilot::board(
+      player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * attempt));
   if (pilot.state().altitudeAGL > 30) {
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
     // He would not follow an enemy far below the height at which the fight began.

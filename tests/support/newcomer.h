@@ -19,8 +19,9 @@ class Newcomer : private TempFolder, public Driver {
   /// Declines the tour, and taps the kind of battle and then each further control.
   void open(std::initializer_list<const char*> controls);
 
-  /// Returns when the loading panel has gone, with the hands on the keys.
-  TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys);
+  /// Returns when the loading panel has gone, with the hands on the keys. Each `attempt` of the
+  /// same newcomer has luck of its own.
+  TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys, int attempt = 0);
   /// Shot down or out of ammunition, it first restarts from the pause panel, and flies the new
   /// aircraft with the hands it last awaited one with.
   TestPilot& fitAircraft();

@@ -203,7 +203,8 @@ void TestPilot::rollAndClimb() {
   if (pace < kLiftOffSpeed && now.altitudeAGL < 5) {
     stick_.elevator = 0;
   } else {
-    climbAt(pace < kSafeSpeed ? 2 : 5);
+    // Off the ground below the lift-off speed, he lets the speed build before he climbs.
+    climbAt(pace < kLiftOffSpeed ? 0.3f : pace < kSafeSpeed ? 2 : 5);
   }
   if (now.altitudeAGL > 30 && pace > kSafeSpeed) task_ = Task::Hold;
 }
@@ -216,13 +217,18 @@ void TestPilot::approach() {
   touchedDown_ = touchedDown_ || onGround();
   if (touchedDown_) {
     stick_.throttle = stick_.elevator = 0;
-    steerOnGround(runway);
+    // Down off the centre line, he steers back towards it as he rolls.
+    steerOnGround(runway - clamp(atan2Deg(place.x, 80), -10, 10));
     return;
   }
 
   stick_.rudder = 0;
-  turnTo(runway - clamp(atan2Deg(place.x, 10 * now.fwdAirspeed), -40, 40), clamp(place.y, 3, 25));
+  // A late hand lines up over a longer way, or it swings from side to side of the runway.
+  const float lineUpIn = (clumsy_ ? 15.f : 10.f) * now.fwdAirspeed;
+  turnTo(runway - clamp(atan2Deg(place.x, lineUpIn), -40, 40), clamp(place.y, 3, 25));
   keepSpeed(kApproachSpeed * now.stallSpeed);
+  // He closes the throttle as he flares, or he floats far down the runway.
+  if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
   const float slope = tanDeg(kGlideSlope);
   const float tooHigh = place.y + place.z * slope;
   const float glide = clamp(now.fwdGndspeed * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
@@ -269,7 +275,8 @@ float TestPilot::rollGain() const {
 }
 
 void TestPilot::climbAt(float rate) {
-  constexpr float kResponse = 0.7f;                 // per second
+  // A late hand asks less of the climb at once, or the nose bobs ever wider.
+  const float kResponse = clumsy_ ? 0.35f : 0.7f;   // per second
   constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
   constexpr float kZeroLiftAlpha = -1.6f;
   const SimAircraft& now = *state_;

@@ -1,0 +1,131 @@
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/flight/sim_plane_auto_pilot.h"
+#include "game/flight/systems/sim_landing_gear.h"
+#include "soak/soak.h"
+#include "support/battle.h"
+#include "support/test_pilot.h"
+
+namespace skyrend {
+namespace {
+
+constexpr float kCircuitHeight = 300;  // m above the runway
+constexpr int kTries = 3;
+
+struct Kind {
+  const char* name;
+  const char* vehicle;
+  AircraftType type;
+};
+
+class JourneyClumsyLanding : public testing::TestWithParam<Kind> {};
+
+bool intact(const Ref<Object>& aircraft) {
+  return aircraft && aircraft->active() && !contains(aircraft->name(), "downed");
+}
+
+/// One try from the runway at which the battle puts him, round the circuit and down on it again:
+/// true if he stops on his wheels on the runway.
+bool tryToLand(Battle& battle, std::uint32_t seed) {
+  const Ref<Object> aircraft = Battle::player();
+  TestPilot& pilot = TestPilot::board(*aircraft, Hands::Kind::Clumsy, seed);
+  if (aircraft->getBelow<SimPlaneAutoPilot>()->activate_auto_pilot)
+    pilot.hands().tap("Auto Button");
+  const SimAircraft& state = pilot.state();
+  const auto gear = aircraft->getBelow<SimLandingGear>();
+  if (!pilot.onGround()) {
+    std::cout << "  it did not start on the ground\n";
+    return false;
+  }
+  const float heading = aircraft->euler().y, runway = state.altitude;
+  Object& threshold = Scene::create("Threshold");
+  threshold.setPose(aircraft->position(), fromEuler(0, heading, 0));
+  std::string last;
+  const auto alive = [&](const std::function<bool()>& done) {
+    return [&aircraft, &state, &last, runway, done] {
+      if (!intact(aircraft)) {
+        std::cout << "  it came down; last seen " << last << "\n";
+        return true;
+      }
+      last = fmt::format(
+          "{:.0f} m above the runway at {:.0f} m/s, climbing {:.1f} m/s, bank {:.0f}",
+          state.altitude - runway, state.fwdAirspeed, state.verticalSpeed, state.bankAngle);
+      return done();
+    };
+  };
+  try {
+    pilot.takeOff({.height = state.altitude + kCircuitHeight, .heading = heading});
+    // As the hint has it: the wheels come up once he is off the runway and going up.
+    battle.waitUntil(alive([&] { return state.altitudeAGL > 15 && state.verticalSpeed > 0; }), 120,
+                     "it did not take off");
+    if (!intact(aircraft)) return false;
+    pilot.hands().tap("Gear Button");
+    // Straight ahead until there is room to turn in.
+    battle.waitUntil(alive([&] { return state.altitude > runway + 150; }), 240, "it did not climb");
+    if (!intact(aircraft)) return false;
+    for (const Vec3 corner : {Vec3(1800, kCircuitHeight, 3000),
+                              {1800, kCircuitHeight, -4500},
+                              {0, kCircuitHeight, -5200}}) {
+      Object& point = threshold.addChild("Corner", corner);
+      pilot.flyTo(point, 1.9f * state.stallSpeed);
+      battle.waitUntil(
+          alive([&] { return distance(aircraft->position(), point.position()) < 600; }), 200,
+          "it missed a corner of the circuit");
+      if (!intact(aircraft)) return false;
+    }
+    pilot.hands().tap("Gear Button");
+    pilot.land(threshold.addChild("Aiming Point", kForward * 60.f));
+    battle.waitUntil(alive([&] { return pilot.onGround(); }), 300, "it did not touch down");
+    if (!intact(aircraft)) return false;
+    const Vec3 down = threshold.pointToLocal(aircraft->position());
+    std::cout << "  down " << down.x << " aside, " << down.z << " along\n";
+    battle.waitUntil(alive([&] { return pilot.onGround() && state.fwdGndspeed < 5; }), 300,
+                     "it did not land");
+  } catch (const DriveError& error) {
+    std::cout << "  " << error.what() << "; last seen " << last << "\n";
+    return false;
+  }
+  if (!intact(aircraft) || !gear->isGearDown) return false;
+  const Vec3 stop = threshold.pointToLocal(aircraft->position());
+  std::cout << "  stopped " << stop.x << " m aside, " << stop.z << " m along\n";
+  const auto below =
+      Physics::raycast(aircraft->position() + kUp * 50.f, -kUp, kInfinity, layers::kSurfaceMask);
+  const bool paved = below && below->collider->tag() == "PavedSurface";
+  if (!paved) std::cout << "  off the paving\n";
+  return paved;
+}
+
+/// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
+/// of time, and the bank misjudged by a few degrees. One landing in three tries passes.
+TEST_P(JourneyClumsyLanding, ByKeys) {
+  Battle battle(
+      {.vehicle = GetParam().vehicle, .type = GetParam().type, .difficulty = GameDiffMode::Hard});
+  battle.wait(2);
+  const auto seed = static_cast<std::uint32_t>(soakSeed());
+  int tries = 0;
+  bool landed = false;
+  while (!landed && tries < kTries) {
+    if (tries > 0) {
+      battle.run("wait 3\nkey Escape\ntap Restart within 1\nwait 1");
+      battle.awaitControls();
+      battle.wait(2);
+    }
+    landed = tryToLand(battle, seed * kTries + static_cast<std::uint32_t>(tries));
+    ++tries;
+    std::cout << GetParam().name << " try " << tries << (landed ? ": landed\n" : ": failed\n");
+  }
+  battle.picture(std::string("clumsy_landing_") + GetParam().name);
+  EXPECT_TRUE(landed) << "no landing in " << kTries << " tries";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, JourneyClumsyLanding,
+                         testing::Values(Kind{"Fighter", "US_P51D", AircraftType::land_fighter},
+                                         Kind{"DiveBomber", "SBD", AircraftType::bomber},
+                                         Kind{"TorpedoBomber", "UK_HAMPDEN", AircraftType::bomber},
+                                         Kind{"HeavyBomber", "US_B17G",
+                                              AircraftType::heavy_bomber}),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace skyrend
