@@ -115,6 +115,9 @@ void NetworkCullingHandlerAI::onOverlay() {
       rows.push_back(unit->activeCells);
     }
   }
+  // A unit that has not yet moved has no cells to add to another's.
+  if (rows.size() > 1)
+    std::erase_if(rows, [](const std::vector<int>& cells) { return cells.empty(); });
   const int levels = cullArea ? cullArea->numberOfSubdivisions : 0;
   std::string group, inside = "Inside cells:", subscribed = "Subscribed cells:";
   for (const int id : groups) group += (group.empty() ? "" : " / ") + toText(id);
@@ -133,13 +136,18 @@ void NetworkCullingHandlerAI::onOverlay() {
   const float block = kLine * (2 + 2 * lines);
   // From the screen's foot, unless the controls there would be covered: then above them, with
   // the same room below as at the foot, which keeps the captions over those controls clear too.
+  // A block too tall for the room between them goes beside them.
   const float foot = Screen::size().y;
   const Rect wanted{kLeft, foot - block, kWidth, block};
-  const std::optional<Rect> clear = clearPlace(wanted, controlsInView(), true);
-  const float top = clear ? clear->y : foot - block;
-  Overlay::label({kLeft, top, kWidth, kLine * 2}, group, kStyle);
-  Overlay::label({kLeft, top + kLine, kWidth, kLine * lines}, inside, kStyle);
-  Overlay::label({kLeft, top + kLine * (1 + lines), kWidth, kLine * lines}, subscribed, kStyle);
+  std::optional<Rect> clear = clearPlace(wanted, controlsInView(), true);
+  if (!clear) clear = clearPlace(wanted, controlsInView());
+  const Vec2 corner = clear ? clear->corner() : wanted.corner();
+  const auto at = [&](float line, float height) {
+    return Rect{corner.x, corner.y + kLine * line, kWidth, kLine * height};
+  };
+  Overlay::label(at(0, 2), group, kStyle);
+  Overlay::label(at(1, lines), inside, kStyle);
+  Overlay::label(at(1 + lines, lines), subscribed, kStyle);
 }
 
 COMPONENT(NetworkCullingHandlerSpawner,
