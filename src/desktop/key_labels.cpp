@@ -4,6 +4,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/slider.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/tagged.h"
+#include "game/ui/battle/respawn_prompt.h"
 
 namespace skyrend {
 namespace {
@@ -58,6 +60,12 @@ void KeyHint::onCreate() {
   for (const Ref<KeyHint> other : Scene::all<KeyHint>()) {
     if (other.get() != this) other->object().setActive(false);
   }
+}
+
+void KeyHint::onFrame() {
+  const Ref<Object> vehicle = findPlayer();
+  if (vehicle) hasSpawned_ = true;
+  get<Text>()->setEnabled(!hasSpawned_ || (vehicle && !isLostToThePlayer(*vehicle)));
 }
 
 void KeyList::onCreate() {

@@ -14,13 +14,17 @@ class KeyLabels final : public Component {
 };
 
 /// A line of advice in the Text beside it, in which a name such as "{Gear Button}" or "{roll}"
-/// becomes the key for it. One is shown at a time: the latest takes the earlier away.
+/// becomes the key for it. One is shown at a time: the latest takes the earlier away. It is for a
+/// pilot who still fights, so it stands back while his vehicle is lost.
 class KeyHint final : public Component {
  public:
   std::string onLand;  ///< optional: is said instead to a player who comes with a tank or a gun
 
  private:
   void onCreate() override;
+  void onFrame() override;
+
+  bool hasSpawned_ = false;
 };
 
 /// Fills two columns with the key map.

@@ -69,6 +69,19 @@ TEST(Journey, APlayerWhoseVehicleIsLostIsShownHowToGoOn) {
   EXPECT_FALSE(Driver::shows(prompt));
 }
 
+TEST(Journey, TheBattlesAdviceStandsBackWhileThePilotIsOutOfTheFight) {
+  Battle battle({.mission = "Instant_Dogfight"});
+  battle.wait(5);
+  const std::string advice = "The enemy comes from ahead.";
+  EXPECT_TRUE(Driver::shows(advice));
+  battle.run("key Backspace down");
+  battle.waitUntil([] { return Driver::shows("You bailed out."); }, 10, "no prompt");
+  EXPECT_FALSE(Driver::shows(advice)) << "the advice is for a pilot who still flies";
+  battle.run("key Backspace up\nkey Return\nwait 1");
+  battle.awaitControls();
+  EXPECT_TRUE(Driver::shows(advice)) << "a new aircraft is flown with the same advice";
+}
+
 TEST(Journey, EveryNationsGunStandsOnTheGroundBelowAnAirStart) {
   Battle battle({.difficulty = GameDiffMode::Hard});
   GlobalPilotProfile::selectedCountry = "USA";

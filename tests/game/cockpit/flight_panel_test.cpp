@@ -178,6 +178,10 @@ void expectNoTextOnControls(int width) {
 /// longest hint, which reaches the buttons beside the top of the view.
 void crowdTheView() {
   spawnYaml("{name: Unit, NetworkView: , NetworkCullingHandlerAI: }");
+  // A second unit in other cells writes a second line of cells, which makes the block taller.
+  spawnYaml("{name: Far Unit, NetworkView: , NetworkCullingHandlerAI: }")
+      .get<NetworkCullingHandlerAI>()
+      ->activeCells = {1, 7, 83};
   const Object& eye = Camera::main()->object();
   for (const Vec3 place : {Vec3(-900, -700, 400), Vec3(-1500, -200, 600), Vec3(1500, 300, 700)})
     spawnYaml("{tag: Aircraft, layer: 15, SphereCollider: }").setPosition(eye.pointToWorld(place));

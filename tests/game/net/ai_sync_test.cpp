@@ -71,6 +71,32 @@ TEST_F(AiInARoom, TheDeviceThatRunsAUnitWritesItsCellsOnTheScreen) {
   EXPECT_FALSE(shown("Subscribed cells:\n" + cells)) << "a copy's cells are not this device's";
 }
 
+TEST_F(AiInARoom, SeveralUnitsWriteTheirCellsAsOneBlockThatOverlapsNothing) {
+  const CullArea& area = Scene::create("Area").add<CullArea>();
+  std::vector<std::string> rows;
+  for (const Vec3 place : {Vec3(0, 2000, 0), Vec3(0, 2000, 30), Vec3(60'000, 2000, 60'000)}) {
+    spawnFighter({"Red", 1.f, 0, place, Quat(), 100.f, 0});
+    std::string cells;
+    for (const int cell : area.activeCells(proxy->actor->position())) cells += toText(cell) + " | ";
+    if (std::ranges::find(rows, cells) == rows.end()) rows.push_back(cells);
+  }
+  ASSERT_EQ(rows.size(), 2u) << "two units share a cell, the third flies in another";
+  const auto labels = Overlay::labels();
+  EXPECT_EQ(std::ranges::count(labels, "Subscribed cells:\n" + rows[0] + "\n" + rows[1]), 1);
+
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  std::vector<Rect> inks;
+  for (const auto& [text, ink] : Overlay::written()) {
+    if (text.find("cells:") == std::string::npos) continue;
+    for (const Rect& other : inks) EXPECT_FALSE(overlap(ink, other)) << text;
+    inks.push_back(ink);
+  }
+  EXPECT_EQ(inks.size(), 2u);
+}
+
 TEST_F(AiInARoom, TheMasterIgnoresBadDataAndReportsItsActor) {
   spawnFighter({"Red", "skilful", 0, Vec3(0, 2000, 0), Quat(), 100.f, 0});
   EXPECT_EQ(proxy->teamID, "");

@@ -97,24 +97,57 @@ Ref<Object> NetworkCullingHandlerAI::followed() const {
 
 void NetworkCullingHandlerAI::onOverlay() {
   if (!mine()) return;
-  constexpr float kLeft = 20, kWidth = 200, kHeight = 40;  // pixels
-  constexpr TextStyle kStyle{.size = 16, .color = colors::kWhite, .align = TextAlign::TopLeft};
-  const int levels = cullArea ? cullArea->numberOfSubdivisions : 0;
-  std::string inside = "Inside cells:\n", subscribed = "Subscribed cells:\n";
-  for (std::size_t i = 0; i < activeCells.size(); ++i) {
-    const std::string cell = toText(activeCells[i]) + " | ";
-    if (std::cmp_less_equal(i, levels)) inside += cell;
-    subscribed += cell;
+  // Every unit that this device runs would write at the same place, over one another: the first
+  // writes them all, one line of cells for each unit whose cells differ.
+  std::vector<const NetworkCullingHandlerAI*> units;
+  for (const Ref<NetworkCullingHandlerAI>& unit : Scene::all<NetworkCullingHandlerAI>()) {
+    if (unit->mine()) units.push_back(unit.get());
   }
+  if (units.empty() || units.front() != this) return;
+  constexpr std::size_t kMostRows = 4;
+  std::vector<std::vector<int>> rows;
+  std::vector<int> groups;
+  for (const NetworkCullingHandlerAI* unit : units) {
+    if (std::ranges::find(groups, unit->pView->group) == groups.end()) {
+      groups.push_back(unit->pView->group);
+    }
+    if (rows.size() < kMostRows && std::ranges::find(rows, unit->activeCells) == rows.end()) {
+      rows.push_back(unit->activeCells);
+    }
+  }
+  // A unit that has not yet moved has no cells to add to another's.
+  if (rows.size() > 1)
+    std::erase_if(rows, [](const std::vector<int>& cells) { return cells.empty(); });
+  const int levels = cullArea ? cullArea->numberOfSubdivisions : 0;
+  std::string group, inside = "Inside cells:", subscribed = "Subscribed cells:";
+  for (const int id : groups) group += (group.empty() ? "" : " / ") + toText(id);
+  for (const std::vector<int>& cells : rows) {
+    inside += '\n';
+    subscribed += '\n';
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::string cell = toText(cells[i]) + " | ";
+      if (std::cmp_less_equal(i, levels)) inside += cell;
+      subscribed += cell;
+    }
+  }
+  constexpr float kLeft = 20, kWidth = 200, kLine = 20;  // pixels
+  constexpr TextStyle kStyle{.size = 16, .color = colors::kWhite, .align = TextAlign::TopLeft};
+  const auto lines = static_cast<float>(std::max<std::size_t>(rows.size(), 1) + 1);
+  const float block = kLine * (2 + 2 * lines);
   // From the screen's foot, unless the controls there would be covered: then above them, with
   // the same room below as at the foot, which keeps the captions over those controls clear too.
+  // A block too tall for the room between them goes beside them.
   const float foot = Screen::size().y;
-  const Rect wanted{kLeft, foot - 120, kWidth, 120};
-  const std::optional<Rect> clear = clearPlace(wanted, controlsInView(), true);
-  const float bottom = clear ? clear->y + 120 : foot;
-  Overlay::label({kLeft, bottom - 120, kWidth, kHeight}, toText(pView->group), kStyle);
-  Overlay::label({kLeft, bottom - 100, kWidth, kHeight}, inside, kStyle);
-  Overlay::label({kLeft, bottom - 60, kWidth, kHeight}, subscribed, kStyle);
+  const Rect wanted{kLeft, foot - block, kWidth, block};
+  std::optional<Rect> clear = clearPlace(wanted, controlsInView(), true);
+  if (!clear) clear = clearPlace(wanted, controlsInView());
+  const Vec2 corner = clear ? clear->corner() : wanted.corner();
+  const auto at = [&](float line, float height) {
+    return Rect{corner.x, corner.y + kLine * line, kWidth, kLine * height};
+  };
+  Overlay::label(at(0, 2), group, kStyle);
+  Overlay::label(at(1, lines), inside, kStyle);
+  Overlay::label(at(1 + lines, lines), subscribed, kStyle);
 }
 
 COMPONENT(NetworkCullingHandlerSpawner,

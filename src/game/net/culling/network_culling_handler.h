@@ -49,7 +49,8 @@ class NetworkCullingHandlerPlayer final : public NetworkCullingHandler {
 };
 
 /// On a computer-controlled unit's network object: follows the unit. On the device that runs the
-/// unit it writes its group and cells in the screen's lower left corner.
+/// unit it writes its group and cells in the screen's lower left corner, together with those of
+/// the other units it runs.
 class NetworkCullingHandlerAI final : public NetworkCullingHandler {
  public:
   Ref<AIManagerNET> aiManNET;

@@ -11,11 +11,6 @@
 namespace skyrend {
 namespace {
 
-bool isLost(const Object& vehicle) {
-  const Ref<SimDamageExplode> explosion = vehicle.get<SimDamageExplode>();
-  return isDowned(vehicle) || (explosion && explosion->isExploded);
-}
-
 /// Why the player's vehicle is, or would be, out of the fight, as far as its damage tells. A
 /// vehicle that is gone before a look at it was lost with nobody else's help.
 std::string whyLost(const Object& vehicle) {
@@ -32,6 +27,11 @@ std::string whyLost(const Object& vehicle) {
 
 }  // namespace
 
+bool isLostToThePlayer(const Object& vehicle) {
+  const Ref<SimDamageExplode> explosion = vehicle.get<SimDamageExplode>();
+  return isDowned(vehicle) || (explosion && explosion->isExploded);
+}
+
 COMPONENT(RespawnPrompt, FIELDS(panel, countdown, restartButton, reason), MESSAGES(SlowUpdate));
 
 void RespawnPrompt::onStart() {
@@ -42,7 +42,7 @@ void RespawnPrompt::onStart() {
 void RespawnPrompt::SlowUpdate() {
   const Ref<Object> vehicle = findPlayer();
   if (vehicle) hasSpawned_ = true;
-  const bool lost = !vehicle || isLost(*vehicle);
+  const bool lost = !vehicle || isLostToThePlayer(*vehicle);
   if (vehicle) why_ = whyLost(*vehicle);
   if (reason) reason->setText(why_);
   panel->setActive(hasSpawned_ && lost && !countdown->active());

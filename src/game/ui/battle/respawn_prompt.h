@@ -4,9 +4,12 @@
 
 namespace skyrend {
 
-/// Shows the ways to go on for as long as the player is without a vehicle that can fight.
 class Text;
 
+/// The player's vehicle, downed or blown up, can fight no more.
+bool isLostToThePlayer(const Object& vehicle);
+
+/// Shows the ways to go on for as long as the player is without a vehicle that can fight.
 class RespawnPrompt final : public Component {
  public:
   Ref<Object> panel;
