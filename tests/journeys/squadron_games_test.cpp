@@ -128,8 +128,10 @@ tap Back)",
   EXPECT_TRUE(offeredFirst(bee, "Invitation")) << bee.output();
   EXPECT_TRUE(ace.play("expect-text \" joined.\" within 20", "Scene.name", 30)) << ace.output();
 
-  // Back in the menu, the member finds the same room among the open battles.
-  ASSERT_TRUE(bee.play(R"(key Escape
+  // Back in the menu, the member finds the same room among the open battles. The battle takes its
+  // pilot a moment after the loading panel goes, as for the Commander above, and Escape waits for it.
+  ASSERT_TRUE(bee.play(R"(wait 3
+key Escape
 tap "End battle" within 2
 expect Scene.name == MainUI within 20
 tap Dismiss within 20
