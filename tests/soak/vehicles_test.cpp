@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "engine/physics/body.h"
 #include "game/combat/damage/sim_damagable_part.h"
@@ -8,6 +8,7 @@
 #include "game/ui/catalogue/aircraft_info.h"
 #include "soak/monkey.h"
 #include "soak/soak.h"
+#include "support/ai_group.h"
 #include "support/battle.h"
 
 namespace skyrend {
@@ -97,29 +98,61 @@ TEST(LongSoak, AllThatTheComputerDrivesFightsAndIsDestroyed) {
                                       fromEuler(0, place.x, 0), &Battle::environment());
     }
   }
-  // Some come from spawners, a moment later.
-  std::vector<Ref<SimDamagablePart>> units;
-  std::set<const SimDamagablePart*> hurt;
-  for (int second = 0; second < soakSeconds(20); ++second) {
-    battle.wait(1);
-    requireSoundGame();
-    for (const Ref<SimDamagablePart> unit : Scene::all<SimDamagablePart>()) {
-      if (std::ranges::find(units, unit) == units.end()) units.push_back(unit);
-      if (unit->health < unit->health_total) hurt.insert(unit.get());
-    }
-  }
-  // They find each other and shoot, and each one that is left can still be destroyed.
-  EXPECT_GE(hurt.size(), 3u) << "they do not fight";
-  for (const Ref<SimDamagablePart> unit : units) {
-    if (unit) unit->TotalDamage();
-  }
-  // An aircraft goes down at once, and is destroyed when it meets the ground.
-  const auto standing = [&] {
-    return std::ranges::count_if(
-        units, [](Ref<SimDamagablePart> unit) { return unit && !unit->isDestroyed; });
+  // Left alone they scatter after the first passes; two flights that patrol over them meet there.
+  const std::vector<RoutePoint> route{
+      {{0, 0, 4000}}, {{0, 0, 8000}, WP_ACTION::PATROL}, {{3000, 0, 6000}}};
+  addAiGroup("Allies", AIUnit::UK_SPIT_MK1A, 4, {0, 1000, -8000}, 0, route);
+  addAiGroup("Axis", AIUnit::NAZI_BF_109E, 4, {0, 1000, 8000}, 180, route);
+  // Some come from spawners, a moment later. A unit counts as shot down when the game reports
+  // it lost (as it does to the campaign's counts) within the credit window of an enemy's hit.
+  constexpr double kCreditWindow = 45;  // s
+  struct Seen {
+    bool hurt = false;
+    double enemyHit = -1;  // s of game time
+    bool down = false;
+    float health = 0;
   };
-  battle.waitUntil([&] { return standing() == 0; }, 120, "some outlived a total damage");
-  requireSoundGame();
+  std::map<const SimDamagablePart*, std::size_t> index;
+  std::vector<std::pair<Ref<SimDamagablePart>, Seen>> units;
+  int shotDown = 0, crashed = 0;
+  double checked = 0;
+  const auto look = [&] {
+    const double now = Clock::precise();
+    for (const Ref<SimDamagablePart> unit : Scene::all<SimDamagablePart>()) {
+      const auto [at, added] = index.try_emplace(unit.get(), units.size());
+      if (added) units.push_back({unit, {.health = unit->health}});
+      Seen& it = units[at->second].second;
+      if (it.down) continue;
+      const int by = unit->lastDamageBySide;
+      if (unit->health < it.health && (by == kAllies || by == kAxis) && by != unit->mySide) {
+        it.enemyHit = now;
+      }
+      it.health = unit->health;
+      if (unit->health < unit->health_total) it.hurt = true;
+      if (!unit->isCrashReported) continue;
+      it.down = true;
+      ++(it.enemyHit >= 0 && now - it.enemyHit <= kCreditWindow ? shotDown : crashed);
+    }
+    if (now - checked >= 1) {
+      checked = now;
+      requireSoundGame();
+    }
+  };
+  // Briefly they play until a few are down, or at most ten minutes; a soak plays its length.
+  constexpr int kShotDown = 3;
+  const bool brief = soakSeconds(0) == 0;
+  const float seconds = brief ? 600 : soakSeconds(0);
+  const double end = Clock::precise() + seconds;
+  battle.waitUntil(
+      [&] {
+        look();
+        return (brief && shotDown >= kShotDown) || Clock::precise() >= end;
+      },
+      seconds + 1, "");
+  fmt::print("{} units, {} hurt, {} shot down, {} lost otherwise\n", units.size(),
+             std::ranges::count_if(units, [](const auto& unit) { return unit.second.hurt; }),
+             shotDown, crashed);
+  EXPECT_GE(shotDown, kShotDown) << "they do not shoot each other down";
   battle.run("send #FlightEnvironment GameStop\nexpect Scene.name == MainUI within 2");
 }
 

@@ -150,11 +150,6 @@ void SimDamagablePart::onCollisionEnter(const Collision& collision) {
   crashInto(collision.other.object(), speed);
 }
 
-float SimDamagablePart::impactLimit(const Collision& collision) const {
-  if (collision.own.isWheel() || collision.other.tag() == "PavedSurface") return runwayImpactSpeed;
-  return collision.other.tag() == "GrassSurface" ? grassImpactSpeed : terrainImpactSpeed;
-}
-
 void SimDamagablePart::crashInto(Object& obstacle, float speed) {
   if (!DamageModelV2) UnitExplode();
   const float amount = std::min(speed * health_total * kCrashDamageRate, kWorstCrashDamage);
@@ -171,7 +166,7 @@ void SimDamagablePart::strikeWater() {
   if (isLocalPlayers()) ReportDeath();
   broadcast("StruckWater");
   if (const Ref<Object> parent = object().parent()) parent->sendUp("StruckWater");
-  if (!blownUp_) tellMissions();
+  if (!blownUp_) tellMissions(object());
 }
 
 // The end
@@ -188,7 +183,7 @@ void SimDamagablePart::UnitExplode() {
   if (const Ref<Collider> collider = get<Collider>()) collider->destroy();
   Explode();
   broadcast("Destroyed");
-  if (!struckWater_) tellMissions();
+  if (!struckWater_) tellMissions(object());
   if (isLocalPlayers()) ReportDeath();
   if (autoDestroy) Utils::destroyEverywhere(object());
 }
@@ -206,14 +201,6 @@ void SimDamagablePart::place(const Template& effect, Quat rotation) const {
   const bool standsAlone = unitType == UnitType::BUILDING || unitType == UnitType::GND;
   effect.instantiate(object().position(), rotation,
                      standsAlone ? nullptr : object().parent().get());
-}
-
-void SimDamagablePart::tellMissions() {
-  if (sendDestroyMessageUpward) {
-    sendUp("SimDamageDestroyed", object());
-    broadcast("SimDamageDestroyed", object());
-  }
-  if (endMissionWhenDestroyed) sendUp("MissionEnded", object());
 }
 
 void SimDamagablePart::PilotEjected() {

@@ -2,7 +2,9 @@
 
 #include "engine/core.h"
 #include "engine/physics/listeners.h"
+#include "game/combat/damage/crash_limits.h"
 #include "game/combat/damage/kill_credit.h"
+#include "game/combat/damage/mission_notice.h"
 #include "game/core/kinds.h"
 #include "game/core/layers.h"
 #include "game/core/vehicle/unit_health.h"
@@ -16,10 +18,15 @@ inline constexpr LayerMask kCrashLayers = layerBit(layers::kTerrain) | kAllLayer
 /// False for an observer's shot, and for an amount that is negative or no number.
 bool isHarmful(Vec2 hit);
 
-/// The health of one unit, and the one place that decides armour, crashes and, through its
-/// KillCredit, kill credit and assists. A hit is a vector: the amount, and the attacker's side
-/// (0 the environment, -1 an observer's shot).
-class SimDamagablePart final : public UnitHealth, public CollisionListener, public KillCredit {
+/// The health of one unit, and the one place that decides armour and crashes (by the speeds of its
+/// CrashLimits) and, through its KillCredit, kill credit and assists; its MissionNotice tells the
+/// missions of its end. A hit is a vector: the amount, and the attacker's side (0 the environment,
+/// -1 an observer's shot).
+class SimDamagablePart final : public UnitHealth,
+                               public CollisionListener,
+                               public CrashLimits,
+                               public KillCredit,
+                               public MissionNotice {
  public:
   UnitType unitType = UnitType::GND;
   int mySide = 1;
@@ -30,13 +37,8 @@ class SimDamagablePart final : public UnitHealth, public CollisionListener, publ
   bool autoDestroy = false;         ///< remove the object when the unit explodes
   bool isDestroyed = false;
   Template explosion, flame, ruin;  ///< placed when it explodes; each may be empty
-  bool sendDestroyMessageUpward = false;
-  bool endMissionWhenDestroyed = false;
   bool willDamageWhenCrash = true;  ///< at zero health it explodes, unless it is an aircraft
   bool damageActive = false;        ///< the grace after spawning is over
-  float terrainImpactSpeed = 20;    ///< m/s that it survives against anything
-  float runwayImpactSpeed = 150;    ///< m/s against paving, and on its wheels
-  float grassImpactSpeed = 50;      ///< m/s
   bool isPilotEjected = false;
   Ref<Object> damagableSync;   ///< is told of each hit
   bool DamageModelV2 = false;  ///< neither a crash nor zero health explodes it
@@ -78,9 +80,7 @@ class SimDamagablePart final : public UnitHealth, public CollisionListener, publ
 
   bool isLocalPlayers() const;
   void place(const Template& effect, Quat rotation) const;
-  void tellMissions();
   void joltPlayer(float percent) const;
-  float impactLimit(const Collision& collision) const;
   void crashInto(Object& obstacle, float speed);
   void strikeWater();
   Unit credited() const;
