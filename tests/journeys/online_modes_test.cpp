@@ -370,7 +370,7 @@ get #LoadedMission:Dyn_MissionController.mySide)");
 }
 
 /// The master flies from Nadzab to Lae and strafes its two guns; a latecomer joins between the
-/// passes. It takes off, flies the valley and weaves in, higher than before, taking one or two
+/// passes. It takes off, flies the valley and weaves in at 300 m, taking one or two
 /// hits by 850 m; the weave dies away so that the gun is on the nose when he points at it, and
 /// from 450 m his rounds strike the gun, a third of its health a second. But the gun takes the
 /// P-35 from nine tenths to nothing in the two and a half seconds from 560 m to 280 m, before
