@@ -258,17 +258,18 @@ std::vector<Ref<Object>> gunsAtLae() {
   return guns;
 }
 
-/// Makes passes at the first gun at Lae until it is gone, as a pilot strafes flak: in low from some
-/// kilometres off, weaving while the gun has him in reach so that its lead is wrong, steady on it
-/// for the last few seconds, firing inside 650 m while the aim is good, and out again with a firm
+/// Makes passes at the first gun at Lae until it is gone, as a pilot strafes flak: in from some
+/// kilometres off at a few hundred metres, weaving while the gun has him in reach so that its lead
+/// is wrong, the weave dying away and the height going as he closes so that the gun sits on the
+/// nose when he turns to it, firing inside 500 m while the aim is good, and out again with a firm
 /// pull while there is height in hand.
 void strafeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
   constexpr float kRunIn = 3500;      // m: he turns in from this far off
   constexpr float kWeaveFrom = 2600;  // m: the gun reaches 2000 m
-  constexpr float kAimFrom = 1000;    // m: and from here he points the guns at it
-  constexpr float kLongestShot = 650, kShortestShot = 200;  // m
+  constexpr float kAimFrom = 850;     // m: and from here he points the guns at it
+  constexpr float kLongestShot = 500, kShortestShot = 150;  // m
   constexpr float kGoodAim = 0.8f;                          // degrees
-  constexpr float kRunHeight = 220, kOutHeight = 350;       // m above the gun
+  constexpr float kRunHeight = 300, kOutHeight = 350;       // m above the gun
   constexpr float kWeave = 25;     // degrees either side of the gun's bearing
   constexpr float kWeaveTime = 5;  // s for a weave to the left and back from the right
   constexpr float kLowest = 20;    // m above the ground, and a second and a quarter's sink
@@ -311,9 +312,11 @@ void strafeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
               // Down towards the height he aims from, along a weave.
               const float weave = std::sin(static_cast<float>(Clock::precise()) * 2 *
                                            std::numbers::pi_v<float> / kWeaveTime);
+              // Past two thirds of the way the weave narrows, so that he has the gun ahead of him
+              // when he turns to it, and does not roll over to find it.
               const float slope = (range - kAimFrom) / (kWeaveFrom - kAimFrom);
               pilot.hold({.height = above + kRunHeight * (0.4f + 0.6f * slope),
-                          .heading = bearing + kWeave * weave});
+                          .heading = bearing + kWeave * std::min(slope / 0.35f, 1.f) * weave});
             } else {
               pilot.hold({.height = above + kRunHeight, .heading = bearing});
             }
@@ -367,10 +370,11 @@ get #LoadedMission:Dyn_MissionController.mySide)");
 }
 
 /// The master flies from Nadzab to Lae and strafes its two guns; a latecomer joins between the
-/// passes. It takes off, flies the valley and weaves in unhurt to 1000 m, but the first gun's fire
-/// takes the P-35 from whole to nothing in the six seconds of steady flight inside 1000 m, and its
-/// rounds, which spread wider than the gun beyond 300 m, have not touched the gun by then; so it
-/// does not run by default.
+/// passes. It takes off, flies the valley and weaves in at 300 m, taking one or two
+/// hits by 850 m; the weave dies away so that the gun is on the nose when he points at it, and
+/// from 450 m his rounds strike the gun, a third of its health a second. But the gun takes the
+/// P-35 from nine tenths to nothing in the two and a half seconds from 560 m to 280 m, before
+/// the gun is down; so it does not run by default.
 TEST(Journey, DISABLED_AStrikeAtLaeEndsTheRaidAndALatecomerFindsTheGunsAlreadyDown) {
   const ServerProcess server;
   Newcomer master(true);
