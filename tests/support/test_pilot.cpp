@@ -223,10 +223,9 @@ void TestPilot::followTurn(Vec3 point) {
   const Vec3 sight = normalized(point);
   const Vec3 across(sight.x, sight.y, 0);
   const float off = angleBetween(point, kForward) * kDegToRad;
-  const Vec3 swing = length(across) > 1e-4f
-                         ? object().directionToWorld(normalized(across)) *
-                               (state_->fwdAirspeed * off / kSettling)
-                         : Vec3();
+  const Vec3 swing = length(across) > 1e-4f ? object().directionToWorld(normalized(across)) *
+                                                  (state_->fwdAirspeed * off / kSettling)
+                                            : Vec3();
   Vec3 lift = quarryTurn_ + swing + kUp * kGravity;
   lift -= path * dot(lift, path);
   const Vec3 felt = object().directionToLocal(lift);

@@ -108,8 +108,8 @@ class TestPilot final : public Component {
   std::mt19937 luck_;
   float misjudged_ = 0;  ///< degrees
   std::int64_t judgedAt_ = 0;
-  const Body* judged_ = nullptr;  ///< whose turn he reads
-  Vec3 quarryVelocity_, quarryTurn_;  ///< m/s, and its change in m/s²
+  const Body* judged_ = nullptr;             ///< whose turn he reads
+  Vec3 quarryVelocity_, quarryTurn_;         ///< m/s, and its change in m/s²
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
