@@ -317,10 +317,9 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 TEST(Journey, DISABLED_AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
-/// closes in on a far target and follows a near one at two to four hundred metres, firing in
-/// bursts and walking his tracers on, but mostly trails it by ten to twenty degrees: he scores in
-/// the time on a few seeds only, so it does not run by default.
-TEST(Journey, DISABLED_AClumsyPilotShootsDownTheDogfightLessonsFighters) {
+/// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
+/// firing in bursts and walking his tracers on.
+TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dogfight"});
   pupil.awaitAircraft(Hands::Kind::Mouse);

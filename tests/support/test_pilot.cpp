@@ -20,6 +20,11 @@ constexpr float kSafeSpeed = 1.5f;
 constexpr float kApproachSpeed = 1.35f;
 
 constexpr float kGlideSlope = 4;  // degrees
+/// Degrees off the nose within which a person settles into the turn of the enemy he follows.
+constexpr float kSettleCone = 30;
+
+constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
+constexpr float kZeroLiftAlpha = -1.6f;           // degrees
 
 float headingOf(Vec3 direction) { return atan2Deg(direction.x, direction.z); }
 
@@ -172,6 +177,11 @@ void TestPilot::aim() {
   const float spare = equivalentSpeed() / state_->stallSpeed - kSafeSpeed;
   const float steepest = clamp(30 + 60 * spare, 15, 72);
   keepSpeed(*course_.speed);
+  const Ref<Body> quarry = target_->getAbove<Body>();
+  if (clumsy_ && quarry) {
+    judgeTurn(*quarry);
+    if (angleBetween(point, kForward) < kSettleCone && spare > 0) return followTurn(point);
+  }
   // Far off the nose, he rolls until the target stands above his head and pulls towards it.
   if (angleBetween(point, kForward) > 2 * kFineAim && spare > 0) {
     const float roll = atan2Deg(point.x, point.y) + misjudged_;
@@ -180,7 +190,6 @@ void TestPilot::aim() {
     return pullTo(std::abs(roll) < 30 ? course_.mostAlpha : 3, 0);
   }
   // Behind a turning target it holds the bank that the same turn needs.
-  const Ref<Body> quarry = target_->getAbove<Body>();
   const float turn = quarry && std::abs(sideways) < 4 * kFineAim ? quarry->angularVelocity.y : 0;
   const float steady = atan2Deg(turn * state_->fwdAirspeed, kGravity);
   bankTo(clamp(steady + sideways * 6, -steepest, steepest));
@@ -193,6 +202,40 @@ void TestPilot::aim() {
   }
   const float alpha = state_->alphaProbe->alpha + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
+}
+
+void TestPilot::judgeTurn(const Body& quarry) {
+  constexpr float kJudgedOver = 0.6f;  // s: an eye reads a turn over about so long
+  if (std::exchange(judged_, &quarry) != &quarry) {
+    quarryVelocity_ = quarry.velocity;
+    quarryTurn_ = {};
+    return;
+  }
+  const Vec3 change = (quarry.velocity - std::exchange(quarryVelocity_, quarry.velocity)) / kDt;
+  quarryTurn_ += (change - quarryTurn_) * (kDt / kJudgedOver);
+}
+
+void TestPilot::followTurn(Vec3 point) {
+  // He turns as the enemy turns, and on top of that swings the sight onto the lead so that it
+  // would get there in about this time: a calm hand, not a snatch at the stick.
+  constexpr float kSettling = 1.2f;  // s
+  const Vec3 path = normalized(state_->vFuseGndSpeed);
+  const Vec3 sight = normalized(point);
+  const Vec3 across(sight.x, sight.y, 0);
+  const float off = angleBetween(point, kForward) * kDegToRad;
+  const Vec3 swing = length(across) > 1e-4f ? object().directionToWorld(normalized(across)) *
+                                                  (state_->fwdAirspeed * off / kSettling)
+                                            : Vec3();
+  Vec3 lift = quarryTurn_ + swing + kUp * kGravity;
+  lift -= path * dot(lift, path);
+  const Vec3 felt = object().directionToLocal(lift);
+  // The wings go where the pull must go, and he pulls as hard as the wings face it.
+  stick_.aileron = rollGain() * atan2Deg(felt.x, felt.y);
+  const float load = std::max(felt.y / kGravity, 0.3f);
+  const float alpha = kZeroLiftAlpha + load * degreesPerG() + alphaBias_;
+  const float yaw = atan2Deg(point.x, point.z);
+  stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
+  pullTo(std::min(alpha, course_.mostAlpha), -state_->vFuseAngularLocal.x);
 }
 
 void TestPilot::rollAndClimb() {
@@ -276,19 +319,20 @@ float TestPilot::rollGain() const {
 
 void TestPilot::climbAt(float rate) {
   // A late hand asks less of the climb at once, or the nose bobs ever wider.
-  const float kResponse = clumsy_ ? 0.35f : 0.7f;   // per second
-  constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
-  constexpr float kZeroLiftAlpha = -1.6f;
+  const float kResponse = clumsy_ ? 0.35f : 0.7f;  // per second
   const SimAircraft& now = *state_;
-  const float speed = std::max(equivalentSpeed(), now.stallSpeed);
   const float upright = std::max(cosDeg(now.bankAngle), 0.25f);
   const float pull = clamp((rate - now.verticalSpeed) * kResponse / kGravity, -0.8f, 2);  // g
   const float load = (1 + pull) / upright;
-  const float degreesPerG = square(now.stallSpeed / speed) / kLiftPerDegree;
-  const float alpha = kZeroLiftAlpha + load * degreesPerG + alphaBias_;
-  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f)
-    alphaBias_ += pull * degreesPerG * kDt / 6;
+  const float perG = degreesPerG();
+  const float alpha = kZeroLiftAlpha + load * perG + alphaBias_;
+  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f) alphaBias_ += pull * perG * kDt / 6;
   pullTo(std::min(alpha, course_.mostAlpha), -now.vFuseAngularLocal.x);
+}
+
+float TestPilot::degreesPerG() const {
+  const float speed = std::max(equivalentSpeed(), state_->stallSpeed);
+  return square(state_->stallSpeed / speed) / kLiftPerDegree;
 }
 
 void TestPilot::pullTo(float alpha, float pitchRate) {

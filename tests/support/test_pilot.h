@@ -6,6 +6,7 @@ namespace skyrend {
 
 class SimAircraft;
 class SimAircraftControl;
+class Body;
 
 /// Flies the player's aeroplane as a person would: it watches the flight state and moves nothing
 /// but the stick, the pedals and the throttle. Give it an order and let the scene run.
@@ -72,6 +73,10 @@ class TestPilot final : public Component {
   void onDestroy() override { hands_.letGo(); }
   Vec3 aimPoint() const;
   void aim();
+  /// Reads how the enemy he follows turns, as an eye does: smoothed, and a moment late.
+  void judgeTurn(const Body& quarry);
+  /// Close behind it: turns as it turns, and brings the sight onto the lead.
+  void followTurn(Vec3 point);
   void flyCourse();
   void rollAndClimb();
   void approach();
@@ -83,6 +88,8 @@ class TestPilot final : public Component {
   float rollGain() const;
   /// Of the angle of attack, for each degree that the target stands above the nose.
   float pitchGain() const;
+  /// Of the angle of attack, for each g that the wing must bear at this speed.
+  float degreesPerG() const;
   void climbAt(float rate);
   void pullTo(float alpha, float pitchRate);
   void keepSpeed(float speed);
@@ -101,6 +108,8 @@ class TestPilot final : public Component {
   std::mt19937 luck_;
   float misjudged_ = 0;  ///< degrees
   std::int64_t judgedAt_ = 0;
+  const Body* judged_ = nullptr;             ///< whose turn he reads
+  Vec3 quarryVelocity_, quarryTurn_;         ///< m/s, and its change in m/s²
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
