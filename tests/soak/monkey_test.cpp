@@ -39,7 +39,9 @@ TEST(LongSoak, AMonkeyBreaksNothing) {
 
 TEST(LongSoak, TenBattlesInARowLeaveNothingBehind) {
   Newcomer newcomer;
-  newcomer.open({"Open Dogfight", "Add Axis", "Offer JAPAN_A5M"});
+  // Dive bombers, which a fighter pilot brings down in a few passes: the subject here is what ten
+  // battles leave behind, not how long a duel lasts.
+  newcomer.open({"Open Dogfight", "Add Axis", "Only Bombers", "Offer NAZI_STUKA"});
   newcomer.run("type \"3\"\ntap OK\ntap Fly");
   gameRandom() = RandomStream(soakSeed());
   std::vector<std::size_t> objects, megabytes;
