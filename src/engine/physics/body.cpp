@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 
 #include "engine/content/registration.h"
+#include "engine/physics/world/motion.h"
 #include "engine/physics/world/physics_world.h"
 
 namespace skyrend {
@@ -19,6 +20,8 @@ Vec3 Body::localCenterOfMass() const {
   theSystem<PhysicsWorld>().catchUp();
   return motion_->cluster ? motion_->cluster->solidCenter() : Vec3();
 }
+
+bool Body::resting() const { return motion_ && motion_->asleep(); }
 
 Vec3 Body::worldCenterOfMass() const { return Pose::of(object()).toWorld(localCenterOfMass()); }
 

@@ -53,6 +53,8 @@ class Body final : public Component {
   /// velocity there, less that of gravity. What the game wrote to the velocity between steps does
   /// not count. Nothing for a kinematic body.
   Vec3 feltAcceleration() const { return felt_; }
+  /// Lies still on something, and is left out of the steps until something disturbs it.
+  bool resting() const;
 
   // In N and N·m. They act during the next step only. "Local" means in its own axes.
   void addForce(Vec3 force) { force_ += force; }

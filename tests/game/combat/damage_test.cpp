@@ -356,6 +356,38 @@ children: [{name: A}, {name: B}])");
   }
 }
 
+// On sloping, uneven land, as in a battle, the pieces that a ruin sheds come to rest and are left
+// out of the steps: none goes on rocking on the height field, and none sinks through it.
+TEST(Wrecks, TheFallenPiecesOfAFighterComeToRestOnTheLand) {
+  const auto height = [](float x, float z) {
+    return 0.08f * x + 0.05f * z + 3 * sinDeg(x * 7) * cosDeg(z * 5);
+  };
+  auto field = std::make_shared<HeightField>(HeightField{101, 101, 20});
+  for (float z = -1000; z <= 1000; z += 20) {
+    for (float x = -1000; x <= 1000; x += 20) field->heights.push_back(height(x, z));
+  }
+  spawnYaml("{layer: 8, position: [-1000, 0, -1000]}").add<HeightFieldCollider>().field = field;
+  for (const char* code : {"NAZI_BF_109E", "US_P51D"}) {
+    SCOPED_TRACE(code);
+    Object& ruin = Template::get("wrecks/" + std::string(code)).instantiate({0, 60, 0});
+    ruin.get<Body>()->velocity = {30, -25, 10};
+    std::vector<Ref<Object>> pieces{ruin};
+    for (const char* piece : {"RearFuselage", "LeftWing", "RightWing"}) {
+      pieces.emplace_back(ruin.findDescendant(piece));
+    }
+    Scene::runFor(20);
+    for (const Ref<Object> piece : pieces) {
+      ASSERT_TRUE(piece && piece->get<Body>());
+      const Vec3 center = piece->get<Body>()->worldCenterOfMass();
+      const float ground = field->heightAt(center.x + 1000, center.z + 1000);
+      EXPECT_GT(center.y, ground) << piece->name();
+      EXPECT_TRUE(piece->get<Body>()->resting()) << piece->name();
+    }
+    for (const Ref<Object> piece : pieces) piece->destroy();
+    Scene::settle();
+  }
+}
+
 TEST(Wrecks, ATreeFallsAtItsFiftiethPoint) {
   Object& tree = spawnYaml("{BoxCollider: , DamagableTree: }");
   hit(tree, 49, -1);

@@ -70,13 +70,13 @@ class Motion {
   bool nested = false;
   int depth = 0;  ///< its object's, among those that are nested; after all for one that rides
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
+  bool asleep() const;
 
  private:
   void weigh();
   void measureKinematicMove();
   void restrain();
   Vec3 spinFrom(Vec3 angularImpulse) const;
-  bool asleep() const;
 
   Pose mass_;
   Pose before_;  ///< the same, a step earlier
