@@ -129,7 +129,8 @@ tap Back)",
   EXPECT_TRUE(ace.play("expect-text \" joined.\" within 20", "Scene.name", 30)) << ace.output();
 
   // Back in the menu, the member finds the same room among the open battles. The battle takes its
-  // pilot a moment after the loading panel goes, as for the Commander above, and Escape waits for it.
+  // pilot a moment after the loading panel goes, as for the Commander above, and Escape waits for
+  // it.
   ASSERT_TRUE(bee.play(R"(wait 3
 key Escape
 tap "End battle" within 2
