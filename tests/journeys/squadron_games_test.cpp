@@ -110,8 +110,7 @@ expect "Room Select:Object.active" == true within 20
 tap "Create New Room"
 expect "Room Select:Object.active" == false within 10
 expect Loading:Object.active == false within 60
-wait 3
-key M
+tap "Map Button" within 60
 tap Respawn within 2
 expect-text "Please select a location to spawn." within 2
 tap OK
@@ -129,10 +128,9 @@ tap Back)",
   EXPECT_TRUE(ace.play("expect-text \" joined.\" within 20", "Scene.name", 30)) << ace.output();
 
   // Back in the menu, the member finds the same room among the open battles. The battle takes its
-  // pilot a moment after the loading panel goes, as for the Commander above, and Escape waits for
-  // it.
-  ASSERT_TRUE(bee.play(R"(wait 3
-key Escape
+  // pilot a while after the loading panel goes, longer on a busy machine, and only then can the
+  // pause button be reached: the member presses it as soon as it shows.
+  ASSERT_TRUE(bee.play(R"(tap "Pause Button" within 60
 tap "End battle" within 2
 expect Scene.name == MainUI within 20
 tap Dismiss within 20
