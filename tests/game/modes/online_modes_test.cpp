@@ -1,7 +1,9 @@
+#include "engine/content/template.h"
 #include "engine/ui/slider.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/modes/base_management.h"
 #include "game/modes/online/base_capture_referee.h"
@@ -259,6 +261,27 @@ TEST_F(BaseCapture, APilotInTheZoneTakesItAtTheCaptureSpeedButAWreckDoesNot) {
   EXPECT_EQ(hill.ownerHealth, held);
 }
 
+TEST_F(BaseCapture, AnEnemyVehicleInTheZoneIsHeardOfAndAFriendlyOneIsNot) {
+  const std::pair<int, const char*> visitors[] = {
+      // The base's tag carries its share of control.
+      {layers::kAxisUnits, "We are under attack at Mamayev Kurgan (0%)"},
+      {layers::kAlliedUnits, ""},
+  };
+  Realtime::goOffline();
+  Global::playerSide = kAllies;
+  Template::get("objects/bases/Base_MamayevKurgan").instantiate(&world).setActive(true);
+  for (const auto& [layer, heardOf] : visitors) {
+    heard.lines.clear();
+    Object& visitor = spawnYaml(fmt::format(
+        "{{position: [0, 20, 0], layer: {}, Body: {{kinematic: true}}, SphereCollider: {{radius: 3}}}}",
+        layer));
+    Scene::runFor(0.5f);
+    EXPECT_EQ(heard.all(), heardOf) << layer;
+    visitor.destroy();
+    Scene::runFrame();
+  }
+}
+
 TEST_F(BaseCapture, TheSideThatHoldsEveryBaseCompletelyWins) {
   Realtime::goOffline();
   Global::playerSide = kAxis;
@@ -273,6 +296,29 @@ TEST_F(BaseCapture, TheSideThatHoldsEveryBaseCompletelyWins) {
   Scene::runFor(4.5f);
   EXPECT_EQ(heard.all(), "Victory belongs to our team! | GameStop");
   EXPECT_EQ(GlobalGameSession::my_victories, 1);
+}
+
+// Every base that a mission fights for is made in the room from a template of its name, which must
+// be there and carry the same base.
+TEST(BaseMissions, EveryBaseHasARoomTemplateOfItsOwnId) {
+  int bases = 0;
+  for (const std::string& path : Template::paths()) {
+    if (!path.starts_with("MainPrefabs/Missions/")) continue;
+    const Ref<BaseCaptureReferee> referee =
+        Template::get(path).root().getBelow<BaseCaptureReferee>(Search::All);
+    if (!referee) continue;
+    for (const Ref<BaseManagement> model : referee->all_bases) {
+      ASSERT_TRUE(model) << path;
+      const std::string name = referee->basePrefabFolder + model->object().name();
+      const Template made = Template::find(name);
+      ASSERT_TRUE(made) << path << " fights for " << name << ", which the room cannot make";
+      const Ref<BaseManagement> base = made.root().get<BaseManagement>();
+      ASSERT_TRUE(base && made.root().get<NetworkView>()) << name;
+      EXPECT_EQ(base->baseID, model->baseID) << name;
+      ++bases;
+    }
+  }
+  EXPECT_GE(bases, 6);
 }
 
 // Sub-missions
