@@ -40,11 +40,11 @@ const float kNaN = std::numeric_limits<float>::quiet_NaN();
 /// This device in a room of three, as its master or as a player beside it.
 class InARoom : public testing::Test {
  protected:
-  void enter(bool asMaster) {
+  void enter(bool asMaster, const std::string& roomName = "room") {
     server.clientActor = asMaster ? kMaster : kMe;
     Realtime::connect("eu", "1");
     Scene::runFor(0.1f);
-    Realtime::createRoom({.name = "room", .maxPlayers = 8});
+    Realtime::createRoom({.name = roomName, .maxPlayers = 8});
     if (!asMaster) server.addPeer(kMaster);
     server.addPeer(kStranger);
     Scene::runFor(0.1f);
@@ -131,6 +131,19 @@ TEST_F(TeamBattle, EqualStrengthsAtZeroDecideNothingAndEqualPointsCostNothing) {
   EXPECT_EQ(GlobalGameSession::my_victories, 0);
 }
 
+TEST_F(TeamBattle, OnlyTheMasterDeclaresAndTheNextMasterDeclaresInItsTurn) {
+  enter(false);
+  Global::playerSide = 1;
+  Realtime::setRoomProperties({{"side_1_victory_point", 6}, {"side_2_victory_point", 1}});
+  RefereeManager& judge = referee(0.05f);
+  Scene::runFor(35);
+  EXPECT_LE(judge.side2_percent, 0);
+  EXPECT_EQ(heard.all(), "");
+  server.removePeer(kMaster);
+  Scene::runFor(9);
+  EXPECT_EQ(heard.all(), "Victory belongs to our team! | GameStop");
+}
+
 TEST_F(TeamBattle, StrengthsComeFromTheMasterAloneAndOnlyAsNumbers) {
   enter(false);
   RefereeManager& judge = referee();
@@ -140,6 +153,17 @@ TEST_F(TeamBattle, StrengthsComeFromTheMasterAloneAndOnlyAsNumbers) {
   call(kMaster, kRefereeView, "RPC_RequestUpdateSidePercentage", {kNaN, 0.2f});
   EXPECT_EQ(judge.side1_percent, 0.7f);
   EXPECT_EQ(judge.side2_percent, 0.4f);
+}
+
+TEST_F(TeamBattle, InATankRoomEverySpawnDoublesThePaceAgain) {
+  enter(true, "1700000000_2_Tank");
+  Global::playerSide = 1;
+  Realtime::setRoomProperties({{"side_1_victory_point", 10}});
+  RefereeManager& judge = referee();
+  judge.StartRefereeManager();
+  judge.StartRefereeManager();
+  Scene::runFor(20.5f);
+  EXPECT_NEAR(judge.side2_percent, 1 - 0.0008f * 10, 1e-5f) << "0.0002, doubled at each of two spawns";
 }
 
 TEST_F(TeamBattle, OfflineTheBarsGoAndNothingIsJudged) {
