@@ -163,7 +163,8 @@ TEST_F(TeamBattle, InATankRoomEverySpawnDoublesThePaceAgain) {
   judge.StartRefereeManager();
   judge.StartRefereeManager();
   Scene::runFor(20.5f);
-  EXPECT_NEAR(judge.side2_percent, 1 - 0.0008f * 10, 1e-5f) << "0.0002, doubled at each of two spawns";
+  EXPECT_NEAR(judge.side2_percent, 1 - 0.0008f * 10, 1e-5f)
+      << "0.0002, doubled at each of two spawns";
 }
 
 TEST_F(TeamBattle, OfflineTheBarsGoAndNothingIsJudged) {
@@ -296,9 +297,9 @@ TEST_F(BaseCapture, AnEnemyVehicleInTheZoneIsHeardOfAndAFriendlyOneIsNot) {
   Template::get("objects/bases/Base_MamayevKurgan").instantiate(&world).setActive(true);
   for (const auto& [layer, heardOf] : visitors) {
     heard.lines.clear();
-    Object& visitor = spawnYaml(fmt::format(
-        "{{position: [0, 20, 0], layer: {}, Body: {{kinematic: true}}, SphereCollider: {{radius: 3}}}}",
-        layer));
+    Object& visitor = spawnYaml(fmt::format(R"(
+      {{position: [0, 20, 0], layer: {}, Body: {{kinematic: true}}, SphereCollider: {{radius: 3}}}})",
+                                            layer));
     Scene::runFor(0.5f);
     EXPECT_EQ(heard.all(), heardOf) << layer;
     visitor.destroy();
