@@ -1,3 +1,4 @@
+#include "builders/maps/geography.h"
 #include "engine/content/template.h"
 #include "engine/ui/slider.h"
 #include "game/combat/damage/sim_damagable_part.h"
@@ -6,11 +7,13 @@
 #include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/modes/base_management.h"
+#include "game/modes/mission_loader.h"
 #include "game/modes/online/base_capture_referee.h"
 #include "game/modes/online/sub_mission_loader.h"
 #include "game/modes/online/sub_mission_manager.h"
 #include "game/modes/referee_manager.h"
 #include "game/ui/map/map_panel_controller.h"
+#include "game/world/terrain/terrain_lib.h"
 #include "services/realtime/realtime.h"
 #include "support/fake_server.h"
 #include "support/test.h"
@@ -323,27 +326,38 @@ TEST_F(BaseCapture, TheSideThatHoldsEveryBaseCompletelyWins) {
   EXPECT_EQ(GlobalGameSession::my_victories, 1);
 }
 
-// Every base that a mission fights for is made in the room from a template of its name, which must
-// be there and carry the same base.
-TEST(BaseMissions, EveryBaseHasARoomTemplateOfItsOwnId) {
-  int bases = 0;
-  for (const std::string& path : Template::paths()) {
-    if (!path.starts_with("MainPrefabs/Missions/")) continue;
-    const Ref<BaseCaptureReferee> referee =
-        Template::get(path).root().getBelow<BaseCaptureReferee>(Search::All);
-    if (!referee) continue;
-    for (const Ref<BaseManagement> model : referee->all_bases) {
-      ASSERT_TRUE(model) << path;
-      const std::string name = referee->basePrefabFolder + model->object().name();
-      const Template made = Template::find(name);
-      ASSERT_TRUE(made) << path << " fights for " << name << ", which the room cannot make";
-      const Ref<BaseManagement> base = made.root().get<BaseManagement>();
-      ASSERT_TRUE(base && made.root().get<NetworkView>()) << name;
-      EXPECT_EQ(base->baseID, model->baseID) << name;
-      ++bases;
+// On every map whose battle is one for bases, the master makes each base in the room from the
+// template of its name, and the referee finds them all.
+TEST_F(BaseCapture, EveryBattleForBasesMakesAllItsBasesWithTheirIds) {
+  Realtime::goOffline();
+  world.setTag("FlightEnvironment");
+  int battles = 0;
+  for (const std::string& map : TerrainLib::all()) {
+    const std::string battle = Geography::of(map)->sheet().battle;
+    const Template mission = Template::find("MainPrefabs/Missions/" + battle);
+    if (!mission || !mission.root().getBelow<BaseCaptureReferee>(Search::All)) continue;
+    ++battles;
+    Object& terrain = spawnYaml("{name: " + map + ", MissionLoader: }", &world);
+    mission.instantiate(&terrain).setActive(true);
+    Scene::runFor(3.5f);
+    const Ref<BaseCaptureReferee> referee = terrain.getBelow<BaseCaptureReferee>();
+    ASSERT_TRUE(referee) << map;
+    std::vector<std::string> wanted, made;
+    for (const Ref<BaseManagement> place : terrain.allBelow<BaseManagement>(Search::All)) {
+      if (place->object().activeSelf()) continue;
+      wanted.push_back(fmt::format("{} {}", place->object().name(), place->baseID));
     }
+    for (const Ref<BaseManagement> base : referee->new_bases) {
+      made.push_back(fmt::format("{} {}", base->object().name(), base->baseID));
+    }
+    std::ranges::sort(wanted);
+    std::ranges::sort(made);
+    EXPECT_EQ(join(made, ", "), join(wanted, ", ")) << battle << " on " << map;
+    EXPECT_EQ(wanted.size(), 2u) << battle;
+    terrain.destroy();
+    Scene::runFrame();
   }
-  EXPECT_GE(bases, 6);
+  EXPECT_EQ(battles, 4);
 }
 
 // Sub-missions
