@@ -130,6 +130,23 @@ TEST_F(DynamicMissions, WithOneMissionTheCountIsZeroAndItLoadsAtOnce) {
   EXPECT_EQ(loaded(), 1);
 }
 
+TEST_F(DynamicMissions, EachSpawnOfTheMastersPilotStartsTheMissionAgain) {
+  Realtime::goOffline();
+  Dyn_MissionManagerNetwork& rotation = manager();
+  Scene::runFrame();
+  flight.broadcast("PhotonNetworkJoinedRoom");
+  Scene::runFor(15.5f);
+  const Ref<Object> first = rotation.currentMission;
+  ASSERT_TRUE(first);
+  const int index = rotation.missionIndex;
+  flight.broadcast("PhotonNetworkJoinedRoom");  // a respawn
+  Scene::runFor(15.5f);
+  EXPECT_FALSE(first) << "the running mission stayed";
+  ASSERT_TRUE(rotation.currentMission);
+  EXPECT_EQ(rotation.missionIndex, index);
+  EXPECT_EQ(loaded(), 1);
+}
+
 TEST_F(DynamicMissions, APlayerObeysTheMasterAloneAndOnlyWithinTheList) {
   enter(false);
   manager();

@@ -1,14 +1,19 @@
+#include "builders/maps/geography.h"
+#include "engine/content/template.h"
 #include "engine/ui/slider.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/modes/base_management.h"
+#include "game/modes/mission_loader.h"
 #include "game/modes/online/base_capture_referee.h"
 #include "game/modes/online/sub_mission_loader.h"
 #include "game/modes/online/sub_mission_manager.h"
 #include "game/modes/referee_manager.h"
 #include "game/ui/map/map_panel_controller.h"
+#include "game/world/terrain/terrain_lib.h"
 #include "services/realtime/realtime.h"
 #include "support/fake_server.h"
 #include "support/test.h"
@@ -38,11 +43,11 @@ const float kNaN = std::numeric_limits<float>::quiet_NaN();
 /// This device in a room of three, as its master or as a player beside it.
 class InARoom : public testing::Test {
  protected:
-  void enter(bool asMaster) {
+  void enter(bool asMaster, const std::string& roomName = "room") {
     server.clientActor = asMaster ? kMaster : kMe;
     Realtime::connect("eu", "1");
     Scene::runFor(0.1f);
-    Realtime::createRoom({.name = "room", .maxPlayers = 8});
+    Realtime::createRoom({.name = roomName, .maxPlayers = 8});
     if (!asMaster) server.addPeer(kMaster);
     server.addPeer(kStranger);
     Scene::runFor(0.1f);
@@ -129,6 +134,19 @@ TEST_F(TeamBattle, EqualStrengthsAtZeroDecideNothingAndEqualPointsCostNothing) {
   EXPECT_EQ(GlobalGameSession::my_victories, 0);
 }
 
+TEST_F(TeamBattle, OnlyTheMasterDeclaresAndTheNextMasterDeclaresInItsTurn) {
+  enter(false);
+  Global::playerSide = 1;
+  Realtime::setRoomProperties({{"side_1_victory_point", 6}, {"side_2_victory_point", 1}});
+  RefereeManager& judge = referee(0.05f);
+  Scene::runFor(35);
+  EXPECT_LE(judge.side2_percent, 0);
+  EXPECT_EQ(heard.all(), "");
+  server.removePeer(kMaster);
+  Scene::runFor(9);
+  EXPECT_EQ(heard.all(), "Victory belongs to our team! | GameStop");
+}
+
 TEST_F(TeamBattle, StrengthsComeFromTheMasterAloneAndOnlyAsNumbers) {
   enter(false);
   RefereeManager& judge = referee();
@@ -138,6 +156,18 @@ TEST_F(TeamBattle, StrengthsComeFromTheMasterAloneAndOnlyAsNumbers) {
   call(kMaster, kRefereeView, "RPC_RequestUpdateSidePercentage", {kNaN, 0.2f});
   EXPECT_EQ(judge.side1_percent, 0.7f);
   EXPECT_EQ(judge.side2_percent, 0.4f);
+}
+
+TEST_F(TeamBattle, InATankRoomEverySpawnDoublesThePaceAgain) {
+  enter(true, "1700000000_2_Tank");
+  Global::playerSide = 1;
+  Realtime::setRoomProperties({{"side_1_victory_point", 10}});
+  RefereeManager& judge = referee();
+  judge.StartRefereeManager();
+  judge.StartRefereeManager();
+  Scene::runFor(20.5f);
+  EXPECT_NEAR(judge.side2_percent, 1 - 0.0008f * 10, 1e-5f)
+      << "0.0002, doubled at each of two spawns";
 }
 
 TEST_F(TeamBattle, OfflineTheBarsGoAndNothingIsJudged) {
@@ -259,6 +289,27 @@ TEST_F(BaseCapture, APilotInTheZoneTakesItAtTheCaptureSpeedButAWreckDoesNot) {
   EXPECT_EQ(hill.ownerHealth, held);
 }
 
+TEST_F(BaseCapture, AnEnemyVehicleInTheZoneIsHeardOfAndAFriendlyOneIsNot) {
+  const std::pair<int, const char*> visitors[] = {
+      // The base's tag carries its share of control.
+      {layers::kAxisUnits, "We are under attack at Mamayev Kurgan (0%)"},
+      {layers::kAlliedUnits, ""},
+  };
+  Realtime::goOffline();
+  Global::playerSide = kAllies;
+  Template::get("objects/bases/Base_MamayevKurgan").instantiate(&world).setActive(true);
+  for (const auto& [layer, heardOf] : visitors) {
+    heard.lines.clear();
+    Object& visitor = spawnYaml(fmt::format(R"(
+      {{position: [0, 20, 0], layer: {}, Body: {{kinematic: true}}, SphereCollider: {{radius: 3}}}})",
+                                            layer));
+    Scene::runFor(0.5f);
+    EXPECT_EQ(heard.all(), heardOf) << layer;
+    visitor.destroy();
+    Scene::runFrame();
+  }
+}
+
 TEST_F(BaseCapture, TheSideThatHoldsEveryBaseCompletelyWins) {
   Realtime::goOffline();
   Global::playerSide = kAxis;
@@ -273,6 +324,40 @@ TEST_F(BaseCapture, TheSideThatHoldsEveryBaseCompletelyWins) {
   Scene::runFor(4.5f);
   EXPECT_EQ(heard.all(), "Victory belongs to our team! | GameStop");
   EXPECT_EQ(GlobalGameSession::my_victories, 1);
+}
+
+// On every map whose battle is one for bases, the master makes each base in the room from the
+// template of its name, and the referee finds them all.
+TEST_F(BaseCapture, EveryBattleForBasesMakesAllItsBasesWithTheirIds) {
+  Realtime::goOffline();
+  world.setTag("FlightEnvironment");
+  int battles = 0;
+  for (const std::string& map : TerrainLib::all()) {
+    const std::string battle = Geography::of(map)->sheet().battle;
+    const Template mission = Template::find("MainPrefabs/Missions/" + battle);
+    if (!mission || !mission.root().getBelow<BaseCaptureReferee>(Search::All)) continue;
+    ++battles;
+    Object& terrain = spawnYaml("{name: " + map + ", MissionLoader: }", &world);
+    mission.instantiate(&terrain).setActive(true);
+    Scene::runFor(3.5f);
+    const Ref<BaseCaptureReferee> referee = terrain.getBelow<BaseCaptureReferee>();
+    ASSERT_TRUE(referee) << map;
+    std::vector<std::string> wanted, made;
+    for (const Ref<BaseManagement> place : terrain.allBelow<BaseManagement>(Search::All)) {
+      if (place->object().activeSelf()) continue;
+      wanted.push_back(fmt::format("{} {}", place->object().name(), place->baseID));
+    }
+    for (const Ref<BaseManagement> base : referee->new_bases) {
+      made.push_back(fmt::format("{} {}", base->object().name(), base->baseID));
+    }
+    std::ranges::sort(wanted);
+    std::ranges::sort(made);
+    EXPECT_EQ(join(made, ", "), join(wanted, ", ")) << battle << " on " << map;
+    EXPECT_EQ(wanted.size(), 2u) << battle;
+    terrain.destroy();
+    Scene::runFrame();
+  }
+  EXPECT_EQ(battles, 4);
 }
 
 // Sub-missions
