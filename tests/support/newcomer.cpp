@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
+#include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/core/global.h"
 #include "game/core/store/corva_cloud.h"
 #include "game/core/surroundings.h"
@@ -63,7 +64,8 @@ TestPilot& Newcomer::fitAircraft() {
   if (flies(Scene::findTagged("Player")) && hasAmmunition(player()))
     return *player().get<TestPilot>();
   run("key Space up\nkey C up\nwait 3\nkey Escape\ntap Restart within 1\nwait 1");
-  firing_ = false;
+  firing_ = passing_ = false;
+  breakUntil_ = 0;
   return awaitAircraft(hands_);
 }
 
@@ -135,7 +137,7 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kBestRange = 200, kLongestShot = 550;  // m
   constexpr float kChaseRange = 900;                     // m
   constexpr float kLongestBurst = 1.5f;                  // s
-  constexpr float kSpan = 9;                             // m
+  constexpr float kSpan = 9, kBomberSpan = 25;           // m that he takes for their size
   constexpr float kRing = 3;                             // degrees
   constexpr float kClimbingPace = 1.7f;                  // times the stall speed
   constexpr float kSlowPace = 1.4f;                      // times the stall speed
@@ -148,7 +150,10 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   const float heading = atan2Deg(way.x, way.z);
   const bool close = range < kLongestShot && angleBetween(way, player().forward()) < 30;
   const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
-  if (way.y > kBestRange) {
+  const bool bomber = !enemy.allBelow<GunTurretAIController>(Search::All).empty();
+  if (person && bomber) {
+    if (!passAt(pilot, enemy)) return fire(pilot, false);
+  } else if (way.y > kBestRange) {
     // Far below him, he climbs at his best climbing speed and lets the nose find it.
     pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
   } else if (person && range > kChaseRange) {
@@ -163,7 +168,8 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   }
 
   // A person fires once the enemy sits in the sight's ring, and sees where his tracers go.
-  const float cone = person ? std::max(kRing, atan2Deg(kSpan, range)) : atan2Deg(kSpan, range);
+  const float span = person && bomber ? kBomberSpan : kSpan;
+  const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
   bool onTarget = range < kLongestShot && pilot.aimError() < cone;
   // A person fires in bursts, and lets go for a moment between them.
   const double now = Clock::now();
@@ -172,10 +178,84 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
     burstSince_ = now + Hands::kReaction;
   }
   if (onTarget && now < burstSince_) onTarget = false;
-  if (std::exchange(firing_, onTarget) == onTarget) return;
-  if (onTarget) burstSince_ = now;
-  pilot.fire(onTarget);
-  for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, onTarget);
+  fire(pilot, onTarget);
+}
+
+void Newcomer::fire(TestPilot& pilot, bool on) {
+  if (std::exchange(firing_, on) == on) return;
+  if (on) burstSince_ = Clock::now();
+  pilot.fire(on);
+  for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, on);
+}
+
+bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
+  constexpr float kPerch = 350;          // m above the bomber, whence he comes down on it
+  constexpr float kBehind = 1200;        // m behind it, where he turns in
+  constexpr float kTurnInRange = 1800;   // m
+  constexpr float kTailCone = 50;        // degrees off its tail, from where he turns in
+  constexpr float kInSight = 25;         // degrees off his nose, where it must be as he turns in
+  constexpr float kBreakRange = 300;     // m
+  constexpr float kLongestBreak = 20;    // s
+  constexpr float kOvertake = 25;        // m/s faster than the bomber, on his pass
+  constexpr float kCutOffRange = 4000;   // m
+  constexpr float kClimbingPace = 1.7f;  // times the stall speed
+  constexpr float kSlowPace = 1.6f;      // times the stall speed
+  const SimAircraft& state = pilot.state();
+  const Body& body = *bomber.get<Body>();
+  const Vec3 way = bomber.position() - player().position();
+  const float range = length(way);
+  const Vec3 course = normalized(horizontal(body.velocity));
+  const float itsHeading = atan2Deg(course.x, course.z);
+  const Vec3 fromTail = horizontal(player().position() - bomber.position());
+  const bool behind = angleBetween(fromTail, -course) < kTailCone;
+  const double now = Clock::now();
+  if (passing_) {
+    // He breaks away before the gunners have him close, once he has gone past, or when he has
+    // fallen below.
+    const bool past = range < kTurnInRange / 2 && angleBetween(way, player().forward()) > 60;
+    if (range > kBreakRange && !past && way.y < kPerch / 2) {
+      pilot.aimAt(bomber, body.speed() + kOvertake);
+      return true;
+    }
+    // Up and away on the side he is on, with the throttle back, so that the bomber draws ahead
+    // and he can come down on it again: a yo-yo, not a turn about.
+    passing_ = false;
+    breakUntil_ = now + kLongestBreak;
+    const float side = dot(fromTail, cross(kUp, course)) > 0 ? 1.f : -1.f;  // 1 on its right
+    pilot.hold({.height = bomber.position().y + kPerch,
+                .heading = itsHeading + 20 * side,
+                .throttle = 0.3f});
+    return false;
+  }
+  if (now < breakUntil_) {
+    const bool drawnAhead = behind && range > 2 * kBreakRange;
+    const bool slow = pilot.equivalentSpeed() < kSlowPace * state.stallSpeed;
+    if (!drawnAhead && !slow && way.y < kPerch / 2) return false;
+    breakUntil_ = 0;
+  }
+  if (-way.y < kPerch / 2) {
+    // Below it he climbs: far off towards where it will be when he gets there, and near it along
+    // its course, so that it does not pass over him before he has the height.
+    float heading = itsHeading;
+    if (range > kCutOffRange) {
+      const float speed = kClimbingPace * state.stallSpeed;
+      const Vec3 meeting = bomber.position() + body.velocity * (range / speed);
+      const Vec3 to = meeting - player().position();
+      heading = atan2Deg(to.x, to.z);
+    }
+    pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
+    return false;
+  }
+  if (range < kTurnInRange && behind && angleBetween(way, player().forward()) < kInSight) {
+    passing_ = true;
+    pilot.aimAt(bomber, body.speed() + kOvertake);
+    return true;
+  }
+  if (!perch_) perch_ = &Scene::create("Perch");
+  perch_->setPosition(bomber.position() - course * kBehind + kUp * kPerch);
+  const float toPerch = distance(perch_->position(), player().position());
+  pilot.flyTo(perch_, body.speed() + kOvertake + 0.1f * toPerch);
+  return false;
 }
 
 void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,

@@ -44,10 +44,17 @@ class Newcomer : private TempFolder, public Driver {
 
  private:
   void attack(TestPilot& pilot, Object& enemy);
+  /// How a person goes at a bomber, whose gunners cover its tail; true while he is on his pass
+  /// and may fire.
+  bool passAt(TestPilot& pilot, Object& bomber);
+  void fire(TestPilot& pilot, bool on);
 
   bool firing_ = false;
   double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
   float floor_ = 250;      ///< m above the ground, below which he follows nobody
+  bool passing_ = false;   ///< on a pass at a bomber
+  double breakUntil_ = 0;  ///< s of game time: until then he draws away from the bomber he passed
+  Ref<Object> perch_;      ///< where, above and behind a bomber, he begins his pass
   Hands::Kind hands_ = Hands::Kind::Keys;
 };
 

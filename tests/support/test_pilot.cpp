@@ -227,10 +227,21 @@ void TestPilot::followTurn(Vec3 point) {
                                                   (state_->fwdAirspeed * off / kSettling)
                                             : Vec3();
   Vec3 lift = quarryTurn_ + swing + kUp * kGravity;
+  // Behind one that flies straight, such as a bomber, he eases the nose down rather than roll
+  // over to pull it down.
+  constexpr float kStraight = 0.3f * kGravity, kLeastUp = 0.3f * kGravity;
+  const bool straight = length(quarryTurn_) < kStraight;
+  if (straight) lift.y = std::max(lift.y, kLeastUp);
   lift -= path * dot(lift, path);
   const Vec3 felt = object().directionToLocal(lift);
   // The wings go where the pull must go, and he pulls as hard as the wings face it.
-  stick_.aileron = rollGain() * atan2Deg(felt.x, felt.y);
+  float roll = atan2Deg(felt.x, felt.y);
+  if (straight) {
+    // Nor does he bank steeply after it: the nose goes where the sight must go.
+    constexpr float kSteepest = 30;  // degrees
+    roll = clamp(roll - state_->bankAngle, -kSteepest, kSteepest) + state_->bankAngle;
+  }
+  stick_.aileron = rollGain() * roll;
   const float load = std::max(felt.y / kGravity, 0.3f);
   const float alpha = kZeroLiftAlpha + load * degreesPerG() + alphaBias_;
   const float yaw = atan2Deg(point.x, point.z);
