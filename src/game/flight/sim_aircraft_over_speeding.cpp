@@ -28,7 +28,7 @@ float authority(float airspeed, float halfAt_kmh, float steepness) {
 COMPONENT(SimAircraftOverSpeeding,
           FIELDS(ail_control_spd_kmh, ele_control_spd_kmh, rud_control_spd_kmh,
                  control_surface_fluttering_effect_factor, vibrationSoundEffect, audioMixGroup),
-          MESSAGES(SetAIAircraft, AirframeExceedingLimit));
+          MESSAGES(SetAIAircraft, AirframeExceedingLimit, Explode, PilotEjected));
 
 void SimAircraftOverSpeeding::SetAIAircraft() {
   setEnabled(false);
@@ -64,6 +64,7 @@ void SimAircraftOverSpeeding::onFrame() {
 
 void SimAircraftOverSpeeding::onDisable() {
   showText = true;
+  if (audioSource && simAircraftControl) shake(0);
   if (!cockpit.statusLine) return;
   if (const Ref<Object> marker = cockpit.statusLine->overSpeedRedText) marker->setActive(false);
 }

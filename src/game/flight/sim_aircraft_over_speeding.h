@@ -27,6 +27,9 @@ class SimAircraftOverSpeeding final : public Component {
 
   void SetAIAircraft();
   void AirframeExceedingLimit();
+  /// A downed or abandoned aircraft is no longer the player's to warn of.
+  void Explode() { setEnabled(false); }
+  void PilotEjected() { setEnabled(false); }
 
  private:
   void onStart() override;
