@@ -39,6 +39,7 @@ class SimAircraftOverSpeeding final : public Component {
   void addHum();
   void stiffenControls(float airspeed);
   void shake(float strength);
+  void still();
   void warn(bool tooFast);
   void shedControlSurface();
   void shedPart();
