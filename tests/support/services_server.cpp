@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -25,26 +26,29 @@ namespace {
 constexpr int kFirstPort = 20100;
 constexpr int kPorts = 400;
 
-bool accepts(int port) {
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+/// Whether a fresh socket of that type can connect to, or bind, that port of this machine.
+bool probe(int type, int (*use)(int, const sockaddr*, socklen_t), int port) {
+  const int descriptor = ::socket(AF_INET, type, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = htons(static_cast<uint16_t>(port));
-  const bool open = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(probe);
-  return open;
+  const bool done = use(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(descriptor);
+  return done;
 }
 
-bool udpFree(int port) {
-  const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  const bool free = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(probe);
-  return free;
+bool accepts(int port) { return probe(SOCK_STREAM, ::connect, port); }
+bool udpFree(int port) { return probe(SOCK_DGRAM, ::bind, port); }
+
+/// The first port of the range that is `free`, stepping by `stride` from a place of this process's
+/// own, so that journeys that run at once seldom try the same; or 0.
+int pickPort(int stride, const std::function<bool(int)>& free) {
+  for (int attempt = 0; attempt < kPorts; ++attempt) {
+    const int port = kFirstPort + (getpid() + attempt * stride) % kPorts;
+    if (free(port)) return port;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -52,16 +56,12 @@ bool udpFree(int port) {
 ServicesServer::ServicesServer(const std::string& settings, bool withRooms, bool roomsApart)
     : roomsApart_(withRooms && roomsApart) {
   std::ofstream(data_.path() + "/settings.json") << settings;
-  for (int attempt = 0; attempt < kPorts && !port_; ++attempt) {
-    const int port = kFirstPort + (getpid() + attempt * 7) % kPorts;
-    if (!accepts(port)) port_ = port;
-  }
+  port_ = pickPort(7, [](int port) { return !accepts(port); });
   if (!port_) throw std::runtime_error("no free port for the services");
-  for (int attempt = 0; withRooms && attempt < kPorts && !roomsPort_; ++attempt) {
-    const int port = kFirstPort + (getpid() + attempt * 11) % kPorts;
-    if (port != port_ && udpFree(port)) roomsPort_ = port;
+  if (withRooms) {
+    roomsPort_ = pickPort(11, [&](int port) { return port != port_ && udpFree(port); });
+    if (!roomsPort_) throw std::runtime_error("no free port for the rooms");
   }
-  if (withRooms && !roomsPort_) throw std::runtime_error("no free port for the rooms");
   start();
 }
 
