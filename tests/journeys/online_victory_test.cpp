@@ -1,4 +1,5 @@
-// Online battles decided by what the players do to the other side: a base's works bombed.
+// Online battles decided by what the players do to the other side: a base's works bombed, and an
+// enemy shot down in a team battle.
 
 #include "engine/physics/body.h"
 #include "game/combat/sights/player_bombardier_computer.h"
@@ -8,6 +9,7 @@
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/online/base_capture_referee.h"
+#include "game/modes/referee_manager.h"
 #include "game/online/playfab_login.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
@@ -234,6 +236,87 @@ get GlobalGameSession.my_XP)");
   EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary")) << holder.output();
   EXPECT_TRUE(contains(holder.output(), "GlobalGameSession.my_XP = 0")) << holder.output();
   EXPECT_EQ(holder.finish(), 0) << holder.output();
+}
+
+/// The value that a driver's `get` of that name printed last, as a number; none before one.
+std::optional<float> lastNumber(const std::string& output, const std::string& name) {
+  const std::size_t at = output.rfind(name + " = ");
+  if (at == std::string::npos) return std::nullopt;
+  return std::stof(output.substr(at + name.size() + 3));
+}
+
+// Two players meet in an Arcade room over Midway, where nothing but the referee judges the
+// battle, and one shoots the other down. The kill's points go to the room, both devices show the
+// lead, and the side behind loses strength at the same pace on both, by 0.0002 a cycle for each
+// point of the lead.
+TEST(Journey, AKillInATeamBattlePutsOneSideAheadAndTheOtherWearsDownOnBothDevices) {
+  const ServerProcess server;
+  GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 17");
+  quarry.send(toTheBattleMenu("\"Online battle\"") + R"(
+tap Difficulty
+tap Arcade
+tap Midway
+expect Scene.name == MainGamePlay within 10
+get Scene.name
+expect Loading:Object.active == false within 40
+key P
+expect-text "fragged by" within 400
+wait 40
+get Global.playerSide
+get "Blue Points:Text.text"
+get "Red Points:Text.text"
+get Referee:RefereeManager.side1_percent
+get Referee:RefereeManager.side2_percent)");
+  Newcomer hunter(true);
+  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
+  playOn(server, "Hunter");
+  hunter.open({"Online battle"});
+  hunter.run(R"(tap Difficulty
+tap Arcade
+tap Midway
+expect Scene.name == MainGamePlay within 10)");
+  hunter.awaitAircraft();
+  hunter.waitUntil([] { return Realtime::players().size() == 2; }, 30,
+                   "the two players are not in one room");
+  const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
+  ASSERT_TRUE(referee) << "nothing judges the battle";
+  hunter.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
+                    "the hunter shot nobody down");
+  // He climbs away from the fight and circles while the other side wears down.
+  const Ref<TestPilot> pilot = Newcomer::player().get<TestPilot>();
+  ASSERT_TRUE(pilot);
+  pilot->hold({.height = pilot->state().altitude + 300, .bank = 30});
+
+  // Within a cycle the points show, and from the next cycle on the other side loses strength.
+  hunter.waitUntil([] { return Driver::value("Blue Points:Text.text").describe() == "4"; }, 10,
+                   "the kill's points did not show");
+  EXPECT_EQ(Driver::value("Red Points:Text.text").describe(), "0");
+  const bool allied = Global::playerSide == kAllies;
+  const auto behind = [&] { return allied ? referee->side2_percent : referee->side1_percent; };
+  const auto ahead = [&] { return allied ? referee->side1_percent : referee->side2_percent; };
+  hunter.wait(4);
+  const float from = behind();
+  hunter.wait(30);
+  // Ten cycles, give or take the one the wait began in.
+  EXPECT_NEAR(from - behind(), 10 * 4 * 0.0002f, 4 * 0.0002f + 1e-5f);
+  EXPECT_EQ(ahead(), 1.f);
+  hunter.picture("team-battle-lead");
+
+  ASSERT_TRUE(playUntil(
+      hunter, [&] { return contains(quarry.output(), "RefereeManager.side2_percent"); }, 400))
+      << quarry.output();
+  const std::string theirs = quarry.output();
+  // The same lead, from the other side; and the same strengths, a cycle either way.
+  const bool quarryAllied = contains(theirs, "Global.playerSide = 1");
+  EXPECT_NE(quarryAllied, allied) << theirs;
+  EXPECT_TRUE(contains(theirs, "Blue Points:Text.text = 0")) << theirs;
+  EXPECT_TRUE(contains(theirs, "Red Points:Text.text = 4")) << theirs;
+  const std::optional<float> theirBehind =
+      lastNumber(theirs, allied ? "RefereeManager.side2_percent" : "RefereeManager.side1_percent");
+  ASSERT_TRUE(theirBehind) << theirs;
+  EXPECT_NEAR(*theirBehind, behind(), 2 * 4 * 0.0002f + 1e-5f) << theirs;
+  EXPECT_LT(*theirBehind, 1.f) << theirs;
+  EXPECT_EQ(quarry.finish(), 0) << quarry.output();
 }
 
 }  // namespace
