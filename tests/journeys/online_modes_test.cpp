@@ -6,7 +6,6 @@
 #include "game/core/profile/global_game_session.h"
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
-#include "game/modes/base_management.h"
 #include "game/modes/online/dyn_mission_controller.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
@@ -62,46 +61,6 @@ get Global.PlayerAircraftName)");
                  "the last stage showed no objective");
   host.picture("coop-intercept");
   EXPECT_EQ(wingman.finish(), 0) << wingman.output();
-}
-
-/// The owner value of the room's copy of the base at that site, which the referee put beside its
-/// hidden template: 0 until there is one.
-float holdOn(const std::string& site) {
-  for (const Ref<BaseManagement> base : Scene::all<BaseManagement>()) {
-    const Ref<Object> parent = base->object().parent();
-    if (parent && parent->name() == site) return base->ownerHealth;
-  }
-  return 0;
-}
-
-/// Circles the site the way a pilot holds over a place: clockwise, throttled back, well inside the
-/// base's zone, until the condition holds. The notices shown meanwhile go into `seen`.
-void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
-                const std::function<bool()>& done, float seconds, std::string& seen) {
-  constexpr float kRadius = 700;  // m; the zone reaches 1500 m each way
-  constexpr float kHeight = 700;  // m above the sea, over the city's high bank
-  constexpr float kSpeed = 85;    // m/s, for a turn of that radius at 45 degrees of bank
-  const Ref<Object> place = Scene::find(site);
-  ASSERT_TRUE(place) << site;
-  game.waitUntil(
-      [&] {
-        for (const std::string& text : Driver::texts()) {
-          const bool heard = contains(text, "Kurgan") || contains(text, "Tractor Works") ||
-                             contains(text, "Victory");
-          if (heard && !contains(seen, text)) seen += text + "\n";
-        }
-        const Vec3 way = place->position() - Newcomer::player().position();
-        const float away = std::hypot(way.x, way.z);
-        const float bearing = atan2Deg(way.x, way.z);
-        const float inwards = std::clamp((away - kRadius) / kRadius * 90, -45.f, 90.f);
-        // Far off he flies there at full throttle.
-        const bool near = away < 3 * kRadius;
-        pilot.hold({.height = kHeight,
-                    .heading = near ? bearing - 90 + inwards : bearing,
-                    .speed = near ? std::optional(kSpeed) : std::nullopt});
-        return done();
-      },
-      seconds, "nothing came of circling over " + site);
 }
 
 TEST(Journey, APilotWinsStalingradByHoldingOverEachBaseAndTheOtherSideHearsOfEachLoss) {

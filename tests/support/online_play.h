@@ -21,4 +21,16 @@ void hostTheMidwayPatrol(Newcomer& game);
 /// over Midway, until its loading panel has gone.
 std::string toTheMidwayPatrol();
 
+/// The owner value of the room's copy of the base at that site, which the referee put beside its
+/// hidden template: 0 until there is one.
+float holdOn(const std::string& site);
+
+/// Adds the notices of Stalingrad's bases and of a victory on the screen to `seen`, once each.
+void noteNotices(std::string& seen);
+
+/// Circles the site the way a pilot holds over a place: clockwise, throttled back, well inside the
+/// base's zone, until the condition holds, noting the notices meanwhile in `seen`.
+void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
+                const std::function<bool()>& done, float seconds, std::string& seen);
+
 }  // namespace skyrend
