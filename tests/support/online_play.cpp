@@ -22,8 +22,20 @@ bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds)
   return done();
 }
 
-void hostHistoricalRoom(Newcomer& game, const std::string& map) {
-  game.open({"Online battle"});
+void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle) {
+  if (vehicle.empty()) {
+    game.open({"Online battle"});
+  } else {
+    game.run(fmt::format(R"(tap No
+tap OK
+tap Hangar
+tap {}
+tap Back
+wait 0.6
+tap "To battle"
+tap "Online battle" within 1)",
+                         vehicle));
+  }
   game.run(fmt::format(R"(tap Difficulty
 tap Historical
 tap {}

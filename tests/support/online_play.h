@@ -11,8 +11,9 @@ void playOn(const ServerProcess& server, const std::string& callsign);
 /// Plays on in this process until the condition holds; false if the seconds ran out.
 bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds);
 
-/// From the menu to a new room of a Historical battle over that map, in the air or on its runway.
-void hostHistoricalRoom(Newcomer& game, const std::string& map);
+/// From the menu to a new room of a Historical battle over that map, in the air or on its runway;
+/// with a vehicle code, in that vehicle, chosen first in the hangar.
+void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle = "");
 
 /// From the menu to the co-op lobby, hosting the Midway patrol; returns once the battle is loading.
 void hostTheMidwayPatrol(Newcomer& game);
