@@ -217,8 +217,16 @@ class Object final : public Entity {
   /// Stops at the first match, unless it collects into `all`.
   Component* findBelow(Matcher matcher, Search search, std::vector<Component*>* all) const;
 
+  // A move marks only the object itself: those below find out as they are read, from the stamp of
+  // the world that theirs was worked out from. Of a large battle, the parts that an aircraft's move
+  // would otherwise visit have mostly left the cache since they were last read.
   const World& world() const {
-    if (worldStale_) refreshWorld();
+    if (parent_) {
+      parent_->world();
+      if (worldStale_ || parentStamp_ != parent_->worldStamp_) refreshWorld();
+    } else if (worldStale_) {
+      refreshWorld();
+    }
     return world_;
   }
   void refreshWorld() const;
@@ -251,19 +259,21 @@ class Object final : public Entity {
   bool templateRoot_ = false;
   bool watchedHere_ = false;   ///< a component here overrides onMoved
   bool watchedBelow_ = false;  ///< the same, here or further down
-  mutable bool worldStale_ = true;
-  mutable bool freshChild_ = false;  ///< a child may not be stale
+  mutable bool worldStale_ = true;  ///< its own transform or its parent changed since
   int layer_ = 0;
-  Object* parent_ = nullptr;
   /// Grows with each joining of a list of siblings, so that such a list, unless reordered, is
   /// sorted by it: two of thousands of roots are put in order without a search.
   std::uint64_t joined_ = 0;
-  std::vector<std::unique_ptr<Object>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  Object* parent_ = nullptr;
+  // The transform lies beside the parent, so that reading it fetches few lines.
   mutable World world_;
+  mutable std::uint64_t worldStamp_ = 0;   ///< given anew each time `world_` is worked out
+  mutable std::uint64_t parentStamp_ = 0;  ///< the parent's, when `world_` was worked out
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1};
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
   Name tag_;
   std::string name_;
 };
