@@ -199,6 +199,8 @@ class Object final : public Entity {
     Quat rotation;
     Vec3 scale{1};
   };
+  /// Of all objects, from 1: each move of any object adds one.
+  static inline std::uint64_t moves = 1;
   using Matcher = bool (*)(Component&);
 
   explicit Object(std::string name);
@@ -219,16 +221,13 @@ class Object final : public Entity {
 
   // A move marks only the object itself: those below find out as they are read, from the stamp of
   // the world that theirs was worked out from. Of a large battle, the parts that an aircraft's move
-  // would otherwise visit have mostly left the cache since they were last read.
+  // would otherwise visit have mostly left the cache since they were last read. While nothing
+  // moves, a world that was checked once is not checked again up the tree.
   const World& world() const {
-    if (parent_) {
-      parent_->world();
-      if (worldStale_ || parentStamp_ != parent_->worldStamp_) refreshWorld();
-    } else if (worldStale_) {
-      refreshWorld();
-    }
+    if (checkedAt_ != moves) checkWorld();
     return world_;
   }
+  void checkWorld() const;
   void refreshWorld() const;
   std::pair<Vec3, Quat> poseInParent(Vec3 position, Quat rotation) const;
   void markStale();
@@ -269,6 +268,7 @@ class Object final : public Entity {
   mutable World world_;
   mutable std::uint64_t worldStamp_ = 0;   ///< given anew each time `world_` is worked out
   mutable std::uint64_t parentStamp_ = 0;  ///< the parent's, when `world_` was worked out
+  mutable std::uint64_t checkedAt_ = 0;    ///< the count of `moves` when `world_` was last checked
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1};

@@ -6,7 +6,7 @@ void Object::refreshWorld() const {
   // Unique among all objects, so that a new parent can never seem to be the one that was read.
   static std::uint64_t stamps = 0;
   if (parent_) {
-    const World& above = parent_->world_;
+    const World& above = parent_->world_;  // checked just before
     world_ = {above.position + above.rotation * (above.scale * localPosition_),
               above.rotation * localRotation_, above.scale * localScale_};
     parentStamp_ = parent_->worldStamp_;
@@ -17,7 +17,20 @@ void Object::refreshWorld() const {
   worldStale_ = false;
 }
 
-void Object::markStale() { worldStale_ = true; }
+void Object::checkWorld() const {
+  if (parent_) {
+    parent_->world();
+    if (worldStale_ || parentStamp_ != parent_->worldStamp_) refreshWorld();
+  } else if (worldStale_) {
+    refreshWorld();
+  }
+  checkedAt_ = moves;
+}
+
+void Object::markStale() {
+  worldStale_ = true;
+  ++moves;
+}
 
 void Object::noteMoved() {
   markStale();
