@@ -256,8 +256,8 @@ class Object final : public Entity {
   /// Its children are no longer in the order of their joining.
   bool childrenReordered_ = false;
   bool templateRoot_ = false;
-  bool watchedHere_ = false;   ///< a component here overrides onMoved
-  bool watchedBelow_ = false;  ///< the same, here or further down
+  bool watchedHere_ = false;        ///< a component here overrides onMoved
+  bool watchedBelow_ = false;       ///< the same, here or further down
   mutable bool worldStale_ = true;  ///< its own transform or its parent changed since
   int layer_ = 0;
   /// Grows with each joining of a list of siblings, so that such a list, unless reordered, is

@@ -43,7 +43,7 @@ class SimAirfoil final : public Component {
   float easyLiftFactor = 1;
   float maxAlpha = 22;  ///< degrees beyond which the tables are not read
   bool reverseLiftVector = false;
-  bool noNegativeLift = false;  ///< no drag while there is no lift
+  bool noNegativeLift = false;    ///< no drag while there is no lift
   std::span<const float> Cl, Cd;  ///< shared with all other surfaces of the same profile
 
   float alpha = 0;  ///< degrees, in the last step
