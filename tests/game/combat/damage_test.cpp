@@ -381,7 +381,9 @@ TEST(Wrecks, TheFallenPiecesOfAFighterComeToRestOnTheLand) {
       const Vec3 center = piece->get<Body>()->worldCenterOfMass();
       const float ground = field->heightAt(center.x + 1000, center.z + 1000);
       EXPECT_GT(center.y, ground) << piece->name();
-      EXPECT_TRUE(piece->get<Body>()->resting()) << piece->name();
+      EXPECT_TRUE(piece->get<Body>()->resting())
+          << piece->name() << " moves at " << length(piece->get<Body>()->velocity) << " m/s, "
+          << length(piece->get<Body>()->angularVelocity) << " rad/s";
     }
     for (const Ref<Object> piece : pieces) piece->destroy();
     Scene::settle();
