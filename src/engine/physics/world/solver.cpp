@@ -146,9 +146,6 @@ Solver::Solver() : parts_(std::make_unique<Parts>()) {
   gContactAddedCallback = markContact;
   gCompoundChildShapePairCallback = shapesMeet;
   parts_->dispatcher.setNearCallback(collidePair);
-  // A convex meets each triangle of the land or of a mesh as another convex; with a single point
-  // a step, a piece that slides and spins on it rocks and never settles.
-  parts_->configuration.setConvexConvexMultipointIterations();
   parts_->world.setGravity({0, 0, 0});
   parts_->world.setForceUpdateAllAabbs(false);
   btContactSolverInfo& settings = parts_->world.getSolverInfo();
