@@ -222,9 +222,8 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
     passing_ = false;
     breakUntil_ = now + kLongestBreak;
     const float side = dot(fromTail, cross(kUp, course)) > 0 ? 1.f : -1.f;  // 1 on its right
-    pilot.hold({.height = bomber.position().y + kPerch,
-                .heading = itsHeading + 45 * side,
-                .throttle = 1});
+    pilot.hold(
+        {.height = bomber.position().y + kPerch, .heading = itsHeading + 45 * side, .throttle = 1});
     return false;
   }
   if (now < breakUntil_) {
