@@ -30,6 +30,7 @@ class GameRules final : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     Scene::shutDown();
     Device::closeDataFolder();
+    Device::stayOpen();
     // What the game keeps for the next battle of the run, but no store holds.
     StoreMirror::clearTables();
     InstantDogfightPanelController::axisList.clear();

@@ -6,7 +6,6 @@
 #include "game/core/profile/global_game_session.h"
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
-#include "game/modes/base_management.h"
 #include "game/modes/online/dyn_mission_controller.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
@@ -62,46 +61,6 @@ get Global.PlayerAircraftName)");
                  "the last stage showed no objective");
   host.picture("coop-intercept");
   EXPECT_EQ(wingman.finish(), 0) << wingman.output();
-}
-
-/// The owner value of the room's copy of the base at that site, which the referee put beside its
-/// hidden template: 0 until there is one.
-float holdOn(const std::string& site) {
-  for (const Ref<BaseManagement> base : Scene::all<BaseManagement>()) {
-    const Ref<Object> parent = base->object().parent();
-    if (parent && parent->name() == site) return base->ownerHealth;
-  }
-  return 0;
-}
-
-/// Circles the site the way a pilot holds over a place: clockwise, throttled back, well inside the
-/// base's zone, until the condition holds. The notices shown meanwhile go into `seen`.
-void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
-                const std::function<bool()>& done, float seconds, std::string& seen) {
-  constexpr float kRadius = 700;  // m; the zone reaches 1500 m each way
-  constexpr float kHeight = 700;  // m above the sea, over the city's high bank
-  constexpr float kSpeed = 85;    // m/s, for a turn of that radius at 45 degrees of bank
-  const Ref<Object> place = Scene::find(site);
-  ASSERT_TRUE(place) << site;
-  game.waitUntil(
-      [&] {
-        for (const std::string& text : Driver::texts()) {
-          const bool heard = contains(text, "Kurgan") || contains(text, "Tractor Works") ||
-                             contains(text, "Victory");
-          if (heard && !contains(seen, text)) seen += text + "\n";
-        }
-        const Vec3 way = place->position() - Newcomer::player().position();
-        const float away = std::hypot(way.x, way.z);
-        const float bearing = atan2Deg(way.x, way.z);
-        const float inwards = std::clamp((away - kRadius) / kRadius * 90, -45.f, 90.f);
-        // Far off he flies there at full throttle.
-        const bool near = away < 3 * kRadius;
-        pilot.hold({.height = kHeight,
-                    .heading = near ? bearing - 90 + inwards : bearing,
-                    .speed = near ? std::optional(kSpeed) : std::nullopt});
-        return done();
-      },
-      seconds, "nothing came of circling over " + site);
 }
 
 TEST(Journey, APilotWinsStalingradByHoldingOverEachBaseAndTheOtherSideHearsOfEachLoss) {
@@ -258,85 +217,101 @@ std::vector<Ref<Object>> gunsAtLae() {
   return guns;
 }
 
-/// Makes passes at the first gun at Lae until it is gone, as a pilot strafes flak: in from some
-/// kilometres off at a few hundred metres, weaving while the gun has him in reach so that its lead
-/// is wrong, the weave dying away and the height going as he closes so that the gun sits on the
-/// nose when he turns to it, firing inside 500 m while the aim is good, and out again with a firm
-/// pull while there is height in hand.
-void strafeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
-  constexpr float kRunIn = 3500;      // m: he turns in from this far off
-  constexpr float kWeaveFrom = 2600;  // m: the gun reaches 2000 m
-  constexpr float kAimFrom = 850;     // m: and from here he points the guns at it
-  constexpr float kLongestShot = 500, kShortestShot = 150;  // m
-  constexpr float kGoodAim = 0.8f;                          // degrees
-  constexpr float kRunHeight = 300, kOutHeight = 350;       // m above the gun
-  constexpr float kWeave = 25;     // degrees either side of the gun's bearing
-  constexpr float kWeaveTime = 5;  // s for a weave to the left and back from the right
-  constexpr float kLowest = 20;    // m above the ground, and a second and a quarter's sink
-  enum class Leg { In, Pull, Out };
+/// Where the raid's targets at Lae lie, or the place where the last of them stood.
+Vec3 laeTargets() {
+  static Vec3 last;
+  const std::vector<Ref<Object>> guns = gunsAtLae();
+  if (!guns.empty()) last = guns[0]->position();
+  return last;
+}
+
+/// Puts a guided missile into the first gun at Lae from beyond its reach, as a pilot goes at flak
+/// with a television-guided weapon: in high and throttled back, the nose laid on the gun from some
+/// kilometres off, the missile away once the sight is steady, and a firm turn away before the gun
+/// has him in reach. If the gun still stands when the missile should have struck, he comes round
+/// for another go.
+void strikeTheFirstGun(Newcomer& game, TestPilot& pilot, float seconds) {
+  constexpr float kHeight = 900;           // m above the gun, whose rounds reach 1400 m
+  constexpr float kSpeed = 130;            // m/s, for a tight turn away
+  constexpr float kThrottleBackAt = 6500;  // m over the ground
+  constexpr float kSightFrom = 4500;       // m over the ground: he lays the nose on it from here
+  constexpr float kOffNose = 20;           // degrees: he lines up first
+  constexpr float kLaunchFrom = 2600;      // m to the gun
+  constexpr float kClosest = 2000;         // m: nearer than this he turns away, launched or not
+  constexpr float kSteady = 0.3f;          // degrees of sight error
+  constexpr float kTurnAway = 120;         // degrees off the gun's bearing
+  constexpr float kPress = 0.2f;           // s on the button
+  constexpr float kStrikeTime = 25;        // s: by then the missile has struck or gone astray
+  constexpr float kComeRound = 6000;       // m over the ground: where he turns back for another go
+  enum class Leg { In, Sight, Away };
   const std::string name = gunsAtLae().at(0)->name();
   Leg leg = Leg::In;
-  float away = 0;  // degrees: his heading out
-  bool firing = false, aiming = false;
-  const auto trigger = [&](bool on) {
-    if (std::exchange(firing, on) == on) return;
-    for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, on);
-  };
+  double pressed = -kStrikeTime;
   game.waitUntil(
       [&] {
         const std::vector<Ref<Object>> guns = gunsAtLae();
-        const SimAircraft& state = pilot.state();
-        const bool gone = guns.empty() || guns[0]->name() != name;
-        if (gone) trigger(false);
-        if (gone && leg != Leg::Pull) return true;
-        const Vec3 way = gone ? Vec3() : guns[0]->position() - Newcomer::player().position();
-        const float range = std::hypot(way.x, way.z);
+        const double now = Clock::precise();
+        if (now > pressed + kPress) pilot.hands().hold("Fire Button", false);
+        if (guns.empty() || guns[0]->name() != name) return true;
+        const Object& gun = *guns[0];
+        const Vec3 way = gun.position() - Newcomer::player().position();
+        const float overGround = std::hypot(way.x, way.z);
         const float bearing = atan2Deg(way.x, way.z);
-        const float above = gone ? 0 : fromSeaLevel(guns[0]->position()).y;
+        const float above = fromSeaLevel(gun.position()).y;
         switch (leg) {
           case Leg::In: {
-            const bool low =
-                state.altitudeAGL < kLowest + 1.25f * std::max(-state.verticalSpeed, 0.f);
-            if (range < kShortestShot || low) {
-              leg = Leg::Pull;
-              away = Newcomer::player().euler().y;
-              aiming = false;
-              trigger(false);
-              pilot.holdStick({.elevator = -0.8f, .throttle = 1});
-            } else if (range < kAimFrom) {
-              // At the gun itself, a metre below the place of the whole.
-              const Ref<Object> hull = guns[0]->findDescendant("Hull");
-              if (!std::exchange(aiming, true)) pilot.aimAt(hull ? hull : guns[0], 120);
-              trigger(range < kLongestShot && pilot.aimError() < kGoodAim);
-            } else if (range < kWeaveFrom) {
-              // Down towards the height he aims from, along a weave.
-              const float weave = std::sin(static_cast<float>(Clock::precise()) * 2 *
-                                           std::numbers::pi_v<float> / kWeaveTime);
-              // Past two thirds of the way the weave narrows, so that he has the gun ahead of him
-              // when he turns to it, and does not roll over to find it.
-              const float slope = (range - kAimFrom) / (kWeaveFrom - kAimFrom);
-              pilot.hold({.height = above + kRunHeight * (0.4f + 0.6f * slope),
-                          .heading = bearing + kWeave * std::min(slope / 0.35f, 1.f) * weave});
-            } else {
-              pilot.hold({.height = above + kRunHeight, .heading = bearing});
+            // Far off he flies at full throttle, and throttles back for the run in.
+            const bool near = overGround < kThrottleBackAt;
+            pilot.hold({.height = above + kHeight,
+                        .heading = bearing,
+                        .speed = near ? std::optional(kSpeed) : std::nullopt});
+            const float offNose = std::abs(deltaAngle(Newcomer::player().euler().y, bearing));
+            if (overGround < kSightFrom && offNose < kOffNose) {
+              leg = Leg::Sight;
+              const Ref<Object> hull = gun.findDescendant("Hull");
+              pilot.sightAt(hull ? hull : guns[0], kSpeed);
             }
             break;
           }
-          case Leg::Pull:
-            if (state.verticalSpeed > 5) {
-              leg = Leg::Out;
-              pilot.hold({.height = state.altitude + kOutHeight, .heading = away});
-              if (gone) return true;
+          case Leg::Sight: {
+            const bool steady = pilot.aimError() < kSteady && length(way) < kLaunchFrom;
+            if (!steady && length(way) > kClosest) break;
+            if (steady) {
+              pilot.hands().hold("Fire Button", true);
+              pressed = now;
             }
+            leg = Leg::Away;
+            pilot.hold({.height = pilot.state().altitude + 200,
+                        .heading = bearing + kTurnAway,
+                        .speed = kSpeed});
             break;
-          case Leg::Out:
-            if (range > kRunIn) leg = Leg::In;
+          }
+          case Leg::Away:
+            if (now > pressed + kStrikeTime && overGround > kComeRound) leg = Leg::In;
             break;
         }
         return false;
       },
       seconds, "the gun at Lae stood");
 }
+
+/// Out of the guns' reach: away from Lae, then round and round some kilometres off.
+class StandOff {
+ public:
+  explicit StandOff(TestPilot& pilot) : pilot_(pilot) {}
+  void operator()() {
+    constexpr float kOff = 5000;  // m over the ground
+    const Vec3 way = Newcomer::player().position() - laeTargets();
+    if (std::exchange(circling_, circling_ || std::hypot(way.x, way.z) > kOff)) return;
+    const float height = pilot_.state().altitude;
+    pilot_.hold(circling_ ? TestPilot::Course{.height = height, .speed = 110, .bank = 40}
+                          : TestPilot::Course{.height = height, .heading = atan2Deg(way.x, way.z)});
+  }
+
+ private:
+  TestPilot& pilot_;
+  bool circling_ = false;
+};
 
 TEST(Journey, ARaidCountsDownForTheRoomAndALatecomerFliesTheSameOne) {
   const ServerProcess server;
@@ -369,34 +344,39 @@ get #LoadedMission:Dyn_MissionController.mySide)");
   EXPECT_EQ(late.finish(), 0) << late.output();
 }
 
-/// The master flies from Nadzab to Lae and strafes its two guns; a latecomer joins between the
-/// passes. It takes off, flies the valley and weaves in at 300 m, taking one or two
-/// hits by 850 m; the weave dies away so that the gun is on the nose when he points at it, and
-/// from 450 m his rounds strike the gun, a third of its health a second. But the gun takes the
-/// P-35 from nine tenths to nothing in the two and a half seconds from 560 m to 280 m, before
-/// the gun is down; so it does not run by default.
-TEST(Journey, DISABLED_AStrikeAtLaeEndsTheRaidAndALatecomerFindsTheGunsAlreadyDown) {
+/// The master flies from Nadzab to Lae and strikes its two guns; a latecomer joins between the
+/// strikes. A 20 mm gun hits what flies straight at it from inside 600 m nearly every time, and a
+/// fighter's guns need longer than that to silence one; so the master takes the A-10, which the
+/// hangar offers every newcomer, and strikes each gun with one of its two guided missiles from
+/// beyond the gun's reach.
+TEST(Journey, AStrikeAtLaeEndsTheRaidAndALatecomerFindsTheGunsAlreadyDown) {
   const ServerProcess server;
   Newcomer master(true);
   playOn(server, "Striker");
-  hostHistoricalRoom(master, "\"New Guinea\"");
+  hostHistoricalRoom(master, "\"New Guinea\"", "A10A");
   TestPilot& pilot = master.awaitAircraft(Hands::Kind::Direct);
   ASSERT_EQ(Global::playerSide, kAllies);
   // The other player waits in the room browser while the master flies to Lae.
   GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 15");
   late.send(toTheRoomBrowser("\"New Guinea\""));
   // Off Nadzab's runway and down the valley to Lae, while the raid is loaded.
-  pilot.takeOff({.height = 400, .heading = Newcomer::player().euler().y});
+  pilot.takeOff({.height = fromSeaLevel(Newcomer::player().position()).y + 900,
+                 .heading = Newcomer::player().euler().y});
   master.waitUntil([&] { return pilot.state().altitudeAGL > 40; }, 60, "it did not take off");
   pilot.hands().tap("Gear Button");
+  master.run(R"(key Tab
+wait 0.5
+key Tab
+expect-text "TV Missiles x 2" within 2)");
   master.waitUntil([] { return gunsAtLae().size() == 2; }, 40, "no raid was loaded");
   const int raidersSide = Scene::findTagged("LoadedMission")->get<Dyn_MissionController>()->mySide;
 
-  strafeTheFirstGun(master, pilot, 320);
-  ASSERT_EQ(gunsAtLae().size(), 1u) << "a gun it did not shoot at fell";
+  strikeTheFirstGun(master, pilot, 240);
+  ASSERT_EQ(gunsAtLae().size(), 1u) << "a gun it did not strike at fell";
   master.picture("raid-first-gun-down");
-  master.wait(4);
-  pilot.hold({.height = pilot.state().altitude + 100, .bank = 30});
+  StandOff standOff(pilot);
+  playUntil(
+      master, [&] { return standOff(), false; }, 4);
 
   // Joining now, the latecomer loads the raid with that gun already gone.
   late.send(R"(tap "Room 0" within 10
@@ -406,16 +386,20 @@ wait 4
 get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
   ASSERT_TRUE(playUntil(
       master,
-      [&] { return contains(late.output(), "Dyn_MissionController.side_2_primary_counter"); }, 120))
+      [&] {
+        standOff();
+        return contains(late.output(), "Dyn_MissionController.side_2_primary_counter");
+      },
+      120))
       << late.output();
   EXPECT_TRUE(contains(late.output(), "side_2_primary_counter = 1")) << late.output();
 
-  // The second gun ends the raid on the master: the Allies win it, whoever's raid it was.
-  late.send(R"(expect #LoadedMission:Dyn_MissionController.side_2_primary_counter == 0 within 200
-get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
-  strafeTheFirstGun(master, pilot, 200);
+  // The second gun ends the raid on both: the Allies win it, whoever's raid it was, and everyone
+  // reads the same result.
   const char* result =
       raidersSide == kAllies ? "Main Objective Accomplished!" : "Main Objective Failed!";
+  late.send(fmt::format("expect-text \"{}\" within 240\nget Global.playerSide", result));
+  strikeTheFirstGun(master, pilot, 200);
   master.waitUntil(
       [&] {
         return std::ranges::any_of(Driver::texts(),
@@ -424,7 +408,7 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
       5, "the raid did not end");
   master.picture("raid-lae-struck");
   EXPECT_TRUE(playUntil(
-      master, [&] { return contains(late.output(), "side_2_primary_counter = 0"); }, 20))
+      master, [&] { return contains(late.output(), "Global.playerSide = "); }, 20))
       << late.output();
   EXPECT_EQ(late.finish(), 0) << late.output();
 }

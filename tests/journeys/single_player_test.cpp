@@ -120,6 +120,18 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
   EXPECT_TRUE(Newcomer::easiestEnemy()) << "the other should fly on";
 }
 
+/// A newcomer's first dogfight, against two Zeros flown by rookies: the stick by the mouse, moved
+/// late and a little off, and the throttle by keys. His P-35 chases them between 250 m and a
+/// kilometre away for a quarter of an hour and brings none down, so it does not run by default.
+TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
+  Newcomer newcomer;
+  newcomer.open({"Open Dogfight", "Add Axis", "Offer JAPAN_PREM_A6M2"});
+  newcomer.run("type \"2\"\ntap OK\ntap Fly");
+  newcomer.awaitAircraft(Hands::Kind::Mouse);
+  newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
+                      "nobody was shot down in five minutes");
+}
+
 TEST(Journey, InstantDogfightForTheAxisUnderRealisticRules) {
   Newcomer newcomer;
   newcomer.run(R"(

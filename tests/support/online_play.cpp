@@ -2,6 +2,7 @@
 
 #include "engine/device/preferences.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/modes/base_management.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
 
@@ -21,8 +22,20 @@ bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds)
   return done();
 }
 
-void hostHistoricalRoom(Newcomer& game, const std::string& map) {
-  game.open({"Online battle"});
+void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle) {
+  if (vehicle.empty()) {
+    game.open({"Online battle"});
+  } else {
+    game.run(fmt::format(R"(tap No
+tap OK
+tap Hangar
+tap {}
+tap Back
+wait 0.6
+tap "To battle"
+tap "Online battle" within 1)",
+                         vehicle));
+  }
   game.run(fmt::format(R"(tap Difficulty
 tap Historical
 tap {}
@@ -53,6 +66,46 @@ wait 1.2
 tap Join
 expect Scene.name == MainGamePlay within 10
 expect Loading:Object.active == false within 60)";
+}
+
+void noteNotices(std::string& seen) {
+  for (const std::string& text : Driver::texts()) {
+    const bool heard =
+        contains(text, "Kurgan") || contains(text, "Tractor Works") || contains(text, "Victory");
+    if (heard && !contains(seen, text)) seen += text + "\n";
+  }
+}
+
+float holdOn(const std::string& site) {
+  for (const Ref<BaseManagement> base : Scene::all<BaseManagement>()) {
+    const Ref<Object> parent = base->object().parent();
+    if (parent && parent->name() == site) return base->ownerHealth;
+  }
+  return 0;
+}
+
+void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
+                const std::function<bool()>& done, float seconds, std::string& seen) {
+  constexpr float kRadius = 700;  // m; the zone reaches 1500 m each way
+  constexpr float kHeight = 700;  // m above the sea, over the city's high bank
+  constexpr float kSpeed = 85;    // m/s, for a turn of that radius at 45 degrees of bank
+  const Ref<Object> place = Scene::find(site);
+  ASSERT_TRUE(place) << site;
+  game.waitUntil(
+      [&] {
+        noteNotices(seen);
+        const Vec3 way = place->position() - Newcomer::player().position();
+        const float away = std::hypot(way.x, way.z);
+        const float bearing = atan2Deg(way.x, way.z);
+        const float inwards = std::clamp((away - kRadius) / kRadius * 90, -45.f, 90.f);
+        // Far off he flies there at full throttle.
+        const bool near = away < 3 * kRadius;
+        pilot.hold({.height = kHeight,
+                    .heading = near ? bearing - 90 + inwards : bearing,
+                    .speed = near ? std::optional(kSpeed) : std::nullopt});
+        return done();
+      },
+      seconds, "nothing came of circling over " + site);
 }
 
 }  // namespace skyrend

@@ -11,8 +11,9 @@ void playOn(const ServerProcess& server, const std::string& callsign);
 /// Plays on in this process until the condition holds; false if the seconds ran out.
 bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds);
 
-/// From the menu to a new room of a Historical battle over that map, in the air or on its runway.
-void hostHistoricalRoom(Newcomer& game, const std::string& map);
+/// From the menu to a new room of a Historical battle over that map, in the air or on its runway;
+/// with a vehicle code, in that vehicle, chosen first in the hangar.
+void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle = "");
 
 /// From the menu to the co-op lobby, hosting the Midway patrol; returns once the battle is loading.
 void hostTheMidwayPatrol(Newcomer& game);
@@ -20,5 +21,17 @@ void hostTheMidwayPatrol(Newcomer& game);
 /// A driver script from the first start of the game into the co-op mission that the lobby lists
 /// over Midway, until its loading panel has gone.
 std::string toTheMidwayPatrol();
+
+/// The owner value of the room's copy of the base at that site, which the referee put beside its
+/// hidden template: 0 until there is one.
+float holdOn(const std::string& site);
+
+/// Adds the notices of Stalingrad's bases and of a victory on the screen to `seen`, once each.
+void noteNotices(std::string& seen);
+
+/// Circles the site the way a pilot holds over a place: clockwise, throttled back, well inside the
+/// base's zone, until the condition holds, noting the notices meanwhile in `seen`.
+void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
+                const std::function<bool()>& done, float seconds, std::string& seen);
 
 }  // namespace skyrend

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -25,26 +26,29 @@ namespace {
 constexpr int kFirstPort = 20100;
 constexpr int kPorts = 400;
 
-bool accepts(int port) {
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+/// Whether a fresh socket of that type can connect to, or bind, that port of this machine.
+bool probe(int type, int (*use)(int, const sockaddr*, socklen_t), int port) {
+  const int descriptor = ::socket(AF_INET, type, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = htons(static_cast<uint16_t>(port));
-  const bool open = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(probe);
-  return open;
+  const bool done = use(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(descriptor);
+  return done;
 }
 
-bool udpFree(int port) {
-  const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  const bool free = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(probe);
-  return free;
+bool accepts(int port) { return probe(SOCK_STREAM, ::connect, port); }
+bool udpFree(int port) { return probe(SOCK_DGRAM, ::bind, port); }
+
+/// The first port of the range that is `free`, stepping by `stride` from a place of this process's
+/// own, so that journeys that run at once seldom try the same; or 0.
+int pickPort(int stride, const std::function<bool(int)>& free) {
+  for (int attempt = 0; attempt < kPorts; ++attempt) {
+    const int port = kFirstPort + (getpid() + attempt * stride) % kPorts;
+    if (free(port)) return port;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -52,16 +56,12 @@ bool udpFree(int port) {
 ServicesServer::ServicesServer(const std::string& settings, bool withRooms, bool roomsApart)
     : roomsApart_(withRooms && roomsApart) {
   std::ofstream(data_.path() + "/settings.json") << settings;
-  for (int attempt = 0; attempt < kPorts && !port_; ++attempt) {
-    const int port = kFirstPort + (getpid() + attempt * 7) % kPorts;
-    if (!accepts(port)) port_ = port;
-  }
+  port_ = pickPort(7, [](int port) { return !accepts(port); });
   if (!port_) throw std::runtime_error("no free port for the services");
-  for (int attempt = 0; withRooms && attempt < kPorts && !roomsPort_; ++attempt) {
-    const int port = kFirstPort + (getpid() + attempt * 11) % kPorts;
-    if (port != port_ && udpFree(port)) roomsPort_ = port;
+  if (withRooms) {
+    roomsPort_ = pickPort(11, [&](int port) { return port != port_ && udpFree(port); });
+    if (!roomsPort_) throw std::runtime_error("no free port for the rooms");
   }
-  if (withRooms && !roomsPort_) throw std::runtime_error("no free port for the rooms");
   start();
 }
 
@@ -110,46 +110,43 @@ void ServicesServer::killAndRestart() {
 }
 
 void ServicesServer::start() {
+  std::vector<std::string> serving{"--services-port", std::to_string(port_), "--roles", "services"};
+  if (roomsPort_ && !roomsApart_) {
+    serving.back() = "services,rooms";
+    serving.insert(serving.end(), {"--rooms-port", std::to_string(roomsPort_)});
+  }
+  pid_ = launch("/log", serving);
+  awaitServer([&] { return accepts(port_); }, "the services");
+  if (!roomsApart_ || roomsPid_ > 0) return;
+  // The rooms process shares the folder's ticket key, which the services made, and nothing else.
+  roomsPid_ = launch("/rooms-log", {"--rooms-port", std::to_string(roomsPort_), "--services-url",
+                                    address(), "--roles", "rooms"});
+  awaitServer([&] { return !udpFree(roomsPort_); }, "the rooms");
+}
+
+int ServicesServer::launch(const std::string& logName, std::vector<std::string> arguments) const {
   const std::string program =
       (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skyrend-server").string();
-  const std::string port = std::to_string(port_);
-  const std::string roomsPort = std::to_string(roomsPort_);
-  const std::string logFile = data_.path() + "/log";
-  pid_ = fork();
-  if (pid_ == 0) {
+  arguments.insert(arguments.begin(), {program, "--data", data_.path(), "--bind", "127.0.0.1"});
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const std::string logFile = data_.path() + logName;
+  const int pid = fork();
+  if (pid == 0) {
     std::FILE* log = std::fopen(logFile.c_str(), "a");
     dup2(fileno(log), STDOUT_FILENO);
     dup2(fileno(log), STDERR_FILENO);
-    if (roomsPort_ && !roomsApart_) {
-      execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
-            "--services-port", port.c_str(), "--rooms-port", roomsPort.c_str(), "--roles",
-            "services,rooms", nullptr);
-    } else {
-      execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
-            "--services-port", port.c_str(), "--roles", "services", nullptr);
-    }
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
-  for (int waited = 0; !accepts(port_); waited += 20) {
-    if (waited > 10000) throw std::runtime_error("the services did not start: " + log());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (!roomsApart_ || roomsPid_ > 0) return;
-  // The rooms process shares the folder's ticket key, which the services made, and nothing else.
-  const std::string services = address();
-  const std::string roomsLog = data_.path() + "/rooms-log";
-  roomsPid_ = fork();
-  if (roomsPid_ == 0) {
-    std::FILE* log = std::fopen(roomsLog.c_str(), "a");
-    dup2(fileno(log), STDOUT_FILENO);
-    dup2(fileno(log), STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), "--data", data_.path().c_str(), "--bind", "127.0.0.1",
-          "--rooms-port", roomsPort.c_str(), "--services-url", services.c_str(), "--roles", "rooms",
-          nullptr);
-    _exit(127);
-  }
-  for (int waited = 0; udpFree(roomsPort_); waited += 20) {
-    if (waited > 10000) throw std::runtime_error("the rooms did not start: " + log());
+  return pid;
+}
+
+void ServicesServer::awaitServer(const std::function<bool()>& listening,
+                                 const std::string& what) const {
+  for (int waited = 0; !listening(); waited += 20) {
+    if (waited > 10000) throw std::runtime_error(what + " did not start: " + log());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }

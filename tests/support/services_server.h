@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ class ServicesServer {
  private:
   void start();
   void stop(int signal);
+  /// Starts skyrend-server on the data folder with those arguments as well, its output going to
+  /// that file of the folder; the process's id.
+  int launch(const std::string& logName, std::vector<std::string> arguments) const;
+  /// Waits up to ten seconds for it to be `listening`, or throws with the log.
+  void awaitServer(const std::function<bool()>& listening, const std::string& what) const;
 
   TempFolder data_;
   int port_ = 0;

@@ -67,6 +67,12 @@ void TestPilot::flyTo(Ref<Object> target, float speed) {
 void TestPilot::aimAt(Ref<Object> target, float speed) {
   flyTo(target, speed);
   task_ = Task::Aim;
+  leads_ = true;
+}
+
+void TestPilot::sightAt(Ref<Object> target, float speed) {
+  aimAt(target, speed);
+  leads_ = false;
 }
 
 void TestPilot::land(Ref<Object> spot) {
@@ -162,7 +168,7 @@ Vec3 TestPilot::aimPoint() const {
   const Vec3 way = target_->position() - object().position();
   const Ref<Body> body = target_->getAbove<Body>();
   const Vec3 closing = (body ? body->velocity : Vec3()) - state_->vFuseGndSpeed;
-  const float flightTime = length(way) / Global::bulletVelocity;
+  const float flightTime = leads_ ? length(way) / Global::bulletVelocity : 0;
   const Vec3 point = object().directionToLocal(way + closing * flightTime);
   return misjudged_ == 0 ? point : fromEuler(misjudged_ / 3, misjudged_ / 2, 0) * point;
 }

@@ -42,6 +42,9 @@ class TestPilot final : public Component {
   void flyTo(Ref<Object> target, float speed);
   /// Chases the object and points the guns at it, with lead if it has a body. See `aimError`.
   void aimAt(Ref<Object> target, float speed);
+  /// Likewise, but lays the nose itself on the object, as for a camera in the nose that shows where
+  /// a guided weapon will go: nothing that flies out of the guns is allowed for.
+  void sightAt(Ref<Object> target, float speed);
   /// Comes down the object's forward axis, touches down near it, and stops. It begins best some
   /// kilometres before the spot, roughly lined up.
   void land(Ref<Object> spot);
@@ -99,6 +102,7 @@ class TestPilot final : public Component {
   Task task_ = Task::Stick;
   Course course_;
   Ref<Object> target_;
+  bool leads_ = true;  ///< whether he aims for the guns' rounds or lays the nose on the target
   float runwayHeading_ = 0;
   bool touchedDown_ = false;
   Stick stick_;

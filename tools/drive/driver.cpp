@@ -211,6 +211,7 @@ void Driver::runLine(const std::string& line) {
       {"tree", 0, &Driver::tree},
       {"shot", 1, &Driver::shotCommand},
       {"tap", 1, &Driver::tapCommand},
+      {"where", 1, &Driver::where},
       {"type", 1, &Driver::type},
       {"expect-text", 1, &Driver::expectText},
       {"ui", 0, &Driver::ui},

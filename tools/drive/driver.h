@@ -58,6 +58,8 @@ class Driver {
   /// it can be reached. Its list is scrolled to it first. Fails if it stays hidden, covered or
   /// greyed out for that many seconds.
   void tap(const std::string& which, float seconds = 0, float along = 0.5f);
+  /// Where `tap` would press it, in screen pixels from the bottom left.
+  Vec2 pointAt(const std::string& which, float seconds = 0, float along = 0.5f);
   /// All that can be read on the screen, and whether any of it holds that piece.
   static std::vector<std::string> texts();
   static bool shows(std::string_view piece);
@@ -86,6 +88,7 @@ class Driver {
   void add(const Words& words);
   void tree(const Words& words);
   void tapCommand(const Words& words);
+  void where(const Words& words);
   void type(const Words& words);
   void expectText(const Words& words);
   void ui(const Words& words);

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "drive/driver.h"
+#include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/widgets.h"
@@ -64,10 +65,15 @@ std::optional<Vec2> aimAt(const std::string& which, float along, std::string& pr
 
 }  // namespace
 
-void Driver::tap(const std::string& which, float seconds, float along) {
+Vec2 Driver::pointAt(const std::string& which, float seconds, float along) {
   std::optional<Vec2> point;
   std::string problem;
   waitUntil([&] { return (point = aimAt(which, along, problem)).has_value(); }, seconds, problem);
+  return *point;
+}
+
+void Driver::tap(const std::string& which, float seconds, float along) {
+  const std::optional<Vec2> point = pointAt(which, seconds, along);
   InputFeed::touch(kFinger, TouchPhase::Began, *point);
   wait(kTapTime);
   InputFeed::touch(kFinger, TouchPhase::Ended, *point);
@@ -91,6 +97,12 @@ void Driver::tapCommand(const Words& words) {
   const std::optional<float> along = aimed ? parseFloat(words[2]) : 0.5f;
   if (!along) throw DriveError("expected \"at FRACTION\"");
   tap(words[0], patience(words, aimed ? 3 : 1), clamp01(*along));
+}
+
+void Driver::where(const Words& words) {
+  // From the top left, as a window system counts.
+  const Vec2 point = pointAt(words[0], patience(words, 1));
+  fmt::print("{:.0f} {:.0f}\n", point.x, Screen::size().y - point.y);
 }
 
 void Driver::type(const Words& words) {

@@ -68,11 +68,23 @@ void ClipState::bind() {
   }
 }
 
+namespace {
+
+/// Whether the object still hangs from that parent. A living parent is known by its handle, which
+/// is read without a look-up in the table of handles: a battle poses thousands of parts a frame.
+bool hangsFrom(const Object& object, Ref<Object> parent) {
+  if (object.isRoot()) return !parent;
+  const detail::Handle now = object.parent().handle(), then = parent.handle();
+  return now.slot == then.slot && now.generation == then.generation;
+}
+
+}  // namespace
+
 void ClipState::pose(float time) {
   for (std::size_t i = 0; i < targets_.size(); ++i) {
     const AnimationTrack& track = clip_->tracks[i];
     Object* object = targets_[i].object.get();
-    if (!object || (object->parent() != targets_[i].parent && !track.path.empty())) continue;
+    if (!object || (!track.path.empty() && !hangsFrom(*object, targets_[i].parent))) continue;
     object->setLocalPose(track.position.at(time, object->localPosition()),
                          track.rotation.at(time, object->localRotation()));
     if (!track.scale.empty()) object->setLocalScale(track.scale.at(time));

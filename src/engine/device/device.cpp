@@ -144,6 +144,7 @@ void Device::openUrl(const std::string& url) {
 void Device::setUrlOpener(void (*open)(const std::string&)) { urlOpener = open; }
 void Device::quit() { quitting = true; }
 bool Device::quitRequested() { return quitting; }
+void Device::stayOpen() { quitting = false; }
 
 void Device::announceSuspended(bool suspended) {
   for (Object* object : Scene::objects()) {

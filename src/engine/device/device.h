@@ -46,6 +46,9 @@ class Device {
   /// Ends the program after this frame.
   static void quit();
   static bool quitRequested();
+  /// Takes back a quit that has not ended the program yet: for a program that runs many games
+  /// one after another, as the tests do.
+  static void stayOpen();
   static void announceSuspended(bool suspended);
   static void announceQuit();
 };

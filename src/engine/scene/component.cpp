@@ -8,6 +8,10 @@
 
 namespace skyrend {
 
+Component::~Component() {
+  if (listedIn_ != 0) LifeCycle::instance().unlist(*this);
+}
+
 std::string Component::describe() const { return object_->describe() + ":" + type_->name.str(); }
 
 void Component::setEnabled(bool enabled) {

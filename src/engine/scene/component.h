@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -14,6 +15,8 @@ namespace skyrend {
 /// (engine/content/registration.h).
 class Component : public Entity {
  public:
+  ~Component() override;
+
   Object& object() const { return *object_; }
   const ComponentType& type() const { return *type_; }
   std::string describe() const override;
@@ -124,6 +127,8 @@ class Component : public Entity {
   std::vector<PendingCall> pendingCalls_;
   std::uint32_t routineEpoch_ = 0;  ///< routines of an earlier epoch have ended
   unsigned listedIn_ = 0;           ///< of Callback
+  /// Its index in each callback list that it is in, so that it leaves them at once when freed.
+  std::array<std::uint32_t, 4> placeInLists_{};
   bool enabled_ = true;
   bool running_ = false;
   bool created_ = false;

@@ -6,6 +6,9 @@
 namespace skyrend {
 namespace {
 
+/// Of a component that waits among the newcomers of a list.
+constexpr std::uint32_t kWaiting = ~std::uint32_t{0};
+
 void prefetch(const Component* component) {
   constexpr std::uintptr_t kCacheLine = 64;
   for (std::uintptr_t line = 0; line < 3; ++line) {
@@ -14,17 +17,29 @@ void prefetch(const Component* component) {
   }
 }
 
-/// Where the handle is resolved: the slots of thousands of components lie all over the table.
-void prefetchSlot(const Ref<Component>& component) {
-  __builtin_prefetch(&detail::entitySlots[component.handle().slot]);
-}
-
 }  // namespace
 
 void CallbackList::enlist(Component& component) {
   if (!(component.type_->callbacks & kind_) || (component.listedIn_ & kind_)) return;
   component.listedIn_ |= kind_;
-  newcomers_.push_back({component.rank_, component});
+  component.placeInLists_[index_] = kWaiting;
+  newcomers_.push_back({component.rank_, &component});
+}
+
+void CallbackList::remove(Component& component) {
+  if (!(component.listedIn_ & kind_)) return;
+  component.listedIn_ &= ~kind_;
+  const std::uint32_t place = component.placeInLists_[index_];
+  if (place == kWaiting) {
+    std::erase_if(newcomers_, [&](const Entry& entry) { return entry.component == &component; });
+  } else if (!inRun_ && place < entries_.size() && entries_[place].component == &component) {
+    entries_[place].component = nullptr;
+  } else {
+    // Within a run the places are being made anew.
+    for (Entry& entry : entries_) {
+      if (entry.component == &component) entry.component = nullptr;
+    }
+  }
 }
 
 void CallbackList::admitNewcomers() {
@@ -37,30 +52,36 @@ void CallbackList::admitNewcomers() {
 
 void CallbackList::run() {
   admitNewcomers();
-  auto kept = entries_.begin();
-  for (const Entry& entry : entries_) {
-    // In a large battle most components have left the cache since their last turn, and so have
-    // their slots, which are fetched first.
-    constexpr int kAhead = 6;
-    constexpr int kSlotAhead = 2 * kAhead;
-    const std::ptrdiff_t left = &entries_.back() - &entry;
-    if (left >= kSlotAhead) prefetchSlot((&entry + kSlotAhead)->component);
-    if (left >= kAhead) prefetch((&entry + kAhead)->component.get());
-    Component* component = entry.component.get();
+  inRun_ = true;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    // In a large battle most components have left the cache since their last turn.
+    constexpr std::size_t kAhead = 6;
+    if (i + kAhead < entries_.size()) prefetch(entries_[i + kAhead].component);
+    const Entry entry = entries_[i];
+    Component* component = entry.component;
     if (!component) continue;
     if (!component->running_) {
       component->listedIn_ &= ~kind_;
       continue;
     }
-    *kept++ = entry;
+    component->placeInLists_[index_] = static_cast<std::uint32_t>(kept);
+    entries_[kept++] = entry;
     component->guarded([&] { (component->*callback_)(); });
   }
-  entries_.erase(kept, entries_.end());
+  entries_.resize(kept);
+  inRun_ = false;
 }
 
 LifeCycle& LifeCycle::instance() {
   static LifeCycle lifeCycle;
   return lifeCycle;
+}
+
+LifeCycle::~LifeCycle() { roots.clear(); }
+
+void LifeCycle::unlist(Component& component) {
+  for (CallbackList* list : {&steps, &frames, &lateFrames, &overlays}) list->remove(component);
 }
 
 void LifeCycle::refresh(Object& object) {

@@ -9,33 +9,42 @@
 
 namespace skyrend {
 
-/// The running components that override one callback, in the order of their ranks.
+/// The running components that override one callback, in the order of their ranks. It holds them
+/// by pointer: a component leaves every list it is in as it is freed, so that a run over thousands
+/// of them need not look each one up in the table of handles first.
 class CallbackList {
  public:
-  CallbackList(Callback kind, void (Component::*callback)()) : kind_(kind), callback_(callback) {}
+  CallbackList(Callback kind, int index, void (Component::*callback)())
+      : kind_(kind), index_(index), callback_(callback) {}
 
   /// If it overrides the callback. It takes part from the next run until it is found not running.
   void enlist(Component& component);
+  /// Of a component that is being freed.
+  void remove(Component& component);
   void run();
 
  private:
   struct Entry {
     std::uint64_t rank;
-    Ref<Component> component;
+    Component* component;  ///< null once it is freed
   };
 
   void admitNewcomers();
 
   Callback kind_;
+  int index_;  ///< of its place in `Component::placeInLists_`
   void (Component::*callback_)();
   std::vector<Entry> entries_;
   std::vector<Entry> newcomers_;
+  bool inRun_ = false;
 };
 
 /// Owns the roots, and takes components through creation, enabling, start and their end.
 class LifeCycle {
  public:
   static LifeCycle& instance();
+  /// The roots go first, as their components leave the callback lists.
+  ~LifeCycle();
 
   /// Brings the tree's activity into line with its switches, with all the callbacks that follow.
   void refresh(Object& object);
@@ -47,15 +56,17 @@ class LifeCycle {
   void runRemovals();
   /// Calls in a tree that is about to be freed whatever it is owed.
   void end(Object& object);
+  /// Takes a component that is being freed out of the callback lists.
+  void unlist(Component& component);
 
   std::vector<std::unique_ptr<Object>> roots;
   std::vector<Ref<Object>> tagged;  ///< every object with a tag, and some that are gone
   std::vector<Ref<Object>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
-  CallbackList steps{kOnStep, &Component::onStep};
-  CallbackList frames{kOnFrame, &Component::onFrame};
-  CallbackList lateFrames{kOnLateFrame, &Component::onLateFrame};
-  CallbackList overlays{kOnOverlay, &Component::onOverlay};
+  CallbackList steps{kOnStep, 0, &Component::onStep};
+  CallbackList frames{kOnFrame, 1, &Component::onFrame};
+  CallbackList lateFrames{kOnLateFrame, 2, &Component::onLateFrame};
+  CallbackList overlays{kOnOverlay, 3, &Component::onOverlay};
 
  private:
   static void setActiveBelow(Object& object, bool active, std::vector<Component*>& affected);

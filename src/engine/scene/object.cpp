@@ -123,7 +123,7 @@ void Object::copyStructure(const Object& original, CloneMap& map) {
   localPosition_ = original.localPosition_;
   localRotation_ = original.localRotation_;
   localScale_ = original.localScale_;
-  worldStale_ = true;
+  markStale();
   components_.reserve(original.components_.size());
   for (const auto& component : original.components_) {
     Component& twin = attachComponent(*component->type_);

@@ -199,6 +199,8 @@ class Object final : public Entity {
     Quat rotation;
     Vec3 scale{1};
   };
+  /// Of all objects, from 1: each move of any object adds one.
+  static inline std::uint64_t moves = 1;
   using Matcher = bool (*)(Component&);
 
   explicit Object(std::string name);
@@ -217,10 +219,15 @@ class Object final : public Entity {
   /// Stops at the first match, unless it collects into `all`.
   Component* findBelow(Matcher matcher, Search search, std::vector<Component*>* all) const;
 
+  // A move marks only the object itself: those below find out as they are read, from the stamp of
+  // the world that theirs was worked out from. Of a large battle, the parts that an aircraft's move
+  // would otherwise visit have mostly left the cache since they were last read. While nothing
+  // moves, a world that was checked once is not checked again up the tree.
   const World& world() const {
-    if (worldStale_) refreshWorld();
+    if (checkedAt_ != moves) checkWorld();
     return world_;
   }
+  void checkWorld() const;
   void refreshWorld() const;
   std::pair<Vec3, Quat> poseInParent(Vec3 position, Quat rotation) const;
   void markStale();
@@ -249,21 +256,24 @@ class Object final : public Entity {
   /// Its children are no longer in the order of their joining.
   bool childrenReordered_ = false;
   bool templateRoot_ = false;
-  bool watchedHere_ = false;   ///< a component here overrides onMoved
-  bool watchedBelow_ = false;  ///< the same, here or further down
-  mutable bool worldStale_ = true;
-  mutable bool freshChild_ = false;  ///< a child may not be stale
+  bool watchedHere_ = false;        ///< a component here overrides onMoved
+  bool watchedBelow_ = false;       ///< the same, here or further down
+  mutable bool worldStale_ = true;  ///< its own transform or its parent changed since
   int layer_ = 0;
-  Object* parent_ = nullptr;
   /// Grows with each joining of a list of siblings, so that such a list, unless reordered, is
   /// sorted by it: two of thousands of roots are put in order without a search.
   std::uint64_t joined_ = 0;
-  std::vector<std::unique_ptr<Object>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  Object* parent_ = nullptr;
+  // The transform lies beside the parent, so that reading it fetches few lines.
   mutable World world_;
+  mutable std::uint64_t worldStamp_ = 0;   ///< given anew each time `world_` is worked out
+  mutable std::uint64_t parentStamp_ = 0;  ///< the parent's, when `world_` was worked out
+  mutable std::uint64_t checkedAt_ = 0;    ///< the count of `moves` when `world_` was last checked
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1};
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
   Name tag_;
   std::string name_;
 };

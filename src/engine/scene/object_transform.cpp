@@ -3,23 +3,33 @@
 namespace skyrend {
 
 void Object::refreshWorld() const {
+  // Unique among all objects, so that a new parent can never seem to be the one that was read.
+  static std::uint64_t stamps = 0;
   if (parent_) {
-    const World& above = parent_->world();
+    const World& above = parent_->world_;  // checked just before
     world_ = {above.position + above.rotation * (above.scale * localPosition_),
               above.rotation * localRotation_, above.scale * localScale_};
-    parent_->freshChild_ = true;
+    parentStamp_ = parent_->worldStamp_;
   } else {
     world_ = {localPosition_, localRotation_, localScale_};
   }
+  worldStamp_ = ++stamps;
   worldStale_ = false;
 }
 
-// All below a stale object is stale too, so this visits only what was asked for since the last
-// move.
+void Object::checkWorld() const {
+  if (parent_) {
+    parent_->world();
+    if (worldStale_ || parentStamp_ != parent_->worldStamp_) refreshWorld();
+  } else if (worldStale_) {
+    refreshWorld();
+  }
+  checkedAt_ = moves;
+}
+
 void Object::markStale() {
   worldStale_ = true;
-  if (!std::exchange(freshChild_, false)) return;
-  for (const auto& child : children_) child->markStale();
+  ++moves;
 }
 
 void Object::noteMoved() {

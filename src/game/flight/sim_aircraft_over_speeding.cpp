@@ -28,7 +28,7 @@ float authority(float airspeed, float halfAt_kmh, float steepness) {
 COMPONENT(SimAircraftOverSpeeding,
           FIELDS(ail_control_spd_kmh, ele_control_spd_kmh, rud_control_spd_kmh,
                  control_surface_fluttering_effect_factor, vibrationSoundEffect, audioMixGroup),
-          MESSAGES(SetAIAircraft, AirframeExceedingLimit));
+          MESSAGES(SetAIAircraft, AirframeExceedingLimit, Explode, PilotEjected));
 
 void SimAircraftOverSpeeding::SetAIAircraft() {
   setEnabled(false);
@@ -64,6 +64,7 @@ void SimAircraftOverSpeeding::onFrame() {
 
 void SimAircraftOverSpeeding::onDisable() {
   showText = true;
+  if (audioSource && simAircraftControl) still();
   if (!cockpit.statusLine) return;
   if (const Ref<Object> marker = cockpit.statusLine->overSpeedRedText) marker->setActive(false);
 }
@@ -93,6 +94,16 @@ void SimAircraftOverSpeeding::shake(float strength) {
   simAircraftControl->inputAil_fluttering = randomRange(-flutter, flutter);
   simAircraftControl->inputEle_fluttering = randomRange(-flutter, flutter);
   simAircraftControl->inputRud_fluttering = randomRange(-flutter, flutter);
+}
+
+void SimAircraftOverSpeeding::still() {
+  // Set straight to rest rather than shaken by nothing: stopping one aircraft's flutter draws
+  // nothing from the battle's dice, so it changes nothing else that happens.
+  audioSource->setVolume(0);
+  audioSource->setPitch(0);
+  simAircraftControl->inputAil_fluttering = 0;
+  simAircraftControl->inputEle_fluttering = 0;
+  simAircraftControl->inputRud_fluttering = 0;
 }
 
 void SimAircraftOverSpeeding::warn(bool tooFast) {

@@ -27,6 +27,9 @@ class SimAircraftOverSpeeding final : public Component {
 
   void SetAIAircraft();
   void AirframeExceedingLimit();
+  /// A downed or abandoned aircraft is no longer the player's to warn of.
+  void Explode() { setEnabled(false); }
+  void PilotEjected() { setEnabled(false); }
 
  private:
   void onStart() override;
@@ -36,6 +39,7 @@ class SimAircraftOverSpeeding final : public Component {
   void addHum();
   void stiffenControls(float airspeed);
   void shake(float strength);
+  void still();
   void warn(bool tooFast);
   void shedControlSurface();
   void shedPart();

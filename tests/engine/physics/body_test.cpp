@@ -243,5 +243,32 @@ TEST(Joints, AHingeMotorTurnsInDegreesASecondWithinItsForceAndItsLimits) {
   EXPECT_NEAR(angleBetween(before, wheel.rotation()), 30, 2.5f);
 }
 
+// A slab of a wing's size that lands hard and slides and spins on flat land, stays on it and comes
+// to rest.
+TEST(Physics, ASlabThatLandsHardOnFlatLandSlidesToRestOnIt) {
+  auto field = std::make_shared<HeightField>(HeightField{51, 51, 20});
+  field->heights.assign(51 * 51, 12);
+  spawnYaml("{position: [-500, 0, -500]}").add<HeightFieldCollider>().field = field;
+  for (int drop = 0; drop < 24; ++drop) {
+    SCOPED_TRACE(drop);
+    Object& slab = spawnYaml("{Body: , BoxCollider: {size: [2.9, 0.58, 2.9]}}");
+    const float turn = static_cast<float>(drop) * 15;
+    slab.setPosition({0, 20, 0});
+    slab.setEuler({turn * 0.7f, turn, turn * 0.3f});
+    Body& body = *slab.get<Body>();
+    body.velocity = {30 * cosDeg(turn), -33, 30 * sinDeg(turn)};
+    body.angularVelocity = {1, 2, 0.5f};
+    float lowest = 1e9f;
+    for (int second = 0; second < 12; ++second) {
+      Scene::runFor(1);
+      lowest = std::min(lowest, slab.position().y);
+    }
+    EXPECT_GT(lowest, 12) << "it sank into the land";
+    EXPECT_TRUE(body.resting()) << "it still moves at " << length(body.velocity) << " m/s";
+    slab.destroy();
+    Scene::settle();
+  }
+}
+
 }  // namespace
 }  // namespace skyrend

@@ -230,6 +230,44 @@ TEST_F(Picture, SunLampsAndProjectorsLightAndShadeASurface) {
   EXPECT_LT(brightness(at({-5, 4, 10})), 0.1f);
 }
 
+/// A wide view, with the sun near its edge, where the flat picture stretches what it shows: under
+/// the plain sky and under a battle's.
+TEST_F(Picture, TheSunIsRoundAtTheEdgeOfAWideView) {
+  constexpr int kWide = 1000;
+  Screen::setSize(kWide, kWide);
+  camera.clear = Camera::Clear::Sky;
+  camera.fieldOfView = 100;
+  const Vec3 toSun = fromEuler(-15, 42, 0) * kForward;  // far off to the right
+  spawnYaml("Light: {kind: Sun}").setRotation(lookRotation(-toSun));
+  const Vec3 centre = camera.worldToScreen(toSun);
+  const auto battleSky =
+      std::make_shared<Material>(*Library<Material>::get("materials/DayNightSky"));
+  battleSky->setVector("_ToSun", {toSun, 0});
+  // The stars turn about the line across the sun and the moon, which the rig keeps apart.
+  battleSky->setVector("_ToMoon", {fromEuler(12, -110, 0) * kForward, 0});
+  battleSky->setColor("_TintColor", kWhite);
+  battleSky->setColor("_MoonColor", kClear);
+
+  for (const auto& sky : {std::shared_ptr<Material>(), battleSky}) {
+    RenderSettings::ambience().sky = sky;
+    const Image image = display.capture();
+    // The disc is many times brighter than the sky; its glow is not.
+    glm::ivec2 least(kWide), most(-1);
+    for (int y = 0; y < kWide; ++y) {
+      for (int x = 0; x < kWide; ++x) {
+        if (brightness(image.at(x, y)) < 0.97f) continue;
+        least = glm::min(least, {x, y});
+        most = glm::max(most, {x, y});
+      }
+    }
+    const std::string which = sky ? "battle's sky" : "plain sky";
+    const Vec2 size = Vec2(most - least) + 1.f;
+    ASSERT_GT(size.x, 4) << "no sun in the " << which;
+    EXPECT_NEAR((least.x + most.x) / 2.f, centre.x, 3) << which;
+    EXPECT_NEAR(size.x / size.y, 1, 0.1f) << size.x << " by " << size.y << " pixels, " << which;
+  }
+}
+
 TEST_F(Picture, HazeThinsWithHeightAboveTheSeaWhereverTheOriginIs) {
   RenderSettings::ambience() = {.fogColor = kWhite, .fogDensity = 1e-4f};
   Object& black = card({0, 0, 5000}, 2000, kBlack).object();

@@ -190,6 +190,21 @@ TEST_F(Family, TransformsComposeAndSurviveReparentingAndShifts) {
   EXPECT_TRUE(isNear(b.pointToLocal(c.position()), {0, 0, 1}));
 }
 
+TEST_F(Family, AnObjectBelowFollowsEachMoveAboveItWhenItIsNextRead) {
+  c.setLocalPosition({0, 0, 1});
+  EXPECT_TRUE(isNear(c.position(), {0, 0, 1}));
+  a.setPosition({10, 0, 0});
+  a.setPoseQuietly({20, 0, 0}, {});
+  EXPECT_TRUE(isNear(c.position(), {20, 0, 1}));
+  b.setLocalRotation(fromEuler(0, 90, 0));
+  EXPECT_TRUE(isNear(b.position(), {20, 0, 0}));
+  EXPECT_TRUE(isNear(c.position(), {21, 0, 0}));
+  c.setParent(&d, Keep::Local);
+  EXPECT_TRUE(isNear(c.position(), {20, 0, 1}));
+  d.setLocalScale(Vec3(3));
+  EXPECT_TRUE(isNear(c.position(), {20, 0, 3}));
+}
+
 TEST_F(Family, DelayedCallsStackKeepTheirOrderAndOutliveHiding) {
   tracer.callAfter("Pong", 0.1f);
   tracer.callAfter("Ping", 0.1f);
@@ -269,6 +284,28 @@ TEST_F(Family, AFrameCallbackMayHideShowAndAddComponents) {
   };
   Scene::runFrame();
   EXPECT_EQ(Tracer::take(), "d.frame new.start d.late new.late");
+}
+
+TEST_F(Family, AFreedComponentLeavesEveryCallbackAndTheRestRunOn) {
+  for (Object* each : {&a, &b, &c, &d}) each->get<Tracer>()->traceFrames = true;
+  bool first = true;
+  tracer.when["frame"] = [&] {
+    if (!std::exchange(first, false)) return;
+    // Started after this frame's steps, it waits for the next step, but is gone before it.
+    Tracer& brief = d.addChild("brief").add<Tracer>();
+    brief.traceFrames = true;
+    brief.destroy();
+    c.get<Tracer>()->destroy();
+  };
+  Scene::runFrame();
+  Tracer::take();
+  Scene::runFor(0.1f);
+  const std::string trace = Tracer::take();
+  const auto has = [&](std::string_view event) { return trace.find(event) != std::string::npos; };
+  EXPECT_FALSE(has("c.") || has("brief.")) << trace;
+  for (const char* event : {"a.step", "b.frame", "d.step", "d.frame", "d.late"}) {
+    EXPECT_TRUE(has(event)) << event << " in " << trace;
+  }
 }
 
 TEST_F(Family, ABranchThatLeavesADyingTreeLivesOn) {

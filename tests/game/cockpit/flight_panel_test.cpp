@@ -127,9 +127,11 @@ TEST(FlightPanel, NoControlCoversAnotherOrTheMiddleOfTheView) {
   }
 }
 
-/// Where each control, readout and small screen of the running battle is drawn.
-std::vector<std::pair<std::string, Rect>> furniture() {
-  std::vector<std::pair<std::string, Rect>> all;
+using Placed = std::vector<std::pair<std::string, Rect>>;
+
+/// Where each control and readout of the running battle is drawn.
+Placed controlsAndReadouts() {
+  Placed all;
   for (const auto control : Scene::all<Control>())
     all.emplace_back(control->object().name(), control->screenRect());
   for (const char* name : {"Readouts", "Score", "Throttle", "Target View"}) {
@@ -137,6 +139,12 @@ std::vector<std::pair<std::string, Rect>> furniture() {
     if (piece->active() && piece->get<Box>()->running())
       all.emplace_back(name, piece->get<Box>()->screenRect());
   }
+  return all;
+}
+
+/// Those, and the battle's rows and small screens.
+Placed furniture() {
+  Placed all = controlsAndReadouts();
   // The battle's own rows at the top of the screen.
   for (const char* name : {"RoomChat/Lines", "Blue Points", "Red Points"}) {
     const Ref<Object> piece = Scene::find(name);
@@ -156,14 +164,7 @@ std::vector<std::pair<std::string, Rect>> furniture() {
 /// The texts over the view (marks of units, the message line, the network cells) lie on no control
 /// and no readout.
 void expectNoTextOnControls(int width) {
-  std::vector<std::pair<std::string, Rect>> controls;
-  for (const auto control : Scene::all<Control>())
-    controls.emplace_back(control->object().name(), control->screenRect());
-  for (const char* name : {"Readouts", "Score", "Throttle", "Target View"}) {
-    const Ref<Object> piece = Scene::find("FlightControls")->findDescendant(name);
-    if (piece->active() && piece->get<Box>()->running())
-      controls.emplace_back(name, piece->get<Box>()->screenRect());
-  }
+  const Placed controls = controlsAndReadouts();
   const float height = Screen::size().y;
   for (const auto& [text, ink] : Overlay::written()) {
     const Rect upward{ink.x, height - ink.y - ink.height, ink.width, ink.height};

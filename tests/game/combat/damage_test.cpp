@@ -356,12 +356,9 @@ children: [{name: A}, {name: B}])");
   }
 }
 
-// On sloping, uneven land, as in a battle, the pieces that a ruin sheds should come to rest and
-// be left out of the steps. They do not yet: a wing or a tail that lands on the height field may
-// go on rocking at tenths of a metre per second, and now and then one sinks through the land and
-// falls for good; so, more rarely, does a lone box of a wing's size. On a plane every piece rests.
-// Run it by name to see the fault.
-TEST(Wrecks, DISABLED_TheFallenPiecesOfAFighterComeToRestOnTheLand) {
+// On sloping, uneven land, as in a battle, the pieces that a ruin sheds come to rest and are left
+// out of the steps: none goes on rocking on the height field, and none sinks through it.
+TEST(Wrecks, TheFallenPiecesOfAFighterComeToRestOnTheLand) {
   const auto height = [](float x, float z) {
     return 0.08f * x + 0.05f * z + 3 * sinDeg(x * 7) * cosDeg(z * 5);
   };
@@ -384,7 +381,9 @@ TEST(Wrecks, DISABLED_TheFallenPiecesOfAFighterComeToRestOnTheLand) {
       const Vec3 center = piece->get<Body>()->worldCenterOfMass();
       const float ground = field->heightAt(center.x + 1000, center.z + 1000);
       EXPECT_GT(center.y, ground) << piece->name();
-      EXPECT_TRUE(piece->get<Body>()->resting()) << piece->name();
+      EXPECT_TRUE(piece->get<Body>()->resting())
+          << piece->name() << " moves at " << length(piece->get<Body>()->velocity) << " m/s, "
+          << length(piece->get<Body>()->angularVelocity) << " rad/s";
     }
     for (const Ref<Object> piece : pieces) piece->destroy();
     Scene::settle();

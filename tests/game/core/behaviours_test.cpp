@@ -318,6 +318,27 @@ TEST(StartPlacement, OthersAreSetDownAfterFourSeconds) {
   EXPECT_NEAR(tank.position().y, 0, 0.01f);
 }
 
+// A vehicle is set down with its origin on the land, or sinks a little below it as it settles;
+// high land over the sea must not make it start in the air, nor set it down on the sea.
+TEST(StartPlacement, AVehicleOnHighLandStartsAndIsSetDownOnIt) {
+  layGround();
+  auto field = std::make_shared<HeightField>(HeightField{11, 11, 20});
+  field->heights.assign(11 * 11, 120);
+  spawnYaml("{layer: 8, position: [-100, 0, -100]}").add<HeightFieldCollider>().field = field;
+  for (const float below : {0.f, 0.3f}) {
+    SCOPED_TRACE(below);
+    Object& tank = spawnYaml(
+        "{Body: {useGravity: false}, SnapOnTerrain: {offset: [0, 4, 0], allowsAirStart: true}}");
+    tank.setPosition({0, 120 - below, 0});
+    Scene::runFor(1.1f);
+    EXPECT_EQ(tank.get<Body>()->velocity, Vec3()) << "it started in the air";
+    Scene::runFor(3);
+    EXPECT_NEAR(tank.position().y, 120, 0.01f);
+    tank.destroy();
+    Scene::settle();
+  }
+}
+
 TEST(ObserverSides, TheSideSetsTheLayerAndIsRepeatedToThePartsOncePerPeriod) {
   Object& bomber = spawnYaml("{ObserverSideSwitcher: {}, children: [CueTaker: {}]}");
   bomber.send("SetSide", kAllies);

@@ -34,6 +34,18 @@ TEST(Intro, TheTermsAreAskedUntilAccepted) {
   EXPECT_TRUE(Device::quitRequested());
 }
 
+TEST(Intro, TheFormationBehindTheTitleIsInFlight) {
+  Driver driver({.dataFolder = "", .firstScene = "intro"});
+  const std::vector<Object*> fighters = Scene::find("Formation")->children();
+  ASSERT_EQ(fighters.size(), 3u);
+  std::vector<Vec3> placed;
+  for (const Object* fighter : fighters) placed.push_back(fighter->position());
+  driver.run("wait 3");
+  for (std::size_t i = 0; i < fighters.size(); ++i) {
+    EXPECT_GT(distance(fighters[i]->position(), placed[i]), 0.5f) << "fighter " << i;
+  }
+}
+
 TEST(Editions, OnlyThisBuildsStoreEntryIsTaken) {
   Object& store = spawnYaml(R"(
     GameDistributionManager: {platDist: GOO}

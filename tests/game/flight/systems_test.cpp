@@ -309,11 +309,28 @@ TEST_F(AircraftSystems, NearItsLimitItFluttersAndWarns) {
   EXPECT_EQ(lastNotice(), "Exceeding airframe limitation");
   EXPECT_NE(part<SimAircraftControl>().inputEle_fluttering, 0);
   EXPECT_TRUE(marker.activeSelf());
+  overspeed(0.8f);
+  EXPECT_FALSE(marker.activeSelf()) << "slowed down";
 
-  // Shot down at that speed, the warning must not stay through the respawn.
-  aircraft->destroy();
-  Scene::runFor(0.1f);
-  EXPECT_FALSE(marker.activeSelf());
+  // Downed or left, the falling wreck is no longer the player's to warn of; and gone, the warning
+  // must not stay through the respawn.
+  for (const char* end : {"Explode", "PilotEjected", "destroyed"}) {
+    SCOPED_TRACE(end);
+    aircraft->destroy();
+    fly();
+    overspeed(0.95f);
+    ASSERT_TRUE(marker.activeSelf());
+    if (std::string_view(end) == "destroyed") {
+      aircraft->destroy();
+      Scene::runFor(0.1f);
+      EXPECT_FALSE(marker.activeSelf());
+      continue;
+    }
+    aircraft->broadcast(end);
+    overspeed(0.95f);
+    overspeed(1.0f);
+    EXPECT_FALSE(marker.activeSelf());
+  }
 }
 
 TEST_F(AircraftSystems, BeyondItsLimitItIsDamaged) {

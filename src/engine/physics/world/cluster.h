@@ -34,6 +34,8 @@ class Cluster {
   void untie(const Cluster& other);
   /// Itself, or tied to it.
   bool isWith(const Cluster* other) const;
+  /// Joined to another body.
+  bool isTied() const { return !tied_.empty(); }
 
   /// After the changes above, or a move by the game.
   void refresh();

@@ -1,6 +1,7 @@
 #include "engine/physics/world/solver.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/world/cluster.h"
@@ -42,8 +43,57 @@ const btCollisionShape& wholeShape(const btCollisionObjectWrapper& wrapper) {
   return fixtureOf(shape) ? shape : wholeShape(*wrapper.m_parent);
 }
 
+bool isLandTriangle(const btCollisionObjectWrapper& wrapper) {
+  return wrapper.getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE &&
+         fixtureOf(wholeShape(wrapper))->shape->isGround();
+}
+
+/// The land is solid all the way down, but Bullet meets each of its triangles as a thin shell: a
+/// piece that comes down hard, or slides and spins on it, may sink past its middle and then be
+/// pushed on through and fall for good. So a contact that would push down into the land pushes up
+/// through the face of its triangle instead, from the point of the other shape deepest below it.
+void pushOutOfLand(btManifoldPoint& point, const btCollisionObjectWrapper& land,
+                   const btCollisionObjectWrapper& other, bool landIsB) {
+  if (!other.getCollisionShape()->isConvex()) return;
+  // A vehicle is set down with its wheels below the surface and rises on them; lifting it out at
+  // once would fling it off its springs and its joints.
+  const Cluster& piece = *fixtureOf(wholeShape(other))->cluster;
+  if (piece.wheelCount() > 0 || piece.isTied()) return;
+  const auto& triangle = static_cast<const btTriangleShape&>(*land.getCollisionShape());
+  const btTransform& ground = land.getWorldTransform();
+  const btVector3 corner = ground * triangle.m_vertices1[0];
+  btVector3 up = ground.getBasis() * (triangle.m_vertices1[1] - triangle.m_vertices1[0])
+                                         .cross(triangle.m_vertices1[2] - triangle.m_vertices1[0]);
+  if (up.fuzzyZero()) return;
+  up.normalize();
+  if (up.y() < 0) up = -up;
+  const btVector3 fromLand = landIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+  if (fromLand.dot(up) > 0) return;
+
+  const auto& convex = static_cast<const btConvexShape&>(*other.getCollisionShape());
+  const btTransform& place = other.getWorldTransform();
+  const btVector3 deepest =
+      place * convex.localGetSupportingVertex(place.getBasis().transpose() * -up);
+  const btScalar depth = (deepest - corner).dot(up);
+  const btVector3 onLand = deepest - up * depth;
+  point.m_distance1 = depth;
+  point.m_normalWorldOnB = landIsB ? up : -up;
+  point.m_positionWorldOnA = landIsB ? deepest : onLand;
+  point.m_positionWorldOnB = landIsB ? onLand : deepest;
+  // Bullet keeps the points in the frames of the two bodies, not in those of their parts.
+  const btTransform& body = other.getCollisionObject()->getWorldTransform();
+  const btTransform& landBody = land.getCollisionObject()->getWorldTransform();
+  point.m_localPointA = (landIsB ? body : landBody).invXform(point.m_positionWorldOnA);
+  point.m_localPointB = (landIsB ? landBody : body).invXform(point.m_positionWorldOnB);
+}
+
 bool markContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/,
                  int /*indexA*/, const btCollisionObjectWrapper* b, int /*partB*/, int /*indexB*/) {
+  if (isLandTriangle(*b)) {
+    pushOutOfLand(point, *b, *a, true);
+  } else if (isLandTriangle(*a)) {
+    pushOutOfLand(point, *a, *b, false);
+  }
   const btCollisionShape &shapeA = wholeShape(*a), &shapeB = wholeShape(*b);
   point.m_partId0 = shapeA.getUserIndex();
   point.m_partId1 = shapeB.getUserIndex();

@@ -133,15 +133,21 @@ std::optional<Vec3> findTunnelling(const Cluster& cluster, const ClusterTree& tr
   if (!core) return std::nullopt;
   const Vec3 end = core->center();
   const Vec3 travel = end - cluster.motion()->poseBefore().toWorld(core->boundsInCluster.center());
-  if (length(travel) < core->shape->thickness() / 2) return std::nullopt;
+  // Bullet keeps what travels slowly out of most things; but a thin piece that sinks into the land
+  // as far as its middle meets only the far side of the land's surface, and falls on through.
+  const bool slow = length(travel) < core->shape->thickness() / 2;
+  if (slow && lengthSquared(travel) == 0) return std::nullopt;
 
   std::optional<Vec3> wayBack;
   tree.within(Bounds::between(end - travel, end), [&](const Cluster& nearby) {
     if (cluster.isWith(&nearby)) return;
     const Path path(end, travel - nearby.velocity() * Clock::kStep);
     nearby.alongRay(path.ray, path.length, 0, [&](const Fixture& other) {
+      if (slow && !other.shape->isGround()) return;
       const auto hit = other.isSolid() ? other.cast(path.ray, path.length) : std::nullopt;
       if (!hit || !core->meets(other)) return;
+      // What rises out of the land, as a vehicle set down into it does, is on its way out.
+      if (other.shape->isGround() && path.ray.direction.y >= 0) return;
       const Vec3 back =
           path.ray.at(hit->distance) + hit->normal * (core->shape->thickness() * kClearance) - end;
       if (!wayBack || lengthSquared(back) > lengthSquared(*wayBack)) wayBack = back;

@@ -15,8 +15,14 @@ constexpr float kProbeRange = 50000;   // m
 constexpr float kSnapRange = 100000;   // m
 constexpr float kSettlingTime = 4;     // s that others than the player wait for the scenery
 
+// A vehicle set down on the land has its origin on the surface, or a little below it as it
+// settles, and a ray from there may slip under the land and find the sea far below: the probes
+// start a little higher.
+constexpr float kProbeLift = 1;  // m
+
 std::optional<RayHit> standOnSurface(Object& object, LayerMask surfaces, float height = 0) {
-  const auto hit = Physics::raycast(object.position(), -kUp, kSnapRange, surfaces);
+  const auto hit =
+      Physics::raycast(object.position() + kUp * kProbeLift, -kUp, kSnapRange, surfaces);
   if (hit) object.setPose(hit->point + kUp * height, rotationBetween(kUp, hit->normal));
   return hit;
 }
@@ -32,9 +38,11 @@ COMPONENT(SnapOnTerrain,
           MESSAGES(SnapOn, GameStart, GameRestart, LateGearUp));
 
 void SnapOnTerrain::onStart() {
-  const auto ground = Physics::raycast(object().position(), -kUp, kProbeRange, layers::kGroundMask);
-  if (allowsAirStart && ground && ground->distance > kAirStartHeight) {
-    startInTheAir(ground->distance);
+  const auto ground = Physics::raycast(object().position() + kUp * kProbeLift, -kUp,
+                                       kProbeRange + kProbeLift, layers::kGroundMask);
+  const float height = ground ? ground->distance - kProbeLift : 0;
+  if (allowsAirStart && ground && height > kAirStartHeight) {
+    startInTheAir(height);
   } else if (isPlayer()) {
     setPlayerThrottle(0);
     SnapOn();

@@ -1,5 +1,7 @@
 #include "game/flight/aero/airfoil_tables.h"
 
+#include <set>
+
 #include "engine/core.h"
 
 namespace skyrend {
@@ -94,6 +96,12 @@ constexpr AirfoilSection kHq2512{
 constexpr AirfoilSection kNaca64215Abrupt = withoutLiftBeyond(15, kNaca64215Gentle);
 
 }  // namespace sections
+
+std::span<const float> sharedTable(std::vector<float> table) {
+  // A set's entries never move. There are a few tables for each profile.
+  static std::set<std::vector<float>> tables;
+  return *tables.insert(std::move(table)).first;
+}
 
 float coefficientAt(std::span<const float> table, float alpha) {
   if (table.empty()) return 0;

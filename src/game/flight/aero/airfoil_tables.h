@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace skyrend {
 
@@ -21,6 +22,11 @@ extern const AirfoilSection kTsagiS12;
 extern const AirfoilSection kPlate;
 extern const AirfoilSection kHq2512;
 }  // namespace sections
+
+/// The one copy of a table that many surfaces read: all surfaces of a profile, on every aircraft,
+/// share theirs, which a step over a battle's thousands of surfaces then finds in the cache. It
+/// stays good for the program's life.
+std::span<const float> sharedTable(std::vector<float> table);
 
 /// Blends between the entries around `alpha`, and holds the last ones. An empty table gives 0.
 float coefficientAt(std::span<const float> table, float alpha);

@@ -31,6 +31,10 @@ SimAirfoil::Flow SimAirfoil::flow() const {
           .cdOffset = state.airfoils_cd_offset};
 }
 
+void SimAirfoil::setCl(std::vector<float> table) { Cl = sharedTable(std::move(table)); }
+
+void SimAirfoil::setCd(std::vector<float> table) { Cd = sharedTable(std::move(table)); }
+
 SimAirfoil::Load SimAirfoil::loadIn(const Flow& flow, std::span<const float> liftTable,
                                     std::span<const float> dragTable) const {
   constexpr float kSpoiledLift = 0.15f;

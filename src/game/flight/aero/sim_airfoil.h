@@ -43,8 +43,8 @@ class SimAirfoil final : public Component {
   float easyLiftFactor = 1;
   float maxAlpha = 22;  ///< degrees beyond which the tables are not read
   bool reverseLiftVector = false;
-  bool noNegativeLift = false;  ///< no drag while there is no lift
-  std::vector<float> Cl, Cd;
+  bool noNegativeLift = false;    ///< no drag while there is no lift
+  std::span<const float> Cl, Cd;  ///< shared with all other surfaces of the same profile
 
   float alpha = 0;  ///< degrees, in the last step
   float cl = 0, cd = 0;
@@ -52,8 +52,8 @@ class SimAirfoil final : public Component {
   Vec3 total_lift_drag_vector_force;
   float airframe_max_force = 0;  ///< N
 
-  void setCl(std::vector<float> table) { Cl = std::move(table); }
-  void setCd(std::vector<float> table) { Cd = std::move(table); }
+  void setCl(std::vector<float> table);
+  void setCd(std::vector<float> table);
   void setEasyLiftFactor(float factor) { easyLiftFactor = factor; }
   void SetAIAircraft() { isAI = true; }
 

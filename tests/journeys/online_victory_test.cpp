@@ -1,0 +1,323 @@
+// Online battles decided by what the players do to the other side: a base's works bombed, and an
+// enemy shot down in a team battle.
+
+#include "engine/physics/body.h"
+#include "game/combat/sights/player_bombardier_computer.h"
+#include "game/core/global.h"
+#include "game/core/layers.h"
+#include "game/core/profile/global_game_session.h"
+#include "game/core/sea_level.h"
+#include "game/flight/sim_aircraft.h"
+#include "game/modes/online/base_capture_referee.h"
+#include "game/modes/referee_manager.h"
+#include "game/online/playfab_login.h"
+#include "services/realtime/enet_transport.h"
+#include "services/realtime/realtime.h"
+#include "support/online_play.h"
+#include "support/services_server.h"
+#include "support/squadron_menus.h"
+
+namespace skyrend {
+namespace {
+
+/// Services that take the promo code STUKA for 1000 G, with their rooms.
+constexpr const char* kServicesWithACode = R"({"promoCodes": {"STUKA": 1000}})";
+
+/// In the menu after the first start's questions: the pilot redeems the code, picks the Stuka,
+/// turns the gold into XP and buys the two weapon upgrades that hang a 500 kg bomb under it.
+constexpr const char* kArmTheStuka = R"(
+tap Pilot
+tap "Promo code"
+tap Entry
+type STUKA
+tap OK
+expect-text "Congrats! You have redeemed 1000 G." within 3
+tap OK
+tap Back
+tap "Nation Button"
+tap "Choose Germany"
+tap Hangar
+wait 0.3
+tap NAZI_STUKA
+tap Back
+wait 0.6
+tap Upgrades
+tap "Buy Weapon 0"
+tap OK
+expect-text "You do not have enough XP!"
+tap Yes
+tap "Gold to XP"
+tap Entry
+type 1000
+tap OK
+tap Yes
+expect-text "You got 2000XP!" within 2
+tap OK
+tap Back
+tap "Buy Weapon 0"
+tap OK
+expect-text Installed
+tap "Buy Weapon 1"
+tap OK
+tap Back
+wait 0.6
+expect Global.loadoutConfigID == 2 within 2)";
+
+/// The works of the base with that id as this device has them: none once they are wrecked.
+Ref<Object> worksOf(int baseId) {
+  for (const Ref<BaseCaptureByDamage> works : Scene::all<BaseCaptureByDamage>()) {
+    if (works->baseID == baseId) return &works->object();
+  }
+  return nullptr;
+}
+
+/// A level bombing run at the works, as a pilot makes one with his sight set for their height: out
+/// to some kilometres off, then in at 300 m above them, steering for them and letting go where a
+/// bomb would fall onto their roof. If they would pass too far to one side he goes round. Returns
+/// with the bomb gone; the notices shown meanwhile go into `seen`.
+void bombTheWorks(Newcomer& game, TestPilot& pilot, const Object& works, float seconds,
+                  std::string& seen) {
+  constexpr float kRunIn = 3500;     // m from the works, where he turns in
+  constexpr float kHeight = 300;     // m above them
+  constexpr float kSpeed = 85;       // m/s
+  constexpr float kRoof = 16;        // m above their foot
+  constexpr float kWidestMiss = 30;  // m to one side, which the blast still reaches
+  enum class Leg { Out, In };
+  const float height = fromSeaLevel(works.position()).y + kHeight;
+  Leg leg = distance(works.position(), Newcomer::player().position()) > kRunIn ? Leg::In : Leg::Out;
+  bool dropped = false;
+  game.waitUntil(
+      [&] {
+        noteNotices(seen);
+        const Object& aircraft = Newcomer::player();
+        const Vec3 way = horizontal(works.position() - aircraft.position());
+        const float bearing = atan2Deg(way.x, way.z);
+        if (leg == Leg::Out) {
+          pilot.hold({.height = height, .heading = bearing + 180, .speed = kSpeed});
+          if (length(way) > kRunIn) leg = Leg::In;
+          return false;
+        }
+        pilot.hold({.height = height, .heading = bearing, .speed = kSpeed});
+        const Vec3 velocity = aircraft.get<Body>()->velocity;
+        const Vec3 track = normalize(horizontal(velocity));
+        const float above = aircraft.position().y - works.position().y - kRoof;
+        const float ahead = dot(way, track);
+        const float short_ = ahead - PlayerBombardierComputer::throwDistance(velocity, above);
+        const float aside = length(way - track * ahead);
+        if (short_ > 0) return false;
+        if (aside > kWidestMiss || short_ < -kWidestMiss) {
+          leg = Leg::Out;
+          return false;
+        }
+        game.run("key Space");
+        dropped = true;
+        return true;
+      },
+      seconds, "he never let the bomb go over the works");
+  ASSERT_TRUE(dropped);
+}
+
+// A pilot signed in to the services arms his Stuka with what a new account can have and flies for
+// the Allies over Stalingrad; he bombs the works of Mamayev Kurgan and holds over it until it is
+// his. The heavy hit moves the base by several seconds' worth of presence at once, and the Axis
+// pilot in the room hears each turn of the base. Holding the other base too wins the battle, and
+// the summary pays each of the two by the battle's kills and its result.
+TEST(Journey, ABombOnItsWorksHelpsWinStalingradAndTheSummaryPaysTheWinnerForIt) {
+  using namespace squadron_menus;
+  const ServicesServer server(kServicesWithACode, true);
+  setenv("SKYREND_SERVICES", server.address().c_str(), 1);
+  Newcomer bomber(true);
+  bomber.run("tap No\ntap OK");
+  bomber.waitUntil([] { return !PlayfabLogin::playerPlayfabID.empty(); }, 60,
+                   "the game did not sign in");
+  Realtime::setTransport(
+      std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.roomsAddress()}));
+  bomber.run(std::string(kArmTheStuka) + R"(
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Arcade
+tap Stalingrad
+expect Scene.name == MainGamePlay within 10)");
+  TestPilot& pilot = bomber.awaitAircraft();
+  ASSERT_EQ(Global::playerSide, kAllies);
+
+  const TempFolder holderData;
+  GameProcess holder(server.address(), server.roomsAddress(), holderData.path(),
+                     "skyrend-drive --real-time --seed 16");
+  holder.send(std::string(kToTheMenu) + kPastTheWelcome + R"(
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Arcade
+tap Stalingrad
+expect Scene.name == MainGamePlay within 10
+expect Loading:Object.active == false within 60
+get Global.playerSide
+expect-text "We're losing control of Mamayev Kurgan" within 300
+expect-text "The enemy has captured Mamayev Kurgan" within 200
+wait 4
+get "Red Points:Text.text"
+expect-text "Battle lost!" within 300
+expect Scene.name == MainUI within 30
+wait 3
+get Outcome:Text.text
+get GlobalGameSession.my_XP)");
+
+  if (pilot.onGround()) {
+    pilot.takeOff({.height = 400, .heading = Newcomer::player().euler().y});
+    bomber.waitUntil([&] { return pilot.state().altitudeAGL > 40; }, 60, "it did not take off");
+  }
+  bomber.run("key Tab\nexpect-text \"500 kg Bombs x 1\" within 1");
+  const Ref<Object> works = worksOf(1);
+  ASSERT_TRUE(works) << "Mamayev Kurgan has no works";
+
+  std::string seen;
+  bombTheWorks(bomber, pilot, *works, 400, seen);
+  // From here on every change of the base's value is watched: a second in its zone is one point.
+  float before = holdOn("Kurgan Site");
+  float biggestStep = 0;
+  const auto circleUntil = [&](const std::function<bool()>& done, float seconds) {
+    circleOver(
+        bomber, pilot, "Kurgan Site",
+        [&] {
+          const float now = holdOn("Kurgan Site");
+          biggestStep = std::max(biggestStep, now - before);
+          before = now;
+          return done();
+        },
+        seconds, seen);
+  };
+  bomber.picture("bomb-on-the-kurgan-works");
+  circleUntil([&] { return !works; }, 15);
+  bomber.picture("kurgan-works-wrecked");
+  circleUntil([&] { return biggestStep > 1; }, 5);
+  EXPECT_GE(biggestStep, 3) << "the hit moved the base by no more than presence does";
+  circleUntil([&] { return contains(holder.output(), "Global.playerSide"); }, 150);
+  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.output();
+  circleUntil([&] { return holdOn("Kurgan Site") >= 100; }, 200);
+  const double secured = Clock::precise();
+  circleUntil([&] { return Clock::precise() > secured + 4; }, 5);
+  bomber.picture("kurgan-taken-after-the-bomb");
+  EXPECT_TRUE(contains(seen, "We're about to take control of Mamayev Kurgan")) << seen;
+  EXPECT_TRUE(contains(seen, "We have secured Mamayev Kurgan")) << seen;
+  EXPECT_EQ(Driver::value("Blue Points:Text.text").describe(), "50%");
+  ASSERT_TRUE(playUntil(
+      bomber, [&] { return contains(holder.output(), "Red Points:Text.text"); }, 30))
+      << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.output();
+
+  // The other base by presence alone, and with both the Allies win. The works were a ground kill,
+  // worth 100 XP, which the victory raises by a quarter; the Axis pilot, who won nothing and
+  // destroyed nothing, is paid nothing.
+  EXPECT_EQ(GlobalGameSession::my_Ground_kills, 1);
+  circleOver(
+      bomber, pilot, "Works Site", [] { return holdOn("Works Site") >= 100; }, 320, seen);
+  circleOver(
+      bomber, pilot, "Works Site",
+      [] {
+        return std::ranges::any_of(Driver::texts(), [](const std::string& text) {
+          return contains(text, "Victory belongs to our team!");
+        });
+      },
+      10, seen);
+  bomber.awaitMenu(30);
+  const GlobalGameSession& summary = *Scene::first<GlobalGameSession>(Search::All);
+  bomber.waitUntil([&] { return summary.btnDismiss->active(); }, 20, "no summary was counted up");
+  bomber.picture("bomber-summary");
+  EXPECT_EQ(Driver::value("Outcome:Text.text").describe(), "Victory!!");
+  EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
+  EXPECT_EQ(GlobalGameSession::my_XP, 125);
+  // What was left of the gold's worth after the upgrades, and the battle's pay.
+  EXPECT_EQ(Newcomer::xp(), 500 + 125);
+  EXPECT_TRUE(playUntil(
+      bomber, [&] { return contains(holder.output(), "GlobalGameSession.my_XP"); }, 200))
+      << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary")) << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "GlobalGameSession.my_XP = 0")) << holder.output();
+  EXPECT_EQ(holder.finish(), 0) << holder.output();
+}
+
+/// The value that a driver's `get` of that name printed last, as a number; none before one.
+std::optional<float> lastNumber(const std::string& output, const std::string& name) {
+  const std::size_t at = output.rfind(name + " = ");
+  if (at == std::string::npos) return std::nullopt;
+  return std::stof(output.substr(at + name.size() + 3));
+}
+
+// Two players meet in an Arcade room over Midway, where nothing but the referee judges the
+// battle, and one shoots the other down. The kill's points go to the room, both devices show the
+// lead, and the side behind loses strength at the same pace on both, by 0.0002 a cycle for each
+// point of the lead.
+TEST(Journey, AKillInATeamBattlePutsOneSideAheadAndTheOtherWearsDownOnBothDevices) {
+  const ServerProcess server;
+  GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 17");
+  quarry.send(toTheBattleMenu("\"Online battle\"") + R"(
+tap Difficulty
+tap Arcade
+tap Midway
+expect Scene.name == MainGamePlay within 10
+get Scene.name
+expect Loading:Object.active == false within 40
+key P
+expect-text "fragged by" within 400
+wait 40
+get Global.playerSide
+get "Blue Points:Text.text"
+get "Red Points:Text.text"
+get Referee:RefereeManager.side1_percent
+get Referee:RefereeManager.side2_percent)");
+  Newcomer hunter(true);
+  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
+  playOn(server, "Hunter");
+  hunter.open({"Online battle"});
+  hunter.run(R"(tap Difficulty
+tap Arcade
+tap Midway
+expect Scene.name == MainGamePlay within 10)");
+  hunter.awaitAircraft();
+  hunter.waitUntil([] { return Realtime::players().size() == 2; }, 30,
+                   "the two players are not in one room");
+  const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
+  ASSERT_TRUE(referee) << "nothing judges the battle";
+  hunter.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
+                    "the hunter shot nobody down");
+  // He climbs away from the fight and circles while the other side wears down.
+  const Ref<TestPilot> pilot = Newcomer::player().get<TestPilot>();
+  ASSERT_TRUE(pilot);
+  pilot->hold({.height = pilot->state().altitude + 300, .bank = 30});
+
+  // Within a cycle the points show, and from the next cycle on the other side loses strength.
+  hunter.waitUntil([] { return Driver::value("Blue Points:Text.text").describe() == "4"; }, 10,
+                   "the kill's points did not show");
+  EXPECT_EQ(Driver::value("Red Points:Text.text").describe(), "0");
+  const bool allied = Global::playerSide == kAllies;
+  const auto behind = [&] { return allied ? referee->side2_percent : referee->side1_percent; };
+  const auto ahead = [&] { return allied ? referee->side1_percent : referee->side2_percent; };
+  hunter.wait(4);
+  const float from = behind();
+  hunter.wait(30);
+  // Ten cycles, give or take the one the wait began in.
+  EXPECT_NEAR(from - behind(), 10 * 4 * 0.0002f, 4 * 0.0002f + 1e-5f);
+  EXPECT_EQ(ahead(), 1.f);
+  hunter.picture("team-battle-lead");
+
+  ASSERT_TRUE(playUntil(
+      hunter, [&] { return contains(quarry.output(), "RefereeManager.side2_percent"); }, 400))
+      << quarry.output();
+  const std::string theirs = quarry.output();
+  // The same lead, from the other side; and the same strengths, a cycle either way.
+  const bool quarryAllied = contains(theirs, "Global.playerSide = 1");
+  EXPECT_NE(quarryAllied, allied) << theirs;
+  EXPECT_TRUE(contains(theirs, "Blue Points:Text.text = 0")) << theirs;
+  EXPECT_TRUE(contains(theirs, "Red Points:Text.text = 4")) << theirs;
+  const std::optional<float> theirBehind =
+      lastNumber(theirs, allied ? "RefereeManager.side2_percent" : "RefereeManager.side1_percent");
+  ASSERT_TRUE(theirBehind) << theirs;
+  EXPECT_NEAR(*theirBehind, behind(), 2 * 4 * 0.0002f + 1e-5f) << theirs;
+  EXPECT_LT(*theirBehind, 1.f) << theirs;
+  EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+}
+
+}  // namespace
+}  // namespace skyrend
