@@ -312,11 +312,9 @@ void intercept(Hands::Kind hands) {
 TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// The keys pressed late, for human lengths of time. He climbs along the bombers' course until he
 /// is above them, comes down on one from behind faster than it flies, fires as it fills the sight,
-/// and draws away before the gunners have him close. He scores on no seed yet, so it does not run
-/// by default: each pass leaves the bomber less than a tenth lighter, the repositioning after it
-/// takes minutes, and the gunners' hits take wing area off him until a lopsided wing rolls him
-/// into a dive that his keys cannot hold.
-TEST(Journey, DISABLED_AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy); }
+/// and draws away before the gunners have him close; between passes he lets it draw ahead of him
+/// rather than turn about. Not every try of his brings both down in the time.
+TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,

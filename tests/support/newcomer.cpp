@@ -137,7 +137,7 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kBestRange = 200, kLongestShot = 550;  // m
   constexpr float kChaseRange = 900;                     // m
   constexpr float kLongestBurst = 1.5f;                  // s
-  constexpr float kSpan = 9, kBomberSpan = 25;           // m that he takes for their size
+  constexpr float kSpan = 9, kBomberSpan = 35;           // m that he takes for their size
   constexpr float kRing = 3;                             // degrees
   constexpr float kClimbingPace = 1.7f;                  // times the stall speed
   constexpr float kSlowPace = 1.4f;                      // times the stall speed
@@ -189,8 +189,8 @@ void Newcomer::fire(TestPilot& pilot, bool on) {
 }
 
 bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
-  constexpr float kPerch = 350;          // m above the bomber, whence he comes down on it
-  constexpr float kBehind = 1200;        // m behind it, where he turns in
+  constexpr float kPerch = 250;          // m above the bomber, whence he comes down on it
+  constexpr float kBehind = 900;         // m behind it, where he turns in
   constexpr float kTurnInRange = 1800;   // m
   constexpr float kTailCone = 50;        // degrees off its tail, from where he turns in
   constexpr float kInSight = 25;         // degrees off his nose, where it must be as he turns in
@@ -217,14 +217,13 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
       pilot.aimAt(bomber, body.speed() + kOvertake);
       return true;
     }
-    // Up and away on the side he is on, with the throttle back, so that the bomber draws ahead
-    // and he can come down on it again: a yo-yo, not a turn about.
+    // Up and away on the side he is on, at full throttle, out of the gunners' reach before he
+    // lets it draw ahead again and comes down on it: a yo-yo, not a turn about.
     passing_ = false;
     breakUntil_ = now + kLongestBreak;
     const float side = dot(fromTail, cross(kUp, course)) > 0 ? 1.f : -1.f;  // 1 on its right
-    pilot.hold({.height = bomber.position().y + kPerch,
-                .heading = itsHeading + 20 * side,
-                .throttle = 0.3f});
+    pilot.hold(
+        {.height = bomber.position().y + kPerch, .heading = itsHeading + 45 * side, .throttle = 1});
     return false;
   }
   if (now < breakUntil_) {
@@ -251,10 +250,21 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
     pilot.aimAt(bomber, body.speed() + kOvertake);
     return true;
   }
+  if (behind && range < kBehind) {
+    // Too near to come down on it, he throttles back on its course and lets it draw ahead,
+    // rather than fly back to where he would have begun, which would take him the wrong way.
+    pilot.hold({.height = bomber.position().y + kPerch,
+                .heading = itsHeading,
+                .speed = kSlowPace * state.stallSpeed});
+    return false;
+  }
   if (!perch_) perch_ = &Scene::create("Perch");
-  perch_->setPosition(bomber.position() - course * kBehind + kUp * kPerch);
+  // Behind it and above already, he turns towards it at his height.
+  const bool set = behind && range < kTurnInRange;
+  perch_->setPosition(bomber.position() - course * (set ? 0 : kBehind) + kUp * kPerch);
   const float toPerch = distance(perch_->position(), player().position());
-  pilot.flyTo(perch_, body.speed() + kOvertake + 0.1f * toPerch);
+  // Not so fast that he cannot turn about when he gets there.
+  pilot.flyTo(perch_, body.speed() + kOvertake + std::min(0.1f * toPerch, kOvertake));
   return false;
 }
 

@@ -1,4 +1,5 @@
 #include "game/cockpit/hud/navi_text.h"
+#include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
 #include "support/battle.h"
@@ -45,6 +46,25 @@ TEST(Training, AMissedShipPaysNothing) {
   Scene::runFor(0.5f);
   EXPECT_EQ(mission.get<NaviText>()->textToDisplay, "The bomb missed target.");
   EXPECT_EQ(Menu::xp(), 0);
+}
+
+TEST(Training, LightensEveryKindOfAircraftItSpawnsAndNothingElse) {
+  Object& group = spawnYaml("TrainingOpponents: {sturdiness: 0.25}");
+  const struct {
+    const char* type;
+    float health;
+  } cases[] = {{"AIR", 250}, {"BOMBER1", 250}, {"BOMBER4", 250}, {"GND", 1000}, {"NAVAL", 1000}};
+  for (const auto& each : cases) {
+    spawnYaml(std::string("SimDamagablePart: {health_total: 1000, unitType: ") + each.type + "}",
+              &group);
+  }
+  Scene::runFor(3.5f);  // a few of its rounds, which must not lighten anyone twice
+  const auto units = group.allBelow<SimDamagablePart>();
+  ASSERT_EQ(units.size(), std::size(cases));
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    EXPECT_EQ(units[i]->health_total, cases[i].health) << cases[i].type;
+    EXPECT_EQ(units[i]->health, cases[i].health) << cases[i].type;
+  }
 }
 
 TEST(TrainingTrial, ALowPassIsNoLanding) {

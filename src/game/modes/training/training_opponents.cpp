@@ -2,6 +2,7 @@
 
 #include "game/ai/spawning/ai_manager_net.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/damage/unit_classes.h"
 #include "game/combat/guns/sim_machine_gun.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 
@@ -14,10 +15,11 @@ void TrainingOpponents::SlowUpdate() {
   for (const auto proxy : object().allBelow<AIManagerNET>()) proxy->skillLevel = skill;
   for (const auto gun : object().allBelow<SimMachineGun>(Search::All)) gun->goBullet = rounds;
   for (const auto turret : object().allBelow<GunTurretAIController>()) turret->scatter = scatter;
-  // A practice target comes down sooner than a fighter of its type, and is whole when it comes.
+  // A practice target comes down sooner than an aircraft of its type, and is whole when it comes;
+  // that goes for bombers too, which are kinds of their own.
   std::erase_if(lightened_, [](const Ref<SimDamagablePart>& unit) { return !unit; });
   for (const auto unit : object().allBelow<SimDamagablePart>()) {
-    if (unit->unitType != UnitType::AIR || std::ranges::find(lightened_, unit) != lightened_.end())
+    if (!classOf(unit->unitType).flies || std::ranges::find(lightened_, unit) != lightened_.end())
       continue;
     unit->health_total *= sturdiness;
     unit->health = std::min(unit->health, unit->health_total);
