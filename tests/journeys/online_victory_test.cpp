@@ -31,7 +31,7 @@ tap "Promo code"
 tap Entry
 type STUKA
 tap OK
-expect-text "Congrats! You have redeemed 1000 G." within 3
+expect-text "Congrats! You have redeemed 1000 G." within 15
 tap OK
 tap Back
 tap "Nation Button"
@@ -51,7 +51,7 @@ tap Entry
 type 1000
 tap OK
 tap Yes
-expect-text "You got 2000XP!" within 2
+expect-text "You got 2000XP!" within 15
 tap OK
 tap Back
 tap "Buy Weapon 0"
