@@ -75,7 +75,7 @@ expect Scene.name == MainGamePlay within 10)");
   TestPilot& pilot = taker.awaitAircraft();
   ASSERT_EQ(Global::playerSide, kAllies);
 
-  GameProcess holder(server, "Holder", "skyrend-drive --real-time --seed 14");
+  GameProcess holder(server, "Holder", "skyrend-drive --verbose --real-time --seed 14");
   holder.send(toTheBattleMenu("\"Online battle\"") + R"(
 tap Difficulty
 tap Arcade
@@ -83,13 +83,10 @@ tap Stalingrad
 expect Scene.name == MainGamePlay within 10
 expect Loading:Object.active == false within 60
 get Global.playerSide
-expect-text "We're losing control of Mamayev Kurgan" within 150
-expect-text "The enemy has captured Mamayev Kurgan" within 150
+expect-text "The enemy has captured Mamayev Kurgan" within 300
 get "Blue Points:Text.text"
 get "Red Points:Text.text"
-expect-text "We're losing control of Tractor Works" within 150
-expect-text "The enemy has captured Tractor Works" within 150
-expect-text "Battle lost!" within 10
+expect-text "Battle lost!" within 400
 expect Scene.name == MainUI within 30
 wait 3
 get Outcome:Text.text
@@ -139,6 +136,13 @@ get GlobalGameSession.my_victories)");
   EXPECT_TRUE(playUntil(
       taker, [&] { return contains(holder.output(), "GlobalGameSession.my_victories"); }, 200))
       << holder.output();
+  // The enemy pilot in a base's zone is heard of at once, and that notice can take the place of
+  // the base's own before a busy device draws it: the game's log keeps every notice.
+  for (const char* notice :
+       {"We're losing control of Mamayev Kurgan", "The enemy has captured Mamayev Kurgan",
+        "We're losing control of Tractor Works", "The enemy has captured Tractor Works"}) {
+    EXPECT_TRUE(contains(holder.output(), std::string("notice: ") + notice)) << notice;
+  }
   EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary")) << holder.output();
   EXPECT_TRUE(contains(holder.output(), "my_victories = 0")) << holder.output();
   EXPECT_EQ(holder.finish(), 0) << holder.output();

@@ -153,7 +153,10 @@ void BaseManagement::ShowNotification(const std::string& side_1, const std::stri
                             : Global::playerSide == kAxis ? &side_2
                                                           : nullptr;
   if (!text || !refSpawnLocation || !flightEnv) return;
-  flightEnv->sendUp("showText", *text + refSpawnLocation->locationName);
+  const std::string notice = *text + refSpawnLocation->locationName;
+  // The next notice may take its place on the screen at once, so the log keeps each.
+  logInfo("notice: {}", notice);
+  flightEnv->sendUp("showText", notice);
 }
 
 }  // namespace skyrend
