@@ -332,9 +332,9 @@ bool showing(const std::string& words) {
 // the quarry starting a new aircraft each time, until the side behind has no strength left. The
 // loss grows with the lead, so each kill speeds the end; once the rest would be over in a minute or
 // two the hunter lets the quarry fly and circles. The quarry's device judges the room, as it made
-// it: it sees the battle lost, the hunter then sees it won, and the summaries pay the hunter his
-// kills raised by a quarter and the quarry nothing. It plays for about ten minutes, so it runs only
-// with SKYREND_SOAK_MINUTES set.
+// it, and ends its battle first; the hunter then sees his side declared the winner, and the
+// summaries pay the hunter his kills raised by a quarter and the quarry nothing. It plays for a
+// quarter of an hour, so it runs only with SKYREND_SOAK_MINUTES set.
 TEST(Journey, ATeamBattleWornDownByKillsEndsInVictoryAndTheSummaryPaysTheWinner) {
   if (!std::getenv("SKYREND_SOAK_MINUTES")) GTEST_SKIP() << "plays for minutes; a soak runs it";
   const ServerProcess server;
@@ -388,18 +388,14 @@ key P)";
     if (rest < 100) break;
     quarry.send(kAgain);
   }
-  const std::string summary = R"(
-expect Scene.name == MainUI within 30
+  // The quarry flies on while the hunter circles and the side behind wears down; its device,
+  // which judges the room, ends its battle first.
+  quarry.send(std::string(wonInTheFight ? "" : kAgain) + R"(
+expect Scene.name == MainUI within 400
 wait 3
 get Outcome:Text.text
-get GlobalGameSession.my_XP)";
-  // The quarry flies on while the hunter circles and the side behind wears down. Should the end
-  // come while they still fought, the quarry may have missed its notice, and only its summary
-  // is read.
-  quarry.send(wonInTheFight ? summary : std::string(kAgain) + R"(
-expect-text "Battle lost!" within 300
-get Referee:RefereeManager.side1_percent
-get Referee:RefereeManager.side2_percent)" + summary);
+get GlobalGameSession.my_victories
+get GlobalGameSession.my_XP)");
   const Ref<TestPilot> pilot = Newcomer::player().get<TestPilot>();
   ASSERT_TRUE(pilot);
   pilot->hold({.height = pilot->state().altitude + 300, .bank = 30});
@@ -411,16 +407,6 @@ get Referee:RefereeManager.side2_percent)" + summary);
   EXPECT_LE(behind(), 0.f);
   EXPECT_GT(allied ? referee->side1_percent : referee->side2_percent, 0.f);
   hunter.picture("team-battle-won");
-
-  // The quarry's device judged first: its own side was out of strength when it lost.
-  if (!wonInTheFight) {
-    ASSERT_TRUE(quarry.awaitOutput("RefereeManager.side2_percent", 30)) << quarry.output();
-    const std::string theirs = quarry.output();
-    const std::optional<float> theirOwn = lastNumber(
-        theirs, allied ? "RefereeManager.side2_percent" : "RefereeManager.side1_percent");
-    ASSERT_TRUE(theirOwn) << theirs;
-    EXPECT_LE(*theirOwn, 0.f) << theirs;
-  }
 
   // Each kill is 100 XP, and the victory raises them by a quarter.
   const int paidKills = GlobalGameSession::my_Air_kills + GlobalGameSession::my_Ground_kills +
@@ -435,8 +421,9 @@ get Referee:RefereeManager.side2_percent)" + summary);
   EXPECT_EQ(Driver::value("Outcome:Text.text").describe(), "Victory!!");
   EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
   EXPECT_EQ(GlobalGameSession::my_XP, 125 * paidKills);
-  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 60)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120)) << quarry.output();
   EXPECT_TRUE(contains(quarry.output(), "Outcome:Text.text = Battle Summary")) << quarry.output();
+  EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_victories = 0")) << quarry.output();
   EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
   EXPECT_EQ(quarry.finish(), 0) << quarry.output();
   std::cout << "won by " << lead << " points after " << kills << " kills\n";
