@@ -1,6 +1,9 @@
 // Online battles decided by what the players do to the other side: a base's works bombed, and an
 // enemy shot down in a team battle.
 
+#include <cstdlib>
+#include <iostream>
+
 #include "engine/physics/body.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/core/global.h"
@@ -317,6 +320,112 @@ expect Scene.name == MainGamePlay within 10)");
   EXPECT_NEAR(*theirBehind, behind(), 2 * 4 * 0.0002f + 1e-5f) << theirs;
   EXPECT_LT(*theirBehind, 1.f) << theirs;
   EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+}
+
+/// Whether this device shows that text anywhere on its screen.
+bool showing(const std::string& words) {
+  return std::ranges::any_of(Driver::texts(),
+                             [&](const std::string& text) { return contains(text, words); });
+}
+
+// The same two over Midway, played to the end: the hunter shoots the quarry down again and again,
+// the quarry starting a new aircraft each time, until the side behind has no strength left. The
+// loss grows with the lead, so each kill speeds the end; once the rest would be over in a minute or
+// two the hunter lets the quarry fly and circles. The quarry's device judges the room, as it made
+// it, and ends its battle first; the hunter then sees his side declared the winner, and the
+// summaries pay the hunter his kills raised by a quarter and the quarry nothing. It plays for a
+// quarter of an hour (9 kills, 36 points), so it runs only with SKYREND_SOAK_MINUTES set.
+TEST(Journey, ATeamBattleWornDownByKillsEndsInVictoryAndTheSummaryPaysTheWinner) {
+  if (!std::getenv("SKYREND_SOAK_MINUTES")) GTEST_SKIP() << "plays for minutes; a soak runs it";
+  const ServerProcess server;
+  GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 17");
+  quarry.send(toTheBattleMenu("\"Online battle\"") + R"(
+tap Difficulty
+tap Arcade
+tap Midway
+expect Scene.name == MainGamePlay within 10
+get Scene.name
+expect Loading:Object.active == false within 40
+key P)");
+  Newcomer hunter(true);
+  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
+  playOn(server, "Hunter");
+  hunter.open({"Online battle"});
+  hunter.run(R"(tap Difficulty
+tap Arcade
+tap Midway
+expect Scene.name == MainGamePlay within 10)");
+  hunter.awaitAircraft();
+  hunter.waitUntil([] { return Realtime::players().size() == 2; }, 30,
+                   "the two players are not in one room");
+  const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
+  ASSERT_TRUE(referee) << "nothing judges the battle";
+  const bool allied = Global::playerSide == kAllies;
+  const auto behind = [&] { return allied ? referee->side2_percent : referee->side1_percent; };
+  const auto points = [] { return std::stoi(Driver::value("Blue Points:Text.text").describe()); };
+
+  // A new aircraft for the quarry, as a player takes one after he was shot down.
+  constexpr const char* kAgain = R"(
+wait 4
+key Escape
+tap Restart within 1
+wait 1
+expect Loading:Object.active == false within 40
+key P)";
+  constexpr float kCycle = 3;
+  constexpr float kLossPerPoint = 0.0002f;
+  int kills = 0;
+  float rest = 0;  // seconds the side behind would last at the lead of the last kill
+  bool wonInTheFight = false;
+  for (;;) {
+    hunter.fightUntil([&] { return GlobalGameSession::my_Air_kills > kills || showing("Victory"); },
+                      400, "the hunter shot nobody down");
+    if ((wonInTheFight = showing("Victory"))) break;
+    kills = GlobalGameSession::my_Air_kills;
+    const int before = kills == 1 ? 0 : points();
+    hunter.waitUntil([&] { return points() > before; }, 10, "the kill's points did not show");
+    rest = behind() / (kLossPerPoint * static_cast<float>(points())) * kCycle;
+    if (rest < 100) break;
+    quarry.send(kAgain);
+  }
+  // The quarry flies on while the hunter circles and the side behind wears down; its device,
+  // which judges the room, ends its battle first.
+  quarry.send(std::string(wonInTheFight ? "" : kAgain) + R"(
+expect Scene.name == MainUI within 400
+wait 3
+get Outcome:Text.text
+get GlobalGameSession.my_victories
+get GlobalGameSession.my_XP)");
+  const Ref<TestPilot> pilot = Newcomer::player().get<TestPilot>();
+  ASSERT_TRUE(pilot);
+  pilot->hold({.height = pilot->state().altitude + 300, .bank = 30});
+  hunter.picture("team-battle-nearly-won");
+  const int lead = points();
+  EXPECT_EQ(Driver::value("Red Points:Text.text").describe(), "0");
+  hunter.waitUntil([] { return showing("Victory belongs to our team!"); }, rest + 120,
+                   "the hunter's side was never declared the winner");
+  EXPECT_LE(behind(), 0.f);
+  EXPECT_GT(allied ? referee->side1_percent : referee->side2_percent, 0.f);
+  hunter.picture("team-battle-won");
+
+  // Each kill is 100 XP, and the victory raises them by a quarter.
+  const int paidKills = GlobalGameSession::my_Air_kills + GlobalGameSession::my_Ground_kills +
+                        GlobalGameSession::my_Assist_kills;
+  EXPECT_GE(paidKills, kills);
+  EXPECT_EQ(GlobalGameSession::my_FriendlyKills, 0);
+  hunter.awaitMenu(30);
+  const GlobalGameSession& counted = *Scene::first<GlobalGameSession>(Search::All);
+  hunter.waitUntil([&] { return counted.btnDismiss->active(); }, 20, "no summary was counted up");
+  hunter.picture("team-battle-winner-summary");
+  EXPECT_EQ(Driver::value("Outcome:Text.text").describe(), "Victory!!");
+  EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
+  EXPECT_EQ(GlobalGameSession::my_XP, 125 * paidKills);
+  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120)) << quarry.output();
+  EXPECT_TRUE(contains(quarry.output(), "Outcome:Text.text = Battle Summary")) << quarry.output();
+  EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_victories = 0")) << quarry.output();
+  EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
+  EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+  std::cout << "won by " << lead << " points after " << kills << " kills\n";
 }
 
 }  // namespace
