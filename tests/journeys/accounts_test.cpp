@@ -1,5 +1,6 @@
 #include "support/program.h"
 #include "support/services_server.h"
+#include "support/squadron_menus.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -57,10 +58,12 @@ constexpr const char* kRedeemTheCode = R"drive(
 TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
   const ServicesServer server(kServicesWithACode);
   const TempFolder data;
-  const Outcome first = play(server, data, signedIn(R"drive(
+  const Outcome first = play(server, data,
+                             signedIn(R"drive(
     expect GlobalPilotProfile.profileCallsign != Guest
     tap Pilot
-  )drive" + std::string(kRedeemTheCode) + R"drive(
+  )drive" + std::string(kRedeemTheCode) +
+                                      R"drive(
     tap "Promo code"
     tap Entry
     type JOURNEY
@@ -71,22 +74,8 @@ TEST(Journey, AnAccountKeepsWhatWasBoughtThroughADeletionAndARestore) {
   )drive" + std::string(kBuyTheP40) + R"drive(
     expect-text "Item purchased." within 2
     tap OK
-    tap Upgrades
-    tap "Buy Engine 0"
-    tap OK
-    expect-text "You do not have enough XP!"
-    tap Yes
-    tap "Gold to XP"
-    tap Entry
-    type 1000
-    tap OK
-    tap Yes
-    expect-text "You got 2000XP!" within 2
-    tap OK
-    tap Back
-    tap "Buy Engine 0"
-    tap OK
-    expect-text Installed
+  )drive" + squadron_menus::buyTheFirstUpgradeWithGold("Engine") +
+                                      R"drive(
     expect-text "1000 G"
     expect-text "1000 XP"
     wait 5

@@ -28,7 +28,7 @@ constexpr const char* kServicesWithACode = R"({"promoCodes": {"STUKA": 1000}})";
 
 /// In the menu after the first start's questions: the pilot redeems the code, picks the Stuka,
 /// turns the gold into XP and buys the two weapon upgrades that hang a 500 kg bomb under it.
-constexpr const char* kArmTheStuka = R"(
+const std::string kArmTheStuka = std::string(R"(
 tap Pilot
 tap "Promo code"
 tap Entry
@@ -44,22 +44,8 @@ wait 0.3
 tap NAZI_STUKA
 tap Back
 wait 0.6
-tap Upgrades
-tap "Buy Weapon 0"
-tap OK
-expect-text "You do not have enough XP!"
-tap Yes
-tap "Gold to XP"
-tap Entry
-type 1000
-tap OK
-tap Yes
-expect-text "You got 2000XP!" within 15
-tap OK
-tap Back
-tap "Buy Weapon 0"
-tap OK
-expect-text Installed
+)") + squadron_menus::buyTheFirstUpgradeWithGold("Weapon") +
+                                 R"(
 tap "Buy Weapon 1"
 tap OK
 tap Back
@@ -135,7 +121,7 @@ TEST(Journey, ABombOnItsWorksHelpsWinStalingradAndTheSummaryPaysTheWinnerForIt) 
                    "the game did not sign in");
   Realtime::setTransport(
       std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.roomsAddress()}));
-  bomber.run(std::string(kArmTheStuka) + R"(
+  bomber.run(kArmTheStuka + R"(
 tap "To battle"
 tap "Online battle" within 1
 tap Difficulty
@@ -242,6 +228,19 @@ get GlobalGameSession.my_XP)");
 }
 
 /// The value that a driver's `get` of that name printed last, as a number; none before one.
+/// The hunter goes from the menu to the quarry's Arcade room over Midway and takes an aircraft.
+void joinTheQuarry(const ServerProcess& server, Newcomer& hunter) {
+  playOn(server, "Hunter");
+  hunter.open({"Online battle"});
+  hunter.run(R"(tap Difficulty
+tap Arcade
+tap Midway
+expect Scene.name == MainGamePlay within 10)");
+  hunter.awaitAircraft();
+  hunter.waitUntil([] { return Realtime::players().size() == 2; }, 30,
+                   "the two players are not in one room");
+}
+
 std::optional<float> lastNumber(const std::string& output, const std::string& name) {
   const std::size_t at = output.rfind(name + " = ");
   if (at == std::string::npos) return std::nullopt;
@@ -272,15 +271,7 @@ get Referee:RefereeManager.side1_percent
 get Referee:RefereeManager.side2_percent)");
   Newcomer hunter(true);
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
-  playOn(server, "Hunter");
-  hunter.open({"Online battle"});
-  hunter.run(R"(tap Difficulty
-tap Arcade
-tap Midway
-expect Scene.name == MainGamePlay within 10)");
-  hunter.awaitAircraft();
-  hunter.waitUntil([] { return Realtime::players().size() == 2; }, 30,
-                   "the two players are not in one room");
+  joinTheQuarry(server, hunter);
   const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
   ASSERT_TRUE(referee) << "nothing judges the battle";
   hunter.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
@@ -349,15 +340,7 @@ expect Loading:Object.active == false within 40
 key P)");
   Newcomer hunter(true);
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
-  playOn(server, "Hunter");
-  hunter.open({"Online battle"});
-  hunter.run(R"(tap Difficulty
-tap Arcade
-tap Midway
-expect Scene.name == MainGamePlay within 10)");
-  hunter.awaitAircraft();
-  hunter.waitUntil([] { return Realtime::players().size() == 2; }, 30,
-                   "the two players are not in one room");
+  joinTheQuarry(server, hunter);
   const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
   ASSERT_TRUE(referee) << "nothing judges the battle";
   const bool allied = Global::playerSide == kAllies;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace skyrend::squadron_menus {
@@ -80,5 +82,29 @@ constexpr const char* kAcceptTheApplicant = R"drive(
   expect-text "application is now accepted." within 3
   tap OK
 )drive";
+
+/// In a vehicle's hangar: its first upgrade of a kind ("Engine", "Weapon") bought with XP made from
+/// 1000 G, once the shop has said that there is not enough XP.
+inline std::string buyTheFirstUpgradeWithGold(const std::string& kind) {
+  return fmt::format(R"drive(
+  tap Upgrades
+  tap "Buy {0} 0"
+  tap OK
+  expect-text "You do not have enough XP!"
+  tap Yes
+  tap "Gold to XP"
+  tap Entry
+  type 1000
+  tap OK
+  tap Yes
+  expect-text "You got 2000XP!" within 15
+  tap OK
+  tap Back
+  tap "Buy {0} 0"
+  tap OK
+  expect-text Installed
+)drive",
+                     kind);
+}
 
 }  // namespace skyrend::squadron_menus
