@@ -76,21 +76,13 @@ expect Scene.name == MainGamePlay within 10)");
   ASSERT_EQ(Global::playerSide, kAllies);
 
   GameProcess holder(server, "Holder", "skyrend-drive --verbose --real-time --seed 14");
-  holder.send(toTheBattleMenu("\"Online battle\"") + R"(
-tap Difficulty
-tap Arcade
-tap Stalingrad
-expect Scene.name == MainGamePlay within 10
-expect Loading:Object.active == false within 60
+  holder.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Stalingrad") + R"(
 get Global.playerSide
 expect-text "The enemy has captured Mamayev Kurgan" within 300
 get "Blue Points:Text.text"
 get "Red Points:Text.text"
-expect-text "Battle lost!" within 400
-expect Scene.name == MainUI within 30
-wait 3
-get Outcome:Text.text
-get GlobalGameSession.my_victories)");
+expect-text "Battle lost!" within 400)" +
+              readTheSummary("my_victories"));
   ASSERT_TRUE(playUntil(
       taker, [&] { return contains(holder.output(), "Global.playerSide"); }, 120))
       << holder.output();

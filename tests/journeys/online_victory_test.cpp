@@ -136,22 +136,15 @@ expect Scene.name == MainGamePlay within 10)");
                      "skyrend-drive --real-time --seed 16");
   holder.send(std::string(kToTheMenu) + kPastTheWelcome + R"(
 tap "To battle"
-tap "Online battle" within 1
-tap Difficulty
-tap Arcade
-tap Stalingrad
-expect Scene.name == MainGamePlay within 10
-expect Loading:Object.active == false within 60
+tap "Online battle" within 1)" +
+              intoTheArcadeRoomOver("Stalingrad") + R"(
 get Global.playerSide
 expect-text "We're losing control of Mamayev Kurgan" within 300
 expect-text "The enemy has captured Mamayev Kurgan" within 200
 wait 4
 get "Red Points:Text.text"
-expect-text "Battle lost!" within 300
-expect Scene.name == MainUI within 30
-wait 3
-get Outcome:Text.text
-get GlobalGameSession.my_XP)");
+expect-text "Battle lost!" within 300)" +
+              readTheSummary("my_XP"));
 
   if (pilot.onGround()) {
     pilot.takeOff({.height = 400, .heading = Newcomer::player().euler().y});
@@ -227,7 +220,6 @@ get GlobalGameSession.my_XP)");
   EXPECT_EQ(holder.finish(), 0) << holder.output();
 }
 
-/// The value that a driver's `get` of that name printed last, as a number; none before one.
 /// The hunter goes from the menu to the quarry's Arcade room over Midway and takes an aircraft.
 void joinTheQuarry(const ServerProcess& server, Newcomer& hunter) {
   playOn(server, "Hunter");
@@ -241,6 +233,7 @@ expect Scene.name == MainGamePlay within 10)");
                    "the two players are not in one room");
 }
 
+/// The value that a driver's `get` of that name printed last, as a number; none before one.
 std::optional<float> lastNumber(const std::string& output, const std::string& name) {
   const std::size_t at = output.rfind(name + " = ");
   if (at == std::string::npos) return std::nullopt;
@@ -254,13 +247,7 @@ std::optional<float> lastNumber(const std::string& output, const std::string& na
 TEST(Journey, AKillInATeamBattlePutsOneSideAheadAndTheOtherWearsDownOnBothDevices) {
   const ServerProcess server;
   GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 17");
-  quarry.send(toTheBattleMenu("\"Online battle\"") + R"(
-tap Difficulty
-tap Arcade
-tap Midway
-expect Scene.name == MainGamePlay within 10
-get Scene.name
-expect Loading:Object.active == false within 40
+  quarry.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Midway") + R"(
 key P
 expect-text "fragged by" within 400
 wait 40
@@ -330,13 +317,7 @@ TEST(Journey, ATeamBattleWornDownByKillsEndsInVictoryAndTheSummaryPaysTheWinner)
   if (!std::getenv("SKYREND_SOAK_MINUTES")) GTEST_SKIP() << "plays for minutes; a soak runs it";
   const ServerProcess server;
   GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 17");
-  quarry.send(toTheBattleMenu("\"Online battle\"") + R"(
-tap Difficulty
-tap Arcade
-tap Midway
-expect Scene.name == MainGamePlay within 10
-get Scene.name
-expect Loading:Object.active == false within 40
+  quarry.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Midway") + R"(
 key P)");
   Newcomer hunter(true);
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();

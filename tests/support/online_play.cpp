@@ -68,6 +68,26 @@ expect Scene.name == MainGamePlay within 10
 expect Loading:Object.active == false within 60)";
 }
 
+std::string intoTheArcadeRoomOver(const std::string& map) {
+  return fmt::format(R"(
+tap Difficulty
+tap Arcade
+tap {}
+expect Scene.name == MainGamePlay within 10
+get Scene.name
+expect Loading:Object.active == false within 60)",
+                     map);
+}
+
+std::string readTheSummary(const std::string& value) {
+  return R"(
+expect Scene.name == MainUI within 30
+wait 3
+get Outcome:Text.text
+get GlobalGameSession.)" +
+         value;
+}
+
 void noteNotices(std::string& seen) {
   for (const std::string& text : Driver::texts()) {
     const bool heard =

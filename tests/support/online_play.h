@@ -22,6 +22,14 @@ void hostTheMidwayPatrol(Newcomer& game);
 /// over Midway, until its loading panel has gone.
 std::string toTheMidwayPatrol();
 
+/// A driver script from the battle menu into the Arcade room over that map, until its loading
+/// panel has gone; it prints the scene's name once it is in the battle.
+std::string intoTheArcadeRoomOver(const std::string& map);
+
+/// A driver script that waits for the menu after a battle and reads its summary: the outcome and
+/// that value of the game session.
+std::string readTheSummary(const std::string& value);
+
 /// The owner value of the room's copy of the base at that site, which the referee put beside its
 /// hidden template: 0 until there is one.
 float holdOn(const std::string& site);
