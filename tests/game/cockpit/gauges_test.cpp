@@ -12,6 +12,7 @@
 #include "game/cockpit/gauges/needle_gauges.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
+#include "game/cockpit/hud/sight_parts.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/core/global.h"
@@ -211,6 +212,49 @@ TEST(Gunsight, AJetsPipperLagsInAPullAndItsRangingFollowsTheNearestEnemy) {
   EXPECT_NEAR(aircraft.findDescendant("Range Arm")->localEuler().z, 300, 2);
   holdFor(1.5f, -0.1f);
   EXPECT_LT(pipper.localPosition().y, -0.7f);
+}
+
+// A reticle at (0.1, 0.2, 0.6) that reads a turn rate set by hand, 600 m from its target, with its
+// limit and centre offset scaled by `multiply` (0.5): at most 0.1 off, centred 0.005 right and
+// 0.01 low.
+TEST(Gunsight, TheGyroReticleLeadsByTheTurnForTheRange) {
+  const struct {
+    int law;
+    Vec2 turn;  // rad/s about the right and up axes
+    Vec2 lead;  // right and up, centre offset included
+  } cases[] = {
+      // The simple law: the gain times the range and the scale.
+      {0, {0.02f, -0.01f}, {0.00825f + 0.005f, 0.0165f - 0.01f}},
+      // The angular one: the turn in the rounds' time of flight, seen on glass 0.65 m off.
+      {1,
+       {0.05f, 0.1f},
+       {-std::tan(0.1f * 600 / 820) * 0.65f + 0.005f, std::tan(0.05f * 600 / 820) * 0.65f - 0.01f}},
+      // A hard turn holds it at the limit, either way.
+      {1, {2, 2}, {-0.1f + 0.005f, 0.1f - 0.01f}},
+      {0, {-40, -40}, {0.1f + 0.005f, -0.1f - 0.01f}},
+      // Any other law gives no lead.
+      {2, {0.05f, 0.1f}, {0.005f, -0.01f}},
+  };
+  const Vec3 rest(0.1f, 0.2f, 0.6f);
+  for (const auto& [law, turn, lead] : cases) {
+    Object& rig =
+        spawnYaml(fmt::format("{{position: [0.1, 0.2, 0.6], SimAircraft: {{enabled: false}}, "
+                              "GyroGunsight: {{aircraft: ., targetDistance: 600, centerOffset: "
+                              "[0.01, -0.02], multiply: 0.5, codeVersion: {}}}}}",
+                              law));
+    rig.get<SimAircraft>()->vFuseAngularLocal = Vec3(turn, 0);
+    GlobalNetwork::isNoOutsideView = false;
+    Scene::runFor(1);
+    EXPECT_EQ(rig.localPosition(), rest) << "it moves only under the no-outside-view rule";
+
+    GlobalNetwork::isNoOutsideView = true;
+    Scene::runFrame();
+    // A twentieth of the way each frame.
+    EXPECT_TRUE(isNear(rig.localPosition(), rest + 0.05f * Vec3(lead, 0), 1e-5f)) << law;
+    Scene::runFor(5);
+    EXPECT_TRUE(isNear(rig.localPosition(), rest + Vec3(lead, 0), 1e-5f)) << law << " " << turn.x;
+    rig.destroy();
+  }
 }
 
 TEST(Gunsight, TheLeadComputerShowsWhereTheRoundsMeetALockedEnemy) {
