@@ -193,12 +193,23 @@ TEST(Damage, OnlyAnUnprotectedTankBurnsEarlyAndARepairedOneCanBurnAgain) {
 }
 
 // With the grace as the game sets it: it ends five seconds after the unit starts, and not before.
+// Until then neither a hit, nor one handed on as real, nor a crash into the ground harms it.
 TEST(Damage, ANewUnitIgnoresDamageForItsFirstFiveSeconds) {
   Object& truck = spawnYaml("SimDamagablePart: {mySide: 2, health_total: 1000, unitType: GND}");
   SimDamagablePart& unit = unitOf(truck);
+  spawnYaml("{layer: 8, PlaneCollider: }");
+  Eavesdropper& mission = Scene::create("Mission").add<Eavesdropper>();
+  Object& fighter = spawnYaml(
+      "SimDamagablePart: {mySide: 2, health_total: 1000, unitType: AIR, "
+      "sendDestroyMessageUpward: true}\nposition: [0, 2, 0]\nBody: {useGravity: "
+      "false}\nBoxCollider:",
+      &mission.object());
+  fighter.get<Body>()->velocity = {0, -60, 0};
   Scene::runFor(4.9f);
   hit(truck, 100);
+  unit.send("RealDamage", Vec2(100, kAllies));
   EXPECT_EQ(unit.health, 1000);
+  EXPECT_EQ(mission.count("SimDamageDestroyed " + fighter.describe()), 0);
   Scene::runFor(0.2f);
   hit(truck, 100);
   EXPECT_EQ(unit.health, 900);
