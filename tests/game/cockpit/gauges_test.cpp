@@ -130,6 +130,26 @@ TEST(Gauges, TheStallWarningStartsTwentyFiveMetresAboveTheGround) {
   }
 }
 
+// Half a degree short of the stall angle, or below the stall speed, and higher than 25 m.
+TEST(Gauges, TheStallWarningComesHalfADegreeEarlyOrBelowTheStallSpeed) {
+  Object& rig = spawnYaml(
+      "{SimAircraft: {enabled: false, maxAOA: 10, stallSpeed: 40}, ASI: "
+      "{aircraft: .}}");
+  SimAircraft& state = *rig.get<SimAircraft>();
+  Scene::runFor(3.5f);
+  for (const auto& [alpha, speed, height, warned] : {std::tuple{9.6f, 80.f, 30.f, true},
+                                                     {9.6f, 80.f, 20.f, false},
+                                                     {9.4f, 80.f, 30.f, false},
+                                                     {0.f, 39.f, 30.f, true},
+                                                     {0.f, 41.f, 30.f, false}}) {
+    state.alpha = alpha;
+    state.fwdAirspeed = state.fwdIndicatedAirspeed = speed;
+    state.altitudeAGL = height;
+    Scene::runFrame();
+    EXPECT_EQ(TextStallController::show, warned) << alpha << " " << speed << " " << height;
+  }
+}
+
 TEST(Gauges, TheLightsFollowTheHourAndTheGear) {
   GlobalDayNight::timeOfDay = 12;
   Object& aircraft = takeSeat("US_P51D", {0, 5, 0});
