@@ -315,6 +315,34 @@ TEST(Gunsight, TheLeadComputerShowsWhereTheRoundsMeetALockedEnemy) {
   EXPECT_FALSE(hud->red_Rectile_driver_transform);
 }
 
+TEST(Gunsight, InTheRealisticModeNoSightDrivesTheWhiteReticle) {
+  GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Realistic;
+  GlobalGamePlayInterface::ApplyRealisticMode();
+  Object& aircraft = takeSeat("US_P51D");
+  aircraft.findDescendant("LeadComputer")->setActive(true);
+  Scene::runFor(0.5f);
+  const auto hud = Scene::first<HUDPanel_controller>(Search::All);
+  ASSERT_TRUE(hud);
+  EXPECT_FALSE(hud->white_Rectile_driver_transform);
+}
+
+// The diamonds close in as the range grows, but not before the radar's first scan, nor in the easy
+// flight model.
+TEST(Gunsight, TheRangeDiamondsStandAtTheirFactorOverTheRange) {
+  for (const auto& [range, easy, height] :
+       {std::tuple{2000.f, false, 0.2f}, {0.f, false, 3.f}, {2000.f, true, 3.f}}) {
+    GlobalInput::easyFlightModel = easy;
+    Object& rig = spawnYaml(fmt::format(
+        "{{SimRangeDisplay: {{enabled: false, distance: 500, radarRange: {}}}, "
+        "GunsightRangeProjector: {{rangeDisplay: ., rangeFactor: 100, diamonds: [Diamond]}}, "
+        "children: [{{name: Diamond, position: [0, 3, 0]}}]}}",
+        range));
+    Scene::runFrame();
+    EXPECT_TRUE(isNear(rig.findChild("Diamond")->localPosition(), kUp * height)) << range << easy;
+    rig.destroy();
+  }
+}
+
 TEST(BlackOut, NegativeLoadReddensTheSightUnlessTheRulesSpareThePilot) {
   spawnYaml("{tag: Player}");
   for (const bool spared : {false, true}) {
