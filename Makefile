@@ -40,8 +40,9 @@ soak: build/sanitize/build.ninja ## Try to break the game under them, for MINUTE
 	cmake --build build/sanitize -j$(JOBS) --target skyrend-tests skyrend-drive
 	for seed in $(SEEDS); do SKYREND_SOAK_SEED=$$seed SKYREND_SOAK_MINUTES=$(MINUTES) \
 	  $(CTEST) --test-dir build/sanitize -R '^LongSoak' || exit; done
-	cmake --build build/release -j$(JOBS) --target skyrend-server skyrend-room-probe
+	cmake --build build/release -j$(JOBS) --target skyrend-server skyrend-room-probe skyrend-tests skyrend-drive
 	tests/net/room_faults --players 24 --seconds 600 --build build/release
+	SKYREND_SOAK_MINUTES=$(MINUTES) $(CTEST) --test-dir build/release -R 'TeamBattleWornDownByKills'
 
 fuzz: build/fuzz/build.ninja ## Feed the room server random messages for FUZZ_SECONDS
 	cmake --build build/fuzz -j$(JOBS) --target skyrend-fuzz-rooms
