@@ -102,6 +102,27 @@ TEST(Damage, TheLastEnemyGetsTheKillAndEarlierOnesAnAssist) {
   EXPECT_EQ(GlobalGameSession::my_score, 6);
 }
 
+TEST(Damage, EachKindOfUnitIsWorthItsCredit) {
+  Realtime::goOffline();
+  Eavesdropper::onEnvironment();
+  Player& killer = Realtime::localPlayer();
+  for (const auto& [type, credit] : {std::pair{"AIR", 4},
+                                     {"BOMBER1", 4},
+                                     {"BOMBER2", 5},
+                                     {"BOMBER3", 6},
+                                     {"BOMBER4", 8},
+                                     {"GND", 1},
+                                     {"AMOR4", 1},
+                                     {"NAVAL", 5},
+                                     {"BUILDING", 3}}) {
+    const int before = GlobalGameSession::my_score;
+    SimDamagablePart& unit = spawnUnit(type);
+    hitBy(killer, kAllies, unit, 900);
+    unit.CrashReport();
+    EXPECT_EQ(GlobalGameSession::my_score - before, credit) << type;
+  }
+}
+
 TEST(Damage, AnOldOrUndoneClaimCreditsNobody) {
   Eavesdropper& environment = Eavesdropper::onEnvironment();
   Player enemy, comrade;
