@@ -2,6 +2,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/combat/damage/gas_tank_damage_controller.h"
+#include "game/combat/damage/part_breakable_controller.h"
 #include "game/combat/damage/partial_damage_controller.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_damage_explode.h"
@@ -189,6 +190,19 @@ TEST(Damage, APartLosesWhatTheUnitLostSinceTheLastHitOnAPart) {
   hit(tail, 30);
   EXPECT_NEAR(wing.get<PartialDamageController>()->myHealthPercentage, 90, 1e-3f);
   EXPECT_NEAR(tail.get<PartialDamageController>()->myHealthPercentage, 92, 1e-3f);
+}
+
+TEST(Damage, AWingBreaksOnTheHitThatTakesItUnderThirtyPercent) {
+  SimDamagablePart& unit =
+      spawnUnit("AIR",
+                "children: [{name: Wing, PartialDamageController: {simDamage: /}, "
+                "PartBreakableController: }]");
+  Object& wing = unit.object().child(0);
+  const PartBreakableController& part = *wing.get<PartBreakableController>();
+  hit(wing, 690);
+  EXPECT_FALSE(part.isBroken) << "at 31 %";
+  hit(wing, 20);
+  EXPECT_TRUE(part.isBroken) << "at 29 %";
 }
 
 TEST(Damage, OnlyAnUnprotectedTankBurnsEarlyAndARepairedOneCanBurnAgain) {
