@@ -9,6 +9,7 @@
 #include "engine/device/device.h"
 #include "engine/loop/event_pump.h"
 #include "engine/loop/frame_pacer.h"
+#include "engine/loop/screen_transcript.h"
 #include "engine/render/curtain.h"
 #include "engine/render/display.h"
 
@@ -41,6 +42,7 @@ void runGameLoop(const std::string& title, const std::string& firstScene, bool f
     hurryBehindCurtain();
     display.draw();
     display.present();
+    ScreenTranscript::afterPicture();
   }
   Device::announceQuit();
   Scene::shutDown();

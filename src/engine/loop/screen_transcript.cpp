@@ -1,0 +1,93 @@
+#include "engine/loop/screen_transcript.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widgets.h"
+
+namespace skyrend {
+namespace {
+
+using Wall = std::chrono::steady_clock;
+
+const char* transcriptPath() {
+  static const char* path = [] {
+    const char* given = std::getenv("SKYREND_SCREEN_FILE");
+    return given && *given ? given : nullptr;
+  }();
+  return path;
+}
+
+std::string oneLine(std::string_view text) {
+  std::string line = "\"";
+  for (const char c : text) line += c == '\n' ? ' ' : c;
+  return line + "\"";
+}
+
+/// Where the horizon lies in the picture: the tilt of its line and its height at the middle.
+std::optional<Vec2> horizon(const Camera& camera, float height) {
+  const Object& eye = camera.object();
+  Vec3 ahead = eye.forward();
+  ahead.y = 0;
+  if (glm::length(ahead) < 0.05f) return std::nullopt;  // looking straight up or down
+  ahead = glm::normalize(ahead);
+  const Vec3 across = glm::cross(kUp, ahead);
+  constexpr float kFar = 20000;  // m
+  const Vec3 left = camera.worldToScreen(eye.position() + kFar * (ahead - across));
+  const Vec3 right = camera.worldToScreen(eye.position() + kFar * (ahead + across));
+  if (left.z <= 0 || right.z <= 0 || std::abs(right.x - left.x) < 1) return std::nullopt;
+  const float bank = glm::degrees(std::atan2(right.y - left.y, right.x - left.x));
+  const float middle = Screen::size().x / 2;
+  const float y = left.y + (right.y - left.y) * (middle - left.x) / (right.x - left.x);
+  return Vec2(bank, height - y);
+}
+
+void write(const std::string& path) {
+  const float height = Screen::size().y;
+  std::string lines = fmt::format("time {:.2f}\n", Clock::now());
+  if (const Ref<Camera> camera = Camera::main()) {
+    if (const std::optional<Vec2> seen = horizon(*camera, height)) {
+      lines += fmt::format("horizon {:.1f} {:.0f}\n", seen->x, seen->y);
+    }
+  }
+  for (const Overlay::Written& label : Overlay::written()) {
+    const Vec2 middle = label.ink.center();  // a painter counts from the top left already
+    lines += fmt::format("label {:.0f} {:.0f} {}\n", middle.x, middle.y, oneLine(label.text));
+  }
+  for (const Ref<Box> box : std::vector(Ui::layOut())) {
+    const auto* text = dynamic_cast<const Text*>(box.get());
+    const Placement& placed = box->placement();
+    if (!text || placed.opacity <= 0 || !placed.clip.contains(placed.rect.center())) continue;
+    const std::string caption = text->caption();
+    if (caption.empty()) continue;
+    const Vec2 middle = box->screenRect().center();
+    lines += fmt::format("text {:.0f} {:.0f} {}\n", middle.x, height - middle.y, oneLine(caption));
+  }
+  // Whole or not at all, for a reader that comes at any moment.
+  const std::string fresh = path + ".new";
+  std::ofstream(fresh, std::ios::trunc) << lines;
+  std::error_code ignored;
+  std::filesystem::rename(fresh, path, ignored);
+}
+
+}  // namespace
+
+void ScreenTranscript::afterPicture() {
+  const char* path = transcriptPath();
+  if (!path) return;
+  constexpr std::chrono::milliseconds kEvery{100};
+  static Wall::time_point due = Wall::now();
+  if (Wall::now() < due) return;
+  due = Wall::now() + kEvery;
+  write(path);
+}
+
+}  // namespace skyrend
