@@ -408,15 +408,18 @@ get GlobalGameSession.my_XP)");
   std::cout << "won by " << lead << " points after " << kills << " kills\n";
 }
 
-/// From the menu's first start to the Arcade room over Pearl Harbor in an M3 Stuart from the
-/// hangar's ground vehicles.
-const std::string kIntoATankRoom = R"(
+/// In the menu after the first start's questions: the crew takes the M3 Stuart from the hangar's
+/// ground vehicles.
+constexpr const char* kTakeTheTank = R"(
 tap Hangar
 wait 0.3
 tap Ground
 tap US_TANK_M3_STUART
 tap Back
-wait 0.6
+wait 0.6)";
+
+/// From the menu to the Arcade room over Pearl Harbor.
+const std::string kIntoThePearlHarborRoom = R"(
 tap "To battle"
 tap "Online battle" within 1)" + intoTheArcadeRoomOver("\"Pearl Harbor\"");
 
@@ -463,10 +466,10 @@ class TankCrew {
   }
 
  private:
-  static constexpr float kGoodShot = 90;     // m, where he halts
-  static constexpr float kLongestShot = 150; // m
-  static constexpr float kOnTarget = 0.7f;   // degrees of the gun off the target's middle
-  static constexpr float kHullAim = 6;       // degrees off course before he steers
+  static constexpr float kGoodShot = 90;      // m, where he halts
+  static constexpr float kLongestShot = 150;  // m
+  static constexpr float kOnTarget = 0.7f;    // degrees of the gun off the target's middle
+  static constexpr float kHullAim = 6;        // degrees off course before he steers
 
   void press(const char* key, bool down) {
     auto& held = held_[key];
@@ -537,9 +540,10 @@ class TankCrew {
 // name. The crew that made the room judges it; the other drives over to it and knocks its tank out
 // again and again, each time as it comes back and moves off. In a tank room the side behind wears
 // down faster with every spawn of the judging crew's tank, so a few kills' lead decides the battle
-// within minutes: the leading side is declared the winner, the other told that it lost, the room
-// is closed and hidden, and the summaries pay the winner his kills raised by a quarter and the
-// loser nothing.
+// within minutes: a tank is worth a point, and after its fifth tank the judging crew loses
+// 0.0002 x 2^6 x 5 = 0.064 of its strength a cycle. The leading side is declared the winner, the
+// other told that it lost, the room is closed and hidden, and the summaries pay the winner his
+// kills raised by a quarter and the loser nothing.
 TEST(Journey, ATankBattleEndsInVictoryForTheSideAheadAndTheSummaryPaysTheWinner) {
   using namespace squadron_menus;
   const ServicesServer server("{}", true, true);
@@ -547,21 +551,29 @@ TEST(Journey, ATankBattleEndsInVictoryForTheSideAheadAndTheSummaryPaysTheWinner)
   const TempFolder quarryData;
   GameProcess quarry(server.address(), server.roomsAddress(), quarryData.path(),
                      "skyrend-drive --real-time --seed 18");
+  // The first time it sets off towards the other side's start for most of a minute; after that it
+  // moves off a little way each time it comes back.
   constexpr const char* kDriveOff = R"(
 key W down
 wait 8
 key W up)";
-  quarry.send(std::string(kToTheMenu) + kPastTheWelcome + kIntoATankRoom +
-              "\nget Global.playerSide" + kDriveOff);
+  quarry.send(std::string(kToTheMenu) + kPastTheWelcome + kTakeTheTank + kIntoThePearlHarborRoom +
+              R"(
+get Global.playerSide
+key W down
+wait 45
+key W up)");
   Newcomer hunter(true);
   hunter.run("tap No\ntap OK");
   hunter.waitUntil([] { return !PlayfabLogin::playerPlayfabID.empty(); }, 60,
                    "the game did not sign in");
+  const int xpBefore = Newcomer::xp();
+  hunter.run(kTakeTheTank);
   ASSERT_TRUE(quarry.awaitOutput("Global.playerSide", 150)) << quarry.output();
   Realtime::setTransport(
       std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.roomsAddress()}));
-  const int xpBefore = Newcomer::xp();
-  hunter.run(kIntoATankRoom);
+  const double start = Clock::precise();
+  hunter.run(kIntoThePearlHarborRoom);
   hunter.waitUntil([] { return Realtime::players().size() == 2 && Scene::findTagged("Player"); },
                    60, "the two crews are not in one room");
   ASSERT_TRUE(contains(toLower(Realtime::room()->name), "tank")) << Realtime::room()->name;
@@ -577,8 +589,9 @@ wait 4
 key Escape
 tap Restart within 1
 wait 1
-expect Loading:Object.active == false within 40)") + kDriveOff;
-  constexpr int kKills = 4;
+expect Loading:Object.active == false within 40)") +
+                            kDriveOff;
+  constexpr int kKills = 5;
   TankCrew crew(hunter);
   for (int kills = 1; kills <= kKills; ++kills) {
     ASSERT_TRUE(crew.fightUntil(
@@ -586,14 +599,18 @@ expect Loading:Object.active == false within 40)") + kDriveOff;
         << "the hunter knocked out " << GlobalGameSession::my_Ground_kills << " tanks";
     if (showing("Victory")) break;
     hunter.waitUntil([&] { return points() >= kills; }, 10, "the kill's point did not show");
+    std::cout << fmt::format("tank {} knocked out after {:.0f} s, the side behind at {:.3f}\n",
+                             kills, Clock::precise() - start, behind());
     quarry.send(again);
     if (kills == 1) hunter.picture("tank-battle-first-kill");
   }
   quarry.send(R"(
-expect-text "Battle lost!" within 400)" + readTheSummary("my_XP"));
+expect-text "Battle lost!" within 400)" +
+              readTheSummary("my_XP"));
   const int kills = GlobalGameSession::my_Ground_kills;
   hunter.waitUntil([] { return showing("Victory belongs to our team!"); }, 300,
                    "the hunter's side was never declared the winner");
+  const double wonAfter = Clock::precise() - start;
   hunter.picture("tank-battle-won");
   EXPECT_LE(behind(), 0.f);
   EXPECT_GT(allied ? referee->side1_percent : referee->side2_percent, 0.f);
@@ -620,7 +637,7 @@ expect-text "Battle lost!" within 400)" + readTheSummary("my_XP"));
   EXPECT_TRUE(contains(quarry.output(), "Outcome:Text.text = Battle Summary")) << quarry.output();
   EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
   EXPECT_EQ(quarry.finish(), 0) << quarry.output();
-  std::cout << "won by " << kills << " tanks\n";
+  std::cout << fmt::format("won by {} tanks after {:.0f} s in the room\n", kills, wonAfter);
 }
 
 }  // namespace
