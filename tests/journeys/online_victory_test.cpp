@@ -351,6 +351,7 @@ key P)";
   constexpr float kCycle = 3;
   constexpr float kLossPerPoint = 0.0002f;
   int kills = 0;
+  int shown = 0;   // the points shown after the last kill
   float rest = 0;  // seconds the side behind would last at the lead of the last kill
   bool wonInTheFight = false;
   for (;;) {
@@ -358,8 +359,9 @@ key P)";
                       400, "the hunter shot nobody down");
     if ((wonInTheFight = showing("Victory"))) break;
     kills = GlobalGameSession::my_Air_kills;
-    const int before = kills == 1 ? 0 : points();
-    hunter.waitUntil([&] { return points() > before; }, 10, "the kill's points did not show");
+    // The room's points may come before the kill's credit or after it.
+    hunter.waitUntil([&] { return points() > shown; }, 10, "the kill's points did not show");
+    shown = points();
     rest = behind() / (kLossPerPoint * static_cast<float>(points())) * kCycle;
     if (rest < 100) break;
     quarry.send(kAgain);
