@@ -4,15 +4,18 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/sea_level.h"
+#include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/online/base_capture_referee.h"
 #include "game/modes/referee_manager.h"
+#include "game/net/proxy/player_manager_net.h"
 #include "game/online/playfab_login.h"
 #include "services/realtime/enet_transport.h"
 #include "services/realtime/realtime.h"
@@ -300,6 +303,15 @@ get Referee:RefereeManager.side2_percent)");
   EXPECT_EQ(quarry.finish(), 0) << quarry.output();
 }
 
+/// The outcome that the battle's summary shows; empty before the menu has one.
+std::string summaryOutcome() {
+  try {
+    return Driver::value("Outcome:Text.text").describe();
+  } catch (const DriveError&) {
+    return "";
+  }
+}
+
 /// Whether this device shows that text anywhere on its screen.
 bool showing(const std::string& words) {
   return std::ranges::any_of(Driver::texts(),
@@ -339,6 +351,7 @@ key P)";
   constexpr float kCycle = 3;
   constexpr float kLossPerPoint = 0.0002f;
   int kills = 0;
+  int shown = 0;   // the points shown after the last kill
   float rest = 0;  // seconds the side behind would last at the lead of the last kill
   bool wonInTheFight = false;
   for (;;) {
@@ -346,8 +359,9 @@ key P)";
                       400, "the hunter shot nobody down");
     if ((wonInTheFight = showing("Victory"))) break;
     kills = GlobalGameSession::my_Air_kills;
-    const int before = kills == 1 ? 0 : points();
-    hunter.waitUntil([&] { return points() > before; }, 10, "the kill's points did not show");
+    // The room's points may come before the kill's credit or after it.
+    hunter.waitUntil([&] { return points() > shown; }, 10, "the kill's points did not show");
+    shown = points();
     rest = behind() / (kLossPerPoint * static_cast<float>(points())) * kCycle;
     if (rest < 100) break;
     quarry.send(kAgain);
@@ -377,11 +391,15 @@ get GlobalGameSession.my_XP)");
                         GlobalGameSession::my_Assist_kills;
   EXPECT_GE(paidKills, kills);
   EXPECT_EQ(GlobalGameSession::my_FriendlyKills, 0);
+  // The summary clears the battle's counters two seconds after it starts, before its count-up
+  // ends: the victory is read as the summary shows it.
   hunter.awaitMenu(30);
+  hunter.waitUntil([] { return summaryOutcome() == "Victory!!"; }, 10,
+                   "the summary did not show a victory");
+  EXPECT_EQ(GlobalGameSession::my_victories, 1);
   const GlobalGameSession& counted = *Scene::first<GlobalGameSession>(Search::All);
   hunter.waitUntil([&] { return counted.btnDismiss->active(); }, 20, "no summary was counted up");
   hunter.picture("team-battle-winner-summary");
-  EXPECT_EQ(Driver::value("Outcome:Text.text").describe(), "Victory!!");
   EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
   EXPECT_EQ(GlobalGameSession::my_XP, 125 * paidKills);
   ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120)) << quarry.output();
@@ -390,6 +408,238 @@ get GlobalGameSession.my_XP)");
   EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
   EXPECT_EQ(quarry.finish(), 0) << quarry.output();
   std::cout << "won by " << lead << " points after " << kills << " kills\n";
+}
+
+/// In the menu after the first start's questions: the crew takes the M3 Stuart from the hangar's
+/// ground vehicles.
+constexpr const char* kTakeTheTank = R"(
+tap Hangar
+wait 0.3
+tap Ground
+tap US_TANK_M3_STUART
+tap Back
+wait 0.6)";
+
+/// From the menu to the Arcade room over Pearl Harbor.
+const std::string kIntoThePearlHarborRoom = R"(
+tap "To battle"
+tap "Online battle" within 1)" + intoTheArcadeRoomOver("\"Pearl Harbor\"");
+
+/// The other player's vehicle as this device shows it; none while he has none.
+Ref<Object> theirVehicle() {
+  for (const auto proxy : Scene::all<PlayerManagerNET>()) {
+    if (proxy->isRemote && proxy->player && !isDowned(*proxy->player)) return proxy->player;
+  }
+  return nullptr;
+}
+
+/// Degrees that `to` lies to the right of `from`, seen from above.
+float yawTo(Vec3 from, Vec3 to) {
+  return signedAngle(atan2Deg(to.x, to.z) - atan2Deg(from.x, from.z));
+}
+
+/// Degrees that `to` lies above `from`.
+float pitchTo(Vec3 from, Vec3 to) {
+  const auto elevation = [](Vec3 v) { return atan2Deg(v.y, std::hypot(v.x, v.z)); };
+  return elevation(to) - elevation(from);
+}
+
+/// A tank commander on the keys: he drives at the enemy's tank, or where he last saw it, halts
+/// within a good shot of it, lays the gun on it by the view keys and fires while it is on. A key
+/// is tapped, not held, once the gun is near, as a gunner creeps onto a target.
+class TankCrew {
+ public:
+  explicit TankCrew(Newcomer& game) : game_(game) {}
+  ~TankCrew() { letGo(); }
+
+  /// Fights until the condition holds; false if the seconds ran out.
+  bool fightUntil(const std::function<bool()>& done, float seconds) {
+    const double until = Clock::precise() + seconds;
+    bool held = false;
+    game_.waitUntil(
+        [&] {
+          if ((held = done()) || Clock::precise() > until) return true;
+          step();
+          return false;
+        },
+        seconds + 5, "the crew's fight never ended");
+    letGo();
+    return held;
+  }
+
+ private:
+  static constexpr float kGoodShot = 90;      // m, where he halts
+  static constexpr float kLongestShot = 150;  // m
+  static constexpr float kOnTarget = 0.7f;    // degrees of the gun off the target's middle
+  static constexpr float kHullAim = 6;        // degrees off course before he steers
+
+  void press(const char* key, bool down) {
+    auto& held = held_[key];
+    if (held == down) return;
+    held = down;
+    InputFeed::key(key, down);
+  }
+
+  void letGo() {
+    for (const char* key : {"W", "S", "A", "D", "J", "L", "I", "K", "Space"}) press(key, false);
+  }
+
+  /// Holds the key while the error is large, taps it while it is small, and lets it be on target.
+  void lay(const char* less, const char* more, float error) {
+    const bool far = std::abs(error) > 6;
+    const bool tap = std::abs(error) > kOnTarget / 2 && (++frame_ % 6 == 0);
+    press(more, error > 0 && (far || tap));
+    press(less, error < 0 && (far || tap));
+  }
+
+  void step() {
+    const Ref<Object> tank = Scene::findTagged("Player");
+    if (!tank) return letGo();
+    if (const Ref<Object> enemy = theirVehicle()) seen_ = enemy->position() + kUp * 1.2f;
+    if (!seen_) return letGo();
+    const Vec3 way = *seen_ - tank->position();
+    const float range = length(horizontal(way));
+    const float off = yawTo(tank->forward(), way);
+    // Out of range he drives, and backs off a few metres if the tank has stuck.
+    const float speed = length(tank->get<Body>()->velocity);
+    if (range > kGoodShot) {
+      if (speed < 0.5f && Clock::precise() > reversingUntil_ + 6 && driving_) {
+        reversingUntil_ = Clock::precise() + 2;
+      }
+      const bool reversing = Clock::precise() < reversingUntil_;
+      driving_ = true;
+      press("W", !reversing);
+      press("S", reversing);
+      press("D", off > kHullAim);
+      press("A", off < -kHullAim);
+    } else {
+      driving_ = false;
+      press("W", false);
+      press("S", speed > 1 && dot(tank->get<Body>()->velocity, tank->forward()) > 0);
+      press("A", false);
+      press("D", false);
+    }
+    const Ref<Object> gun = tank->findDescendant("TurretPitch");
+    if (!gun) return;
+    const Vec3 line = *seen_ - gun->position();
+    const float yaw = yawTo(gun->forward(), line);
+    const float pitch = pitchTo(gun->forward(), line);
+    lay("J", "L", yaw);
+    lay("K", "I", pitch);
+    const bool on = std::abs(yaw) < kOnTarget && std::abs(pitch) < kOnTarget;
+    press("Space", on && range < kLongestShot && theirVehicle() && speed < 1);
+  }
+
+  Newcomer& game_;
+  std::map<std::string, bool> held_;
+  std::optional<Vec3> seen_;
+  double reversingUntil_ = -100;
+  bool driving_ = false;
+  int frame_ = 0;
+};
+
+// Two tank crews meet over Pearl Harbor in a quick-match Arcade room, which is a tank room by its
+// name. The crew that made the room judges it; the other drives over to it and knocks its tank out
+// again and again, each time as it comes back and moves off. In a tank room the side behind wears
+// down faster with every spawn of the judging crew's tank, so a few kills' lead decides the battle
+// within minutes: a tank is worth a point, and after its fifth tank the judging crew loses
+// 0.0002 x 2^6 x 5 = 0.064 of its strength a cycle. The leading side is declared the winner, the
+// other told that it lost, the room is closed and hidden, and the summaries pay the winner his
+// kills raised by a quarter and the loser nothing.
+TEST(Journey, ATankBattleEndsInVictoryForTheSideAheadAndTheSummaryPaysTheWinner) {
+  using namespace squadron_menus;
+  const ServicesServer server("{}", true, true);
+  setenv("SKYREND_SERVICES", server.address().c_str(), 1);
+  const TempFolder quarryData;
+  GameProcess quarry(server.address(), server.roomsAddress(), quarryData.path(),
+                     "skyrend-drive --real-time --seed 18");
+  // The first time it sets off towards the other side's start for most of a minute; after that it
+  // moves off a little way each time it comes back.
+  constexpr const char* kDriveOff = R"(
+key W down
+wait 8
+key W up)";
+  quarry.send(std::string(kToTheMenu) + kPastTheWelcome + kTakeTheTank + kIntoThePearlHarborRoom +
+              R"(
+get Global.playerSide
+key W down
+wait 45
+key W up)");
+  Newcomer hunter(true);
+  hunter.run("tap No\ntap OK");
+  hunter.waitUntil([] { return !PlayfabLogin::playerPlayfabID.empty(); }, 60,
+                   "the game did not sign in");
+  const int xpBefore = Newcomer::xp();
+  hunter.run(kTakeTheTank);
+  ASSERT_TRUE(quarry.awaitOutput("Global.playerSide", 150)) << quarry.output();
+  Realtime::setTransport(
+      std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.roomsAddress()}));
+  const double start = Clock::precise();
+  hunter.run(kIntoThePearlHarborRoom);
+  hunter.waitUntil([] { return Realtime::players().size() == 2 && Scene::findTagged("Player"); },
+                   60, "the two crews are not in one room");
+  ASSERT_TRUE(contains(toLower(Realtime::room()->name), "tank")) << Realtime::room()->name;
+  const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
+  ASSERT_TRUE(referee) << "nothing judges the battle";
+  const bool allied = Global::playerSide == kAllies;
+  const auto behind = [&] { return allied ? referee->side2_percent : referee->side1_percent; };
+  const auto points = [] { return std::stoi(Driver::value("Blue Points:Text.text").describe()); };
+
+  // A new tank for the quarry, as a crew takes one after it was knocked out, and off it drives.
+  const std::string again = std::string(R"(
+wait 4
+key Escape
+tap Restart within 1
+wait 1
+expect Loading:Object.active == false within 40)") +
+                            kDriveOff;
+  constexpr int kKills = 5;
+  TankCrew crew(hunter);
+  for (int kills = 1; kills <= kKills; ++kills) {
+    ASSERT_TRUE(crew.fightUntil(
+        [&] { return GlobalGameSession::my_Ground_kills >= kills || showing("Victory"); }, 420))
+        << "the hunter knocked out " << GlobalGameSession::my_Ground_kills << " tanks";
+    if (showing("Victory")) break;
+    hunter.waitUntil([&] { return points() >= kills; }, 10, "the kill's point did not show");
+    std::cout << fmt::format("tank {} knocked out after {:.0f} s, the side behind at {:.3f}\n",
+                             kills, Clock::precise() - start, behind());
+    quarry.send(again);
+    if (kills == 1) hunter.picture("tank-battle-first-kill");
+  }
+  quarry.send(R"(
+expect-text "Battle lost!" within 400)" +
+              readTheSummary("my_XP"));
+  const int kills = GlobalGameSession::my_Ground_kills;
+  hunter.waitUntil([] { return showing("Victory belongs to our team!"); }, 300,
+                   "the hunter's side was never declared the winner");
+  const double wonAfter = Clock::precise() - start;
+  hunter.picture("tank-battle-won");
+  EXPECT_LE(behind(), 0.f);
+  EXPECT_GT(allied ? referee->side1_percent : referee->side2_percent, 0.f);
+  EXPECT_EQ(Driver::value("Red Points:Text.text").describe(), "0");
+  ASSERT_TRUE(Realtime::inRoom());
+  EXPECT_FALSE(Realtime::room()->open);
+  EXPECT_FALSE(Realtime::room()->visible);
+
+  // The summary counts the victory when it starts, and clears the battle's counters two seconds
+  // later: the count is read as it shows. Each tank is 100 XP, which the victory raises by a
+  // quarter.
+  hunter.awaitMenu(30);
+  hunter.waitUntil([] { return summaryOutcome() == "Victory!!"; }, 10,
+                   "the summary did not show a victory");
+  EXPECT_EQ(GlobalGameSession::my_victories, 1);
+  EXPECT_EQ(GlobalGameSession::my_FriendlyKills, 0);
+  const GlobalGameSession& counted = *Scene::first<GlobalGameSession>(Search::All);
+  hunter.waitUntil([&] { return counted.btnDismiss->active(); }, 20, "no summary was counted up");
+  hunter.picture("tank-battle-winner-summary");
+  EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
+  EXPECT_EQ(GlobalGameSession::my_XP, 125 * kills);
+  EXPECT_EQ(Newcomer::xp(), xpBefore + 125 * kills);
+  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120)) << quarry.output();
+  EXPECT_TRUE(contains(quarry.output(), "Outcome:Text.text = Battle Summary")) << quarry.output();
+  EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
+  EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+  std::cout << fmt::format("won by {} tanks after {:.0f} s in the room\n", kills, wonAfter);
 }
 
 }  // namespace
