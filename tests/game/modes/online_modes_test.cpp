@@ -287,9 +287,10 @@ TEST_F(BaseCapture, RaidsOnTheTractorWorksTakeItThroughTheNoticesOfItsQuarters) 
     Object& battle = spawnYaml("{name: Battle, BaseCaptureReferee: }", &world);
     Object& shop = spawnYaml("BaseCaptureByDamage: {baseID: 2}", &battle);
     const BaseManagement& works =
-        *spawnYaml(fmt::format("{{include: objects/bases/Base_TractorWorks, NetworkView: {{id: {}}}}}",
-                               kBaseView),
-                   &battle)
+        *spawnYaml(
+             fmt::format("{{include: objects/bases/Base_TractorWorks, NetworkView: {{id: {}}}}}",
+                         kBaseView),
+             &battle)
              .get<BaseManagement>();
     Scene::runFor(3.5f);
     heard.lines.clear();
