@@ -1,4 +1,7 @@
 #include "engine/device/preferences.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/combat/sights/player_bombardier_computer.h"
 #include "game/core/behaviours/markers.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
@@ -6,6 +9,8 @@
 #include "game/core/profile/global_game_session.h"
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/modes/base_management.h"
+#include "game/modes/online/base_capture_referee.h"
 #include "game/modes/online/dyn_mission_controller.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
@@ -137,6 +142,230 @@ expect-text "Battle lost!" within 400)" +
   }
   EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary")) << holder.output();
   EXPECT_TRUE(contains(holder.output(), "my_victories = 0")) << holder.output();
+  EXPECT_EQ(holder.finish(), 0) << holder.output();
+}
+
+/// The shops of the base with that id that still stand on this device, nearest to the aircraft
+/// first: a wrecked one is gone.
+std::vector<Ref<Object>> shopsOf(int baseId) {
+  std::vector<Ref<Object>> shops;
+  for (const Ref<BaseCaptureByDamage> works : Scene::all<BaseCaptureByDamage>()) {
+    if (works->baseID == baseId) shops.emplace_back(&works->object());
+  }
+  const Vec3 at = Newcomer::player().position();
+  std::ranges::sort(shops, {},
+                    [&](const Ref<Object>& shop) { return distance(shop->position(), at); });
+  return shops;
+}
+
+/// The room's copy of the base at that site.
+Ref<BaseManagement> baseAt(const std::string& site) {
+  for (const Ref<BaseManagement> base : Scene::all<BaseManagement>()) {
+    const Ref<Object> parent = base->object().parent();
+    if (parent && parent->name() == site) return base;
+  }
+  return nullptr;
+}
+
+/// How far the point is outside the base's zone, m; below 0 inside it.
+float outsideZone(const BaseManagement& base, Vec3 point) {
+  const Vec3 half = base.get<BoxCollider>()->size / 2.f;
+  const Vec3 local = base.object().pointToLocal(point);
+  return std::max(
+      {std::abs(local.x) - half.x, std::abs(local.y) - half.y, std::abs(local.z) - half.z});
+}
+
+/// A point beyond the shop, on the far side from the base's zone: a pilot who waits there turns
+/// away from the zone.
+Vec3 beyond(const BaseManagement& base, const Object& shop, float metres) {
+  return shop.position() +
+         normalize(horizontal(shop.position() - base.object().position())) * metres;
+}
+
+/// One run at a shop, as a pilot who must keep out of the base's zone flies it: out to the
+/// start of a run that passes the zone by, on its far side from the zone, so that every turn
+/// there swings away from it; then in at 300 m above the shop, steering for it and letting go
+/// where the bomb would fall onto its roof. If it would pass too far to one side he goes round.
+/// He turns in only with his bomb back. Returns with the bomb gone; `watch` runs at every look.
+void raidTheShop(Newcomer& game, TestPilot& pilot, const BaseManagement& base, const Object& shop,
+                 const std::function<void()>& watch) {
+  constexpr float kRunIn = 5000;     // m from the shop, where the run starts
+  constexpr float kFarSide = 600;    // m further from the zone, where he goes round
+  constexpr float kTurnedIn = 1500;  // m from the start of the run, where he turns in
+  constexpr float kLinedUp = 1500;   // m from the shop, by which he is on the run
+  constexpr float kHeight = 300;     // m above the shop
+  constexpr float kSpeed = 85;       // m/s
+  constexpr float kRoof = 16;        // m above its foot
+  constexpr float kWidestMiss = 30;  // m to one side, which the blast still reaches
+  const Vec3 away = normalize(horizontal(shop.position() - base.object().position()));
+  const Vec3 across(away.z, 0, -away.x);
+  const Vec3 here = Newcomer::player().position();
+  const float side = distance(shop.position() + across * kRunIn, here) <
+                             distance(shop.position() - across * kRunIn, here)
+                         ? 1.f
+                         : -1.f;
+  // From the shop: the world's origin follows the aircraft.
+  const Vec3 toStart = beyond(base, shop, kFarSide) + across * (side * kRunIn) - shop.position();
+  const float height = fromSeaLevel(shop.position()).y + kHeight;
+  bool out = true;
+  bool dropped = false;
+  game.waitUntil(
+      [&] {
+        watch();
+        const Object& aircraft = Newcomer::player();
+        if (out) {
+          const Vec3 way = horizontal(shop.position() + toStart - aircraft.position());
+          pilot.hold({.height = height, .heading = atan2Deg(way.x, way.z), .speed = kSpeed});
+          // In Arcade the bomb comes back a minute after it went.
+          out = length(way) > kTurnedIn || !Driver::shows("250 kg Bombs x 1");
+          return false;
+        }
+        // He lays off for the drift, so that the track goes over the shop.
+        const Vec3 way = horizontal(shop.position() - aircraft.position());
+        const float drift = std::clamp(deltaAngle(aircraft.euler().y, pilot.track()), -10.f, 10.f);
+        pilot.hold({.height = height, .heading = atan2Deg(way.x, way.z) - drift, .speed = kSpeed});
+        const Vec3 velocity = aircraft.get<Body>()->velocity;
+        const Vec3 track = normalize(horizontal(velocity));
+        const float above = aircraft.position().y - shop.position().y - kRoof;
+        const float ahead = dot(way, track);
+        const float short_ = ahead - PlayerBombardierComputer::throwDistance(velocity, above);
+        const float aside = length(way - track * ahead);
+        // Still turning onto the run: the shop is not yet ahead.
+        if (aside > ahead / 4 && length(way) > kLinedUp) return false;
+        if (short_ > 0) return false;
+        if (aside > kWidestMiss || short_ < -kWidestMiss) {
+          out = true;
+          return false;
+        }
+        game.run("key Space");
+        dropped = true;
+        return true;
+      },
+      400, "he never let the bomb go over the shop");
+  ASSERT_TRUE(dropped);
+}
+
+// A new pilot in the Stuka that every account has, with its one 250 kg bomb, takes the neutral
+// Tractor Works against the Axis by raids on its shops alone, run after run while the bomb comes
+// back between them, and never flies into the base's zone. The base moves by a quarter or more at
+// each hit, never by a second's presence, and both sides hear of each turn of it.
+TEST(Journey, RaidsOnItsShopsAloneTakeTheTractorWorksAndBothSidesHearOfIt) {
+  const ServerProcess server;
+  LogCapture log;
+  Newcomer raider(true);
+  playOn(server, "Raider");
+  raider.run(R"(tap No
+tap OK
+tap "Nation Button"
+tap "Choose Germany"
+tap Hangar
+wait 0.3
+tap NAZI_STUKA
+tap Back
+wait 0.6
+tap "To battle"
+tap "Online battle" within 1
+tap Difficulty
+tap Arcade
+tap Stalingrad
+expect Scene.name == MainGamePlay within 10)");
+  TestPilot& pilot = raider.awaitAircraft();
+  ASSERT_EQ(Global::playerSide, kAllies);
+  raider.run("key Tab\nexpect-text \"250 kg Bombs x 1\" within 1");
+
+  GameProcess holder(server, "Holder", "skyrend-drive --verbose --real-time --seed 17");
+  holder.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Stalingrad") + R"(
+get Global.playerSide
+expect-text "The enemy has captured Tractor Works" within 900
+wait 4
+get "Blue Points:Text.text"
+get "Red Points:Text.text")");
+
+  if (pilot.onGround()) {
+    pilot.takeOff({.height = 400, .heading = Newcomer::player().euler().y});
+    raider.waitUntil([&] { return pilot.state().altitudeAGL > 40; }, 60, "it did not take off");
+  }
+  raider.waitUntil([] { return baseAt("Works Site") != nullptr; }, 10, "no base at the works");
+  const Ref<BaseManagement> works = baseAt("Works Site");
+  std::string seen;
+  float before = works->ownerHealth;
+  std::vector<float> moves;
+  float nearest = kInfinity;
+  const auto watch = [&] {
+    noteNotices(seen);
+    nearest = std::min(nearest, outsideZone(*works, Newcomer::player().position()));
+    if (works->ownerHealth != before) {
+      moves.push_back(works->ownerHealth - before);
+      before = works->ownerHealth;
+    }
+  };
+  // He makes for the shops at once, and waits beyond them for the Axis pilot to come in.
+  const Ref<Object> firstShop = shopsOf(2).front();
+  const Vec3 toWaitingPoint = beyond(*works, *firstShop, 2500) - firstShop->position();
+  raider.waitUntil(
+      [&] {
+        watch();
+        const Vec3 way =
+            horizontal(firstShop->position() + toWaitingPoint - Newcomer::player().position());
+        pilot.hold({.height = 500, .heading = atan2Deg(way.x, way.z), .speed = 85});
+        return contains(holder.output(), "Global.playerSide");
+      },
+      150, "the Axis pilot never came\n" + holder.output());
+  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.output();
+
+  constexpr int kRuns = 6;
+  int runs = 0;
+  while (works->ownerHealth < 100 && runs < kRuns) {
+    const std::vector<Ref<Object>> shops = shopsOf(2);
+    ASSERT_FALSE(shops.empty()) << "every shop is down and the base is at " << works->ownerHealth;
+    ++runs;
+    raidTheShop(raider, pilot, *works, *shops.front(), watch);
+    if (runs == 1) raider.picture("raid-on-the-tractor-works");
+    // He flies on while it falls, and goes round for the next run.
+    const float value = works->ownerHealth;
+    const double gone = Clock::precise();
+    const float heading = Newcomer::player().euler().y;
+    const float height = fromSeaLevel(Newcomer::player().position()).y;
+    raider.waitUntil(
+        [&] {
+          watch();
+          pilot.hold({.height = height, .heading = heading, .speed = 85});
+          return works->ownerHealth != value || Clock::precise() > gone + 15;
+        },
+        16, "");
+  }
+  std::string moved;
+  for (const float move : moves) moved += fmt::format(" {}", move);
+  ASSERT_GE(works->ownerHealth, 100) << runs << " runs; it moved by" << moved;
+  const double taken = Clock::precise();
+  const float onwards = Newcomer::player().euler().y;
+  raider.waitUntil(
+      [&] {
+        watch();
+        pilot.hold({.height = 500, .heading = onwards, .speed = 85});
+        return Clock::precise() > taken + 4;
+      },
+      5, "");
+  raider.picture("tractor-works-taken-by-raids");
+  EXPECT_GT(nearest, 0) << "he flew into the zone";
+  for (const float move : moves) {
+    EXPECT_GE(move, 25) << "the base moved by presence or against the raider:" << moved;
+  }
+  EXPECT_GE(moves.size(), 2u) << "one hit took a neutral base";
+  EXPECT_EQ(works->ownerTeamID, kAllies);
+  // Each hit wrecked a shop, and the report of the wreck takes the message line in the same
+  // moment as the base's notice: the game's log keeps every notice.
+  EXPECT_TRUE(log.has("notice: We're about to take control of Tractor Works")) << seen;
+  EXPECT_TRUE(log.has("notice: We have secured Tractor Works")) << seen;
+  EXPECT_EQ(Driver::value("Blue Points:Text.text").describe(), "50%");
+  ASSERT_TRUE(playUntil(
+      raider, [&] { return contains(holder.output(), "Red Points:Text.text"); }, 60))
+      << holder.output();
+  for (const char* notice :
+       {"We're losing control of Tractor Works", "The enemy has captured Tractor Works"}) {
+    EXPECT_TRUE(contains(holder.output(), std::string("notice: ") + notice)) << notice;
+  }
+  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.output();
   EXPECT_EQ(holder.finish(), 0) << holder.output();
 }
 

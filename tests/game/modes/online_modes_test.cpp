@@ -275,6 +275,39 @@ TEST_F(BaseCapture, HeavyHitsOnItsWorksMoveTheBaseByUpToFiveSteps) {
   }
 }
 
+// Each hit on the Tractor Works' shops is worth a quarter of the base for each step, so raids
+// alone leave its value on the quarters that its notices watch, whatever the bombs weigh, and a
+// light bomb does not take a neutral base at one blow.
+TEST_F(BaseCapture, RaidsOnTheTractorWorksTakeItThroughTheNoticesOfItsQuarters) {
+  const std::vector<float> raids[] = {{2400, 2400}, {1400, 3000}, {2400, 5200}};
+  Realtime::goOffline();
+  Global::playerSide = kAllies;
+  world.setTag("FlightEnvironment");
+  for (const std::vector<float>& hits : raids) {
+    Object& battle = spawnYaml("{name: Battle, BaseCaptureReferee: }", &world);
+    Object& shop = spawnYaml("BaseCaptureByDamage: {baseID: 2}", &battle);
+    const BaseManagement& works =
+        *spawnYaml(
+             fmt::format("{{include: objects/bases/Base_TractorWorks, NetworkView: {{id: {}}}}}",
+                         kBaseView),
+             &battle)
+             .get<BaseManagement>();
+    Scene::runFor(3.5f);
+    heard.lines.clear();
+    for (const float damage : hits) {
+      EXPECT_LT(works.ownerHealth, 100) << "one blow of " << damage << " took it";
+      shop.broadcast("Damage", Vec2(damage, kAllies));
+      Scene::runFrame();
+    }
+    EXPECT_EQ(works.ownerHealth, 100);
+    EXPECT_TRUE(heard.all().starts_with(
+        "We're about to take control of Tractor Works | We have secured Tractor Works"))
+        << heard.all();
+    battle.destroy();
+    Scene::runFrame();
+  }
+}
+
 TEST_F(BaseCapture, APilotInTheZoneTakesItAtTheCaptureSpeedButAWreckDoesNot) {
   Realtime::goOffline();
   Global::playerSide = kAxis;
