@@ -360,15 +360,24 @@ void PhysicsWorld::carryOnWheels() {
 }
 
 void PhysicsWorld::stopTunnelling() {
-  bool anyStopped = false;
+  displaced_.clear();
   for (Motion* motion : bound_) {
     if (!motion->cluster || motion->body.kinematic || motion->isRiding()) continue;
     if (const auto wayBack = findTunnelling(*motion->cluster, tree_)) {
       motion->displace(*wayBack);
-      anyStopped = true;
+      displaced_.push_back(motion);
     }
   }
-  if (anyStopped) showBodies(1);
+  if (displaced_.empty()) return;
+  if (orderStale_) return showBodies(1);
+  // Every root was shown at the step's end, and showing one again that has not moved changes
+  // nothing: of the thousands of bodies in a battle, only those put back and the nested ones,
+  // which may lie below them, are shown anew.
+  for (Motion* motion : displaced_) {
+    if (!motion->nested) motion->show(1);
+  }
+  for (Motion* motion : nested_) motion->show(1);
+  lag_ = lagAt(1);
 }
 
 }  // namespace skyrend
