@@ -32,6 +32,7 @@ void PhysicsWorld::add(Motion& motion) {
 
 void PhysicsWorld::remove(Motion& motion) {
   motions_.remove(motion);
+  for (Fixture* projectile : motion.carried) projectile->carrier = nullptr;
   // The others keep their order, even as the roster closes the gap.
   if (motion.nested) std::erase(nested_, &motion);
   if (!motion.cluster) return;
@@ -96,8 +97,10 @@ void PhysicsWorld::enrol(Fixture& fixture) {
     const Shape shape(std::move(geometry));
     fixture.tip = shape.bounds().center();
     fixture.girth = shape.thickness();
-    fixture.carrier = collider.body();
-    fixture.onCarrier = fixture.carrier && &fixture.carrier->object() == &collider.object();
+    const Ref<Body> carrier = collider.body();
+    fixture.carrier = carrier ? carrier->motion() : nullptr;
+    fixture.onCarrier = carrier && &carrier->object() == &collider.object();
+    if (fixture.carrier) fixture.carrier->carried.push_back(&fixture);
     if (underWay) return;
     fixture.sweptTo = fixture.pose().toWorld(fixture.tip);
     fixture.sweepSeconds = Clock::kStep + lag_;
@@ -112,6 +115,9 @@ void PhysicsWorld::enrol(Fixture& fixture) {
 
 void PhysicsWorld::withdraw(Fixture& fixture) {
   if (Roster<Fixture>* roster = rosterOf(fixture)) roster->remove(fixture);
+  if (Motion* carrier = std::exchange(fixture.carrier, nullptr)) {
+    std::erase(carrier->carried, &fixture);
+  }
   if (Cluster* cluster = fixture.cluster) {
     cluster->remove(fixture);
     if (cluster->motion()) {
