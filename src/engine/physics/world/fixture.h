@@ -8,6 +8,7 @@
 namespace skyrend {
 
 class Cluster;
+class Motion;
 
 /// What the physics world keeps about a running collider.
 class Fixture {
@@ -47,9 +48,10 @@ class Fixture {
   float girth = 0;
   Vec3 sweptTo;
   float sweepSeconds = 0;  ///< that will have passed since then at the next sweep
-  /// Whose cluster it does not strike, as found when it was taken in. Looking it up anew in each
-  /// step, among the components of each of thousands of rounds, was much of a sweep's cost.
-  Ref<Body> carrier;
+  /// The body whose cluster it does not strike, as found when it was taken in; the world clears it
+  /// when that body stops. Looking it up anew in each step, among the components of each of
+  /// thousands of rounds, and then through a handle, was much of a sweep's cost.
+  Motion* carrier = nullptr;
   bool onCarrier = false;  ///< it lies on that body's own object
 };
 

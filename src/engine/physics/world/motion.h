@@ -6,6 +6,7 @@
 namespace skyrend {
 
 class Cluster;
+class Fixture;
 
 /// Of one kilogram at `offset`, about the three axes.
 inline Vec3 inertiaOfPoint(Vec3 offset) { return lengthSquared(offset) - offset * offset; }
@@ -64,7 +65,8 @@ class Motion {
   void push(Vec3 impulse, Vec3 point);
 
   Body& body;
-  Cluster* cluster = nullptr;  ///< none while it has neither colliders nor joints
+  Cluster* cluster = nullptr;     ///< none while it has neither colliders nor joints
+  std::vector<Fixture*> carried;  ///< the projectiles whose `carrier` it is
   int rosterSlot = 0;
   /// Below another body or riding on one: its transform is written after the outer ones'.
   bool nested = false;

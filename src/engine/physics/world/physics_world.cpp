@@ -32,6 +32,7 @@ void PhysicsWorld::add(Motion& motion) {
 
 void PhysicsWorld::remove(Motion& motion) {
   motions_.remove(motion);
+  for (Fixture* projectile : motion.carried) projectile->carrier = nullptr;
   // The others keep their order, even as the roster closes the gap.
   if (motion.nested) std::erase(nested_, &motion);
   if (!motion.cluster) return;
@@ -96,8 +97,10 @@ void PhysicsWorld::enrol(Fixture& fixture) {
     const Shape shape(std::move(geometry));
     fixture.tip = shape.bounds().center();
     fixture.girth = shape.thickness();
-    fixture.carrier = collider.body();
-    fixture.onCarrier = fixture.carrier && &fixture.carrier->object() == &collider.object();
+    const Ref<Body> carrier = collider.body();
+    fixture.carrier = carrier ? carrier->motion() : nullptr;
+    fixture.onCarrier = carrier && &carrier->object() == &collider.object();
+    if (fixture.carrier) fixture.carrier->carried.push_back(&fixture);
     if (underWay) return;
     fixture.sweptTo = fixture.pose().toWorld(fixture.tip);
     fixture.sweepSeconds = Clock::kStep + lag_;
@@ -112,6 +115,9 @@ void PhysicsWorld::enrol(Fixture& fixture) {
 
 void PhysicsWorld::withdraw(Fixture& fixture) {
   if (Roster<Fixture>* roster = rosterOf(fixture)) roster->remove(fixture);
+  if (Motion* carrier = std::exchange(fixture.carrier, nullptr)) {
+    std::erase(carrier->carried, &fixture);
+  }
   if (Cluster* cluster = fixture.cluster) {
     cluster->remove(fixture);
     if (cluster->motion()) {
@@ -172,6 +178,8 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius
   tree_.within(
       Bounds::around(center, Vec3(radius)),
       [&](const Cluster& cluster) {
+        // A radar over a battle looks for one side's aircraft: the others are passed by whole.
+        if (!(cluster.layers() & layers)) return;
         cluster.nearPoint(center, radius, [&](const Fixture& fixture) {
           if ((layers & layerBit(fixture.layer)) && fixture.overlaps(ball, {center})) {
             found.push_back(&fixture);
@@ -360,15 +368,24 @@ void PhysicsWorld::carryOnWheels() {
 }
 
 void PhysicsWorld::stopTunnelling() {
-  bool anyStopped = false;
+  displaced_.clear();
   for (Motion* motion : bound_) {
     if (!motion->cluster || motion->body.kinematic || motion->isRiding()) continue;
     if (const auto wayBack = findTunnelling(*motion->cluster, tree_)) {
       motion->displace(*wayBack);
-      anyStopped = true;
+      displaced_.push_back(motion);
     }
   }
-  if (anyStopped) showBodies(1);
+  if (displaced_.empty()) return;
+  if (orderStale_) return showBodies(1);
+  // Every root was shown at the step's end, and showing one again that has not moved changes
+  // nothing: of the thousands of bodies in a battle, only those put back and the nested ones,
+  // which may lie below them, are shown anew.
+  for (Motion* motion : displaced_) {
+    if (!motion->nested) motion->show(1);
+  }
+  for (Motion* motion : nested_) motion->show(1);
+  lag_ = lagAt(1);
 }
 
 }  // namespace skyrend

@@ -84,6 +84,8 @@ class PhysicsWorld final : public System {
   std::vector<Motion*> bound_;
   std::vector<Motion*> boundRoots_;  ///< of those, the ones that are not nested
   std::vector<Motion*> clustered_;   ///< those with a cluster, in the roster's order
+  /// Of this step, those that were put back out of what they had tunnelled into.
+  std::vector<Motion*> displaced_;
   Roster<Fixture> triggers_;
   Roster<Fixture> projectiles_;
   Roster<Fixture> wheels_;

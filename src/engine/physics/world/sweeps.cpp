@@ -45,15 +45,15 @@ struct Carriage {
 Carriage carriageOf(const Fixture& projectile) {
   // A body that joins or leaves above it remakes the fixture; one that stops running is looked
   // past.
-  const Body* body = projectile.carrier.get();
-  const Motion* motion = body ? body->motion() : nullptr;
+  const Motion* motion = projectile.carrier;
   // A root body that its transform does not move has just written that transform from its exact
   // pose, which is taken from the body: of thousands of rounds, the objects are not fetched again.
-  if (motion && projectile.onCarrier && !motion->nested && !body->kinematic) {
+  if (motion && projectile.onCarrier && !motion->nested && !motion->body.kinematic) {
     const Pose exact = motion->pose();
     return {{exact.position, glm::normalize(exact.rotation)}, motion->cluster};
   }
-  if (!motion) body = projectile.collider.body().get();
+  if (motion) return {projectile.pose(), motion->cluster};
+  const Ref<Body> body = projectile.collider.body();
   return {projectile.pose(), body ? body->motion()->cluster : nullptr};
 }
 
