@@ -21,6 +21,13 @@ struct Particle {
 /// Emits and draws sprites: smoke, fire, spray. A Vec2 is a range to pick from. Particles in world
 /// space follow origin shifts by themselves. The plain material is "materials/Smoke".
 class ParticleSystem final : public Renderer {
+  // Read by every late frame, idle or not, so they come first: the callback list fetches the start
+  // of each component ahead of its turn, and most systems have nothing to do in a frame.
+  // Motion is worked out only when somebody looks.
+  mutable std::vector<Particle> particles_;
+  mutable float lag_ = 0;  ///< s by which the particles are behind
+  bool playing_ = false;
+
  public:
   enum class Facing {
     Camera,
@@ -87,9 +94,6 @@ class ParticleSystem final : public Renderer {
   Color colorAt(float life) const;
   float sizeOf(const Particle& particle) const;
 
-  // Motion is worked out only when somebody looks.
-  mutable std::vector<Particle> particles_;
-  mutable float lag_ = 0;  ///< s by which the particles are behind
   RandomStream random_;
   std::optional<Vec3> lastPosition_;
   Vec3 velocity_;
@@ -97,7 +101,6 @@ class ParticleSystem final : public Renderer {
   float owed_ = 0;  ///< the fraction of a particle that is yet to be emitted
   bool started_ = false;
   bool burstDue_ = false;
-  bool playing_ = false;
 };
 
 }  // namespace skyrend
