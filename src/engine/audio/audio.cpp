@@ -69,12 +69,11 @@ class AudioSystem final : public System {
     if (held(source)) return true;
     for (AudioSource::Sound& sound : source.sounds_) {
       sound.time += Clock::kFrame * source.pitch_;
-      if (source.loop && !sound.oneShot && sound.time >= sound.clip->length()) {
-        sound.time = wrap(sound.time, sound.clip->length());
+      if (source.loop && !sound.oneShot && sound.time >= sound.length) {
+        sound.time = wrap(sound.time, sound.length);
       }
     }
-    std::erase_if(source.sounds_,
-                  [](const auto& sound) { return sound.time >= sound.clip->length(); });
+    std::erase_if(source.sounds_, [](const auto& sound) { return sound.time >= sound.length; });
     return source.listed_ = !source.sounds_.empty();
   }
 
@@ -247,7 +246,8 @@ void AudioSource::playOneShot(AudioClipPtr shot, float volumeScale) {
 void AudioSource::begin(AudioClipPtr sound, bool oneShot, float volumeScale) {
   static std::uint64_t lastId = 0;
   if (!running() || !sound || sound->samples.empty()) return;
-  sounds_.push_back({std::move(sound), ++lastId, oneShot, volumeScale});
+  const float length = sound->length();
+  sounds_.push_back({std::move(sound), ++lastId, oneShot, volumeScale, length});
   audio().enlist(*this);
 }
 

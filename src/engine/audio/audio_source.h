@@ -8,12 +8,28 @@ namespace skyrend {
 /// Plays a clip from its object's place. It keeps time whether or not anything can be heard, so the
 /// game behaves the same without a sound card. Disabling it stops it; muting does not.
 class AudioSource final : public Component {
+  struct Sound {
+    AudioClipPtr clip;
+    std::uint64_t id;
+    bool oneShot;
+    float volumeScale;
+    float length;     ///< s, of the clip, which keeps its samples once played
+    float time = 0;   ///< s into the clip
+    float heard = 0;  ///< s
+  };
+
+  // What each frame reads of every source that plays comes first, in one cache line, since a battle
+  // has hundreds of sources and they are visited one after the other.
+  std::vector<Sound> sounds_;
+  float pitch_ = 1;
+  bool listed_ = false;
+
  public:
-  AudioClipPtr clip;
   bool loop = false;
+  bool ignoreListenerPause = false;
+  AudioClipPtr clip;
   bool playOnEnable = false;
   bool mute = false;
-  bool ignoreListenerPause = false;
   bool spatial = true;       ///< false: heard alike from everywhere
   float minDistance = 10;    ///< m; full volume within, falling as 1/distance beyond
   float maxDistance = 2000;  ///< m; silent beyond
@@ -42,23 +58,11 @@ class AudioSource final : public Component {
 
   static constexpr float kHighestPitch = 4;
 
-  struct Sound {
-    AudioClipPtr clip;
-    std::uint64_t id;
-    bool oneShot;
-    float volumeScale;
-    float time = 0;   ///< s into the clip
-    float heard = 0;  ///< s
-  };
-
   void onEnable() override;
   void onDisable() override { stop(); }
   void begin(AudioClipPtr sound, bool oneShot, float volumeScale);
 
   float volume_ = 1;
-  float pitch_ = 1;
-  std::vector<Sound> sounds_;
-  bool listed_ = false;
   std::optional<Vec3> lastPosition_;
   Vec3 velocity_;
 };

@@ -21,22 +21,37 @@ struct Particle {
 /// Emits and draws sprites: smoke, fire, spray. A Vec2 is a range to pick from. Particles in world
 /// space follow origin shifts by themselves. The plain material is "materials/Smoke".
 class ParticleSystem final : public Renderer {
+  // What a late frame reads of a system that has nothing to emit comes first, in the cache line
+  // after the renderer's, which the callback list fetches ahead of each turn: a battle has
+  // thousands of systems and most of them are idle at any moment. The block, with the four public
+  // fields that follow it, fills those 64 bytes.
+  // Their motion is worked out only when somebody looks.
+  mutable std::vector<Particle> particles_;
+  std::optional<Vec3> lastPosition_;
+  mutable float lag_ = 0;  ///< s by which the particles are behind
+  float time_ = 0;         ///< s into the loop
+  bool playing_ = false;
+  bool started_ = false;
+  bool burstDue_ = false;
+
  public:
+  bool looping = true;
+  float rateMultiplier = 1;  ///< scales both rates
+  float drag = 0;            ///< per second, of the particles
+  int burst = 0;             ///< at the start of each loop
+
   enum class Facing {
     Camera,
     Velocity,  ///< stretched along the motion: sparks
     Up,        ///< lying flat: foam
   };
 
-  // When.
+  // When; with `looping`, `burst` and `rateMultiplier` above.
   bool playOnEnable = true;
-  bool looping = true;
-  float delay = 0;           ///< s
-  float duration = 1;        ///< s of emission, or of one loop
-  int burst = 0;             ///< at the start of each loop
-  float rate = 10;           ///< per second
-  float ratePerMetre = 0;    ///< of the emitter's travel
-  float rateMultiplier = 1;  ///< scales both rates
+  float delay = 0;         ///< s
+  float duration = 1;      ///< s of emission, or of one loop
+  float rate = 10;         ///< per second
+  float ratePerMetre = 0;  ///< of the emitter's travel
   int maxParticles = 1000;
 
   // Where and how.
@@ -47,8 +62,7 @@ class ParticleSystem final : public Renderer {
   float spread = 15;          ///< degrees off the direction; 180 is all round
   Vec2 speed{1, 1};           ///< m/s
   float inheritVelocity = 0;  ///< fraction of the emitter's
-  Vec3 acceleration;          ///< m/s², in the space of the particles
-  float drag = 0;             ///< per second
+  Vec3 acceleration;          ///< m/s², in the space of the particles; `drag` is above
 
   // How they look.
   Vec2 lifetime{1, 1};        ///< s
@@ -87,17 +101,9 @@ class ParticleSystem final : public Renderer {
   Color colorAt(float life) const;
   float sizeOf(const Particle& particle) const;
 
-  // Motion is worked out only when somebody looks.
-  mutable std::vector<Particle> particles_;
-  mutable float lag_ = 0;  ///< s by which the particles are behind
   RandomStream random_;
-  std::optional<Vec3> lastPosition_;
   Vec3 velocity_;
-  float time_ = 0;  ///< s into the loop
   float owed_ = 0;  ///< the fraction of a particle that is yet to be emitted
-  bool started_ = false;
-  bool burstDue_ = false;
-  bool playing_ = false;
 };
 
 }  // namespace skyrend
