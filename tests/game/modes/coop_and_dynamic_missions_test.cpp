@@ -149,6 +149,7 @@ TEST_F(DynamicMissions, EachSpawnOfTheMastersPilotStartsTheMissionAgain) {
 
 TEST_F(DynamicMissions, APlayerObeysTheMasterAloneAndOnlyWithinTheList) {
   enter(false);
+  server.addPeer(kStranger);
   manager();
   Scene::runFrame();
   call(kStranger, "RPC_CountDown", {3});
