@@ -79,7 +79,8 @@ TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
 TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
   openHud(GameDiffMode::Hard);
   spawnEnemy({-2000, 1500, 1000});
-  spawnYaml("{Canvas: {order: 10}, children: [{Button: {anchor: TopLeft, width: 230, height: 130}}]}");
+  spawnYaml(
+      "{Canvas: {order: 10}, children: [{Button: {anchor: TopLeft, width: 230, height: 130}}]}");
   Scene::runFor(9);
   const auto range = [] {
     for (const Overlay::Written& text : Overlay::written()) {

@@ -70,7 +70,7 @@ std::vector<Held>& held() {
 }
 
 void forgetOldTexts() {
-  std::erase_if(held(), [](const Held& text) { 
+  std::erase_if(held(), [](const Held& text) {
     // A frame count that went back belongs to an earlier scene.
     return text.frame + 1 < Clock::frameCount() || text.frame > Clock::frameCount();
   });
