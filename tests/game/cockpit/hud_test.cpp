@@ -98,6 +98,7 @@ TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
   const std::optional<Rect> free = range();
   ASSERT_TRUE(free);
   EXPECT_FALSE(overlap(*free, controls));
+  EXPECT_TRUE(range()) << "a second reading of the same picture lost it";
 
   const Rect written = *free;
   holdOnScreen(written);

@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "engine/render/texture.h"
-#include "engine/scene/clock.h"
 #include "engine/ui/canvas.h"
 #include "game/cockpit/cameras/floating_origin.h"
 #include "game/cockpit/gauges/black_out_red_out_controller.h"
@@ -131,9 +130,9 @@ TextStyle HUDHightLightScript::textStyle() const {
 void HUDHightLightScript::write(Vec2 point, const std::string& text) {
   // Friends and enemies are marked by two of these; no text of a picture runs into another.
   static std::vector<Rect> written;
-  static std::int64_t picture = -1;
-  if (picture != Clock::frameCount()) {
-    picture = Clock::frameCount();
+  static std::int64_t pass = -1;
+  if (pass != Overlay::pass()) {
+    pass = Overlay::pass();
     written.clear();
   }
   const Rect ink = Overlay::inkOf(textRect(point), text, textStyle());
