@@ -12,9 +12,11 @@ namespace {
 Painter* currentPainter = nullptr;
 std::vector<Overlay::Written>* collectedLabels = nullptr;
 std::function<void(Painter&)> topLayer;
+std::int64_t passes = 0;
 
 void runPass(Painter& painter) {
   currentPainter = &painter;
+  ++passes;
   Scene::runOverlayPass();
   currentPainter = nullptr;
 }
@@ -25,6 +27,8 @@ Painter& Overlay::painter() {
   if (!currentPainter) throw std::logic_error("the overlay is painted from onOverlay only");
   return *currentPainter;
 }
+
+std::int64_t Overlay::pass() { return passes; }
 
 void Overlay::label(Rect rect, std::string_view text, const TextStyle& style) {
   if (collectedLabels) {

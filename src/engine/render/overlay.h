@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class Overlay {
   static void label(Rect rect, std::string_view text, const TextStyle& style = {});
   static void picture(Rect rect, std::shared_ptr<Texture> texture, Color tint = {});
   static Painter& painter();
+  /// Counts the overlay passes, which can be several in a frame: one for the display, others to
+  /// read what is written.
+  static std::int64_t pass();
 
   /// Paints last in every picture. An empty function takes it away.
   static void setTopLayer(std::function<void(Painter&)> paint);

@@ -1,7 +1,10 @@
+#include "engine/device/screen.h"
 #include "engine/render/overlay.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/hud_labels.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
+#include "game/cockpit/hud/hud_projection.h"
 #include "game/cockpit/hud/navi_text.h"
 #include "game/cockpit/hud/stat_text_manager.h"
 #include "game/core/global.h"
@@ -69,6 +72,41 @@ TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
   Scene::runFor(9);
   EXPECT_EQ(join(Overlay::labels(), "|"), " (1 . 50nm)");
   EXPECT_EQ(labels(), "");
+}
+
+/// Like a unit high up to the left, whose mark sticks at the corner under the readouts there, and
+/// a text written over the view where the mark would step to first.
+TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
+  openHud(GameDiffMode::Hard);
+  spawnEnemy({-2000, 1500, 1000});
+  spawnYaml(
+      "{Canvas: {order: 10}, children: [{Button: {anchor: TopLeft, width: 230, height: 130}}]}");
+  Scene::runFor(9);
+  const auto range = [] {
+    for (const Overlay::Written& text : Overlay::written()) {
+      if (contains(text.text, "nm)")) return std::optional(text.ink);
+    }
+    return std::optional<Rect>();
+  };
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  const Rect readouts = Scene::all<Button>().front()->screenRect();
+  const Rect controls{readouts.x, Screen::size().y - readouts.y - readouts.height, readouts.width,
+                      readouts.height};
+  const std::optional<Rect> free = range();
+  ASSERT_TRUE(free);
+  EXPECT_FALSE(overlap(*free, controls));
+  EXPECT_TRUE(range()) << "a second reading of the same picture lost it";
+
+  const Rect written = *free;
+  holdOnScreen(written);
+  Scene::runFrame();
+  const std::optional<Rect> clear = range();
+  ASSERT_TRUE(clear) << "the mark found no place";
+  EXPECT_FALSE(overlap(*clear, written));
+  EXPECT_FALSE(overlap(*clear, controls));
 }
 
 TEST(Hud, AReticleFollowsItsDriverOnlyNearTheMiddle) {

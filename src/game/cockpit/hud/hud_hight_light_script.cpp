@@ -18,7 +18,7 @@
 namespace skyrend {
 
 constexpr float kEdgeMargin = 25;   // pixels
-constexpr Vec2 kLabelSize{76, 16};  // canvas units
+constexpr Vec2 kLabelSize{76, 16};  // canvas units: room kept for a range beside the edges
 
 namespace {
 
@@ -68,7 +68,6 @@ void HUDHightLightScript::onOverlay() {
       !BlackOutRedOutController::showHUD) {
     return;
   }
-  written_.clear();
   for (const Unit& unit : units_) {
     if (!passesHudFilter(unit.object, objectTag)) continue;
     const std::optional<Vec3> seen = seenOnScreen(unit.object);
@@ -103,7 +102,7 @@ void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) {
   if (!text.empty()) whole = united(whole, Overlay::inkOf(textRect(point), text, textStyle()));
 
   // A unit behind a control, or off the screen beside one, is marked just clear of it.
-  const std::optional<Rect> clear = clearPlace(whole, controlsInView());
+  const std::optional<Rect> clear = clearPlace(whole, takenInView());
   if (!clear) return;
   const Vec2 shift = clear->corner() - whole.corner();
   point += shift;
@@ -129,12 +128,20 @@ TextStyle HUDHightLightScript::textStyle() const {
 }
 
 void HUDHightLightScript::write(Vec2 point, const std::string& text) {
-  const float scale = Canvas::pixelsPerUnit();
-  const auto overlaps = [&](Vec2 other) {
-    return glm::all(glm::lessThan(glm::abs(other - point), kLabelSize * scale));
+  // Friends and enemies are marked by two of these; no text of a picture runs into another.
+  static std::vector<Rect> written;
+  static std::int64_t pass = -1;
+  if (pass != Overlay::pass()) {
+    pass = Overlay::pass();
+    written.clear();
+  }
+  const Rect ink = Overlay::inkOf(textRect(point), text, textStyle());
+  const auto overlaps = [&](const Rect& other) {
+    return ink.x < other.x + other.width && other.x < ink.x + ink.width &&
+           ink.y < other.y + other.height && other.y < ink.y + ink.height;
   };
-  if (std::ranges::any_of(written_, overlaps)) return;
-  written_.push_back(point);
+  if (std::ranges::any_of(written, overlaps)) return;
+  written.push_back(ink);
   Overlay::label(textRect(point), text, textStyle());
 }
 

@@ -42,13 +42,12 @@ class HUDHightLightScript final : public Component, public HudCover {
   void onOverlay() override;
   void SlowUpdate();
   void mark(const Unit& unit, Vec2 point, float range);
-  /// Unless it would run into a text that is there already.
+  /// Unless it would run into a text of another mark.
   void write(Vec2 point, const std::string& text);
   static Rect textRect(Vec2 point);
   TextStyle textStyle() const;
 
   std::vector<Unit> units_;
-  std::vector<Vec2> written_;  ///< in this picture
   Ref<Object> loadingPanel_;
 };
 

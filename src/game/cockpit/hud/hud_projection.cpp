@@ -59,6 +59,39 @@ const std::vector<Rect>& controlsInView() {
 
 namespace {
 
+struct Held {
+  Rect rect;
+  std::int64_t frame;
+};
+
+std::vector<Held>& held() {
+  static std::vector<Held> texts;
+  return texts;
+}
+
+void forgetOldTexts() {
+  std::erase_if(held(), [](const Held& text) {
+    // A frame count that went back belongs to an earlier scene.
+    return text.frame + 1 < Clock::frameCount() || text.frame > Clock::frameCount();
+  });
+}
+
+}  // namespace
+
+void holdOnScreen(Rect rect) {
+  forgetOldTexts();
+  held().push_back({rect, Clock::frameCount()});
+}
+
+std::vector<Rect> takenInView() {
+  forgetOldTexts();
+  std::vector<Rect> taken = controlsInView();
+  for (const Held& text : held()) taken.push_back(text.rect);
+  return taken;
+}
+
+namespace {
+
 bool overlaps(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }

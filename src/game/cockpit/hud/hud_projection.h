@@ -22,6 +22,13 @@ bool passesHudFilter(Ref<Object> unit, std::string_view filter);
 /// reaches it.
 const std::vector<Rect>& controlsInView();
 
+/// Holds a text that the HUD writes over the view, in pixels from the screen's top left, for this
+/// picture and the next: marks keep off it as off the controls, whichever is drawn first.
+void holdOnScreen(Rect rect);
+
+/// The controls in view and the texts held on the screen.
+std::vector<Rect> takenInView();
+
 /// The place of `wanted`'s size nearest to it that lies on the screen and clear of all of `taken`,
 /// found by stepping out of what is in the way a few times; empty if there is none. With `upOnly`
 /// it keeps its left edge and moves only up.

@@ -142,6 +142,7 @@ void NetworkCullingHandlerAI::onOverlay() {
   std::optional<Rect> clear = clearPlace(wanted, controlsInView(), true);
   if (!clear) clear = clearPlace(wanted, controlsInView());
   const Vec2 corner = clear ? clear->corner() : wanted.corner();
+  holdOnScreen({corner.x, corner.y, kWidth, block});
   const auto at = [&](float line, float height) {
     return Rect{corner.x, corner.y + kLine * line, kWidth, kLine * height};
   };
