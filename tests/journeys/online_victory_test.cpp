@@ -22,6 +22,7 @@
 #include "support/online_play.h"
 #include "support/services_server.h"
 #include "support/squadron_menus.h"
+#include "support/test.h"
 
 namespace skyrend {
 namespace {
@@ -260,7 +261,7 @@ get "Red Points:Text.text"
 get Referee:RefereeManager.side1_percent
 get Referee:RefereeManager.side2_percent)");
   Newcomer hunter(true);
-  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90, hunter)) << quarry.output();
   joinTheQuarry(server, hunter);
   const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
   ASSERT_TRUE(referee) << "nothing judges the battle";
@@ -332,7 +333,7 @@ TEST(Journey, ATeamBattleWornDownByKillsEndsInVictoryAndTheSummaryPaysTheWinner)
   quarry.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Midway") + R"(
 key P)");
   Newcomer hunter(true);
-  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90, hunter)) << quarry.output();
   joinTheQuarry(server, hunter);
   const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
   ASSERT_TRUE(referee) << "nothing judges the battle";
@@ -402,7 +403,7 @@ get GlobalGameSession.my_XP)");
   hunter.picture("team-battle-winner-summary");
   EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
   EXPECT_EQ(GlobalGameSession::my_XP, 125 * paidKills);
-  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120, hunter)) << quarry.output();
   EXPECT_TRUE(contains(quarry.output(), "Outcome:Text.text = Battle Summary")) << quarry.output();
   EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_victories = 0")) << quarry.output();
   EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
@@ -548,6 +549,9 @@ class TankCrew {
 // kills raised by a quarter and the loser nothing.
 TEST(Journey, ATankBattleEndsInVictoryForTheSideAheadAndTheSummaryPaysTheWinner) {
   using namespace squadron_menus;
+  // Whatever the hunter's game asks of the services must be answered, even while the test waits
+  // on the quarry.
+  const LogCapture log;
   const ServicesServer server("{}", true, true);
   setenv("SKYREND_SERVICES", server.address().c_str(), 1);
   const TempFolder quarryData;
@@ -571,7 +575,7 @@ key W up)");
                    "the game did not sign in");
   const int xpBefore = Newcomer::xp();
   hunter.run(kTakeTheTank);
-  ASSERT_TRUE(quarry.awaitOutput("Global.playerSide", 150)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("Global.playerSide", 150, hunter)) << quarry.output();
   Realtime::setTransport(
       std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.roomsAddress()}));
   const double start = Clock::precise();
@@ -635,10 +639,12 @@ expect-text "Battle lost!" within 400)" +
   EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
   EXPECT_EQ(GlobalGameSession::my_XP, 125 * kills);
   EXPECT_EQ(Newcomer::xp(), xpBefore + 125 * kills);
-  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120, hunter)) << quarry.output();
   EXPECT_TRUE(contains(quarry.output(), "Outcome:Text.text = Battle Summary")) << quarry.output();
   EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
   EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+  EXPECT_FALSE(log.has("backend: ")) << log.text();
+  EXPECT_EQ(log.errors(), 0) << log.text();
   std::cout << fmt::format("won by {} tanks after {:.0f} s in the room\n", kills, wonAfter);
 }
 

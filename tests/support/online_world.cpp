@@ -152,6 +152,18 @@ bool GameProcess::awaitOutput(const std::string& words, double seconds) const {
   return contains(output(), words);
 }
 
+bool GameProcess::awaitOutput(const std::string& words, double seconds, Driver& meanwhile) const {
+  // The output is read a few times a second, as by the wait above; the game runs every frame.
+  int frames = 0;
+  const auto printed = [&] { return ++frames % 6 == 0 && contains(output(), words); };
+  try {
+    meanwhile.waitUntil(printed, static_cast<float>(seconds), words);
+  } catch (const DriveError&) {
+    return contains(output(), words);
+  }
+  return true;
+}
+
 bool GameProcess::play(const std::string& script, const std::string& answer, double seconds) {
   return reaches(script, answer + " = ", seconds);
 }

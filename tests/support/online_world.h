@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include "drive/driver.h"
 #include "support/temp_folder.h"
 
 namespace skyrend {
@@ -62,6 +63,9 @@ class GameProcess {
   void send(const std::string& commands);
   /// Whether it printed that within so many seconds of the wall clock.
   bool awaitOutput(const std::string& words, double seconds) const;
+  /// Likewise, while the game of this process plays on meanwhile: a game left without frames
+  /// neither sends its requests nor reads their answers, which time out when it looks again.
+  bool awaitOutput(const std::string& words, double seconds, Driver& meanwhile) const;
   /// Sends a script followed by a `get` of `answer`, and tells whether the game printed the
   /// answer, and so played the script through, within so many seconds.
   bool play(const std::string& script, const std::string& answer, double seconds);

@@ -51,10 +51,15 @@ int pickPort(int stride, const std::function<bool(int)>& free) {
   return 0;
 }
 
+TestDatabase::Kind databaseHere() {
+  return TestDatabase::available(TestDatabase::Kind::PostgreSQL) ? TestDatabase::Kind::PostgreSQL
+                                                                 : TestDatabase::Kind::SQLite;
+}
+
 }  // namespace
 
 ServicesServer::ServicesServer(const std::string& settings, bool withRooms, bool roomsApart)
-    : roomsApart_(withRooms && roomsApart) {
+    : database_(databaseHere()), roomsApart_(withRooms && roomsApart) {
   std::ofstream(data_.path() + "/settings.json") << settings;
   port_ = pickPort(7, [](int port) { return !accepts(port); });
   if (!port_) throw std::runtime_error("no free port for the services");
@@ -73,9 +78,13 @@ std::string ServicesServer::roomsAddress() const {
   return roomsPort_ ? fmt::format("127.0.0.1:{}", roomsPort_) : std::string();
 }
 
+std::unique_ptr<Database> ServicesServer::openDatabase() const {
+  return std::make_unique<Database>(data_.path() + "/services.db", database_.connection(), 1);
+}
+
 std::vector<std::string> ServicesServer::outbox() const {
-  Database database(data_.path() + "/services.db", {}, 1);
-  soci::session sql(database.pool());
+  const std::unique_ptr<Database> database = openDatabase();
+  soci::session sql(database->pool());
   std::vector<std::string> mails;
   soci::rowset<soci::row> rows =
       (sql.prepare << "SELECT recipient, body FROM mail_outbox ORDER BY created_at");
@@ -86,8 +95,8 @@ std::vector<std::string> ServicesServer::outbox() const {
 }
 
 std::vector<std::string> ServicesServer::records() const {
-  Database database(data_.path() + "/services.db", {}, 1);
-  soci::session sql(database.pool());
+  const std::unique_ptr<Database> database = openDatabase();
+  soci::session sql(database->pool());
   std::vector<std::string> infos;
   soci::rowset<std::string> rows =
       (sql.prepare << "SELECT info FROM transactions ORDER BY created_at");
@@ -114,6 +123,9 @@ void ServicesServer::start() {
   if (roomsPort_ && !roomsApart_) {
     serving.back() = "services,rooms";
     serving.insert(serving.end(), {"--rooms-port", std::to_string(roomsPort_)});
+  }
+  if (!database_.connection().empty()) {
+    serving.insert(serving.end(), {"--database", database_.connection()});
   }
   pid_ = launch("/log", serving);
   awaitServer([&] { return accepts(port_); }, "the services");

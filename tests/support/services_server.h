@@ -1,17 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "server/support/test_database.h"
 #include "support/program.h"
 #include "support/temp_folder.h"
 
 namespace skyrend {
 
+class Database;
+
 /// A real skyrend-server running its services, and with `withRooms` its rooms as well, in a
 /// process of its own on a fresh data folder, for as long as this lives. With `roomsApart` the
 /// rooms run in a second process that reports its rooms to the first, as on a larger cluster.
+/// Its services keep their data in SQLite in that folder, or, where SKYREND_TEST_POSTGRES names a
+/// server, in a PostgreSQL database of their own that is dropped after; the rooms keep none.
 class ServicesServer {
  public:
   /// `settings` is the server's settings.json.
@@ -43,7 +49,11 @@ class ServicesServer {
   /// Waits up to ten seconds for it to be `listening`, or throws with the log.
   void awaitServer(const std::function<bool()>& listening, const std::string& what) const;
 
+  /// Opens the services' database, as the server does, with one connection.
+  std::unique_ptr<Database> openDatabase() const;
+
   TempFolder data_;
+  TestDatabase database_;
   int port_ = 0;
   int roomsPort_ = 0;
   bool roomsApart_ = false;
