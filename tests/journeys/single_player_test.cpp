@@ -121,11 +121,11 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 }
 
 /// A newcomer's first dogfight, against two Zeros flown by rookies: the stick by the mouse, moved
-/// late and a little off, and the throttle by keys. The Zeros keep more than 100 m above his P-35
-/// for half the fight and he is slow for a third of it; in five minutes he has one in his sight
-/// for under two seconds, and his one good chance, the first pass nose to nose, is over before his
-/// late hand has the sight on it. He brings none down, seldom even with no aiming error, nor
-/// against a single older A5M or at 4500 m, so it does not run by default.
+/// late and a little off, and the throttle by keys. He keeps his height over a Zero far below,
+/// fires early nose to nose, and pulls the sight onto a turning one's lead. Still the rookies jink
+/// at two and three g, which his late hand chases from one wing to the other: with a Zero within
+/// 450 m and 15 degrees of his nose, his sight is on it a tenth of the time, and he brings one
+/// down in one fight of ten, so it does not run by default.
 TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.open({"Open Dogfight", "Add Axis", "Offer JAPAN_PREM_A6M2"});

@@ -34,6 +34,7 @@ class Hands {
   static constexpr float kShortest = 0.2f, kLongest = 1;  ///< s that a key is held
 
   explicit Hands(Kind kind = Kind::Direct, std::uint32_t seed = 1) : kind_(kind), luck_(seed) {}
+  Kind kind() const { return kind_; }
 
   /// Call in every physics step.
   void move(const Stick& wanted);

@@ -141,6 +141,9 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kRing = 3;                             // degrees
   constexpr float kClimbingPace = 1.7f;                  // times the stall speed
   constexpr float kSlowPace = 1.4f;                      // times the stall speed
+  constexpr float kHeadOnClosing = 120;                  // m/s, nose to nose
+  constexpr float kHeadOnShot = 650;                     // m
+  constexpr float kHeadOnCone = 6;                       // degrees
   const SimAircraft& state = pilot.state();
   const Vec3 way = enemy.position() - player().position();
   const float range = length(way);
@@ -156,6 +159,10 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   } else if (way.y > kBestRange) {
     // Far below him, he climbs at his best climbing speed and lets the nose find it.
     pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
+  } else if (person && way.y < -kBestRange && !close) {
+    // With it far below, he keeps his height and turns to face it rather than dive after it: it
+    // must climb back to him, and his height is speed when it comes.
+    pilot.hold({.height = state.altitude, .heading = heading, .throttle = 1});
   } else if (person && range > kChaseRange) {
     // Lead means little so far off, and a late hand swings the wings after it: he points at the
     // enemy and closes in.
@@ -171,6 +178,13 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   const float span = person && bomber ? kBomberSpan : kSpan;
   const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
   bool onTarget = range < kLongestShot && pilot.aimError() < cone;
+  // Nose to nose the chance is over in two seconds: he fires as it comes into the sight, and
+  // walks his tracers onto it.
+  const Vec3 closing = player().get<Body>()->velocity - enemy.get<Body>()->velocity;
+  if (person && dot(closing, way) > kHeadOnClosing * range && range < kHeadOnShot &&
+      pilot.aimError() < kHeadOnCone) {
+    onTarget = true;
+  }
   // A person fires in bursts, and lets go for a moment between them.
   const double now = Clock::now();
   if (person && firing_ && now - burstSince_ > kLongestBurst) {

@@ -215,6 +215,7 @@ void TestPilot::judgeTurn(const Body& quarry) {
   if (std::exchange(judged_, &quarry) != &quarry) {
     quarryVelocity_ = quarry.velocity;
     quarryTurn_ = {};
+    sightPull_ = 0;
     return;
   }
   const Vec3 change = (quarry.velocity - std::exchange(quarryVelocity_, quarry.velocity)) / kDt;
@@ -249,10 +250,32 @@ void TestPilot::followTurn(Vec3 point) {
   }
   stick_.aileron = rollGain() * roll;
   const float load = std::max(felt.y / kGravity, 0.3f);
-  const float alpha = kZeroLiftAlpha + load * degreesPerG() + alphaBias_;
+  const float asked = kZeroLiftAlpha + load * degreesPerG() + alphaBias_;
+  holdSightOn(point, asked);
+  const float alpha = asked + sightPull_;
   const float yaw = atan2Deg(point.x, point.z);
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
   pullTo(std::min(alpha, course_.mostAlpha), -state_->vFuseAngularLocal.x);
+}
+
+void TestPilot::holdSightOn(Vec3 point, float asked) {
+  // The wing gives what he asks of it only roughly, the more so fast: where the sight hangs under
+  // a turning enemy's lead, he pulls the mouse on a little, and eases off once it goes over.
+  // Nobody flies a turn with the enemy steadily above the sight.
+  constexpr float kCatchUp = 0.3f;             // degrees of alpha a second, each degree off
+  constexpr float kNearSight = 5;              // degrees: further off, the swing brings it on
+  constexpr float kMostPull = 4;               // degrees of alpha
+  constexpr float kTurning = 0.8f * kGravity;  // the enemy's turn, from which he corrects so
+  const float hangs = atan2Deg(point.y, point.z);
+  if (hands_.kind() != Hands::Kind::Mouse || length(quarryTurn_) < kTurning) {
+    // Keys pull by whole taps, not by a touch more.
+    sightPull_ = 0;
+    return;
+  }
+  const bool room = asked + sightPull_ < course_.mostAlpha || hangs < 0;
+  if (std::abs(hangs) < kNearSight && room) {
+    sightPull_ = clamp(sightPull_ + kCatchUp * hangs * kDt, -kMostPull, kMostPull);
+  }
 }
 
 void TestPilot::rollAndClimb() {

@@ -80,6 +80,8 @@ class TestPilot final : public Component {
   void judgeTurn(const Body& quarry);
   /// Close behind it: turns as it turns, and brings the sight onto the lead.
   void followTurn(Vec3 point);
+  /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
+  void holdSightOn(Vec3 point, float asked);
   void flyCourse();
   void rollAndClimb();
   void approach();
@@ -114,6 +116,7 @@ class TestPilot final : public Component {
   std::int64_t judgedAt_ = 0;
   const Body* judged_ = nullptr;             ///< whose turn he reads
   Vec3 quarryVelocity_, quarryTurn_;         ///< m/s, and its change in m/s²
+  float sightPull_ = 0;                      ///< degrees of alpha that keep the sight on it
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
