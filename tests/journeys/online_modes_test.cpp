@@ -638,5 +638,121 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
   EXPECT_EQ(late.finish(), 0) << late.output();
 }
 
+/// The master strikes both guns at Lae with the other player in the room from the start. Its
+/// raid ends, and 15 s on its device counts down the next one, which both load. The master then
+/// leaves; the other player, master now, respawns, and 10 s on counts down on its own.
+TEST(Journey, AfterARaidTheMasterCountsDownTheNextAndTheOneWhoStaysGoesOnAsMaster) {
+  const ServerProcess server;
+  LogCapture log;
+  Newcomer master(true);
+  playOn(server, "Leader");
+  hostHistoricalRoom(master, "\"New Guinea\"", "A10A");
+  TestPilot& pilot = master.awaitAircraft(Hands::Kind::Direct);
+  ASSERT_EQ(Global::playerSide, kAllies);
+  GameProcess other(server, "Stayer", "skyrend-drive --real-time --verbose --seed 16");
+  other.send(toTheRoomBrowser("\"New Guinea\"") + R"(
+tap "Room 0" within 10
+expect "Room Select:Object.active" == false within 10
+expect "#LoadedMission:Object.active" == true within 60
+get #LoadedMission:Dyn_MissionController.mySide)");
+  pilot.takeOff({.height = fromSeaLevel(Newcomer::player().position()).y + 900,
+                 .heading = Newcomer::player().euler().y});
+  master.waitUntil([&] { return pilot.state().altitudeAGL > 40; }, 60, "it did not take off");
+  pilot.hands().tap("Gear Button");
+  master.run(R"(key Tab
+wait 0.5
+key Tab
+expect-text "TV Missiles x 2" within 2)");
+  master.waitUntil([] { return gunsAtLae().size() == 2; }, 40, "no raid was loaded");
+  const int raidersSide = Scene::findTagged("LoadedMission")->get<Dyn_MissionController>()->mySide;
+  EXPECT_TRUE(contains(other.output(), "Dyn_MissionController.mySide = ")) << other.output();
+
+  strikeTheFirstGun(master, pilot, 240);
+  ASSERT_EQ(gunsAtLae().size(), 1u) << "a gun it did not strike at fell";
+  // Out of the other gun's reach before he comes round for it.
+  StandOff standOff(pilot);
+  master.waitUntil(
+      [&] {
+        standOff();
+        const Vec3 way = Newcomer::player().position() - laeTargets();
+        return std::hypot(way.x, way.z) > 5000;
+      },
+      90, "it did not get clear of the guns");
+  strikeTheFirstGun(master, pilot, 200);
+  const char* result =
+      raidersSide == kAllies ? "Main Objective Accomplished!" : "Main Objective Failed!";
+  StandOff clear(pilot);
+  // The raid is removed the moment the master's device decides it.
+  master.waitUntil(
+      [&] {
+        clear();
+        return !Scene::findTagged("LoadedMission");
+      },
+      5, "the raid went on");
+  const double endedAt = Clock::precise();
+  master.waitUntil(
+      [&] {
+        clear();
+        return std::ranges::any_of(Driver::texts(),
+                                   [&](const std::string& text) { return contains(text, result); });
+      },
+      5, "the raid did not end");
+  const std::size_t before = log.text().size();
+  master.picture("raid-ended-before-the-next");
+
+  // The next raid is counted down on both and loaded with its guns standing again.
+  other.send(R"(expect-text "New mission will start in 1 seconds." within 40
+get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
+  master.waitUntil(
+      [&] {
+        clear();
+        return gunsAtLae().size() == 2;
+      },
+      30, "no next raid was loaded");
+  const double nextAt = Clock::precise() - endedAt;
+  EXPECT_GT(nextAt, 18) << "the next raid came before the room had read the result";
+  const std::string since = log.text().substr(before);
+  EXPECT_TRUE(contains(since, "I'm MasterClient, I gonna start a new mission.")) << since;
+  for (const int second : {5, 4, 3, 2, 1}) {
+    EXPECT_TRUE(contains(since, fmt::format("New mission will start in {} seconds.", second)))
+        << second;
+  }
+  ASSERT_TRUE(playUntil(
+      master,
+      [&] {
+        clear();
+        return contains(other.output(), "side_2_primary_counter = ");
+      },
+      20))
+      << other.output();
+  EXPECT_TRUE(contains(other.output(), "side_2_primary_counter = 2")) << other.output();
+
+  // The master leaves. The other's device now counts down by itself, 10 s after its respawn.
+  master.endBattle();
+  EXPECT_FALSE(contains(other.output(), "I'm MasterClient")) << "it counted down as a guest";
+  other.send(R"(wait 3
+key Escape
+tap Restart within 1
+wait 20
+get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
+  const std::string masterLine = "I'm MasterClient, I gonna start mission.";
+  ASSERT_TRUE(playUntil(
+      master, [&] { return contains(other.output(), masterLine); }, 60))
+      << other.output();
+  const auto ownCountDown = [&] { return other.output().substr(other.output().find(masterLine)); };
+  EXPECT_TRUE(playUntil(
+      master, [&] { return contains(ownCountDown(), "New mission will start in 1 seconds."); }, 10))
+      << ownCountDown();
+  for (const int second : {5, 4, 3, 2, 1}) {
+    EXPECT_TRUE(
+        contains(ownCountDown(), fmt::format("New mission will start in {} seconds.", second)))
+        << second << ownCountDown();
+  }
+  EXPECT_TRUE(playUntil(
+      master, [&] { return contains(ownCountDown(), "side_2_primary_counter = 2"); }, 20))
+      << ownCountDown();
+  EXPECT_EQ(other.finish(), 0) << other.output();
+}
+
 }  // namespace
 }  // namespace skyrend
