@@ -163,8 +163,9 @@ tap Dismiss within 20
   EXPECT_EQ(commander.get(invite).status, 200) << "the room is open";
 
   // The member leaves first and finds the room still open; when the Commander leaves too, it is
-  // gone from the directory and from the invitations within one poll of the menu.
-  ASSERT_TRUE(bee.play(R"(key Escape
+  // gone from the directory and from the invitations within one poll of the menu. The member's
+  // second battle, too, takes its pilot a while after the loading panel goes.
+  ASSERT_TRUE(bee.play(R"(tap "Pause Button" within 60
 tap "End battle" within 2
 expect Scene.name == MainUI within 20
 expect "Directory Panel:Object.active" == true within 40)",
