@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "game/ai/spawning/ai_unit_lib.h"
+#include "game/cockpit/hud/stat_text_manager.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/global_pilot_profile.h"
@@ -74,9 +75,13 @@ TEST(Journey, TheBattlesAdviceStandsBackWhileThePilotIsOutOfTheFight) {
   battle.wait(5);
   const std::string advice = "The enemy comes from ahead.";
   EXPECT_TRUE(Driver::shows(advice));
+  const std::string& notices = Scene::first<StatTextManager>()->textStatText->text;
+  battle.run("key G\nwait 0.5");
+  EXPECT_NE(notices, "") << "the gear says what it does";
   battle.run("key Backspace down");
   battle.waitUntil([] { return Driver::shows("You bailed out."); }, 10, "no prompt");
   EXPECT_FALSE(Driver::shows(advice)) << "the advice is for a pilot who still flies";
+  EXPECT_EQ(notices, "") << "the lost aircraft's notices went with it";
   battle.run("key Backspace up\nkey Return\nwait 1");
   battle.awaitControls();
   EXPECT_TRUE(Driver::shows(advice)) << "a new aircraft is flown with the same advice";

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_damage_explode.h"
+#include "game/core/controls/status_line.h"
 #include "game/core/global.h"
 #include "game/core/surroundings.h"
 #include "game/core/tagged.h"
@@ -45,7 +46,12 @@ void RespawnPrompt::SlowUpdate() {
   const bool lost = !vehicle || isLostToThePlayer(*vehicle);
   if (vehicle) why_ = whyLost(*vehicle);
   if (reason) reason->setText(why_);
-  panel->setActive(hasSpawned_ && lost && !countdown->active());
+  const bool outOfTheFight = hasSpawned_ && lost;
+  // The lost vehicle's notices, its last and those of its wreck, are no longer the pilot's.
+  if (const Ref<StatusLine> notices = Scene::first<StatusLine>(); notices && outOfTheFight) {
+    notices->Clear();
+  }
+  panel->setActive(outOfTheFight && !countdown->active());
 }
 
 }  // namespace skyrend
