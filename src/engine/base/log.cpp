@@ -4,6 +4,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <mutex>
+#include <set>
+#include <string>
 
 namespace skyrend {
 namespace {
@@ -15,6 +17,7 @@ struct LogState {
   spdlog::logger logger{"skyrend", std::make_shared<spdlog::sinks::stderr_sink_st>()};
   LogLevel threshold = LogLevel::Warning;
   Log::Listener listener;
+  std::set<std::string, std::less<>> printedOnce;
   int errors = 0;
 };
 
@@ -31,6 +34,14 @@ void Log::write(LogLevel level, std::string_view line) {
   const std::scoped_lock lock(log.mutex);
   if (level == LogLevel::Error) ++log.errors;
   if (level >= log.threshold) log.logger.log(kLevels[static_cast<int>(level)], line);
+  if (log.listener) log.listener(level, line);
+}
+
+void Log::writeOnce(LogLevel level, std::string_view line) {
+  LogState& log = state();
+  const std::scoped_lock lock(log.mutex);
+  if (log.printedOnce.insert(std::string(line)).second) return write(level, line);
+  if (level == LogLevel::Error) ++log.errors;
   if (log.listener) log.listener(level, line);
 }
 

@@ -142,7 +142,7 @@ Routine GameEventManagerScript::GetGameEvent() {
   const WebRequest request = GameEventDataGet(versionText());
   while (!request.isDone()) co_await nextFrame();
   if (!request.error().empty()) {
-    logWarning("room directory: {}", request.error());
+    logWarningOnce("room directory: {}", request.error());
     co_return DisableGameEventPanel();
   }
   if (request.text().empty()) co_return DisableGameEventPanel();
