@@ -1,6 +1,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/hud_labels.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
@@ -72,6 +73,20 @@ TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
   Scene::runFor(9);
   EXPECT_EQ(join(Overlay::labels(), "|"), " (1 . 50nm)");
   EXPECT_EQ(labels(), "");
+}
+
+TEST(Hud, AMarkHidesNoRangeOfAnotherBelowIt) {
+  openHud(GameDiffMode::Hard);
+  spawnEnemy({0, 0, 2778});
+  // A nearer unit just below the first, so that its mark, which points down at it, would lie on
+  // the first one's range.
+  Object& nearer = spawnEnemy({0, -10, 2000});
+  Scene::runFrame();
+  const float perTenMetres = seenOnScreen(&nearer)->y * -Screen::size().y;
+  const float below = 22 * Canvas::pixelsPerUnit();  // pixels: within the mark's height
+  nearer.setPosition({0, -10 * below / perTenMetres, 2000});
+  Scene::runFor(9);
+  EXPECT_EQ(join(Overlay::labels(), "|"), " (1 . 08nm)");
 }
 
 /// Like a unit high up to the left, whose mark sticks at the corner under the readouts there, and

@@ -68,6 +68,7 @@ void HUDHightLightScript::onOverlay() {
       !BlackOutRedOutController::showHUD) {
     return;
   }
+  std::vector<Mark> marks;
   for (const Unit& unit : units_) {
     if (!passesHudFilter(unit.object, objectTag)) continue;
     const std::optional<Vec3> seen = seenOnScreen(unit.object);
@@ -75,17 +76,40 @@ void HUDHightLightScript::onOverlay() {
     const Vec2 point = glm::clamp(Vec2(0.5f + seen->x, 0.5f - seen->y) * Screen::size(),
                                   Vec2(kEdgeMargin), Screen::size() - kEdgeMargin);
     const Vec3 eye = Camera::main()->object().position();
-    mark(unit, point, roundEven(distance(eye, unit.object->position())));
+    if (auto placed = place(unit, point, roundEven(distance(eye, unit.object->position())))) {
+      marks.push_back(std::move(*placed));
+    }
+  }
+  // Every mark first, for each points at its unit; then the ranges, where they do not hide one.
+  for (const Mark& placed : marks) {
+    if (!texture) continue;
+    Overlay::picture(placed.picture, texture, markColor);
+    drawn().pictures.push_back(placed.picture);
+  }
+  for (const Mark& placed : marks) {
+    if (!placed.text.empty()) write(placed.point, placed.text);
   }
 }
 
-void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) {
+HUDHightLightScript::Drawn& HUDHightLightScript::drawn() {
+  // Friends and enemies are marked by two of these; what one draws the other keeps off.
+  static Drawn inThisPass;
+  static std::int64_t pass = -1;
+  if (pass != Overlay::pass()) {
+    pass = Overlay::pass();
+    inThisPass = {};
+  }
+  return inThisPass;
+}
+
+std::optional<HUDHightLightScript::Mark> HUDHightLightScript::place(const Unit& unit, Vec2 point,
+                                                                    float range) const {
   std::string text;
   if (!texture) {
-    if (distanceConvertionFactor == 0 || (!unit.health && unit.owner.empty())) return;
+    if (distanceConvertionFactor == 0 || (!unit.health && unit.owner.empty())) return {};
     text = unit.health ? unit.owner + toText(*unit.health, 0) + "%" : "[ " + unit.owner + " ]";
   } else if (calcDistance && range < minRadius) {
-    return;
+    return {};
   } else if (calcDistance && !isDot) {
     const std::string figure = replaced(toText(range * distanceConvertionFactor, 2), ".", " . ");
     text = " (" + figure + distanceUnit + ")";
@@ -103,13 +127,11 @@ void HUDHightLightScript::mark(const Unit& unit, Vec2 point, float range) {
 
   // A unit behind a control, or off the screen beside one, is marked just clear of it.
   const std::optional<Rect> clear = clearPlace(whole, takenInView());
-  if (!clear) return;
+  if (!clear) return {};
   const Vec2 shift = clear->corner() - whole.corner();
-  point += shift;
   picture.x += shift.x;
   picture.y += shift.y;
-  if (!text.empty()) write(point, text);
-  if (texture) Overlay::picture(picture, texture, markColor);
+  return Mark{point + shift, picture, std::move(text)};
 }
 
 Rect HUDHightLightScript::textRect(Vec2 point) {
@@ -128,20 +150,15 @@ TextStyle HUDHightLightScript::textStyle() const {
 }
 
 void HUDHightLightScript::write(Vec2 point, const std::string& text) {
-  // Friends and enemies are marked by two of these; no text of a picture runs into another.
-  static std::vector<Rect> written;
-  static std::int64_t pass = -1;
-  if (pass != Overlay::pass()) {
-    pass = Overlay::pass();
-    written.clear();
-  }
   const Rect ink = Overlay::inkOf(textRect(point), text, textStyle());
   const auto overlaps = [&](const Rect& other) {
     return ink.x < other.x + other.width && other.x < ink.x + ink.width &&
            ink.y < other.y + other.height && other.y < ink.y + ink.height;
   };
-  if (std::ranges::any_of(written, overlaps)) return;
-  written.push_back(ink);
+  Drawn& taken = drawn();
+  if (std::ranges::any_of(taken.labels, overlaps) || std::ranges::any_of(taken.pictures, overlaps))
+    return;
+  taken.labels.push_back(ink);
   Overlay::label(textRect(point), text, textStyle());
 }
 

@@ -41,8 +41,19 @@ class HUDHightLightScript final : public Component, public HudCover {
   void onStart() override;
   void onOverlay() override;
   void SlowUpdate();
-  void mark(const Unit& unit, Vec2 point, float range);
-  /// Unless it would run into a text of another mark.
+  struct Mark {
+    Vec2 point;    ///< pixels: where the unit is, or the edge it is kept to
+    Rect picture;  ///< pixels
+    std::string text;
+  };
+  struct Drawn {
+    std::vector<Rect> labels, pictures;  ///< pixels, in this overlay pass
+  };
+  static Drawn& drawn();
+
+  /// Where the unit's mark goes, clear of the controls, if it has one.
+  std::optional<Mark> place(const Unit& unit, Vec2 point, float range) const;
+  /// Unless it would run into the text or the picture of another mark.
   void write(Vec2 point, const std::string& text);
   static Rect textRect(Vec2 point);
   TextStyle textStyle() const;
