@@ -604,7 +604,7 @@ TEST(Journey, AStrikeAtLaeEndsTheRaidAndALatecomerFindsTheGunsAlreadyDown) {
   late.send(R"(tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 expect "#LoadedMission:Object.active" == true within 60
-wait 4
+expect #LoadedMission:Dyn_MissionController.side_2_primary_counter == 1 within 30
 get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
   ASSERT_TRUE(playUntil(
       master,
