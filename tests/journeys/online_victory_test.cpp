@@ -622,8 +622,8 @@ expect-text "Battle lost!" within 400)" +
   EXPECT_FALSE(Realtime::room()->open);
   EXPECT_FALSE(Realtime::room()->visible);
 
-  // Each tank is 100 XP, which the victory raises by a quarter.
   EXPECT_EQ(GlobalGameSession::my_FriendlyKills, 0);
+  // Each tank is 100 XP, which the victory raises by a quarter.
   readTheWinnersSummary(hunter, "tank-battle-winner-summary");
   EXPECT_EQ(GlobalGameSession::my_XP, 125 * kills);
   EXPECT_EQ(Newcomer::xp(), xpBefore + 125 * kills);
