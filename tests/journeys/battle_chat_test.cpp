@@ -20,21 +20,24 @@ TEST(Journey, BattleLinesReachTheRoomAndAProhibitedWordGoesNowhere) {
   ASSERT_TRUE(joiner.reaches(toTheRoomBrowser("Midway") + kPickTheFirstRoom, kInTheBattle, 120))
       << joiner.output();
 
-  maker.send(R"(expect-text " joined." within 20
-expect Loading:Object.active == false within 60
-wait 2
-tap "Chat Button"
+  // The joiner's battle has loaded before the first line goes, and the maker's has its aircraft.
+  joiner.send("expect Loading:Object.active == false within 60\nget Loading:Object.active");
+  ASSERT_TRUE(joiner.awaitOutput("Loading:Object.active = false", 70)) << joiner.output();
+  // Its answer comes after the warning: the joiner looks for the prohibited line once it went.
+  EXPECT_TRUE(maker.play(std::string(R"(expect-text " joined." within 20
+expect Loading:Object.active == false within 60)") +
+                             kAwaitTheAircraft + R"(
+tap "Chat Button" within 10
 type "Check six."
 key Return
 wait 1.5
 tap "Chat Button"
 type "you shit head"
 key Return
-expect-text "You have entered a prohibited word." within 3
-get Scene.name)");
-  EXPECT_TRUE(maker.awaitOutput("Scene.name", 40)) << maker.output();
-  joiner.send(R"(expect Loading:Object.active == false within 60
-expect-text "[ALL]: Check six." within 40
+expect-text "You have entered a prohibited word." within 3)",
+                         "Scene.name", 120))
+      << maker.output();
+  joiner.send(R"(expect-text "[ALL]: Check six." within 40
 wait 3
 expect-none text shit
 get RoomChat:RoomChatBox.maxChatMessage)");

@@ -26,11 +26,11 @@ expect Loading:Object.active == false within 40
 
 /// There the pilot banks and lets the autopilot hold the turn.
 std::string toArcadeBattle() {
-  return toArcadeStart() + R"(tilt 0.5 0
+  return toArcadeStart() + kAwaitTheAircraft + R"(
+tilt 0.5 0
 wait 1.5
-tilt 0 0
-key P
-get Scene.name)";
+tilt 0 0)" +
+         kEngageTheAutopilot + "\nget Scene.name";
 }
 
 /// Each vehicle of `Scene.vehicles`, by name, with its place from the "SeaLevel" object.
@@ -128,7 +128,7 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   const std::string start = toArcadeStart();
   const std::size_t spawned = start.find("expect Loading");
   quarry.send(start.substr(0, spawned) + "wait 3\nget Scene.name\n" + start.substr(spawned) +
-              "key P\nget Scene.time");
+              kEngageTheAutopilot + "\nget Scene.time");
   Newcomer hunter(true);
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
 
@@ -180,12 +180,25 @@ TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) 
 
   // Somebody joins late, and finds every vehicle of the room where it flies here.
   GameProcess latecomer(server, "Latecomer", "skyrend-drive --real-time --seed 13");
-  latecomer.send(toArcadeBattle() + "\nwait 8\nget Scene.vehicles");
+  latecomer.send(toArcadeBattle());
+  // Each device has the other's vehicles a little after the latecomer flies.
   std::optional<Vehicles> theirs;
-  wingman.waitUntil([&] { return (theirs = vehiclesPrinted(latecomer.output())).has_value(); }, 120,
-                    "the latecomer did not say what flies");
-  const Vehicles ours = vehiclesHere();
-  // The latecomer's vehicle is here by now, and the leader's has gone.
+  Vehicles ours;
+  const auto latecomerHere = [&] {
+    return std::ranges::any_of(ours,
+                               [](const auto& copy) { return contains(copy.first, "observer~"); });
+  };
+  for (int look = 0; look < 30 && !(theirs && theirs->size() == ours.size() && latecomerHere());
+       ++look) {
+    const std::size_t asked = latecomer.output().size();
+    latecomer.send("wait 1\nget Scene.vehicles");
+    wingman.waitUntil(
+        [&] { return (theirs = vehiclesPrinted(latecomer.output().substr(asked))).has_value(); },
+        120, "the latecomer did not say what flies");
+    ours = vehiclesHere();
+  }
+  // The latecomer's vehicle is here, and the leader's has gone.
+  EXPECT_TRUE(latecomerHere()) << describe(ours);
   EXPECT_EQ(theirs->size(), ours.size()) << describe(ours) << "against " << describe(*theirs);
   for (const auto& [name, place] : ours) {
     const bool there = std::ranges::any_of(*theirs, [&](const auto& copy) {
@@ -238,10 +251,15 @@ TEST(Journey, TheHostOfACoopMissionLeavesAndItsRaidersFlyOnUnderTheWingman) {
   host.waitUntil([] { return flyingAI().size() >= 2; }, 240, "no raiders came");
   for (const auto& unit : flyingAI()) EXPECT_TRUE(unit->get<NetworkView>()->isMine());
   host.picture("coop-raiders-under-the-host");
-  wingman.send("wait 2\nget Scene.vehicles");
+  // Their copies reach the wingman's device a little after they fly here.
   std::optional<Vehicles> seen;
-  host.waitUntil([&] { return (seen = vehiclesPrinted(wingman.output())).has_value(); }, 20,
-                 "the wingman did not say what flies");
+  for (int look = 0; look < 30 && !(seen && computersOf(*seen).size() >= 2); ++look) {
+    const std::size_t asked = wingman.output().size();
+    wingman.send("wait 1\nget Scene.vehicles");
+    host.waitUntil(
+        [&] { return (seen = vehiclesPrinted(wingman.output().substr(asked))).has_value(); }, 20,
+        "the wingman did not say what flies");
+  }
   ASSERT_GE(computersOf(*seen).size(), 2u) << "the wingman sees no raiders: " << describe(*seen);
 
   // The host leaves. The raiders are the room's, and the wingman's device flies them on along
@@ -325,7 +343,8 @@ TEST(Journey, ThePlayersOfAHistoricalRoomMadeInTheBrowserFlyByItsMakersRules) {
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 7");
   // It takes off from the runway as a player would, and circles.
   maker.send(toTheRoomBrowser("Midway") + kMakeARoom + R"(
-expect Loading:Object.active == false within 40
+expect Loading:Object.active == false within 40)" +
+             kAwaitTheAircraft + R"(
 key "Left Shift" down
 wait 4
 key "Left Shift" up

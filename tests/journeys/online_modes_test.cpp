@@ -72,11 +72,7 @@ TEST(Journey, APilotWinsStalingradByHoldingOverEachBaseAndTheOtherSideHearsOfEac
   const ServerProcess server;
   Newcomer taker(true);
   playOn(server, "Taker");
-  taker.open({"Online battle"});
-  taker.run(R"(tap Difficulty
-tap Arcade
-tap Stalingrad
-expect Scene.name == MainGamePlay within 10)");
+  enterTheArcadeRoomOver(taker, "Stalingrad");
   TestPilot& pilot = taker.awaitAircraft();
   ASSERT_EQ(Global::playerSide, kAllies);
 
@@ -84,6 +80,7 @@ expect Scene.name == MainGamePlay within 10)");
   holder.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Stalingrad") + R"(
 get Global.playerSide
 expect-text "The enemy has captured Mamayev Kurgan" within 300
+expect "Red Points:Text.text" == 50% within 30
 get "Blue Points:Text.text"
 get "Red Points:Text.text"
 expect-text "Battle lost!" within 400)" +
@@ -262,13 +259,8 @@ tap Hangar
 wait 0.3
 tap NAZI_STUKA
 tap Back
-wait 0.6
-tap "To battle"
-tap "Online battle" within 1
-tap Difficulty
-tap Arcade
-tap Stalingrad
-expect Scene.name == MainGamePlay within 10)");
+wait 0.6)" + std::string(kToOnlineBattles) +
+             arcadeRoomOver("Stalingrad"));
   TestPilot& pilot = raider.awaitAircraft();
   ASSERT_EQ(Global::playerSide, kAllies);
   raider.run("key Tab\nexpect-text \"250 kg Bombs x 1\" within 1");
@@ -277,7 +269,7 @@ expect Scene.name == MainGamePlay within 10)");
   holder.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Stalingrad") + R"(
 get Global.playerSide
 expect-text "The enemy has captured Tractor Works" within 900
-wait 4
+expect "Red Points:Text.text" == 50% within 30
 get "Blue Points:Text.text"
 get "Red Points:Text.text")");
 
@@ -538,6 +530,21 @@ class StandOff {
   bool circling_ = false;
 };
 
+/// In the A-10 off Nadzab's runway and down the valley to Lae, wheels up and its guided missiles
+/// chosen, until the raid there is loaded; the side whose raid it is.
+int toLae(Newcomer& master, TestPilot& pilot) {
+  pilot.takeOff({.height = fromSeaLevel(Newcomer::player().position()).y + 900,
+                 .heading = Newcomer::player().euler().y});
+  master.waitUntil([&] { return pilot.state().altitudeAGL > 40; }, 60, "it did not take off");
+  pilot.hands().tap("Gear Button");
+  master.run(R"(key Tab
+wait 0.5
+key Tab
+expect-text "TV Missiles x 2" within 2)");
+  master.waitUntil([] { return gunsAtLae().size() == 2; }, 40, "no raid was loaded");
+  return Scene::findTagged("LoadedMission")->get<Dyn_MissionController>()->mySide;
+}
+
 TEST(Journey, ARaidCountsDownForTheRoomAndALatecomerFliesTheSameOne) {
   const ServerProcess server;
   LogCapture log;
@@ -584,17 +591,7 @@ TEST(Journey, AStrikeAtLaeEndsTheRaidAndALatecomerFindsTheGunsAlreadyDown) {
   // The other player waits in the room browser while the master flies to Lae.
   GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 15");
   late.send(toTheRoomBrowser("\"New Guinea\""));
-  // Off Nadzab's runway and down the valley to Lae, while the raid is loaded.
-  pilot.takeOff({.height = fromSeaLevel(Newcomer::player().position()).y + 900,
-                 .heading = Newcomer::player().euler().y});
-  master.waitUntil([&] { return pilot.state().altitudeAGL > 40; }, 60, "it did not take off");
-  pilot.hands().tap("Gear Button");
-  master.run(R"(key Tab
-wait 0.5
-key Tab
-expect-text "TV Missiles x 2" within 2)");
-  master.waitUntil([] { return gunsAtLae().size() == 2; }, 40, "no raid was loaded");
-  const int raidersSide = Scene::findTagged("LoadedMission")->get<Dyn_MissionController>()->mySide;
+  const int raidersSide = toLae(master, pilot);
 
   strikeTheFirstGun(master, pilot, 240);
   ASSERT_EQ(gunsAtLae().size(), 1u) << "a gun it did not strike at fell";
@@ -607,7 +604,7 @@ expect-text "TV Missiles x 2" within 2)");
   late.send(R"(tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 expect "#LoadedMission:Object.active" == true within 60
-wait 4
+expect #LoadedMission:Dyn_MissionController.side_2_primary_counter == 1 within 30
 get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
   ASSERT_TRUE(playUntil(
       master,
@@ -655,17 +652,10 @@ tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10
 expect "#LoadedMission:Object.active" == true within 60
 get #LoadedMission:Dyn_MissionController.mySide)");
-  pilot.takeOff({.height = fromSeaLevel(Newcomer::player().position()).y + 900,
-                 .heading = Newcomer::player().euler().y});
-  master.waitUntil([&] { return pilot.state().altitudeAGL > 40; }, 60, "it did not take off");
-  pilot.hands().tap("Gear Button");
-  master.run(R"(key Tab
-wait 0.5
-key Tab
-expect-text "TV Missiles x 2" within 2)");
-  master.waitUntil([] { return gunsAtLae().size() == 2; }, 40, "no raid was loaded");
-  const int raidersSide = Scene::findTagged("LoadedMission")->get<Dyn_MissionController>()->mySide;
-  EXPECT_TRUE(contains(other.output(), "Dyn_MissionController.mySide = ")) << other.output();
+  const int raidersSide = toLae(master, pilot);
+  EXPECT_TRUE(playUntil(
+      master, [&] { return contains(other.output(), "Dyn_MissionController.mySide = "); }, 90))
+      << other.output();
 
   strikeTheFirstGun(master, pilot, 240);
   ASSERT_EQ(gunsAtLae().size(), 1u) << "a gun it did not strike at fell";

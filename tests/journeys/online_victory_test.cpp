@@ -125,27 +125,19 @@ TEST(Journey, ABombOnItsWorksHelpsWinStalingradAndTheSummaryPaysTheWinnerForIt) 
                    "the game did not sign in");
   Realtime::setTransport(
       std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.roomsAddress()}));
-  bomber.run(kArmTheStuka + R"(
-tap "To battle"
-tap "Online battle" within 1
-tap Difficulty
-tap Arcade
-tap Stalingrad
-expect Scene.name == MainGamePlay within 10)");
+  bomber.run(kArmTheStuka + kToOnlineBattles + arcadeRoomOver("Stalingrad"));
   TestPilot& pilot = bomber.awaitAircraft();
   ASSERT_EQ(Global::playerSide, kAllies);
 
   const TempFolder holderData;
   GameProcess holder(server.address(), server.roomsAddress(), holderData.path(),
                      "skyrend-drive --real-time --seed 16");
-  holder.send(std::string(kToTheMenu) + kPastTheWelcome + R"(
-tap "To battle"
-tap "Online battle" within 1)" +
+  holder.send(std::string(kToTheMenu) + kPastTheWelcome + kToOnlineBattles +
               intoTheArcadeRoomOver("Stalingrad") + R"(
 get Global.playerSide
 expect-text "We're losing control of Mamayev Kurgan" within 300
 expect-text "The enemy has captured Mamayev Kurgan" within 200
-wait 4
+expect "Red Points:Text.text" == 50% within 30
 get "Red Points:Text.text"
 expect-text "Battle lost!" within 300)" +
               readTheSummary("my_XP"));
@@ -227,11 +219,7 @@ expect-text "Battle lost!" within 300)" +
 /// The hunter goes from the menu to the quarry's Arcade room over Midway and takes an aircraft.
 void joinTheQuarry(const ServerProcess& server, Newcomer& hunter) {
   playOn(server, "Hunter");
-  hunter.open({"Online battle"});
-  hunter.run(R"(tap Difficulty
-tap Arcade
-tap Midway
-expect Scene.name == MainGamePlay within 10)");
+  enterTheArcadeRoomOver(hunter, "Midway");
   hunter.awaitAircraft();
   hunter.waitUntil([] { return Realtime::players().size() == 2; }, 30,
                    "the two players are not in one room");
@@ -251,8 +239,8 @@ std::optional<float> lastNumber(const std::string& output, const std::string& na
 TEST(Journey, AKillInATeamBattlePutsOneSideAheadAndTheOtherWearsDownOnBothDevices) {
   const ServerProcess server;
   GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 17");
-  quarry.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Midway") + R"(
-key P
+  quarry.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Midway") +
+              kEngageTheAutopilot + R"(
 expect-text "fragged by" within 400
 wait 40
 get Global.playerSide
@@ -267,10 +255,10 @@ get Referee:RefereeManager.side2_percent)");
   ASSERT_TRUE(referee) << "nothing judges the battle";
   hunter.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
                     "the hunter shot nobody down");
-  // He climbs away from the fight and circles while the other side wears down.
-  const Ref<TestPilot> pilot = Newcomer::player().get<TestPilot>();
-  ASSERT_TRUE(pilot);
-  pilot->hold({.height = pilot->state().altitude + 300, .bank = 30});
+  // He climbs away from the fight and circles while the other side wears down. A kill by a
+  // collision downs him in the same moment, and he takes a new aircraft.
+  TestPilot& pilot = hunter.fitAircraft();
+  pilot.hold({.height = pilot.state().altitude + 300, .bank = 30});
 
   // Within a cycle the points show, and from the next cycle on the other side loses strength.
   hunter.waitUntil([] { return Driver::value("Blue Points:Text.text").describe() == "4"; }, 10,
@@ -319,6 +307,29 @@ bool showing(const std::string& words) {
                              [&](const std::string& text) { return contains(text, words); });
 }
 
+/// The winner's summary after a team battle. It counts the victory as it starts and clears the
+/// battle's counters two seconds later, before its count-up ends: the victory is read as it
+/// shows, and the pay, raised by a quarter, once it is counted up.
+void readTheWinnersSummary(Newcomer& winner, const std::string& picture) {
+  winner.awaitMenu(30);
+  winner.waitUntil([] { return summaryOutcome() == "Victory!!"; }, 10,
+                   "the summary did not show a victory");
+  EXPECT_EQ(GlobalGameSession::my_victories, 1);
+  const GlobalGameSession& counted = *Scene::first<GlobalGameSession>(Search::All);
+  winner.waitUntil([&] { return counted.btnDismiss->active(); }, 20, "no summary was counted up");
+  winner.picture(picture);
+  EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
+}
+
+/// The loser's summary, as its script read it with `readTheSummary("my_XP")`: no victory and no
+/// pay. The winner's game plays on while the loser's is awaited.
+void expectTheLosersSummary(GameProcess& loser, Newcomer& winner) {
+  ASSERT_TRUE(loser.awaitOutput("GlobalGameSession.my_XP", 120, winner)) << loser.output();
+  EXPECT_TRUE(contains(loser.output(), "Outcome:Text.text = Battle Summary")) << loser.output();
+  EXPECT_TRUE(contains(loser.output(), "GlobalGameSession.my_XP = 0")) << loser.output();
+  EXPECT_EQ(loser.finish(), 0) << loser.output();
+}
+
 // The same two over Midway, played to the end: the hunter shoots the quarry down again and again,
 // the quarry starting a new aircraft each time, until the side behind has no strength left. The
 // loss grows with the lead, so each kill speeds the end; once the rest would be over in a minute or
@@ -330,8 +341,8 @@ TEST(Journey, ATeamBattleWornDownByKillsEndsInVictoryAndTheSummaryPaysTheWinner)
   if (!std::getenv("SKYREND_SOAK_MINUTES")) GTEST_SKIP() << "plays for minutes; a soak runs it";
   const ServerProcess server;
   GameProcess quarry(server, "Quarry", "skyrend-drive --real-time --seed 17");
-  quarry.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Midway") + R"(
-key P)");
+  quarry.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Midway") +
+              kEngageTheAutopilot);
   Newcomer hunter(true);
   ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90, hunter)) << quarry.output();
   joinTheQuarry(server, hunter);
@@ -375,9 +386,8 @@ wait 3
 get Outcome:Text.text
 get GlobalGameSession.my_victories
 get GlobalGameSession.my_XP)");
-  const Ref<TestPilot> pilot = Newcomer::player().get<TestPilot>();
-  ASSERT_TRUE(pilot);
-  pilot->hold({.height = pilot->state().altitude + 300, .bank = 30});
+  TestPilot& pilot = hunter.fitAircraft();
+  pilot.hold({.height = pilot.state().altitude + 300, .bank = 30});
   hunter.picture("team-battle-nearly-won");
   const int lead = points();
   EXPECT_EQ(Driver::value("Red Points:Text.text").describe(), "0");
@@ -392,22 +402,10 @@ get GlobalGameSession.my_XP)");
                         GlobalGameSession::my_Assist_kills;
   EXPECT_GE(paidKills, kills);
   EXPECT_EQ(GlobalGameSession::my_FriendlyKills, 0);
-  // The summary clears the battle's counters two seconds after it starts, before its count-up
-  // ends: the victory is read as the summary shows it.
-  hunter.awaitMenu(30);
-  hunter.waitUntil([] { return summaryOutcome() == "Victory!!"; }, 10,
-                   "the summary did not show a victory");
-  EXPECT_EQ(GlobalGameSession::my_victories, 1);
-  const GlobalGameSession& counted = *Scene::first<GlobalGameSession>(Search::All);
-  hunter.waitUntil([&] { return counted.btnDismiss->active(); }, 20, "no summary was counted up");
-  hunter.picture("team-battle-winner-summary");
-  EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
+  readTheWinnersSummary(hunter, "team-battle-winner-summary");
   EXPECT_EQ(GlobalGameSession::my_XP, 125 * paidKills);
-  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120, hunter)) << quarry.output();
-  EXPECT_TRUE(contains(quarry.output(), "Outcome:Text.text = Battle Summary")) << quarry.output();
+  expectTheLosersSummary(quarry, hunter);
   EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_victories = 0")) << quarry.output();
-  EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
-  EXPECT_EQ(quarry.finish(), 0) << quarry.output();
   std::cout << "won by " << lead << " points after " << kills << " kills\n";
 }
 
@@ -422,9 +420,8 @@ tap Back
 wait 0.6)";
 
 /// From the menu to the Arcade room over Pearl Harbor.
-const std::string kIntoThePearlHarborRoom = R"(
-tap "To battle"
-tap "Online battle" within 1)" + intoTheArcadeRoomOver("\"Pearl Harbor\"");
+const std::string kIntoThePearlHarborRoom =
+    kToOnlineBattles + intoTheArcadeRoomOver("\"Pearl Harbor\"");
 
 /// The other player's vehicle as this device shows it; none while he has none.
 Ref<Object> theirVehicle() {
@@ -625,24 +622,12 @@ expect-text "Battle lost!" within 400)" +
   EXPECT_FALSE(Realtime::room()->open);
   EXPECT_FALSE(Realtime::room()->visible);
 
-  // The summary counts the victory when it starts, and clears the battle's counters two seconds
-  // later: the count is read as it shows. Each tank is 100 XP, which the victory raises by a
-  // quarter.
-  hunter.awaitMenu(30);
-  hunter.waitUntil([] { return summaryOutcome() == "Victory!!"; }, 10,
-                   "the summary did not show a victory");
-  EXPECT_EQ(GlobalGameSession::my_victories, 1);
   EXPECT_EQ(GlobalGameSession::my_FriendlyKills, 0);
-  const GlobalGameSession& counted = *Scene::first<GlobalGameSession>(Search::All);
-  hunter.waitUntil([&] { return counted.btnDismiss->active(); }, 20, "no summary was counted up");
-  hunter.picture("tank-battle-winner-summary");
-  EXPECT_TRUE(Driver::shows("Your earning was increased by 25%!!"));
+  // Each tank is 100 XP, which the victory raises by a quarter.
+  readTheWinnersSummary(hunter, "tank-battle-winner-summary");
   EXPECT_EQ(GlobalGameSession::my_XP, 125 * kills);
   EXPECT_EQ(Newcomer::xp(), xpBefore + 125 * kills);
-  ASSERT_TRUE(quarry.awaitOutput("GlobalGameSession.my_XP", 120, hunter)) << quarry.output();
-  EXPECT_TRUE(contains(quarry.output(), "Outcome:Text.text = Battle Summary")) << quarry.output();
-  EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_XP = 0")) << quarry.output();
-  EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+  expectTheLosersSummary(quarry, hunter);
   EXPECT_FALSE(log.has("backend: ")) << log.text();
   EXPECT_EQ(log.errors(), 0) << log.text();
   std::cout << fmt::format("won by {} tanks after {:.0f} s in the room\n", kills, wonAfter);

@@ -138,9 +138,13 @@ tap Dismiss within 20
                        "Scene.name", 150))
       << bee.output();
   EXPECT_TRUE(offeredFirst(bee, "Directory")) << bee.output();
-  // The Commander has seen the member join, leave and join again.
-  ASSERT_TRUE(ace.play("wait 5", "RoomChat:Text.text", 30)) << ace.output();
-  const std::string lines = ace.output().substr(ace.output().rfind("RoomChat:Text.text = "));
+  // The Commander has seen the member join, leave and join again, once the second join reaches
+  // his chat.
+  std::string lines;
+  for (int look = 0; look < 30 && occurrences(lines, " joined.") < 2; ++look) {
+    ASSERT_TRUE(ace.play("wait 1", "RoomChat:Text.text", 30)) << ace.output();
+    lines = ace.output().substr(ace.output().rfind("RoomChat:Text.text = "));
+  }
   EXPECT_EQ(occurrences(lines, " joined."), 2) << lines;
   EXPECT_EQ(occurrences(lines, " left."), 1) << lines;
 

@@ -50,7 +50,14 @@ TEST(Journey, ASquadronIsFoundedJoinedAndTalkedIn) {
     wait 4
   )drive";
   auto commander = std::async(std::launch::async, [&] { return play(server, ace, accepts); });
-  std::this_thread::sleep_for(std::chrono::seconds(25));
+  // The new member starts once the services have taken the Commander's answer, and hears of it at
+  // the first look.
+  const auto answered = [&] { return contains(server.log(), "AcceptGroupApplication 200"); };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!answered() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(answered()) << server.log();
   const Outcome member = play(server, bee, std::string(kToTheMenu) + R"drive(
     expect-text "Congratulations! You are now member of" within 8
     expect-text "JG52"

@@ -31,10 +31,9 @@ tap OK
 tap Hangar
 tap {}
 tap Back
-wait 0.6
-tap "To battle"
-tap "Online battle" within 1)",
-                         vehicle));
+wait 0.6)",
+                         vehicle) +
+             kToOnlineBattles);
   }
   game.run(fmt::format(R"(tap Difficulty
 tap Historical
@@ -68,15 +67,24 @@ expect Scene.name == MainGamePlay within 10
 expect Loading:Object.active == false within 60)";
 }
 
-std::string intoTheArcadeRoomOver(const std::string& map) {
+std::string arcadeRoomOver(const std::string& map) {
   return fmt::format(R"(
 tap Difficulty
 tap Arcade
 tap {}
-expect Scene.name == MainGamePlay within 10
-get Scene.name
-expect Loading:Object.active == false within 60)",
+expect Scene.name == MainGamePlay within 10)",
                      map);
+}
+
+void enterTheArcadeRoomOver(Newcomer& game, const std::string& map) {
+  game.open({"Online battle"});
+  game.run(arcadeRoomOver(map));
+}
+
+std::string intoTheArcadeRoomOver(const std::string& map) {
+  return arcadeRoomOver(map) + R"(
+get Scene.name
+expect Loading:Object.active == false within 60)";
 }
 
 std::string readTheSummary(const std::string& value) {

@@ -11,6 +11,19 @@ void playOn(const ServerProcess& server, const std::string& callsign);
 /// Plays on in this process until the condition holds; false if the seconds ran out.
 bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds);
 
+/// Driver lines from the main menu to the menu of online battles.
+constexpr const char* kToOnlineBattles = R"(
+tap "To battle"
+tap "Online battle" within 1)";
+
+/// Driver lines from the menu of online battles into the Arcade room over that map, until the
+/// battle's scene is there.
+std::string arcadeRoomOver(const std::string& map);
+
+/// From the first start's questions into the Arcade room over that map, until the battle's scene
+/// is there.
+void enterTheArcadeRoomOver(Newcomer& game, const std::string& map);
+
 /// From the menu to a new room of a Historical battle over that map, in the air or on its runway;
 /// with a vehicle code, in that vehicle, chosen first in the hangar.
 void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle = "");

@@ -24,7 +24,8 @@ namespace {
 // The online journeys' share of this machine's ports.
 constexpr int kFirstPort = 18000;
 constexpr int kLastPort = 18999;
-constexpr auto kStartUp = std::chrono::milliseconds(600);
+// A server under the sanitizers on a busy machine may take seconds to listen.
+constexpr auto kLongestStartUp = std::chrono::seconds(60);
 
 std::string programFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
@@ -66,6 +67,19 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+/// Whether the server of that log came to listen: false if it ended first, as on a port in use.
+bool cameToListen(pid_t pid, const std::string& log) {
+  const auto end = std::chrono::steady_clock::now() + kLongestStartUp;
+  while (std::chrono::steady_clock::now() < end) {
+    if (contains(readFile(log), "rooms on ")) return true;
+    if (exited(pid)) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  throw std::runtime_error("the room server did not start: " + readFile(log));
+}
+
 }  // namespace
 
 void keepTicket(const std::string& dataFolder, const std::string& ticket) {
@@ -80,12 +94,12 @@ ServerProcess::ServerProcess() {
   const int start = kFirstPort + static_cast<int>(::getpid() % (kLastPort - kFirstPort));
   for (int tried = 0; tried <= kLastPort - kFirstPort; ++tried) {
     port_ = kFirstPort + (start - kFirstPort + tried) % (kLastPort - kFirstPort + 1);
+    const std::string log = data_.path() + "/log";
     pid_ = spawnShell(fmt::format("skyrend-server --roles rooms --bind 127.0.0.1 --rooms-port {} "
                                   "--data '{}'",
                                   port_, data_.path()),
-                      data_.path() + "/log", nullptr);
-    std::this_thread::sleep_for(kStartUp);
-    if (!exited(pid_)) return;  // it listens: a port in use ends it at once
+                      log, nullptr);
+    if (cameToListen(pid_, log)) return;
   }
   pid_ = 0;
   throw std::runtime_error("no free port for a room server");

@@ -21,6 +21,14 @@ expect "Room Select:Object.active" == false within 10)";
 constexpr const char* kPickTheFirstRoom = R"(
 tap "Room 0" within 10
 expect "Room Select:Object.active" == false within 10)";
+/// Driver lines in the battle: the pilot waits until the battle has given it its aircraft, which
+/// comes a while after the loading panel has gone, longer on a busy machine; a key or a tilt before
+/// that reaches nothing.
+constexpr const char* kAwaitTheAircraft = R"(
+expect "Auto Button:Object.active" == true within 60)";
+/// ... and then lets the autopilot fly it.
+constexpr const char* kEngageTheAutopilot = R"(
+tap "Auto Button" within 60)";
 
 /// A real `skyrend-server` in a process of its own, in a fresh data folder, on a free port of the
 /// online journeys' range of this machine.

@@ -61,13 +61,19 @@ TestDatabase::Kind databaseHere() {
 ServicesServer::ServicesServer(const std::string& settings, bool withRooms, bool roomsApart)
     : database_(databaseHere()), roomsApart_(withRooms && roomsApart) {
   std::ofstream(data_.path() + "/settings.json") << settings;
-  port_ = pickPort(7, [](int port) { return !accepts(port); });
-  if (!port_) throw std::runtime_error("no free port for the services");
-  if (withRooms) {
-    roomsPort_ = pickPort(11, [&](int port) { return port != port_ && udpFree(port); });
-    if (!roomsPort_) throw std::runtime_error("no free port for the rooms");
+  // A journey that runs at the same time may take the port between the look and the start.
+  constexpr int kTries = 5;
+  for (int tried = 0; tried < kTries; ++tried) {
+    port_ = pickPort(7, [](int port) { return !accepts(port); });
+    if (!port_) throw std::runtime_error("no free port for the services");
+    if (withRooms) {
+      roomsPort_ = pickPort(11, [&](int port) { return port != port_ && udpFree(port); });
+      if (!roomsPort_) throw std::runtime_error("no free port for the rooms");
+    }
+    if (start()) return;
+    stop(SIGKILL);
   }
-  start();
+  throw std::runtime_error("the services found no port of their own: " + log());
 }
 
 ServicesServer::~ServicesServer() { stop(SIGTERM); }
@@ -115,10 +121,10 @@ std::string ServicesServer::log() const {
 
 void ServicesServer::killAndRestart() {
   stop(SIGKILL);
-  start();
+  if (!start()) throw std::runtime_error("the services did not start again: " + log());
 }
 
-void ServicesServer::start() {
+bool ServicesServer::start() {
   std::vector<std::string> serving{"--services-port", std::to_string(port_), "--roles", "services"};
   if (roomsPort_ && !roomsApart_) {
     serving.back() = "services,rooms";
@@ -127,13 +133,27 @@ void ServicesServer::start() {
   if (!database_.connection().empty()) {
     serving.insert(serving.end(), {"--database", database_.connection()});
   }
+  // Another server's port answers as well as its own would: this one's log says that it listens,
+  // after what earlier runs on the folder wrote.
+  const std::string services = fmt::format("services on 127.0.0.1:{}", port_);
+  const std::string rooms = fmt::format("rooms on 127.0.0.1:{}", roomsPort_);
+  const bool bothRoles = roomsPort_ && !roomsApart_;
+  const std::size_t logged = readLog("/log").size();
   pid_ = launch("/log", serving);
-  awaitServer([&] { return accepts(port_); }, "the services");
-  if (!roomsApart_ || roomsPid_ > 0) return;
+  const auto servicesListen = [&] {
+    const std::string said = readLog("/log").substr(logged);
+    return contains(said, services) && (!bothRoles || contains(said, rooms));
+  };
+  if (!awaitServer(servicesListen, pid_, "the services")) return false;
+  if (!roomsApart_ || roomsPid_ > 0) return true;
   // The rooms process shares the folder's ticket key, which the services made, and nothing else.
+  const std::size_t roomsLogged = readLog("/rooms-log").size();
   roomsPid_ = launch("/rooms-log", {"--rooms-port", std::to_string(roomsPort_), "--services-url",
                                     address(), "--roles", "rooms"});
-  awaitServer([&] { return !udpFree(roomsPort_); }, "the rooms");
+  const auto roomsListen = [&] {
+    return contains(readLog("/rooms-log").substr(roomsLogged), rooms);
+  };
+  return awaitServer(roomsListen, roomsPid_, "the rooms");
 }
 
 int ServicesServer::launch(const std::string& logName, std::vector<std::string> arguments) const {
@@ -155,12 +175,24 @@ int ServicesServer::launch(const std::string& logName, std::vector<std::string> 
   return pid;
 }
 
-void ServicesServer::awaitServer(const std::function<bool()>& listening,
+bool ServicesServer::awaitServer(const std::function<bool()>& listening, int& pid,
                                  const std::string& what) const {
+  constexpr int kLongestStartUp =
+      60'000;  // ms, for a server under the sanitizers on a busy machine
   for (int waited = 0; !listening(); waited += 20) {
-    if (waited > 10000) throw std::runtime_error(what + " did not start: " + log());
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+      pid = -1;
+      return false;
+    }
+    if (waited > kLongestStartUp) throw std::runtime_error(what + " did not start: " + log());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  return true;
+}
+
+std::string ServicesServer::readLog(const std::string& name) const {
+  std::ifstream file(data_.path() + name);
+  return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 void ServicesServer::stop(int signal) {

@@ -41,13 +41,17 @@ class ServicesServer {
   void killAndRestart();
 
  private:
-  void start();
+  /// False if a server ended before it listened, as on a port that another took meanwhile.
+  bool start();
   void stop(int signal);
   /// Starts skyrend-server on the data folder with those arguments as well, its output going to
   /// that file of the folder; the process's id.
   int launch(const std::string& logName, std::vector<std::string> arguments) const;
-  /// Waits up to ten seconds for it to be `listening`, or throws with the log.
-  void awaitServer(const std::function<bool()>& listening, const std::string& what) const;
+  /// Waits for the server of that process to be `listening`: false, and no process, if it ended
+  /// first. Throws with the log if it takes a minute.
+  bool awaitServer(const std::function<bool()>& listening, int& pid, const std::string& what) const;
+  /// That log file of the folder as it stands.
+  std::string readLog(const std::string& name) const;
 
   /// Opens the services' database, as the server does, with one connection.
   std::unique_ptr<Database> openDatabase() const;
