@@ -727,13 +727,21 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
       << other.output();
   EXPECT_TRUE(contains(other.output(), "side_2_primary_counter = 2")) << other.output();
 
-  // The master leaves. The other's device now counts down by itself, 10 s after its respawn.
+  // The master leaves. The other's device now counts down by itself, 10 s after its respawn: its
+  // player reads every count on his screen, and then the objective of the raid loaded anew.
   master.endBattle();
   EXPECT_FALSE(contains(other.output(), "I'm MasterClient")) << "it counted down as a guest";
-  other.send(R"(wait 3
+  std::string countDown = R"(wait 3
 key Escape
 tap Restart within 1
-wait 20
+expect-text "New mission will start in 5 seconds." within 30)";
+  for (const int second : {4, 3, 2, 1}) {
+    // The referee's objective may come in the moment of the last count, and is read first.
+    countDown += fmt::format("\nexpect-text \"New mission will start in {} seconds.\" within {}",
+                             second, second == 1 ? 6 : 2);
+  }
+  other.send(countDown + R"(
+expect-text "Strike the flak and the stores at" within 12
 get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
   const std::string masterLine = "I'm MasterClient, I gonna start mission.";
   ASSERT_TRUE(playUntil(
@@ -741,15 +749,7 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
       << other.output();
   const auto ownCountDown = [&] { return other.output().substr(other.output().find(masterLine)); };
   EXPECT_TRUE(playUntil(
-      master, [&] { return contains(ownCountDown(), "New mission will start in 1 seconds."); }, 10))
-      << ownCountDown();
-  for (const int second : {5, 4, 3, 2, 1}) {
-    EXPECT_TRUE(
-        contains(ownCountDown(), fmt::format("New mission will start in {} seconds.", second)))
-        << second << ownCountDown();
-  }
-  EXPECT_TRUE(playUntil(
-      master, [&] { return contains(ownCountDown(), "side_2_primary_counter = 2"); }, 20))
+      master, [&] { return contains(ownCountDown(), "side_2_primary_counter = 2"); }, 40))
       << ownCountDown();
   EXPECT_EQ(other.finish(), 0) << other.output();
 }
