@@ -374,15 +374,16 @@ std::string clockOf(const std::string& output) {
   return at == std::string::npos ? "" : output.substr(at + 41, 26);
 }
 
+// The master flies for the Axis, and the latecomer for the Allies.
 TEST(Journey, SubMissionsRunOnTheMastersClockAndGoOnWhenTheMasterLeaves) {
   const ServerProcess server;
   Newcomer master(true);
   playOn(server, "Anchor");
-  hostHistoricalRoom(master, "Hamburg");
+  hostHistoricalRoom(master, "Hamburg", "NAZI_STUKA", "Germany");
   master.awaitAircraft();
   master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Altona"); }, 40,
                    "no objective came");
-  EXPECT_EQ(Global::playerSide, kAllies);
+  EXPECT_EQ(Global::playerSide, kAxis);
 
   GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 12");
   late.send(toTheRoomBrowser("Hamburg") + R"(
@@ -395,6 +396,7 @@ get MapPanelController.strMissionTimelapse)");
   ASSERT_TRUE(playUntil(
       master, [&] { return !clockOf(late.output()).empty(); }, 150))
       << late.output();
+  EXPECT_TRUE(contains(late.output(), "Global.playerSide = 1")) << late.output();
   // Its clock follows the master's, a second either way.
   const std::string theirs = clockOf(late.output());
   const std::string mine = MapPanelController::strMissionTimelapse;
@@ -403,30 +405,43 @@ get MapPanelController.strMissionTimelapse)");
       << theirs << " against " << mine;
   master.picture("submission-hold-altona");
 
-  // The Axis holds Altona: its players achieve the objective, and the Allies fail it.
-  master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Failed"); }, 150,
-                   "the master's objective did not end");
+  // The Axis holds Altona: the master reads on his screen that his side achieved the objective,
+  // and the Allies fail it.
+  master.waitUntil([] { return Driver::shows("Objective Achieved!"); }, 150,
+                   "the master's objective was not achieved");
+  EXPECT_TRUE(contains(MapPanelController::strMapObjective, "Objective Achieved!"));
   late.send("wait 2\nget MapPanelController.strMapObjective");
-  const bool axis = contains(late.output(), "Global.playerSide = 2");
-  EXPECT_TRUE(playUntil(
-      master,
+  // He has scored nothing, so the win pays no bonus.
+  const double achieved = Clock::precise();
+  bool paid = false;
+  master.waitUntil(
       [&] {
-        return contains(late.output(), axis ? "strMapObjective = Objective Achieved"
-                                            : "strMapObjective = Objective Failed");
+        paid = paid || Driver::shows("Objective Completion Bonus: +");
+        return Clock::precise() > achieved + 7;
       },
-      20))
+      8, "");
+  EXPECT_FALSE(paid);
+  EXPECT_EQ(GlobalGameSession::my_completion_bonus, 0);
+  EXPECT_TRUE(playUntil(
+      master, [&] { return contains(late.output(), "strMapObjective = Objective Failed"); }, 20))
       << late.output();
 
-  // The master leaves; the other player goes on as master with the next objective.
+  // The master leaves; the other player goes on as master with the next objective, and fails it
+  // in his turn. Its first pick of the run, as on any device, is the objective after the first.
   master.endBattle();
-  // Its first pick of the run, as on any device, is the objective after the first.
   late.send(R"(wait 50
 expect-text "over Altona" within 60
 wait 3
-get MapPanelController.strMissionTimelapse)");
+get MapPanelController.strMissionTimelapse
+expect-text "Objective Failed!" within 150
+get MapPanelController.strMapObjective)");
   ASSERT_TRUE(late.awaitOutput("strMissionTimelapse = Mission Time Lapse - 01:5", 150))
       << late.output();
-  EXPECT_EQ(late.finish(), 0) << late.output();
+  EXPECT_EQ(late.finish(180), 0) << late.output();
+  const std::string output = late.output();
+  EXPECT_TRUE(contains(output.substr(output.rfind("strMissionTimelapse")),
+                       "strMapObjective = Objective Failed"))
+      << output;
 }
 
 /// The Japanese guns at Lae, by their names in the raid that flies. The raid is loaded anew at

@@ -12,8 +12,10 @@ void playOn(const ServerProcess& server, const std::string& callsign);
 bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds);
 
 /// From the menu to a new room of a Historical battle over that map, in the air or on its runway;
-/// with a vehicle code, in that vehicle, chosen first in the hangar.
-void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle = "");
+/// with a vehicle code, in that vehicle, chosen first in the hangar of that nation, if one is
+/// named. The vehicle's nation decides the side.
+void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle = "",
+                        const std::string& nation = "");
 
 /// From the menu to the co-op lobby, hosting the Midway patrol; returns once the battle is loading.
 void hostTheMidwayPatrol(Newcomer& game);
