@@ -366,15 +366,16 @@ std::string clockOf(const std::string& output) {
   return at == std::string::npos ? "" : output.substr(at + 41, 26);
 }
 
+// The master flies for the Axis, and the latecomer for the Allies.
 TEST(Journey, SubMissionsRunOnTheMastersClockAndGoOnWhenTheMasterLeaves) {
   const ServerProcess server;
   Newcomer master(true);
   playOn(server, "Anchor");
-  hostHistoricalRoom(master, "Hamburg");
+  hostHistoricalRoom(master, "Hamburg", "NAZI_STUKA", "Germany");
   master.awaitAircraft();
   master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Altona"); }, 40,
                    "no objective came");
-  EXPECT_EQ(Global::playerSide, kAllies);
+  EXPECT_EQ(Global::playerSide, kAxis);
 
   GameProcess late(server, "Latecomer", "skyrend-drive --real-time --seed 12");
   late.send(toTheRoomBrowser("Hamburg") + R"(
@@ -387,6 +388,7 @@ get MapPanelController.strMissionTimelapse)");
   ASSERT_TRUE(playUntil(
       master, [&] { return !clockOf(late.output()).empty(); }, 150))
       << late.output();
+  EXPECT_TRUE(contains(late.output(), "Global.playerSide = 1")) << late.output();
   // Its clock follows the master's, a second either way.
   const std::string theirs = clockOf(late.output());
   const std::string mine = MapPanelController::strMissionTimelapse;
@@ -395,30 +397,43 @@ get MapPanelController.strMissionTimelapse)");
       << theirs << " against " << mine;
   master.picture("submission-hold-altona");
 
-  // The Axis holds Altona: its players achieve the objective, and the Allies fail it.
-  master.waitUntil([] { return contains(MapPanelController::strMapObjective, "Failed"); }, 150,
-                   "the master's objective did not end");
+  // The Axis holds Altona: the master reads on his screen that his side achieved the objective,
+  // and the Allies fail it.
+  master.waitUntil([] { return Driver::shows("Objective Achieved!"); }, 150,
+                   "the master's objective was not achieved");
+  EXPECT_TRUE(contains(MapPanelController::strMapObjective, "Objective Achieved!"));
   late.send("wait 2\nget MapPanelController.strMapObjective");
-  const bool axis = contains(late.output(), "Global.playerSide = 2");
-  EXPECT_TRUE(playUntil(
-      master,
+  // He has scored nothing, so the win pays no bonus.
+  const double achieved = Clock::precise();
+  bool paid = false;
+  master.waitUntil(
       [&] {
-        return contains(late.output(), axis ? "strMapObjective = Objective Achieved"
-                                            : "strMapObjective = Objective Failed");
+        paid = paid || Driver::shows("Objective Completion Bonus: +");
+        return Clock::precise() > achieved + 7;
       },
-      20))
+      8, "");
+  EXPECT_FALSE(paid);
+  EXPECT_EQ(GlobalGameSession::my_completion_bonus, 0);
+  EXPECT_TRUE(playUntil(
+      master, [&] { return contains(late.output(), "strMapObjective = Objective Failed"); }, 20))
       << late.output();
 
-  // The master leaves; the other player goes on as master with the next objective.
+  // The master leaves; the other player goes on as master with the next objective, and fails it
+  // in his turn. Its first pick of the run, as on any device, is the objective after the first.
   master.endBattle();
-  // Its first pick of the run, as on any device, is the objective after the first.
   late.send(R"(wait 50
 expect-text "over Altona" within 60
 wait 3
-get MapPanelController.strMissionTimelapse)");
+get MapPanelController.strMissionTimelapse
+expect-text "Objective Failed!" within 150
+get MapPanelController.strMapObjective)");
   ASSERT_TRUE(late.awaitOutput("strMissionTimelapse = Mission Time Lapse - 01:5", 150))
       << late.output();
-  EXPECT_EQ(late.finish(), 0) << late.output();
+  EXPECT_EQ(late.finish(180), 0) << late.output();
+  const std::string output = late.output();
+  EXPECT_TRUE(contains(output.substr(output.rfind("strMissionTimelapse")),
+                       "strMapObjective = Objective Failed"))
+      << output;
 }
 
 /// The Japanese guns at Lae, by their names in the raid that flies. The raid is loaded anew at
@@ -717,13 +732,21 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
       << other.output();
   EXPECT_TRUE(contains(other.output(), "side_2_primary_counter = 2")) << other.output();
 
-  // The master leaves. The other's device now counts down by itself, 10 s after its respawn.
+  // The master leaves. The other's device now counts down by itself, 10 s after its respawn: its
+  // player reads every count on his screen, and then the objective of the raid loaded anew.
   master.endBattle();
   EXPECT_FALSE(contains(other.output(), "I'm MasterClient")) << "it counted down as a guest";
-  other.send(R"(wait 3
+  std::string countDown = R"(wait 3
 key Escape
 tap Restart within 1
-wait 20
+expect-text "New mission will start in 5 seconds." within 30)";
+  for (const int second : {4, 3, 2, 1}) {
+    // The referee's objective may come in the moment of the last count, and is read first.
+    countDown += fmt::format("\nexpect-text \"New mission will start in {} seconds.\" within {}",
+                             second, second == 1 ? 6 : 2);
+  }
+  other.send(countDown + R"(
+expect-text "Strike the flak and the stores at" within 12
 get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
   const std::string masterLine = "I'm MasterClient, I gonna start mission.";
   ASSERT_TRUE(playUntil(
@@ -731,15 +754,7 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
       << other.output();
   const auto ownCountDown = [&] { return other.output().substr(other.output().find(masterLine)); };
   EXPECT_TRUE(playUntil(
-      master, [&] { return contains(ownCountDown(), "New mission will start in 1 seconds."); }, 10))
-      << ownCountDown();
-  for (const int second : {5, 4, 3, 2, 1}) {
-    EXPECT_TRUE(
-        contains(ownCountDown(), fmt::format("New mission will start in {} seconds.", second)))
-        << second << ownCountDown();
-  }
-  EXPECT_TRUE(playUntil(
-      master, [&] { return contains(ownCountDown(), "side_2_primary_counter = 2"); }, 20))
+      master, [&] { return contains(ownCountDown(), "side_2_primary_counter = 2"); }, 40))
       << ownCountDown();
   EXPECT_EQ(other.finish(), 0) << other.output();
 }

@@ -22,17 +22,21 @@ bool playUntil(Newcomer& game, const std::function<bool()>& done, float seconds)
   return done();
 }
 
-void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle) {
+void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle,
+                        const std::string& nation) {
   if (vehicle.empty()) {
     game.open({"Online battle"});
   } else {
+    const std::string choice =
+        nation.empty() ? "" : fmt::format("tap \"Nation Button\"\ntap \"Choose {}\"\n", nation);
     game.run(fmt::format(R"(tap No
 tap OK
-tap Hangar
+{}tap Hangar
+wait 0.3
 tap {}
 tap Back
 wait 0.6)",
-                         vehicle) +
+                         choice, vehicle) +
              kToOnlineBattles);
   }
   game.run(fmt::format(R"(tap Difficulty

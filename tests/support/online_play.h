@@ -25,8 +25,10 @@ std::string arcadeRoomOver(const std::string& map);
 void enterTheArcadeRoomOver(Newcomer& game, const std::string& map);
 
 /// From the menu to a new room of a Historical battle over that map, in the air or on its runway;
-/// with a vehicle code, in that vehicle, chosen first in the hangar.
-void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle = "");
+/// with a vehicle code, in that vehicle, chosen first in the hangar of that nation, if one is
+/// named. The vehicle's nation decides the side.
+void hostHistoricalRoom(Newcomer& game, const std::string& map, const std::string& vehicle = "",
+                        const std::string& nation = "");
 
 /// From the menu to the co-op lobby, hosting the Midway patrol; returns once the battle is loading.
 void hostTheMidwayPatrol(Newcomer& game);

@@ -161,6 +161,20 @@ TEST(MessageLine, ASeriesTakesItsTimeAndANewOneBeginsAtItsFirstText) {
   EXPECT_FALSE(NaviText::isBusy);
 }
 
+TEST(MessageLine, ATextTakesThePlaceOfTheLastButNotOfOneThatCameInTheSameFrame) {
+  NaviText& line = Scene::create("Line").add<NaviText>();
+  const auto shown = [] { return join(Overlay::labels(), "|"); };
+  line.showText("first");
+  line.showText("second, in the same frame");
+  Scene::runFrame();
+  EXPECT_EQ(shown(), "first");
+  Scene::runFor(1);
+  EXPECT_EQ(shown(), "second, in the same frame");
+  line.showText("third");
+  Scene::runFrame();
+  EXPECT_EQ(shown(), "third");
+}
+
 TEST(StatusLine, StacksNoticesAndHidesFiveSecondsAfterTheLast) {
   openBattleView();
   const Ref<Text> text = Scene::first<StatTextManager>()->textStatText;

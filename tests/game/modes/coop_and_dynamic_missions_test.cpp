@@ -1,5 +1,6 @@
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
+#include "game/cockpit/hud/navi_text.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/global_game_session.h"
@@ -11,6 +12,7 @@
 #include "game/modes/online/mc_mission_info.h"
 #include "game/modes/online/mc_mission_stages.h"
 #include "game/modes/online/panel_wait_for_player_controller.h"
+#include "game/modes/referee_manager.h"
 #include "game/net/session/game_manager_net_survival.h"
 #include "game/online/squadrons/game_invitations.h"
 #include "services/realtime/realtime.h"
@@ -171,6 +173,32 @@ TEST_F(DynamicMissions, ALatePlayerAsksAndTheMasterAnswersWhoeverAsked) {
   Scene::runFrame();
   call(kStranger, "RPC_RequestLoadMission", {Value(Realtime::localPlayer())});
   EXPECT_EQ(receiverOf("RPC_LoadMission"), kStranger);
+}
+
+// After the master's spawn the team battle's referee gives its objective in the moment of the
+// last count, and the message line has room for one text at a time.
+TEST_F(DynamicMissions, TheMastersOwnCountDownIsReadToTheLastBesideTheRefereesObjective) {
+  enter(true);
+  const NaviText& line = flight.add<NaviText>();
+  spawnYaml("{NetworkView: {id: 5}, RefereeManager: }", &flight);
+  manager();
+  Scene::runFrame();
+  // As the room logic tells of a spawn.
+  flight.broadcast("StartRefereeManager");
+  flight.broadcast("PhotonNetworkJoinedRoom");
+  std::vector<std::string> read;
+  for (int frame = 0; frame < 25 * Clock::kFramesPerSecond; ++frame) {
+    Scene::runFrame();
+    if (line.isDisplaying && (read.empty() || read.back() != line.textToDisplay)) {
+      read.push_back(line.textToDisplay);
+    }
+  }
+  const std::string all = join(read, " | ");
+  for (const int second : {5, 4, 3, 2, 1}) {
+    EXPECT_TRUE(contains(all, fmt::format("New mission will start in {} seconds.", second))) << all;
+  }
+  EXPECT_TRUE(contains(all, "Inflict maximum damage on the enemy force.")) << all;
+  EXPECT_TRUE(contains(all, "Strike | Guard")) << all;
 }
 
 class StaticSync : public OnlineMission {

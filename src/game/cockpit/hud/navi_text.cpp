@@ -25,6 +25,16 @@ void NaviText::onDestroy() { isBusy = false; }
 
 void NaviText::showText(const std::string& text) {
   if (!isActive) return;
+  if (isDisplaying && shownInFrame_ == Clock::frameCount()) {
+    if (text != textToDisplay) following_ = text;
+    return;
+  }
+  following_.reset();
+  display(text);
+}
+
+void NaviText::display(const std::string& text) {
+  shownInFrame_ = Clock::frameCount();
   textToDisplay = text;
   ticksShown_ = 0;
   ticksToShow_ = delayFactor * static_cast<float>(characterCount(text));
@@ -48,6 +58,10 @@ void NaviText::SlowUpdate() {
     return;
   }
   if (isDisplaying && ticksToShow_ < static_cast<float>(++ticksShown_)) isDisplaying = false;
+  if (!isDisplaying && following_) {
+    const std::string next = *std::exchange(following_, std::nullopt);
+    if (isActive) display(next);
+  }
   if (series_) advanceSeries();
 }
 
@@ -56,7 +70,7 @@ void NaviText::advanceSeries() {
     series_.reset();
     isBusy = false;
   } else if (!isDisplaying) {
-    showText((*series_)[nextInSeries_]);
+    if (isActive) display((*series_)[nextInSeries_]);
     picture_ = nextInSeries_ < pictures_.size() ? pictures_[nextInSeries_] : nullptr;
     ++nextInSeries_;
   }

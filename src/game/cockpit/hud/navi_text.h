@@ -9,7 +9,8 @@ namespace skyrend {
 class Texture;
 
 /// The message line: mission and tutorial texts, one at a time, each for as long as it takes to
-/// read.
+/// read. A new text takes the place of the one on the line, except one that came in the same frame,
+/// which nobody has seen yet: that one is read first.
 class NaviText final : public MessageLine {
  public:
   static inline bool isActive = true;  ///< false silences it
@@ -34,6 +35,7 @@ class NaviText final : public MessageLine {
   void onOverlay() override;
   void onDestroy() override;
   void SlowUpdate();
+  void display(const std::string& text);
   void advanceSeries();
   /// Where the text keeps off the controls: in narrower lines or, failing that, moved aside.
   Rect clearOfControls(Rect rect, const TextStyle& style) const;
@@ -41,6 +43,8 @@ class NaviText final : public MessageLine {
   float ticksToShow_ = 0;
   int ticksShown_ = 0;
   bool paused_ = false;
+  std::int64_t shownInFrame_ = -1;        ///< when the text on the line came
+  std::optional<std::string> following_;  ///< came in that same frame, and is read next
   std::optional<std::vector<std::string>> series_;
   std::size_t nextInSeries_ = 0;
   std::vector<std::shared_ptr<Texture>> pictures_;
