@@ -5,13 +5,45 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/device/screen.h"
+#include "engine/ui/box.h"
+#include "game/cockpit/hud/hud_panel_controller.h"
+#include "game/core/global.h"
+#include "game/core/global_game_play_interface.h"
 #include "support/battle.h"
+#include "support/cockpit.h"
 #include "support/temp_folder.h"
 
 namespace skyrend {
 namespace {
+
+/// The screen file's lines, written now.
+std::vector<std::string> transcribe(const TempFolder& folder) {
+  // It is written at most ten times a second.
+  std::this_thread::sleep_for(std::chrono::milliseconds(110));
+  const std::string path = folder.path() + "/screen.txt";
+  ::setenv("SKYREND_SCREEN_FILE", path.c_str(), 1);
+  ScreenTranscript::afterPicture();
+  ::unsetenv("SKYREND_SCREEN_FILE");
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+/// Where the file puts the picture of that name, from the top left.
+std::optional<Vec2> pictureIn(const std::vector<std::string>& lines, std::string_view name) {
+  for (const std::string& line : lines) {
+    if (!line.starts_with("picture ") || !line.ends_with(fmt::format("\"{}\"", name))) continue;
+    std::istringstream words(line.substr(8));
+    Vec2 place;
+    words >> place.x >> place.y;
+    return place;
+  }
+  return std::nullopt;
+}
 
 TEST(Journey, TheScreenFileShowsTheHudAtTheTopAndTheHorizonBelowARaisedNose) {
   const TempFolder folder;
@@ -45,6 +77,41 @@ TEST(Journey, TheScreenFileShowsTheHudAtTheTopAndTheHorizonBelowARaisedNose) {
   ASSERT_TRUE(horizon) << "the horizon is not in the file";
   EXPECT_NEAR(horizon->x, 0, 2) << "the wings are level on the runway";
   EXPECT_GT(horizon->y, screen.y / 2) << "with the nose up the horizon lies below the middle";
+}
+
+/// A pilot who flies by the screen aims by the lead circle as a player does, so the file must show
+/// it where it is drawn, and only while it is drawn.
+TEST(Journey, TheScreenFileShowsTheSightAndTheLeadCircleWhereTheyAreDrawn) {
+  GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Easy;
+  Global::playerSide = 1;
+  spawnYaml("tag: CamMount2");
+  openBattleView();
+  const TempFolder folder;
+  HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();
+  Object& gun = Scene::create("Gun Aim");
+  Object& lead = Scene::create("Lead");
+  gun.setPosition({0, 0, 300});
+  lead.setPosition({15, 20, 100});  // up and to the right of the middle
+  hud.white_Rectile_driver_transform = gun;
+  hud.red_Rectile_driver_transform = lead;
+  Scene::runFrame();
+
+  std::vector<std::string> lines = transcribe(folder);
+  const Rect drawn = hud.red_Rectile->get<Box>()->screenRect();
+  const std::optional<Vec2> circle = pictureIn(lines, "Red Reticle");
+  const std::optional<Vec2> sight = pictureIn(lines, "White Reticle");
+  ASSERT_TRUE(circle) << "the lead circle is not in the file";
+  ASSERT_TRUE(sight) << "the gunsight is not in the file";
+  EXPECT_NEAR(circle->x, drawn.center().x, 1);
+  EXPECT_NEAR(circle->y, Screen::size().y - drawn.center().y, 1);
+  EXPECT_GT(circle->x, sight->x) << "the circle lies to the right of the sight";
+  EXPECT_LT(circle->y, sight->y) << "and above it";
+
+  lead.setPosition({0, 0, -100});  // behind: no circle is drawn
+  Scene::runFrame();
+  lines = transcribe(folder);
+  EXPECT_FALSE(pictureIn(lines, "Red Reticle")) << "the file shows a circle that is not drawn";
+  EXPECT_TRUE(pictureIn(lines, "White Reticle"));
 }
 
 }  // namespace

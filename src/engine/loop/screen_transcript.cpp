@@ -63,13 +63,20 @@ void write(const std::string& path) {
     lines += fmt::format("label {:.0f} {:.0f} {}\n", middle.x, middle.y, oneLine(label.text));
   }
   for (const Ref<Box> box : std::vector(Ui::layOut())) {
-    const auto* text = dynamic_cast<const Text*>(box.get());
     const Placement& placed = box->placement();
-    if (!text || placed.opacity <= 0 || !placed.clip.contains(placed.rect.center())) continue;
-    const std::string caption = text->caption();
-    if (caption.empty()) continue;
+    if (placed.opacity <= 0 || !placed.clip.contains(placed.rect.center())) continue;
     const Vec2 middle = box->screenRect().center();
-    lines += fmt::format("text {:.0f} {:.0f} {}\n", middle.x, height - middle.y, oneLine(caption));
+    if (const auto* text = dynamic_cast<const Text*>(box.get())) {
+      const std::string caption = text->caption();
+      if (caption.empty()) continue;
+      lines +=
+          fmt::format("text {:.0f} {:.0f} {}\n", middle.x, height - middle.y, oneLine(caption));
+    } else if (const auto* picture = dynamic_cast<const Picture*>(box.get())) {
+      // A picture is known by its object's name, as a player knows the sight by its shape.
+      if (!picture->texture || box->object().name().empty()) continue;
+      lines += fmt::format("picture {:.0f} {:.0f} {:.0f} {}\n", middle.x, height - middle.y,
+                           placed.rect.width, oneLine(box->object().name()));
+    }
   }
   // Whole or not at all, for a reader that comes at any moment.
   const std::string fresh = path + ".new";

@@ -10,6 +10,7 @@ namespace skyrend {
 ///     horizon BANK_DEGREES Y           where the horizon crosses the middle column, from the top
 ///     label X Y "TEXT"                 a marker's or the HUD's label, its middle from the top left
 ///     text X Y "TEXT"                  a caption of the UI
+///     picture X Y WIDTH "NAME"         a picture of the UI by its object's name, such as a sight
 class ScreenTranscript {
  public:
   /// After a picture is drawn.
