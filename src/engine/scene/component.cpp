@@ -25,6 +25,13 @@ void Component::destroy() {
   if (!std::exchange(doomed_, true)) LifeCycle::instance().doomedComponents.emplace_back(this);
 }
 
+void Component::rest(Callback callback) { LifeCycle::instance().listOf(callback).remove(*this); }
+
+void Component::wake(Callback callback) {
+  const bool startedIfItMust = started_ || !(type_->callbacks & kOnStart);
+  if (running_ && startedIfItMust) LifeCycle::instance().listOf(callback).enlist(*this);
+}
+
 void Component::callAfter(Name method, float delay) { repeat(method, delay, 0); }
 
 void Component::repeat(Name method, float firstDelay, float period) {

@@ -87,6 +87,15 @@ class Component : public Entity {
   virtual void onFieldsChanged() {}
 
  protected:
+  /// Leaves the list of one callback that it overrides (kOnStep, kOnFrame, kOnLateFrame or
+  /// kOnOverlay) until `wake` or its next enabling. A battle has thousands of components whose
+  /// callback has nothing to do in most frames, and the list would fetch each of them in every
+  /// frame only to learn that.
+  void rest(Callback callback);
+  /// Takes its place in that list again from the list's next run, which may be in this frame. It
+  /// does nothing before the component has started or while it is not running.
+  void wake(Callback callback);
+
   /// When its object is first active, even if the component is disabled.
   virtual void onCreate() {}
   virtual void onEnable() {}

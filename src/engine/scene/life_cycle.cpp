@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 namespace skyrend {
 namespace {
@@ -29,15 +30,16 @@ void CallbackList::enlist(Component& component) {
 void CallbackList::remove(Component& component) {
   if (!(component.listedIn_ & kind_)) return;
   component.listedIn_ &= ~kind_;
+  const auto isIt = [&](const Entry& entry) { return entry.component == &component; };
+  // A place that holds it is its own, also within a run: only entries already visited are moved,
+  // and their places are written as they are.
   const std::uint32_t place = component.placeInLists_[index_];
-  if (place == kWaiting) {
-    std::erase_if(newcomers_, [&](const Entry& entry) { return entry.component == &component; });
-  } else if (!inRun_ && place < entries_.size() && entries_[place].component == &component) {
+  if (place < entries_.size() && isIt(entries_[place])) {
     entries_[place].component = nullptr;
-  } else {
-    // Within a run the places are being made anew.
+  } else if (std::erase_if(newcomers_, isIt) == 0) {
+    // Admitted in this run and not yet visited, or behind newcomers that were admitted before it.
     for (Entry& entry : entries_) {
-      if (entry.component == &component) entry.component = nullptr;
+      if (isIt(entry)) entry.component = nullptr;
     }
   }
 }
@@ -65,8 +67,12 @@ void CallbackList::run() {
       component->listedIn_ &= ~kind_;
       continue;
     }
-    component->placeInLists_[index_] = static_cast<std::uint32_t>(kept);
-    entries_[kept++] = entry;
+    // Written only when it changed: an unchanged place leaves the component's line clean, so
+    // that a callback that only reads costs no write-back when the line leaves the cache.
+    std::uint32_t& place = component->placeInLists_[index_];
+    if (place != kept) place = static_cast<std::uint32_t>(kept);
+    if (kept != i) entries_[kept] = entry;
+    ++kept;
     component->guarded([&] { (component->*callback_)(); });
   }
   entries_.resize(kept);
@@ -82,6 +88,16 @@ LifeCycle::~LifeCycle() { roots.clear(); }
 
 void LifeCycle::unlist(Component& component) {
   for (CallbackList* list : {&steps, &frames, &lateFrames, &overlays}) list->remove(component);
+}
+
+CallbackList& LifeCycle::listOf(Callback callback) {
+  switch (callback) {
+    case kOnStep: return steps;
+    case kOnFrame: return frames;
+    case kOnLateFrame: return lateFrames;
+    case kOnOverlay: return overlays;
+    default: throw std::invalid_argument("no list holds the components of that callback");
+  }
 }
 
 void LifeCycle::refresh(Object& object) {

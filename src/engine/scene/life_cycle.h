@@ -19,7 +19,8 @@ class CallbackList {
 
   /// If it overrides the callback. It takes part from the next run until it is found not running.
   void enlist(Component& component);
-  /// Of a component that is being freed.
+  /// Of a component that is being freed or that rests. It may be the one that the list is
+  /// calling.
   void remove(Component& component);
   void run();
 
@@ -58,6 +59,7 @@ class LifeCycle {
   void end(Object& object);
   /// Takes a component that is being freed out of the callback lists.
   void unlist(Component& component);
+  CallbackList& listOf(Callback callback);
 
   std::vector<std::unique_ptr<Object>> roots;
   std::vector<Ref<Object>> tagged;  ///< every object with a tag, and some that are gone

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "engine/scene/tracer.h"
 
 namespace skyrend {
@@ -284,6 +286,52 @@ TEST_F(Family, AFrameCallbackMayHideShowAndAddComponents) {
   };
   Scene::runFrame();
   EXPECT_EQ(Tracer::take(), "d.frame new.start d.late new.late");
+}
+
+TEST_F(Family, ARestingComponentIsPassedByUntilItWakesOrIsEnabledAndThenRunsInItsPlace) {
+  for (Object* each : {&a, &b, &c, &d}) each->get<Tracer>()->traceFrames = true;
+  // Only the frame callbacks: a frame has a step or not, and the late ones go on regardless.
+  const auto framesOfNext = [](float seconds) {
+    Scene::runFor(seconds);
+    std::istringstream trace(Tracer::take());
+    std::string frames;
+    for (std::string event; trace >> event;) {
+      if (event.ends_with(".frame")) frames += event + " ";
+    }
+    return frames;
+  };
+  Tracer& middle = *b.get<Tracer>();
+  middle.restFrom(kOnFrame);
+  EXPECT_EQ(framesOfNext(0.05f),
+            "a.frame c.frame d.frame a.frame c.frame d.frame a.frame c.frame "
+            "d.frame ");
+
+  // Woken in a step, it has its frame in the same frame.
+  bool stepped = false;
+  middle.when["step"] = [&] {
+    stepped = true;
+    middle.wakeFor(kOnFrame);
+  };
+  std::string frames;
+  while (!stepped) frames = framesOfNext(1 / 60.f);
+  middle.when.erase("step");
+  EXPECT_EQ(frames, "a.frame b.frame c.frame d.frame ");
+
+  middle.restFrom(kOnFrame);
+  middle.setEnabled(false);
+  middle.setEnabled(true);
+  EXPECT_EQ(framesOfNext(1 / 60.f), "a.frame b.frame c.frame d.frame ");
+
+  // One that joined in this frame rests before its turn.
+  Tracer& late = d.addChild("late").add<Tracer>();
+  late.traceFrames = true;
+  tracer.when["frame"] = [&] { late.restFrom(kOnFrame); };
+  EXPECT_EQ(framesOfNext(2 / 60.f),
+            "a.frame b.frame c.frame d.frame a.frame b.frame c.frame "
+            "d.frame ");
+  tracer.when["frame"] = [] {};
+  late.wakeFor(kOnFrame);
+  EXPECT_EQ(framesOfNext(1 / 60.f), "a.frame b.frame c.frame d.frame late.frame ");
 }
 
 TEST_F(Family, AFreedComponentLeavesEveryCallbackAndTheRestRunOn) {

@@ -32,6 +32,8 @@ class Tracer : public Component {
   void Amount(float value) { amount = value; }
   void Maybe(std::optional<int> value) { amount = static_cast<float>(value.value_or(-1)); }
   void Meet(Ref<Tracer> other, Mood newMood);
+  void restFrom(Callback callback) { rest(callback); }
+  void wakeFor(Callback callback) { wake(callback); }
 
  private:
   void note(const std::string& event);

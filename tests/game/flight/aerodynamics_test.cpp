@@ -53,6 +53,42 @@ class WindTunnel : public testing::Test {
   SimAircraft& state = root.add<SimAircraft>();
 };
 
+/// Counts the warnings of an airframe beyond its limit.
+class Overload final : public Component {
+ public:
+  int warnings = 0;
+
+ private:
+  void AirframeExceedingLimit() { ++warnings; }
+};
+
+COMPONENT(Overload, MESSAGES(AirframeExceedingLimit));
+
+TEST_F(WindTunnel, ASurfaceBeyondItsLimitWarnsInEveryFrameUntilItIsWithinAgain) {
+  SimAirfoil& surface = addSurface();
+  surface.object().add<SimNACA_2412>();
+  const Overload& overload = root.add<Overload>();
+  fly(kForward * 50.f);
+  surface.airframe_max_force = 2 * length(surface.total_lift_drag_vector_force);
+  const auto warningsIn = [&](int frames) {
+    const int before = overload.warnings;
+    Scene::runFor(static_cast<float>(frames) / Clock::kFramesPerSecond);
+    return overload.warnings - before;
+  };
+  EXPECT_EQ(warningsIn(30), 0);
+
+  // Four times the force at twice the speed.
+  body.velocity = kForward * 100.f;
+  ASSERT_TRUE(runUntil([&] { return overload.warnings > 0; }, 0.1f));
+  EXPECT_EQ(warningsIn(30), 30);
+  body.velocity = kForward * 50.f;
+  Scene::runFor(0.1f);
+  EXPECT_EQ(warningsIn(30), 0);
+  body.velocity = kForward * 100.f;
+  Scene::runFor(0.1f);
+  EXPECT_EQ(warningsIn(30), 30);
+}
+
 TEST(Atmosphere, ThinsWithHeightAndStaysANumber) {
   EXPECT_NEAR(Air::at(0).density, 1.224, 1e-3);
   EXPECT_NEAR(Air::at(10000).density, 0.413, 2e-3);

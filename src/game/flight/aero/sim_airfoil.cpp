@@ -71,12 +71,23 @@ void SimAirfoil::onStep() {
   cd = load.cd;
   lift = load.lift;
   drag = load.drag;
-  total_lift_drag_vector_force = load.force;
+  setTotalForce(load.force);
   aircraft->myRigid->addForceAt(load.force, object().position());
 }
 
+// Of the thousands of surfaces in a battle, hardly any is beyond its limit: the others leave the
+// frame's list until a step takes them there.
+void SimAirfoil::setTotalForce(Vec3 force) {
+  total_lift_drag_vector_force = force;
+  if (beyondAirframeLimit()) wake(kOnFrame);
+}
+
+bool SimAirfoil::beyondAirframeLimit() const {
+  return lengthSquared(total_lift_drag_vector_force) >= square(airframe_max_force);
+}
+
 void SimAirfoil::onFrame() {
-  if (lengthSquared(total_lift_drag_vector_force) < square(airframe_max_force)) return;
+  if (!beyondAirframeLimit()) return rest(kOnFrame);
   if (aircraft && simulatedHere(isAI)) aircraft->myRigid->broadcast("AirframeExceedingLimit");
 }
 

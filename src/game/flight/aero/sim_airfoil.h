@@ -48,14 +48,15 @@ class SimAirfoil final : public Component {
 
   float alpha = 0;  ///< degrees, in the last step
   float cl = 0, cd = 0;
-  float lift = 0, drag = 0;  ///< N
-  Vec3 total_lift_drag_vector_force;
-  float airframe_max_force = 0;  ///< N
+  float lift = 0, drag = 0;           ///< N
+  Vec3 total_lift_drag_vector_force;  ///< N, of the last step; written by `setTotalForce`
+  float airframe_max_force = 0;       ///< N
 
   void setCl(std::vector<float> table);
   void setCd(std::vector<float> table);
   void setEasyLiftFactor(float factor) { easyLiftFactor = factor; }
   void SetAIAircraft() { isAI = true; }
+  void setTotalForce(Vec3 force);
 
   Flow flow() const;
   /// Reads nothing but this surface's own numbers.
@@ -68,6 +69,8 @@ class SimAirfoil final : public Component {
   void onFrame() override;
   void onDisable() override;
   void onDestroy() override;
+
+  bool beyondAirframeLimit() const;
 };
 
 }  // namespace skyrend

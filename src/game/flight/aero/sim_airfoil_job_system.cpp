@@ -13,9 +13,7 @@ void SimAirfoilJobSystem::onStep() {
                  const AirfoilSection& section = sections::kNaca2412;
                  slot.force = surface.loadIn(slot.flow, section.lift, section.drag).force;
                },
-               [](SimAirfoil& surface, const Slot& slot) {
-                 surface.total_lift_drag_vector_force = slot.force;
-               });
+               [](SimAirfoil& surface, const Slot& slot) { surface.setTotalForce(slot.force); });
 }
 
 }  // namespace skyrend
