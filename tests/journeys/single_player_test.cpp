@@ -125,7 +125,11 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// fires early nose to nose, and pulls the sight onto a turning one's lead. Still the rookies jink
 /// at two and three g, which his late hand chases from one wing to the other: with a Zero within
 /// 450 m and 15 degrees of his nose, his sight is on it a tenth of the time, and he brings one
-/// down in one fight of ten, so it does not run by default.
+/// down in one fight of ten, so it does not run by default. Other enemies a newcomer might add
+/// are no easier in five minutes: one Zero or one or two A5Ms fare no better, and a lone Stuka
+/// meets him head-on, so that he must turn about and chase it down, barely faster than it, under
+/// its gunner: his first pass comes after three minutes, and he brings it down in ten to
+/// seventeen minutes in seven fights of sixteen.
 TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.open({"Open Dogfight", "Add Axis", "Offer JAPAN_PREM_A6M2"});

@@ -312,8 +312,9 @@ void intercept(Hands::Kind hands) {
 TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// The keys pressed late, for human lengths of time. He climbs along the bombers' course until he
 /// is above them, comes down on one from behind faster than it flies, fires as it fills the sight,
-/// and draws away before the gunners have him close; between passes he lets it draw ahead of him
-/// rather than turn about. Not every try of his brings both down in the time.
+/// and presses in to where his rounds hit before he draws away; between passes he lets it draw
+/// ahead of him rather than turn about. Now and then a try of his does not bring both down in the
+/// time.
 TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He

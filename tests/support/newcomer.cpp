@@ -137,13 +137,15 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kBestRange = 200, kLongestShot = 550;  // m
   constexpr float kChaseRange = 900;                     // m
   constexpr float kLongestBurst = 1.5f;                  // s
-  constexpr float kSpan = 9, kBomberSpan = 35;           // m that he takes for their size
-  constexpr float kRing = 3;                             // degrees
-  constexpr float kClimbingPace = 1.7f;                  // times the stall speed
-  constexpr float kSlowPace = 1.4f;                      // times the stall speed
-  constexpr float kHeadOnClosing = 120;                  // m/s, nose to nose
-  constexpr float kHeadOnShot = 650;                     // m
-  constexpr float kHeadOnCone = 6;                       // degrees
+  // m that he takes for their size. A single-engined bomber spans little more than a fighter:
+  // taken for a big one, it is fired at from four to seven degrees off, where his rounds all miss.
+  constexpr float kSpan = 9, kBomberSpan = 15;
+  constexpr float kRing = 3;             // degrees
+  constexpr float kClimbingPace = 1.7f;  // times the stall speed
+  constexpr float kSlowPace = 1.4f;      // times the stall speed
+  constexpr float kHeadOnClosing = 120;  // m/s, nose to nose
+  constexpr float kHeadOnShot = 650;     // m
+  constexpr float kHeadOnCone = 6;       // degrees
   const SimAircraft& state = pilot.state();
   const Vec3 way = enemy.position() - player().position();
   const float range = length(way);
@@ -208,7 +210,7 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
   constexpr float kTurnInRange = 1800;   // m
   constexpr float kTailCone = 50;        // degrees off its tail, from where he turns in
   constexpr float kInSight = 25;         // degrees off his nose, where it must be as he turns in
-  constexpr float kBreakRange = 300;     // m
+  constexpr float kBreakRange = 150;     // m: his rounds hit it only this close
   constexpr float kLongestBreak = 20;    // s
   constexpr float kOvertake = 25;        // m/s faster than the bomber, on his pass
   constexpr float kCutOffRange = 4000;   // m
@@ -224,8 +226,8 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
   const bool behind = angleBetween(fromTail, -course) < kTailCone;
   const double now = Clock::now();
   if (passing_) {
-    // He breaks away before the gunners have him close, once he has gone past, or when he has
-    // fallen below.
+    // He presses in to where his wavering sight hits and breaks away there, before he rams it,
+    // once he has gone past, or when he has fallen below.
     const bool past = range < kTurnInRange / 2 && angleBetween(way, player().forward()) > 60;
     if (range > kBreakRange && !past && way.y < kPerch / 2) {
       pilot.aimAt(bomber, body.speed() + kOvertake);
