@@ -161,18 +161,21 @@ TEST(MessageLine, ASeriesTakesItsTimeAndANewOneBeginsAtItsFirstText) {
   EXPECT_FALSE(NaviText::isBusy);
 }
 
-TEST(MessageLine, ATextTakesThePlaceOfTheLastButNotOfOneThatCameInTheSameFrame) {
+TEST(MessageLine, ATextTakesThePlaceOfTheLastButNotOfOnesThatCameInTheSameFrame) {
   NaviText& line = Scene::create("Line").add<NaviText>();
   const auto shown = [] { return join(Overlay::labels(), "|"); };
   line.showText("first");
   line.showText("second, in the same frame");
+  line.showText("third, in the same frame too");
   Scene::runFrame();
   EXPECT_EQ(shown(), "first");
   Scene::runFor(1);
   EXPECT_EQ(shown(), "second, in the same frame");
-  line.showText("third");
+  Scene::runFor(2);
+  EXPECT_EQ(shown(), "third, in the same frame too");
+  line.showText("fourth");
   Scene::runFrame();
-  EXPECT_EQ(shown(), "third");
+  EXPECT_EQ(shown(), "fourth");
 }
 
 TEST(StatusLine, StacksNoticesAndHidesFiveSecondsAfterTheLast) {

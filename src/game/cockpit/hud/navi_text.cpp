@@ -26,10 +26,11 @@ void NaviText::onDestroy() { isBusy = false; }
 void NaviText::showText(const std::string& text) {
   if (!isActive) return;
   if (isDisplaying && shownInFrame_ == Clock::frameCount()) {
-    if (text != textToDisplay) following_ = text;
+    const bool repeat = text == (following_.empty() ? textToDisplay : following_.back());
+    if (!repeat) following_.push_back(text);
     return;
   }
-  following_.reset();
+  following_.clear();
   display(text);
 }
 
@@ -58,8 +59,9 @@ void NaviText::SlowUpdate() {
     return;
   }
   if (isDisplaying && ticksToShow_ < static_cast<float>(++ticksShown_)) isDisplaying = false;
-  if (!isDisplaying && following_) {
-    const std::string next = *std::exchange(following_, std::nullopt);
+  if (!isDisplaying && !following_.empty()) {
+    const std::string next = following_.front();
+    following_.erase(following_.begin());
     if (isActive) display(next);
   }
   if (series_) advanceSeries();

@@ -9,8 +9,8 @@ namespace skyrend {
 class Texture;
 
 /// The message line: mission and tutorial texts, one at a time, each for as long as it takes to
-/// read. A new text takes the place of the one on the line, except one that came in the same frame,
-/// which nobody has seen yet: that one is read first.
+/// read. A new text takes the place of the one on the line, except that texts coming in the same
+/// frame, which nobody has seen yet, are read in the order they came.
 class NaviText final : public MessageLine {
  public:
   static inline bool isActive = true;  ///< false silences it
@@ -43,8 +43,8 @@ class NaviText final : public MessageLine {
   float ticksToShow_ = 0;
   int ticksShown_ = 0;
   bool paused_ = false;
-  std::int64_t shownInFrame_ = -1;        ///< when the text on the line came
-  std::optional<std::string> following_;  ///< came in that same frame, and is read next
+  std::int64_t shownInFrame_ = -1;      ///< when the text on the line came
+  std::vector<std::string> following_;  ///< came in that same frame, and are read next, in turn
   std::optional<std::vector<std::string>> series_;
   std::size_t nextInSeries_ = 0;
   std::vector<std::shared_ptr<Texture>> pictures_;
