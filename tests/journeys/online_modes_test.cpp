@@ -545,6 +545,20 @@ class StandOff {
   bool circling_ = false;
 };
 
+/// Keeps the master flying as `keepUp` has him until the other device has printed the raid's
+/// counter of guns down, and tells whether it read `count`.
+testing::AssertionResult readsTheCounter(Newcomer& master, const GameProcess& other,
+                                         const std::function<void()>& keepUp, int count,
+                                         float seconds) {
+  const auto read = [&] { return contains(other.output(), "side_2_primary_counter = "); };
+  if (!playUntil(
+          master, [&] { return keepUp(), read(); }, seconds))
+    return testing::AssertionFailure() << "it read no counter\n" << other.output();
+  if (!contains(other.output(), fmt::format("side_2_primary_counter = {}", count)))
+    return testing::AssertionFailure() << "it read another count\n" << other.output();
+  return testing::AssertionSuccess();
+}
+
 /// In the A-10 off Nadzab's runway and down the valley to Lae, wheels up and its guided missiles
 /// chosen, until the raid there is loaded; the side whose raid it is.
 int toLae(Newcomer& master, TestPilot& pilot) {
@@ -621,15 +635,8 @@ expect "Room Select:Object.active" == false within 10
 expect "#LoadedMission:Object.active" == true within 60
 expect #LoadedMission:Dyn_MissionController.side_2_primary_counter == 1 within 30
 get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
-  ASSERT_TRUE(playUntil(
-      master,
-      [&] {
-        standOff();
-        return contains(late.output(), "Dyn_MissionController.side_2_primary_counter");
-      },
-      120))
-      << late.output();
-  EXPECT_TRUE(contains(late.output(), "side_2_primary_counter = 1")) << late.output();
+  ASSERT_TRUE(readsTheCounter(
+      master, late, [&] { standOff(); }, 1, 120));
 
   // The second gun ends the raid on both: the Allies win it, whoever's raid it was, and everyone
   // reads the same result.
@@ -722,15 +729,8 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
     EXPECT_TRUE(contains(since, fmt::format("New mission will start in {} seconds.", second)))
         << second;
   }
-  ASSERT_TRUE(playUntil(
-      master,
-      [&] {
-        clear();
-        return contains(other.output(), "side_2_primary_counter = ");
-      },
-      20))
-      << other.output();
-  EXPECT_TRUE(contains(other.output(), "side_2_primary_counter = 2")) << other.output();
+  ASSERT_TRUE(readsTheCounter(
+      master, other, [&] { clear(); }, 2, 20));
 
   // The master leaves. The other's device now counts down by itself, 10 s after its respawn: its
   // player reads every count on his screen, and then the objective of the raid loaded anew.
