@@ -137,11 +137,15 @@ TEST(Gauges, TheStallWarningComesHalfADegreeEarlyOrBelowTheStallSpeed) {
       "{aircraft: .}}");
   SimAircraft& state = *rig.get<SimAircraft>();
   Scene::runFor(3.5f);
+  // Each edge is open: exactly half a degree short, exactly 25 m and exactly the stall speed warn
+  // of nothing.
   for (const auto& [alpha, speed, height, warned] : {std::tuple{9.6f, 80.f, 30.f, true},
                                                      {9.6f, 80.f, 20.f, false},
-                                                     {9.4f, 80.f, 30.f, false},
-                                                     {0.f, 39.f, 30.f, true},
-                                                     {0.f, 41.f, 30.f, false}}) {
+                                                     {9.51f, 80.f, 25.01f, true},
+                                                     {9.5f, 80.f, 30.f, false},
+                                                     {9.6f, 80.f, 25.f, false},
+                                                     {0.f, 39.9f, 30.f, true},
+                                                     {0.f, 40.f, 30.f, false}}) {
     state.alpha = alpha;
     state.fwdAirspeed = state.fwdIndicatedAirspeed = speed;
     state.altitudeAGL = height;
