@@ -138,15 +138,18 @@ TEST(LongSoak, AllThatTheComputerDrivesFightsAndIsDestroyed) {
       requireSoundGame();
     }
   };
-  // Briefly they play until a few are down, or at most ten minutes; a soak plays its length.
+  // They play until a few are down, for at most ten minutes; a soak plays on to its length, which
+  // may be shorter than their first kills take.
   constexpr int kShotDown = 3;
-  const bool brief = soakSeconds(0) == 0;
-  const float seconds = brief ? 600 : soakSeconds(0);
-  const double end = Clock::precise() + seconds;
+  constexpr float kLongestFight = 600;  // s
+  const float length = soakSeconds(0);
+  const float seconds = std::max(length, kLongestFight);
+  const double start = Clock::precise();
   battle.waitUntil(
       [&] {
         look();
-        return (brief && shotDown >= kShotDown) || Clock::precise() >= end;
+        const double played = Clock::precise() - start;
+        return (shotDown >= kShotDown && played >= length) || played >= seconds;
       },
       seconds + 1, "");
   fmt::print("{} units, {} hurt, {} shot down, {} lost otherwise\n", units.size(),
