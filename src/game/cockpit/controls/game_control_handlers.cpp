@@ -11,17 +11,16 @@ COMPONENT(GameControlUI, FIELDS(viewButton, autoButton, leftFireButton, rightFir
                                 caliberateButton, weaponButton, throttleText, healthText, fuelText,
                                 throttleSlider, ruddleSlider, leftEjectSlider, rightEjectSlider));
 COMPONENT(GameControlHandler, FIELDS(controlUI),
-          MESSAGES(LeftFireClicked, RightFireClicked, WeaponClicked, CaliberateClicked, ViewClicked,
-                   AutoClicked),
-          UNSENT(RuddleDefault, BeginSliderRuddle, EjectDefault));
+          UNSENT(RuddleDefault, BeginSliderRuddle, EjectDefault, LeftFireClicked, RightFireClicked,
+                 WeaponClicked, CaliberateClicked, ViewClicked, AutoClicked));
 COMPONENT(ThrottleUI_Handler, FIELDS(throttleSlider, throttlePercentageText));
 COMPONENT(RudderUI_Handler, FIELDS(ruddleSlider), UNSENT(RuddleDefault, RuddleSlideValue));
 COMPONENT(EjectUI_Handler, FIELDS(leftEjectSlider, rightEjectSlider), UNSENT(EjectDefault));
-COMPONENT(AutoUI_Handler, MESSAGES(AutoClicked));
-COMPONENT(CaliberateUI_Handler, MESSAGES(CaliberateClicked));
-COMPONENT(ViewUI_Handler, MESSAGES(ViewClicked));
-COMPONENT(WeaponFireUI_Handler, MESSAGES(LeftFireButtonClicked, RightFireButtonClicked));
-COMPONENT(WeaponUI_Handler, MESSAGES(WeaponClicked));
+COMPONENT(AutoUI_Handler, UNSENT(AutoClicked));
+COMPONENT(CaliberateUI_Handler, UNSENT(CaliberateClicked));
+COMPONENT(ViewUI_Handler, UNSENT(ViewClicked));
+COMPONENT(WeaponFireUI_Handler, UNSENT(LeftFireButtonClicked, RightFireButtonClicked));
+COMPONENT(WeaponUI_Handler, UNSENT(WeaponClicked));
 COMPONENT(HealthUI_Handler, FIELDS(healthPercentageText));
 COMPONENT(AccelerometerCal);
 
