@@ -51,6 +51,8 @@ void MessageBox::close(const std::string& answer, Arguments args) {
   // Out of the way first: the reply may open the next box, which must find the HUD as it was.
   object().setActive(false);
   object().destroy();
+  // SENDS(MsgBoxOKButton_clicked, MsgBoxCancelButton_clicked, MsgBoxYesButton_clicked,
+  // MsgBoxNoButton_clicked, MsgBoxOKInputButton_clicked)
   const std::string reply = fmt::format("MsgBox{}Button_clicked", answer);
   if (goCaller && !goCaller->broadcastValues(reply, args)) {
     logInfo("nothing at {} takes the answer {}", goCaller->describe(), reply);
