@@ -319,6 +319,35 @@ TEST(Gunsight, TheLeadComputerShowsWhereTheRoundsMeetALockedEnemy) {
   EXPECT_FALSE(hud->red_Rectile_driver_transform);
 }
 
+// The computer looks for the other side's layer, and in a room without outside views it marks
+// nothing, whatever its radar sees.
+TEST(Gunsight, TheLeadComputerLooksForTheOtherSideAndNotWithoutOutsideViews) {
+  for (const auto& [side, enemyLayer, outsideViews, marked] : {std::tuple{kAllies, 15, true, true},
+                                                               {kAxis, 13, true, true},
+                                                               {kAxis, 15, true, false},
+                                                               {kAllies, 15, false, false}}) {
+    GlobalNetwork::isNoOutsideView = !outsideViews;
+    Global::playerSide = side;
+    Object& rig = spawnYaml(
+        "{Body: {useGravity: false}, SimRadar: {radarRange: 2000, maxYawFOV: 360, maxPitchFOV: "
+        "360, _scanFreq: 10}, SimRangeDisplay: {radar: .}, SimBulletLeadCalc: {myRigid: ., "
+        "radar: ., rangeDisplay: .}}");
+    spawnYaml(
+        fmt::format("{{tag: Aircraft, layer: {}, position: [0, 0, 500], SphereCollider: , "
+                    "Body: {{useGravity: false}}}}",
+                    enemyLayer));
+    const auto lead = rig.get<SimBulletLeadCalc>();
+    runUntil([&] { return lead->tAimPoint && lead->tAimPoint->active(); }, 3);
+    EXPECT_EQ(lead->tAimPoint && lead->tAimPoint->active(), marked) << side << " " << enemyLayer;
+    // Rounds fly through it.
+    if (lead->tAimPoint) {
+      EXPECT_TRUE(layers::inMask(lead->tAimPoint->layer(), layers::kPassThroughMask));
+    }
+    for (Object* root : Scene::roots()) root->destroy();
+    Scene::settle();
+  }
+}
+
 TEST(Gunsight, InTheRealisticModeNoSightDrivesTheWhiteReticle) {
   GlobalGamePlayInterface::gameDiffMode = GameDiffMode::Realistic;
   GlobalGamePlayInterface::ApplyRealisticMode();
