@@ -33,7 +33,7 @@ COMPONENT(ParticleSystem, BASE(Renderer),
           FIELDS(playOnEnable, looping, delay, duration, burst, rate, ratePerMetre, rateMultiplier,
                  maxParticles, worldSpace, radius, box, direction, spread, speed, inheritVelocity,
                  acceleration, drag, lifetime, size, growth, spin, color, colors, facing, stretch),
-          MESSAGES(stop), CALLED(play), ORDER(1000));
+          CALLED(play), ORDER(1000));
 
 void ParticleSystem::onEnable() {
   Renderer::onEnable();

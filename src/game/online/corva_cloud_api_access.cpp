@@ -17,8 +17,8 @@ Routine finish(WebRequest request) {
 
 }  // namespace
 
-COMPONENT(CorvaCloudAPIAccess,
-          MESSAGES(LateStart, _RegisterCallsign, _SaveTransactionData, _SaveTransactionDataShort));
+COMPONENT(CorvaCloudAPIAccess, MESSAGES(LateStart, _RegisterCallsign, _SaveTransactionData),
+          UNSENT(_SaveTransactionDataShort));
 STATICS(CorvaCloudAPIAccess, application_started);
 
 void CorvaCloudAPIAccess::onStart() {

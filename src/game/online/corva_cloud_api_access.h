@@ -12,7 +12,6 @@ class CorvaCloudAPIAccess final : public Component {
  public:
   /// Sent upwards with a short note whenever the player's possessions change.
   static constexpr const char* SaveTransactionData = "_SaveTransactionData";
-  static constexpr const char* SaveTransactionDataShort = "_SaveTransactionDataShort";
   static inline bool application_started = false;
 
   void LateStart();

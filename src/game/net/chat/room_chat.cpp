@@ -154,7 +154,8 @@ void RoomChatBox::ClearChat() {
   if (chatText) chatText->text.clear();
 }
 
-COMPONENT(PlayerBanController, FIELDS(FlightEnvironment), MESSAGES(ChatMessageEntered, RPC_Ban));
+COMPONENT(PlayerBanController, FIELDS(FlightEnvironment), MESSAGES(ChatMessageEntered),
+          UNSENT(RPC_Ban));
 STATICS(PlayerBanController, badwords);
 
 Routine PlayerBanController::ChatMessageEntered(std::string text) {
