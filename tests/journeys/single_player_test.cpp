@@ -125,12 +125,14 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// he brings down one of two Zeros flown by rookies in one fight of ten at 2000 m, and one Zero,
 /// one or two A5Ms, a lone bomber or the A-10A of the same hangar fare no better at any height:
 /// higher up, above the height below which a rookie breaks off a steep turn, the rookies stay on
-/// his tail instead of running, and none of sixteen fights at 3000, 4500 or 6000 m ended in a kill
-/// (one of sixteen against a single Zero at 3000 m). Rookies are the easiest: trained, veteran,
-/// ace or mixed pilots, none in sixteen. The free fighters of other nations turn better and carry
-/// more guns: choosing Britain, the Hurricane Mk-1 at 1000 m brings down a lone Bf 109F in 37
-/// fights of 80 and a Bf 109E in 20 of 48; the I-16 for the USSR, a Bf 109E in 21 of 48. That is
-/// no clear majority, so it does not run by default; the set-up is the likeliest a newcomer finds.
+/// his tail instead of running, and of 192 fights at 3000, 4500 and 6000 m against one or two Zeros
+/// or A5Ms, one ended in a kill. Rookies are the easiest: trained, veteran, ace or mixed pilots,
+/// none in sixteen. The free fighters of other nations turn better and carry more guns: choosing
+/// Britain, the Hurricane Mk-1 at 1000 m brings down a lone Bf 109F in 32 fights of 64, though the
+/// Bf 109F is the faster and draws away from a tail chase; two of them, or one Bf 109E, in 11 of
+/// 32, and under realistic rules 8 of 32. The I-16 for the USSR brings down a Bf 109E in 21 of 48.
+/// Half is no clear majority, so it does not run by default; the set-up is the likeliest a newcomer
+/// finds.
 TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(
