@@ -129,10 +129,11 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// or A5Ms, one ended in a kill. Rookies are the easiest: trained, veteran, ace or mixed pilots,
 /// none in sixteen. The free fighters of other nations turn better and carry more guns: choosing
 /// Britain, the Hurricane Mk-1 at 1000 m brings down a lone Bf 109F in 32 fights of 64 (at the
-/// panel's 2000 m in 25 to 33 of 64, as the taps before it change his luck), though the Bf 109F is
-/// the faster and draws away from a tail chase; two of them, or one Bf 109E, in 11 of 32, and under
-/// realistic rules 8 of 32. The I-16 for the USSR brings down a Bf 109E in 21 of 48. Half is no
-/// clear majority, so it does not run by default; the set-up is the likeliest a newcomer finds.
+/// panel's 2000 m in 25 to 33 of 64, as the taps before it change his luck, and over the Battle of
+/// Britain's map in 64 of 128), though the Bf 109F is the faster and draws away from a tail chase;
+/// two of them, or one Bf 109E, in 11 of 32, and under realistic rules 8 of 32. The I-16 for the
+/// USSR brings down a Bf 109E in 21 of 48. Half is no clear majority, so it does not run by
+/// default; the set-up is the likeliest a newcomer finds.
 TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(
