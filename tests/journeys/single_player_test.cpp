@@ -120,20 +120,40 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
   EXPECT_TRUE(Newcomer::easiestEnemy()) << "the other should fly on";
 }
 
-/// A newcomer's first dogfight, against two Zeros flown by rookies: the stick by the mouse, moved
-/// late and a little off, and the throttle by keys. He keeps his height over a Zero far below,
-/// fires early nose to nose, and pulls the sight onto a turning one's lead. Still the rookies jink
-/// at two and three g, which his late hand chases from one wing to the other: with a Zero within
-/// 450 m and 15 degrees of his nose, his sight is on it a tenth of the time, and he brings one
-/// down in one fight of ten, so it does not run by default. Other enemies a newcomer might add
-/// are no easier in five minutes: one Zero or one or two A5Ms fare no better, and a lone Stuka
-/// meets him head-on, so that he must turn about and chase it down, barely faster than it, under
-/// its gunner: his first pass comes after three minutes, and he brings it down in ten to
-/// seventeen minutes in seven fights of sixteen.
+/// A newcomer's first dogfight, with the stick by the mouse, moved late and a little off, and the
+/// throttle by keys. What he may choose in the menus decides most of it. In the P-35 he starts with
+/// he brings down one of two Zeros flown by rookies in one fight of ten at 2000 m, and one Zero,
+/// one or two A5Ms, a lone bomber or the A-10A of the same hangar fare no better at any height:
+/// higher up, above the height below which a rookie breaks off a steep turn, the rookies stay on
+/// his tail instead of running, and of 192 fights at 3000, 4500 and 6000 m against one or two Zeros
+/// or A5Ms, one ended in a kill. Rookies are the easiest: trained, veteran, ace or mixed pilots,
+/// none in sixteen. The free fighters of other nations turn better and carry more guns: choosing
+/// Britain, the Hurricane Mk-1 at 1000 m brings down a lone Bf 109F in 32 fights of 64 (at the
+/// panel's 2000 m in 25 to 33 of 64, as the taps before it change his luck, and over the Battle of
+/// Britain's map in 64 of 128), though the Bf 109F is the faster and draws away from a tail chase;
+/// two of them, or one Bf 109E, in 11 of 32, and under realistic rules 8 of 32. The I-16 for the
+/// USSR brings down a Bf 109E in 21 of 48. Half is no clear majority, so it does not run by
+/// default; the set-up is the likeliest a newcomer finds.
 TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
-  newcomer.open({"Open Dogfight", "Add Axis", "Offer JAPAN_PREM_A6M2"});
-  newcomer.run("type \"2\"\ntap OK\ntap Fly");
+  newcomer.run(R"(
+    tap No
+    tap OK
+    tap "Nation Button"
+    tap "Choose Britain"
+    tap Hangar
+    tap UK_HURRICANE_MK1
+    tap Back
+    tap "To battle" within 1
+    tap "Open Dogfight"
+    tap "Add Axis"
+    tap "Offer NAZI_BF_109F"
+    type "1"
+    tap OK
+    tap Altitude
+    tap "1000 m"
+    tap Fly
+  )");
   newcomer.awaitAircraft(Hands::Kind::Mouse);
   newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
                       "nobody was shot down in five minutes");
