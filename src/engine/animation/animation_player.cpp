@@ -25,12 +25,12 @@ class AnimationSystem final : public System {
   std::vector<Ref<AnimationPlayer>> awake_;
 };
 
-ClipState::ClipState(AnimationPlayer& player, std::shared_ptr<const AnimationClip> clip, int index)
+ClipState::ClipState(AnimationPlayer& player, const AnimationClip& clip, int index)
     : player_(&player),
-      length_(clip->length),
-      index_(index),
-      end_(clip->end),
-      clip_(std::move(clip)) {}
+      clip_(&clip),
+      length_(clip.length),
+      index_(static_cast<std::uint16_t>(index)),
+      end_(clip.end) {}
 
 void ClipState::setTime(float time) {
   if (std::exchange(time_, time) != time && playing_) player_->stir(*this);
@@ -98,7 +98,8 @@ void ClipState::pose(float time) {
 ClipState* AnimationPlayer::find(Name name) {
   while (states_.size() < clips.size()) {
     const int index = static_cast<int>(states_.size());
-    states_.emplace_back(*this, clips[index], index);
+    held_.push_back(clips[index]);
+    states_.emplace_back(*this, *clips[index], index);
   }
   const auto found = std::ranges::find(states_, name, &ClipState::name);
   return found != states_.end() ? &*found : nullptr;

@@ -11,11 +11,10 @@ namespace skyrend {
 
 class AnimationPlayer;
 
-/// One clip as one player runs it. What a frame reads of it shares one cache line: a battle scrubs
-/// thousands of clips a frame.
+/// One clip as one player runs it, in one cache line: a battle scrubs thousands of clips a frame.
 class alignas(64) ClipState {
  public:
-  ClipState(AnimationPlayer& player, std::shared_ptr<const AnimationClip> clip, int index);
+  ClipState(AnimationPlayer& player, const AnimationClip& clip, int index);
 
   Name name() const { return clip_->name; }
   float length() const { return length_; }
@@ -47,17 +46,18 @@ class alignas(64) ClipState {
   void pose(float time);
 
   AnimationPlayer* player_;
+  const AnimationClip* clip_;    ///< held by the player
+  std::vector<Target> targets_;  ///< one for each track, once it has played
   float time_ = 0;
   float speed_ = 1;
   float posedTime_ = kInfinity;
-  float length_;  ///< s, the clip's
-  int index_;     ///< among its player's clips
-  ClipEnd end_;   ///< the clip's
+  float length_;         ///< s, the clip's
+  std::uint16_t index_;  ///< among its player's clips
+  ClipEnd end_;          ///< the clip's
   bool playing_ = false;
   bool stirred_ = false;  ///< among those that its player advances
-  std::shared_ptr<const AnimationClip> clip_;
-  std::vector<Target> targets_;  ///< one for each track, once it has played
 };
+static_assert(sizeof(ClipState) == 64);
 
 /// Runs any number of clips at once on the objects at and below its own, after the frame callbacks
 /// and before the late ones. Where two clips move the same thing, the later in `clips` wins. A
@@ -93,7 +93,8 @@ class AnimationPlayer final : public Component {
   bool advance(float dt);
 
   std::deque<ClipState> states_;
-  std::vector<ClipState*> stirred_;  ///< in the order of `clips`
+  std::vector<std::shared_ptr<const AnimationClip>> held_;  ///< those of `states_`
+  std::vector<ClipState*> stirred_;                         ///< in the order of `clips`
   bool awake_ = false;
 };
 
