@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,7 @@ struct AnimationTrack {
 };
 
 /// What a clip does when its time leaves 0..length.
-enum class ClipEnd {
+enum class ClipEnd : std::uint8_t {
   Hold,  ///< time runs on and the pose stays at that end: for gear, doors and all that is scrubbed
   Loop,
   Stop,  ///< the clip stops playing in its last pose

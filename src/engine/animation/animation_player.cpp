@@ -25,16 +25,20 @@ class AnimationSystem final : public System {
   std::vector<Ref<AnimationPlayer>> awake_;
 };
 
-ClipState::ClipState(AnimationPlayer& player, std::shared_ptr<const AnimationClip> clip)
-    : player_(&player), clip_(std::move(clip)) {}
+ClipState::ClipState(AnimationPlayer& player, const AnimationClip& clip, int index)
+    : player_(&player),
+      clip_(&clip),
+      length_(clip.length),
+      index_(static_cast<std::uint16_t>(index)),
+      end_(clip.end) {}
 
 void ClipState::setTime(float time) {
-  if (std::exchange(time_, time) != time && playing_) player_->wake();
+  if (std::exchange(time_, time) != time && playing_) player_->stir(*this);
 }
 
 void ClipState::setSpeed(float speed) {
   speed_ = speed;
-  if (speed != 0 && playing_) player_->wake();
+  if (speed != 0 && playing_) player_->stir(*this);
 }
 
 void ClipState::blendIn() {
@@ -42,7 +46,7 @@ void ClipState::blendIn() {
   if (targets_.empty()) bind();
   playing_ = true;
   posedTime_ = kInfinity;
-  player_->wake();
+  player_->stir(*this);
 }
 
 void ClipState::stop() {
@@ -53,10 +57,10 @@ void ClipState::stop() {
 bool ClipState::advance(float dt) {
   if (!playing_) return false;
   time_ += speed_ * dt;
-  if (clip_->end == ClipEnd::Loop && length() > 0) time_ = wrap(time_, length());
-  const float within = clamp(time_, 0, length());
+  if (end_ == ClipEnd::Loop && length_ > 0) time_ = wrap(time_, length_);
+  const float within = clamp(time_, 0, length_);
   if (std::exchange(posedTime_, within) != within) pose(within);
-  if (clip_->end == ClipEnd::Stop && within != time_) stop();
+  if (end_ == ClipEnd::Stop && within != time_) stop();
   return playing_ && speed_ != 0;
 }
 
@@ -92,7 +96,11 @@ void ClipState::pose(float time) {
 }
 
 ClipState* AnimationPlayer::find(Name name) {
-  while (states_.size() < clips.size()) states_.emplace_back(*this, clips[states_.size()]);
+  while (states_.size() < clips.size()) {
+    const int index = static_cast<int>(states_.size());
+    held_.push_back(clips[index]);
+    states_.emplace_back(*this, *clips[index], index);
+  }
   const auto found = std::ranges::find(states_, name, &ClipState::name);
   return found != states_.end() ? &*found : nullptr;
 }
@@ -131,10 +139,22 @@ void AnimationPlayer::wake() {
   if (!std::exchange(awake_, true)) theSystem<AnimationSystem>().add(*this);
 }
 
+void AnimationPlayer::stir(ClipState& state) {
+  if (!std::exchange(state.stirred_, true)) {
+    const auto later = std::ranges::upper_bound(stirred_, state.index_, {},
+                                                [](const ClipState* each) { return each->index_; });
+    stirred_.insert(later, &state);
+  }
+  wake();
+}
+
+// A clip that stands still and has not been set since it last posed its objects would pose nothing.
 bool AnimationPlayer::advance(float dt) {
-  bool moving = false;
-  for (ClipState& each : states_) moving |= each.advance(dt);
-  return moving;
+  std::erase_if(stirred_, [dt](ClipState* state) {
+    state->stirred_ = state->advance(dt);
+    return !state->stirred_;
+  });
+  return !stirred_.empty();
 }
 
 }  // namespace skyrend

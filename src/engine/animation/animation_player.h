@@ -11,13 +11,13 @@ namespace skyrend {
 
 class AnimationPlayer;
 
-/// One clip as one player runs it.
-class ClipState {
+/// One clip as one player runs it, in one cache line: a battle scrubs thousands of clips a frame.
+class alignas(64) ClipState {
  public:
-  ClipState(AnimationPlayer& player, std::shared_ptr<const AnimationClip> clip);
+  ClipState(AnimationPlayer& player, const AnimationClip& clip, int index);
 
   Name name() const { return clip_->name; }
-  float length() const { return clip_->length; }
+  float length() const { return length_; }
   /// May lie beyond either end of a clip that holds.
   float time() const { return time_; }
   void setTime(float time);
@@ -46,17 +46,22 @@ class ClipState {
   void pose(float time);
 
   AnimationPlayer* player_;
-  std::shared_ptr<const AnimationClip> clip_;
+  const AnimationClip* clip_;    ///< held by the player
   std::vector<Target> targets_;  ///< one for each track, once it has played
   float time_ = 0;
   float speed_ = 1;
   float posedTime_ = kInfinity;
+  float length_;         ///< s, the clip's
+  std::uint16_t index_;  ///< among its player's clips
+  ClipEnd end_;          ///< the clip's
   bool playing_ = false;
+  bool stirred_ = false;  ///< among those that its player advances
 };
+static_assert(sizeof(ClipState) == 64);
 
 /// Runs any number of clips at once on the objects at and below its own, after the frame callbacks
 /// and before the late ones. Where two clips move the same thing, the later in `clips` wins. A
-/// player whose clips all stand still is not visited.
+/// player whose clips all stand still is not visited, nor is a clip that stands still.
 class AnimationPlayer final : public Component {
  public:
   std::vector<std::shared_ptr<const AnimationClip>> clips;  ///< only ever add to these
@@ -82,10 +87,14 @@ class AnimationPlayer final : public Component {
 
   void onEnable() override;
   void wake();
+  /// Has it advanced in the next frame: it has been played, set or sped up.
+  void stir(ClipState& state);
   /// Returns whether it needs another frame.
   bool advance(float dt);
 
   std::deque<ClipState> states_;
+  std::vector<std::shared_ptr<const AnimationClip>> held_;  ///< those of `states_`
+  std::vector<ClipState*> stirred_;                         ///< in the order of `clips`
   bool awake_ = false;
 };
 

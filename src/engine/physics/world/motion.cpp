@@ -67,7 +67,7 @@ void Motion::takeInTransform(float lag) {
 void Motion::show(float fraction) {
   const bool earlier = fraction < 1 && (!body.kinematic || steppedByGame_);
   if (body.kinematic && !earlier && !showsEarlier_) {
-    shown_ = Pose::of(body.object());  // an ancestor may have carried it along
+    shown_ = Pose::of(*object_);  // an ancestor may have carried it along
     return;
   }
   showsEarlier_ = earlier;
@@ -78,8 +78,8 @@ void Motion::show(float fraction) {
       place.rotation = blend(before_.rotation, mass_.rotation, fraction);
     }
   }
-  place = host_ ? Pose::of(host_->body.object()).toWorld(onHost_) : place.at(-offset_);
-  Object& object = body.object();
+  place = host_ ? Pose::of(*host_->object_).toWorld(onHost_) : place.at(-offset_);
+  Object& object = *object_;
   object.setPoseQuietly(place.position, place.rotation);
   // A root holds its pose as it is; only one below another must work it out, and need not yet.
   shown_ =

@@ -17,9 +17,9 @@ inline Vec3 inertiaOfPoint(Vec3 offset) { return lengthSquared(offset) - offset 
 /// the game writes there is taken to happen at that earlier time, and is carried forward by the
 /// body's velocity. So a nudge in every frame costs no speed, and a bullet fired or a bomb dropped
 /// in a frame starts level with its aircraft.
-class Motion {
+class alignas(64) Motion {
  public:
-  explicit Motion(Body& body) : body(body) {}
+  explicit Motion(Body& body) : body(body), object_(&body.object()) {}
 
   /// Of its object, and of its centre of mass.
   Pose pose() const { return mass_.at(-offset_); }
@@ -65,6 +65,23 @@ class Motion {
   void push(Vec3 impulse, Vec3 point);
 
   Body& body;
+
+ private:
+  // What showing it reads comes first: a frame shows thousands of bodies, and fetches two cache
+  // lines of each.
+  Object* object_;  ///< its body's
+  Motion* host_ = nullptr;
+  Pose mass_;
+  Pose before_;  ///< the same, a step earlier
+  Vec3 offset_;  ///< of the centre of mass, in its object's axes
+  Pose shown_;   ///< what its transform held when it was last looked at
+  bool moved_ = false;
+  bool positionWritten_ = true;
+  bool rotationWritten_ = true;
+  bool showsEarlier_ = false;
+  bool steppedByGame_ = false;  ///< its own transform was written inside this step
+
+ public:
   Cluster* cluster = nullptr;     ///< none while it has neither colliders nor joints
   std::vector<Fixture*> carried;  ///< the projectiles whose `carrier` it is
   int rosterSlot = 0;
@@ -80,17 +97,8 @@ class Motion {
   void restrain();
   Vec3 spinFrom(Vec3 angularImpulse) const;
 
-  Pose mass_;
-  Pose before_;  ///< the same, a step earlier
-  Vec3 offset_;  ///< of the centre of mass, in its object's axes
   float inverseMass_ = 1;
   Vec3 inverseInertia_{1};
-
-  Pose shown_;  ///< what its transform held when it was last looked at
-  bool moved_ = false;
-  bool positionWritten_ = true;
-  bool rotationWritten_ = true;
-  bool showsEarlier_ = false;
 
   /// Its pose or a velocity was written since the last step.
   bool disturbed_ = true;
@@ -98,9 +106,6 @@ class Motion {
   Vec3 velocityLeft_;   ///< as the last step left them
   Vec3 spinLeft_;
   std::optional<Pose> poseLeft_;
-  bool steppedByGame_ = false;  ///< its own transform was written inside this step
-
-  Motion* host_ = nullptr;
   Pose onHost_;
 };
 

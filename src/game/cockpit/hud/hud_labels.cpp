@@ -71,7 +71,8 @@ void HUDDisplayUI::SlowUpdate() {
 }
 
 void HUDDisplayUI::onLateFrame() {
-  taken_ = controlsOnScreen();
+  taken_.clear();
+  controlsTaken_ = false;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     show(items_[i], i < targetList.size() && label(*items_[i], targetList[i]));
   }
@@ -86,6 +87,8 @@ bool HUDDisplayUI::label(HUDItem_controller& item, Ref<Object> unit) {
   const Vec2 corner =
       (place + 0.5f) * Screen::size() + Vec2(-size.x / 2, rise * Canvas::pixelsPerUnit());
   const Rect room{corner.x, corner.y, size.x, size.y};
+  if (!std::exchange(controlsTaken_, true))
+    std::ranges::copy(controlsOnScreen(), back_inserter(taken_));
   if (std::ranges::any_of(taken_, [&](const Rect& other) { return overlap(room, other); })) {
     return false;
   }

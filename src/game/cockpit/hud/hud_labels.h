@@ -53,7 +53,8 @@ class HUDDisplayUI final : public Component {
   bool label(HUDItem_controller& item, Ref<Object> unit);
 
   std::vector<Ref<HUDItem_controller>> items_;
-  std::vector<Rect> taken_;  ///< screen pixels of the controls and of this frame's labels
+  std::vector<Rect> taken_;     ///< screen pixels of the controls and of this frame's labels
+  bool controlsTaken_ = false;  ///< sought only once a label is to be placed
 };
 
 }  // namespace skyrend

@@ -47,9 +47,10 @@ void RespawnPrompt::SlowUpdate() {
   if (vehicle) why_ = whyLost(*vehicle);
   if (reason) reason->setText(why_);
   const bool outOfTheFight = hasSpawned_ && lost;
-  // The lost vehicle's notices, its last and those of its wreck, are no longer the pilot's.
-  if (const Ref<StatusLine> notices = Scene::first<StatusLine>(); notices && outOfTheFight) {
-    notices->Clear();
+  // The lost vehicle's notices, its last and those of its wreck, are no longer the pilot's. The
+  // status line is sought only then: finding it walks the whole scene.
+  if (outOfTheFight) {
+    if (const Ref<StatusLine> notices = Scene::first<StatusLine>()) notices->Clear();
   }
   panel->setActive(outOfTheFight && !countdown->active());
 }
