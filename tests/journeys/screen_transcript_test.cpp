@@ -3,6 +3,7 @@
 
 #include "engine/loop/screen_transcript.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -77,6 +78,30 @@ TEST(Journey, TheScreenFileShowsTheHudAtTheTopAndTheHorizonBelowARaisedNose) {
   ASSERT_TRUE(horizon) << "the horizon is not in the file";
   EXPECT_NEAR(horizon->x, 0, 2) << "the wings are level on the runway";
   EXPECT_GT(horizon->y, screen.y / 2) << "with the nose up the horizon lies below the middle";
+}
+
+/// A pilot who lands by the screen lines up on the runway as he sees it: at the start of a take-off
+/// it runs from under the nose straight ahead, up the middle of the picture.
+TEST(Journey, TheScreenFileShowsTheRunwayRunningAheadFromUnderTheNose) {
+  Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
+  battle.wait(2);
+  const TempFolder folder;
+  std::optional<std::array<Vec2, 2>> runway;
+  for (const std::string& line : transcribe(folder)) {
+    if (!line.starts_with("line ") || !line.ends_with("\"runway\"")) continue;
+    std::istringstream words(line.substr(5));
+    std::array<Vec2, 2> ends;
+    words >> ends[0].x >> ends[0].y >> ends[1].x >> ends[1].y;
+    runway = ends;
+  }
+  ASSERT_TRUE(runway) << "the runway is not in the file";
+  const Vec2 screen = Screen::size();
+  const auto [nearer, farther] = *runway;
+  EXPECT_NEAR(farther.x, screen.x / 2, screen.x / 20) << "the far end lies ahead";
+  EXPECT_GT(nearer.y, farther.y + screen.y / 10) << "the near end is below the far one";
+  EXPECT_GT(farther.y, screen.y / 4) << "the far end lies near the horizon, not above it";
+  // Cut where it passes under the eye, the near end falls below the picture, not on its other side.
+  EXPECT_GT(nearer.y, screen.y / 2);
 }
 
 /// A pilot who flies by the screen aims by the lead circle as a player does, so the file must show

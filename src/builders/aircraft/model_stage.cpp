@@ -2,6 +2,7 @@
 #include "builders/aircraft/model/aircraft_model.h"
 #include "builders/aircraft/model/skin_painter.h"
 #include "engine/animation/animation_player.h"
+#include "engine/loop/seen_line.h"
 
 namespace skyrend {
 namespace {
@@ -61,6 +62,13 @@ void modelStage(AircraftBuild& build) {
     parts.clips.emplace_back(clip->name.view());
   }
   parts.skinMaterials = {std::string(kAircraftSkinName)};
+  if (!build.isDisplay()) {
+    // The wing from tip to tip, by which a person picks it out in the sky.
+    auto& wing = build.root.add<SeenLine>();
+    wing.what = "wing";
+    wing.from = -kRight * (build.sheet.span / 2);
+    wing.to = kRight * (build.sheet.span / 2);
+  }
   if (build.isDisplay()) {
     // It stands on its wheels, with the ground at its root.
     parts.model->setLocalPose(kUp * build.airframe.parkedHeight,

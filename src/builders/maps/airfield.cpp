@@ -2,6 +2,7 @@
 
 #include "builders/maps/drawing/lamp_row.h"
 #include "builders/maps/structures.h"
+#include "engine/loop/seen_line.h"
 #include "engine/math/noise.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -74,6 +75,11 @@ void addPaving(Object& field, float length) {
     addSlab(paving, area, kPavingTop);
   }
   MeshRenderer::addTo(paving, mesh, Library<Material>::get("materials/Paving")).castShadows = false;
+  // The runway's centre line, which a pilot lines up on.
+  auto& line = field.add<SeenLine>();
+  line.what = "runway";
+  line.from = {0, kPavingTop, -length / 2};
+  line.to = {0, kPavingTop, length / 2};
 }
 
 void addOutline(Mesh& mesh, Rect area, float width, Color color) {

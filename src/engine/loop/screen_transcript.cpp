@@ -1,5 +1,6 @@
 #include "engine/loop/screen_transcript.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,10 @@
 
 #include "engine/core.h"
 #include "engine/device/screen.h"
+#include "engine/loop/seen_line.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets.h"
 
@@ -50,12 +53,49 @@ std::optional<Vec2> horizon(const Camera& camera, float height) {
   return Vec2(bank, height - y);
 }
 
+bool carries(const Object& holder, const Object& eye) {
+  for (Ref<Object> above = eye.parent(); above; above = above->parent()) {
+    if (above.get() == &holder) return true;
+  }
+  return false;
+}
+
+/// A seen line's ends in the picture, the nearer first, from the top left; cut where it passes
+/// behind the eye. None if it lies wholly behind or off the picture, or is on the vehicle that
+/// carries the eye, from inside which it is no shape to pick out.
+std::optional<std::array<Vec2, 2>> drawn(const Camera& camera, const SeenLine& line, float height) {
+  const Object& eye = camera.object();
+  if (carries(line.object(), eye)) return std::nullopt;
+  const Vec3 ahead = eye.forward();
+  std::array ends{line.object().pointToWorld(line.from), line.object().pointToWorld(line.to)};
+  const auto depth = [&](Vec3 point) { return glm::dot(point - eye.position(), ahead); };
+  if (depth(ends[1]) < depth(ends[0])) std::swap(ends[0], ends[1]);
+  const float nearest = camera.nearClip + 1;
+  const float first = depth(ends[0]), second = depth(ends[1]);
+  if (second < nearest) return std::nullopt;
+  if (first < nearest) ends[0] += (ends[1] - ends[0]) * (nearest - first) / (second - first);
+  std::array<Vec2, 2> seen;
+  for (int i = 0; i < 2; ++i) {
+    const Vec3 at = camera.worldToScreen(ends[i]);
+    seen[i] = {at.x, height - at.y};
+  }
+  const Vec2 low = glm::min(seen[0], seen[1]), high = glm::max(seen[0], seen[1]);
+  if (high.x < 0 || high.y < 0 || low.x > Screen::size().x || low.y > height) return std::nullopt;
+  return seen;
+}
+
 void write(const std::string& path) {
   const float height = Screen::size().y;
   std::string lines = fmt::format("time {:.2f}\n", Clock::now());
   if (const Ref<Camera> camera = Camera::main()) {
     if (const std::optional<Vec2> seen = horizon(*camera, height)) {
       lines += fmt::format("horizon {:.1f} {:.0f}\n", seen->x, seen->y);
+    }
+    for (const Ref<SeenLine> line : Scene::all<SeenLine>()) {
+      if (const auto ends = drawn(*camera, *line, height)) {
+        lines += fmt::format("line {:.0f} {:.0f} {:.0f} {:.0f} {}\n", (*ends)[0].x, (*ends)[0].y,
+                             (*ends)[1].x, (*ends)[1].y, oneLine(line->what));
+      }
     }
   }
   for (const Overlay::Written& label : Overlay::written()) {

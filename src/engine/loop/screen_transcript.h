@@ -8,6 +8,7 @@ namespace skyrend {
 ///
 ///     time SECONDS                     of the game's clock
 ///     horizon BANK_DEGREES Y           where the horizon crosses the middle column, from the top
+///     line X1 Y1 X2 Y2 "WHAT"          a seen line's ends, the nearer first: a "runway", a "wing"
 ///     label X Y "TEXT"                 a marker's or the HUD's label, its middle from the top left
 ///     text X Y "TEXT"                  a caption of the UI
 ///     picture X Y WIDTH "NAME"         a picture of the UI by its object's name, such as a sight
