@@ -205,6 +205,8 @@ template <class Class, class... Clauses>
 bool declareType(Name name) {
   ComponentType& type = ComponentType::declare(name);
   registeredType<Class> = &type;
+  static_assert(alignof(Class) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                "the pool of components aligns no further");
   if constexpr (std::is_default_constructible_v<Class>) {
     type.create = []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); };
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/scene/component_pool.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scheduler.h"
 
@@ -11,6 +12,10 @@ namespace skyrend {
 Component::~Component() {
   if (listedIn_ != 0) LifeCycle::instance().unlist(*this);
 }
+
+void* Component::operator new(std::size_t size) { return ComponentPool::take(size); }
+
+void Component::operator delete(void* place, std::size_t size) { ComponentPool::give(place, size); }
 
 std::string Component::describe() const { return object_->describe() + ":" + type_->name.str(); }
 

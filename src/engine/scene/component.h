@@ -17,6 +17,10 @@ class Component : public Entity {
  public:
   ~Component() override;
 
+  // From the blocks of components of its size (component_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* place, std::size_t size);
+
   Object& object() const { return *object_; }
   const ComponentType& type() const { return *type_; }
   std::string describe() const override;
