@@ -128,12 +128,15 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// his tail instead of running, and of 192 fights at 3000, 4500 and 6000 m against one or two Zeros
 /// or A5Ms, one ended in a kill. Rookies are the easiest: trained, veteran, ace or mixed pilots,
 /// none in sixteen. The free fighters of other nations turn better and carry more guns: choosing
-/// Britain, the Hurricane Mk-1 at 1000 m brings down a lone Bf 109F in 32 fights of 64 (at the
-/// panel's 2000 m in 25 to 33 of 64, as the taps before it change his luck, and over the Battle of
-/// Britain's map in 64 of 128), though the Bf 109F is the faster and draws away from a tail chase;
-/// two of them, or one Bf 109E, in 11 of 32, and under realistic rules 8 of 32. The I-16 for the
-/// USSR brings down a Bf 109E in 21 of 48. Half is no clear majority, so it does not run by
-/// default; the set-up is the likeliest a newcomer finds.
+/// Britain, the Hurricane Mk-1 at 1000 m against a lone Bf 109F is the likeliest a newcomer finds
+/// (two of them, or one Bf 109E, came down in 11 fights of 32, and the I-16 for the USSR brings
+/// down a Bf 109E in 21 of 48). The Bf 109F is the faster and draws away from a tail chase, so the
+/// chance is in the first long bursts: laying the sight on the gunsight's lead circle and firing
+/// from 700 m, he brings it down in 69 fights of 128 (from 550 m in 28 of 64, and without the
+/// circle in 32 of 64). From 800 m it would be 79 of 128, but the dogfight lesson's fighters then
+/// outlast him. Lagging the enemy's turn until 300 m off, or closing the throttle when coming up
+/// fast inside 300 m, brought it down to 25 of 64. Little more than half is no clear majority, so
+/// it does not run by default.
 TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(

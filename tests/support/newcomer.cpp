@@ -134,7 +134,7 @@ Ref<Object> Newcomer::nearestEnemyAircraft() {
 }
 
 void Newcomer::attack(TestPilot& pilot, Object& enemy) {
-  constexpr float kBestRange = 200, kLongestShot = 550;  // m
+  constexpr float kBestRange = 200, kLongestShot = 700;  // m
   constexpr float kChaseRange = 900;                     // m
   constexpr float kLongestBurst = 1.5f;                  // s
   // m that he takes for their size. A single-engined bomber spans little more than a fighter:

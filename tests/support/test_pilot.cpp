@@ -2,6 +2,8 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/cockpit/sensors/sim_range_display.h"
+#include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/core/global.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
@@ -164,7 +166,24 @@ void TestPilot::flyCourse() {
   }
 }
 
+std::optional<Vec3> TestPilot::leadCircle() const {
+  const auto lead = object().getBelow<SimBulletLeadCalc>(Search::All);
+  if (!lead || !lead->object().active() || !lead->tAimPoint || !lead->tAimPoint->active())
+    return std::nullopt;
+  if (!lead->rangeDisplay || lead->rangeDisplay->tLockedTarget.get() != target_.get())
+    return std::nullopt;
+  return lead->tAimPoint->position();
+}
+
 Vec3 TestPilot::aimPoint() const {
+  // The circle that the gunsight draws he lays the sight on, and misjudges by less than a lead
+  // of his own reckoning.
+  constexpr float kReadsTheCircle = 3;  // times less misjudged
+  if (const std::optional<Vec3> circle = leads_ && clumsy_ ? leadCircle() : std::nullopt) {
+    const Vec3 point = object().directionToLocal(*circle - object().position());
+    const float off = misjudged_ / kReadsTheCircle;
+    return off == 0 ? point : fromEuler(off / 3, off / 2, 0) * point;
+  }
   const Vec3 way = target_->position() - object().position();
   const Ref<Body> body = target_->getAbove<Body>();
   const Vec3 closing = (body ? body->velocity : Vec3()) - state_->vFuseGndSpeed;

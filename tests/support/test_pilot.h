@@ -75,6 +75,8 @@ class TestPilot final : public Component {
   void onStep() override;
   void onDestroy() override { hands_.letGo(); }
   Vec3 aimPoint() const;
+  /// Where the gunsight draws the lead for this target, if it draws it.
+  std::optional<Vec3> leadCircle() const;
   void aim();
   /// Reads how the enemy he follows turns, as an eye does: smoothed, and a moment late.
   void judgeTurn(const Body& quarry);
