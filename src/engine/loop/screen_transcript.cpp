@@ -101,6 +101,10 @@ void write(const std::string& path) {
   for (const Overlay::Written& label : Overlay::written()) {
     const Vec2 middle = label.ink.center();  // a painter counts from the top left already
     lines += fmt::format("label {:.0f} {:.0f} {}\n", middle.x, middle.y, oneLine(label.text));
+    // On a line of its own, which a reader that knows only the label passes over.
+    const auto byte = [](float channel) { return roundToInt(clamp01(channel) * 255); };
+    lines += fmt::format("colour #{:02x}{:02x}{:02x}\n", byte(label.color.r), byte(label.color.g),
+                         byte(label.color.b));
   }
   for (const Ref<Box> box : std::vector(Ui::layOut())) {
     const Placement& placed = box->placement();

@@ -32,7 +32,7 @@ std::int64_t Overlay::pass() { return passes; }
 
 void Overlay::label(Rect rect, std::string_view text, const TextStyle& style) {
   if (collectedLabels) {
-    collectedLabels->push_back({std::string(text), inkOf(rect, text, style)});
+    collectedLabels->push_back({std::string(text), inkOf(rect, text, style), style.color});
   } else {
     painter().text(rect, text, style);
   }

@@ -30,7 +30,8 @@ class Overlay {
   static std::vector<std::string> labels();
   struct Written {
     std::string text;
-    Rect ink;  ///< where its lines lie
+    Rect ink;     ///< where its lines lie
+    Color color;  ///< of its letters, which tell a friend's mark from a foe's
   };
   /// The same, with the place of each.
   static std::vector<Written> written();

@@ -73,6 +73,8 @@ TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
   Scene::runFor(9);
   EXPECT_EQ(join(Overlay::labels(), "|"), " (1 . 50nm)");
   EXPECT_EQ(labels(), "");
+  // A person tells a foe's mark from a friend's by its colour, and so does the screen file.
+  EXPECT_EQ(Overlay::written().at(0).color, Color::hex(0xff5c4a));
 }
 
 TEST(Hud, AMarkHidesNoRangeOfAnotherBelowIt) {
