@@ -79,7 +79,7 @@ void* ComponentPool::take(std::size_t size) {
 
 void ComponentPool::give(void* place, std::size_t size) {
   if (!place) return;
-  if (!kPooled || size > kLargest) return ::operator delete(place, size);
+  if (!kPooled || size > kLargest) return ::operator delete(place);
   sizeClasses()[rounded(size) / kGrain].give(place);
 }
 
