@@ -34,7 +34,7 @@ void Component::rest(Callback callback) { LifeCycle::instance().listOf(callback)
 
 void Component::wake(Callback callback) {
   const bool startedIfItMust = started_ || !(type_->callbacks & kOnStart);
-  if (running_ && startedIfItMust) LifeCycle::instance().listOf(callback).enlist(*this);
+  if (running_ && startedIfItMust) LifeCycle::instance().listOf(callback).rejoin(*this);
 }
 
 void Component::callAfter(Name method, float delay) { repeat(method, delay, 0); }

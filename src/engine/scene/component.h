@@ -96,8 +96,9 @@ class Component : public Entity {
   /// callback has nothing to do in most frames, and the list would fetch each of them in every
   /// frame only to learn that.
   void rest(Callback callback);
-  /// Takes its place in that list again from the list's next run, which may be in this frame. It
-  /// does nothing before the component has started or while it is not running.
+  /// Takes its place in that list again: in the list's run that is under way if the run has not
+  /// yet passed its place, or else from the list's next run, which may be in this frame. It does
+  /// nothing before the component has started or while it is not running.
   void wake(Callback callback);
 
   /// When its object is first active, even if the component is disabled.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <stdexcept>
 
 namespace skyrend {
@@ -27,6 +28,17 @@ void CallbackList::enlist(Component& component) {
   newcomers_.push_back({component.rank_, &component});
 }
 
+void CallbackList::rejoin(Component& component) {
+  if (!inRun_ || component.rank_ <= runningRank_) return enlist(component);
+  if (!(component.type_->callbacks & kind_) || (component.listedIn_ & kind_)) return;
+  component.listedIn_ |= kind_;
+  component.placeInLists_[index_] = kWaiting;
+  const auto ahead = joiners_.begin() + static_cast<std::ptrdiff_t>(nextJoiner_);
+  const auto place =
+      std::ranges::upper_bound(ahead, joiners_.end(), component.rank_, {}, &Entry::rank);
+  joiners_.insert(place, {component.rank_, &component});
+}
+
 void CallbackList::remove(Component& component) {
   if (!(component.listedIn_ & kind_)) return;
   component.listedIn_ &= ~kind_;
@@ -36,6 +48,8 @@ void CallbackList::remove(Component& component) {
   const std::uint32_t place = component.placeInLists_[index_];
   if (place < entries_.size() && isIt(entries_[place])) {
     entries_[place].component = nullptr;
+  } else if (const auto joiner = std::ranges::find_if(joiners_, isIt); joiner != joiners_.end()) {
+    joiner->component = nullptr;
   } else if (std::erase_if(newcomers_, isIt) == 0) {
     // Admitted in this run and not yet visited, or behind newcomers that were admitted before it.
     for (Entry& entry : entries_) {
@@ -55,12 +69,14 @@ void CallbackList::admitNewcomers() {
 void CallbackList::run() {
   admitNewcomers();
   inRun_ = true;
+  runningRank_ = 0;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     // In a large battle most components have left the cache since their last turn.
     constexpr std::size_t kAhead = 6;
     if (i + kAhead < entries_.size()) prefetch(entries_[i + kAhead].component);
     const Entry entry = entries_[i];
+    if (nextJoiner_ != joiners_.size()) visitJoinersBefore(entry.rank);
     Component* component = entry.component;
     if (!component) continue;
     if (!component->running_) {
@@ -73,10 +89,37 @@ void CallbackList::run() {
     if (place != kept) place = static_cast<std::uint32_t>(kept);
     if (kept != i) entries_[kept] = entry;
     ++kept;
+    runningRank_ = entry.rank;
     component->guarded([&] { (component->*callback_)(); });
   }
+  visitJoinersBefore(std::numeric_limits<std::uint64_t>::max());
   entries_.resize(kept);
+  keepJoiners();
   inRun_ = false;
+}
+
+void CallbackList::visitJoinersBefore(std::uint64_t rank) {
+  // Not by reference: a callback may wake another, and the vector may grow under it.
+  while (nextJoiner_ < joiners_.size() && joiners_[nextJoiner_].rank < rank) {
+    const Entry joiner = joiners_[nextJoiner_++];
+    Component* component = joiner.component;
+    if (!component) continue;
+    if (!component->running_) {
+      component->listedIn_ &= ~kind_;
+      joiners_[nextJoiner_ - 1].component = nullptr;
+      continue;
+    }
+    runningRank_ = joiner.rank;
+    component->guarded([&] { (component->*callback_)(); });
+  }
+}
+
+void CallbackList::keepJoiners() {
+  for (const Entry& joiner : joiners_) {
+    if (joiner.component) newcomers_.push_back(joiner);
+  }
+  joiners_.clear();
+  nextJoiner_ = 0;
 }
 
 LifeCycle& LifeCycle::instance() {

@@ -19,6 +19,9 @@ class CallbackList {
 
   /// If it overrides the callback. It takes part from the next run until it is found not running.
   void enlist(Component& component);
+  /// Enlists a component that rested. Woken in a run that has not yet reached its rank, it has its
+  /// turn in that run, as it would have had if it had never rested.
+  void rejoin(Component& component);
   /// Of a component that is being freed or that rests. It may be the one that the list is
   /// calling.
   void remove(Component& component);
@@ -31,12 +34,18 @@ class CallbackList {
   };
 
   void admitNewcomers();
+  void visitJoinersBefore(std::uint64_t rank);
+  void keepJoiners();
 
   Callback kind_;
   int index_;  ///< of its place in `Component::placeInLists_`
   void (Component::*callback_)();
   std::vector<Entry> entries_;
   std::vector<Entry> newcomers_;
+  /// Woken in this run ahead of its place, by rank; those before `nextJoiner_` have had their turn.
+  std::vector<Entry> joiners_;
+  std::size_t nextJoiner_ = 0;
+  std::uint64_t runningRank_ = 0;  ///< of the entry whose callback is running
   bool inRun_ = false;
 };
 

@@ -66,9 +66,16 @@ void WeaponsManager::onStart() {
   ReLoad();
 }
 
+// A computer's manager never holds a button, as its pilot triggers the guns itself: hundreds of
+// them in a battle leave the frame's list until a button is pressed.
 void WeaponsManager::onFrame() {
+  if (!fire && !fireCannon) return rest(kOnFrame);
   if (fire) triggerSelected();
   if (fireCannon) triggerCannon();
+}
+
+void WeaponsManager::onFieldsChanged() {
+  if (fire || fireCannon) wake(kOnFrame);
 }
 
 void WeaponsManager::onDestroy() {
@@ -133,6 +140,7 @@ void WeaponsManager::FireWeapon(int index) {
   if (!hasIndex(index)) return;
   currentWeaponIndex = index;
   fire = true;
+  wake(kOnFrame);
   triggerSelected();
 }
 
@@ -143,6 +151,7 @@ void WeaponsManager::StopWeapon(int index) {
 
 void WeaponsManager::FireWeaponCannon() {
   fireCannon = true;
+  wake(kOnFrame);
   triggerCannon();
 }
 

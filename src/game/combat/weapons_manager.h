@@ -44,6 +44,8 @@ class WeaponsManager final : public Component {
   void ReLoad();
   void SetAIAircraft() { isAI = true; }
 
+  void onFieldsChanged() override;
+
  private:
   void onCreate() override;
   void onEnable() override;

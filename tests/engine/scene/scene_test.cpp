@@ -322,6 +322,28 @@ TEST_F(Family, ARestingComponentIsPassedByUntilItWakesOrIsEnabledAndThenRunsInIt
   middle.setEnabled(true);
   EXPECT_EQ(framesOfNext(1 / 60.f), "a.frame b.frame c.frame d.frame ");
 
+  // Woken during the frames' run, it has its turn in that run unless the run has passed it.
+  Tracer& first = tracer;
+  Tracer& woken = *c.get<Tracer>();
+  Tracer& last = *d.get<Tracer>();
+  struct Case {
+    Tracer* waker;
+    Tracer* sleeper;  ///< sends it back to rest after the wake, if any
+    const char* frames;
+  };
+  for (const Case& each : {Case{&first, nullptr, "a.frame b.frame c.frame d.frame "},
+                           Case{&last, nullptr, "a.frame b.frame d.frame "},
+                           Case{&first, &middle, "a.frame b.frame d.frame "}}) {
+    woken.restFrom(kOnFrame);
+    each.waker->when["frame"] = [&] { woken.wakeFor(kOnFrame); };
+    if (each.sleeper) each.sleeper->when["frame"] = [&] { woken.restFrom(kOnFrame); };
+    EXPECT_EQ(framesOfNext(1 / 60.f), each.frames) << each.waker->object().name();
+    each.waker->when.erase("frame");
+    if (each.sleeper) each.sleeper->when.erase("frame");
+    woken.wakeFor(kOnFrame);
+    EXPECT_EQ(framesOfNext(1 / 60.f), "a.frame b.frame c.frame d.frame ");
+  }
+
   // One that joined in this frame rests before its turn.
   Tracer& late = d.addChild("late").add<Tracer>();
   late.traceFrames = true;
