@@ -10,6 +10,7 @@
 namespace skyrend {
 
 class Joint;
+class WheelCollider;
 
 struct ContactPoint {
   Vec3 position;
@@ -54,6 +55,18 @@ class JointListener {
 
  protected:
   ~JointListener() = default;
+};
+
+/// On a wheel's object. A wheel that hangs off the ground without turning shows nothing new from
+/// step to step, and one that watches it may rest until this is heard.
+class WheelListener {
+ public:
+  /// When such a wheel touches the ground or turns, and when the wheel is enabled. Heard during
+  /// the step, as the wheel is carried: it may take note, and change nothing in the world.
+  virtual void onWheelStirred(WheelCollider& wheel) = 0;
+
+ protected:
+  ~WheelListener() = default;
 };
 
 }  // namespace skyrend

@@ -1,6 +1,7 @@
 #include "engine/physics/wheel_collider.h"
 
 #include "engine/content/registration.h"
+#include "engine/physics/listeners.h"
 #include "engine/physics/world/physics_world.h"
 #include "engine/scene/clock.h"
 
@@ -43,7 +44,22 @@ void WheelCollider::shiftOrigin(Vec3 offset) {
   if (hit_) hit_->point += offset;
 }
 
+void WheelCollider::onEnable() {
+  Collider::onEnable();
+  tellStirred();
+}
+
+void WheelCollider::tellStirred() {
+  object().notify<WheelListener>([&](WheelListener& listener) { listener.onWheelStirred(*this); });
+}
+
 void WheelCollider::carry(Body& body, int wheelCount) {
+  const bool wasStill = still();
+  rollOrHang(body, wheelCount);
+  if (wasStill && !still()) tellStirred();
+}
+
+void WheelCollider::rollOrHang(Body& body, int wheelCount) {
   const Vec3 up = object().up();
   const float reach = kHeadroom + travel + radius;
   angle_ = wrap(angle_ + spin_ * kStep * kRadToDeg, 360);

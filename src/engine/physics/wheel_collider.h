@@ -45,8 +45,13 @@ class WheelCollider final : public Collider {
   /// Adds this step's forces to the body, which stands on `wheelCount` wheels.
   void carry(Body& body, int wheelCount);
   void shiftOrigin(Vec3 offset);
+  void onEnable() override;
 
  private:
+  /// Off the ground and not turning.
+  bool still() const { return !hit_ && spin_ == 0; }
+  void tellStirred();
+  void rollOrHang(Body& body, int wheelCount);
   float driveTorque() const { return brakeTorque > 0 ? 0 : motorTorque; }
   void spinFreely();
   float springForce(float share, float sinkRate) const;

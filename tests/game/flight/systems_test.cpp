@@ -25,6 +25,7 @@
 #include "game/flight/systems/sim_fuel_consumption.h"
 #include "game/flight/systems/sim_fuel_drop_tank.h"
 #include "game/flight/systems/sim_landing_gear.h"
+#include "game/flight/systems/suspension_animator.h"
 #include "support/airfield.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
@@ -138,6 +139,53 @@ TEST_F(AircraftSystems, TheModelShowsWhatTheStickAsks) {
   const Ref<WheelCollider> wheel = aircraft->findDescendant("LeftWheel")->get<WheelCollider>();
   const Ref<Object> tyre = aircraft->findDescendant("LeftTyre");
   EXPECT_NEAR(tyre->position().y, wheel->radius, 0.03) << "the tyre should stand on the ground";
+}
+
+int wheelsFeltOnTheGround(const Object& aircraft) {
+  int felt = 0;
+  for (const Ref<SuspensionAnimator> wheel : aircraft.allBelow<SuspensionAnimator>()) {
+    felt += wheel->isTouchDown && wheel->suspensionOutput > 0;
+  }
+  return felt;
+}
+
+// A wheel that hangs still or is stowed shows nothing until it touches the ground or comes down.
+TEST_F(AircraftSystems, AWheelThatHungStillInTheAirFeelsTheGround) {
+  fly();
+  part<SimLandingGear>().maxLandingGearSpeed = 1000;
+  tap("tapGear");
+  Scene::runFor(6);
+  ASSERT_TRUE(part<SimLandingGear>().isGearDown);
+  pilot->holdStick({});
+  aircraft->setPosition({aircraft->position().x, 3, aircraft->position().z});
+  aircraft->setRotation(fromEuler(0, 0, 0));
+  aircraft->get<Body>()->velocity = {};
+  EXPECT_TRUE(runUntil([&] { return wheelsFeltOnTheGround(*aircraft) == 3; }, 3));
+}
+
+TEST_F(AircraftSystems, AStowedWheelThatComesDownOnTheGroundFeelsIt) {
+  park("UK_SPIT_MK1A");
+  ASSERT_EQ(wheelsFeltOnTheGround(*aircraft), 3);
+  tap("tapGear");
+  Scene::runFor(6);
+  EXPECT_EQ(wheelsFeltOnTheGround(*aircraft), 0);
+  tap("tapGear");
+  // The main wheels lift it off its belly, and the tail may hang.
+  EXPECT_TRUE(runUntil([&] { return wheelsFeltOnTheGround(*aircraft) >= 2; }, 6));
+}
+
+TEST_F(AircraftSystems, AWheelSwitchedOnWhereItStandsFeelsTheGroundAtOnce) {
+  park();
+  const std::vector<Ref<SuspensionAnimator>> wheels = aircraft->allBelow<SuspensionAnimator>();
+  for (const Ref<SuspensionAnimator> wheel : wheels) {
+    wheel->wheelSoundEffect = nullptr;  // or its rolling would take minutes to die away
+    wheel->wc->setEnabled(false);
+  }
+  Scene::runFor(0.5f);
+  ASSERT_EQ(wheelsFeltOnTheGround(*aircraft), 0);
+  for (const Ref<SuspensionAnimator> wheel : wheels) wheel->wc->setEnabled(true);
+  Scene::runFor(0.1f);
+  EXPECT_EQ(wheelsFeltOnTheGround(*aircraft), 2) << "the main wheels, under an aircraft that sank";
 }
 
 TEST_F(AircraftSystems, ACraterTakesTheWheelsAndTheRestCarriesOn) {

@@ -33,6 +33,11 @@ void SuspensionAnimator::onStart() {
 }
 
 void SuspensionAnimator::onFrame() {
+  follow();
+  if (hangsStill()) rest(kOnFrame);
+}
+
+void SuspensionAnimator::follow() {
   if (!wc || !wc->running()) {
     suspensionOutput = 0;
     return hang();
@@ -52,6 +57,21 @@ void SuspensionAnimator::onFrame() {
     wheelRenderer->rotate((spinAround_right ? kRight : kUp) * degrees);
   }
 }
+
+// Most wheels of a battle are in the air, or stowed: a frame of theirs would only write what is
+// already there, until the wheel says that it has touched the ground, turned or been enabled.
+bool SuspensionAnimator::hangsStill() const {
+  const bool heard = !wc || &wc->object() == &object();
+  const bool still = !wc || !wc->running() || (!wc->grounded() && wc->rpm() == 0);
+  const bool silent = !wheelSoundEffect || wheelSoundEffect->volume() == 0;
+  return heard && still && silent && suspensionOutput == 0 && !isTouchDown;
+}
+
+void SuspensionAnimator::onWheelStirred(WheelCollider& wheel) {
+  if (&wheel == wc.get()) wake(kOnFrame);
+}
+
+void SuspensionAnimator::onFieldsChanged() { wake(kOnFrame); }
 
 void SuspensionAnimator::onDestroy() {
   if (aircraft && aircraft->running()) aircraft->broadcast("LandingGearFailed");

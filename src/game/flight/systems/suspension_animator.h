@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/listeners.h"
 #include "engine/scene/component.h"
 
 namespace skyrend {
@@ -12,7 +13,7 @@ class WheelCollider;
 /// On each wheel of an aircraft: measures its travel, shakes it by the ground it rolls on, breaks
 /// it off under too hard a shock, and makes its sounds. A source on its own object is the
 /// touchdown.
-class SuspensionAnimator final : public Component {
+class SuspensionAnimator final : public Component, public WheelListener {
  public:
   Ref<SimAircraft> aircraft;  ///< none on another peer's aircraft
   Ref<WheelCollider> wc;
@@ -29,15 +30,21 @@ class SuspensionAnimator final : public Component {
 
   void SetRemoteMode() { isRemote = true; }
 
+  void onFieldsChanged() override;
+  void onWheelStirred(WheelCollider& wheel) override;
+
  private:
   void onStart() override;
   void onFrame() override;
   void onDestroy() override;
+  /// The wheel's travel, shocks, spin and sounds of this frame.
+  void follow();
   void LateStart() { act = true; }
   void DestroyWheel();
   void roll(Name surface);
   float shockFrom(Name surface);
   void hang();
+  bool hangsStill() const;
 
   Ref<Body> rig;
   Ref<AudioSource> touchdownSound;
