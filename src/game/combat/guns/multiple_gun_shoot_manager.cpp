@@ -35,10 +35,16 @@ void MultipleGunShootManager::onStart() {
 
 void MultipleGunShootManager::onFrame() {
   // The loop is heard until a shot is overdue.
-  if (continous_sound && sound_ && sinceShot_ > shotInterval()) sound_->mute = true;
+  const bool overdue = sinceShot_ > shotInterval();
+  if (continous_sound && sound_ && overdue) sound_->mute = true;
   sinceShot_ += Clock::delta();
   if (count == 0 && GlobalNetwork::isUnlimitedCannon && !isRemote && !isAI) beginUnlimitedReload();
+  // A computer's set or a copy, overdue, waits for nothing but its next shot, which the gate lets
+  // through however much longer it has waited: hundreds of them leave the frame's list until then.
+  if (overdue && (isRemote || isAI)) rest(kOnFrame);
 }
+
+void MultipleGunShootManager::onFieldsChanged() { wake(kOnFrame); }
 
 void MultipleGunShootManager::Trigger(std::optional<int> index) {
   TriggerCannon(index);
@@ -60,6 +66,7 @@ void MultipleGunShootManager::TriggerByAIGunner() {
 bool MultipleGunShootManager::passRateGate() {
   if (sinceShot_ + kGateTolerance < shotInterval()) return false;
   sinceShot_ = 0;
+  wake(kOnFrame);
   return true;
 }
 

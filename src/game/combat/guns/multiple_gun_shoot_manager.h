@@ -25,6 +25,7 @@ class MultipleGunShootManager final : public Weapon {
   void ReplyWithDesc();
 
   float shotInterval() const { return 60 / fireRatePerMinute; }  ///< s
+  void onFieldsChanged() override;
 
  private:
   void onCreate() override;
