@@ -1,3 +1,4 @@
+#include "engine/animation/animation_player.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/animation_mixer.h"
 #include "game/flight/engines/contrail_control.h"
+#include "game/flight/engines/sim_prop_animation.h"
 #include "game/flight/engines/sim_prop_thrust.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"
@@ -341,6 +343,34 @@ TEST_F(AircraftSystems, AStruckPropellerStopsDeadAndARepairStartsIt) {
   engine.broadcast("RePair");
   Scene::runFor(3);
   EXPECT_GT(engine.enginePercent, 0.7);
+}
+
+TEST_F(AircraftSystems, ThePropellerTurnsWithItsEngineOnWhicheverPlayerItIsGiven) {
+  fly();
+  SimPropAnimation& propeller = part<SimPropAnimation>();
+  const auto spinSpeed = [&](AnimationPlayer& player, Name clip) {
+    return player.find(clip)->speed() / propeller.propAnimationFactor;
+  };
+  EXPECT_GT(propeller.propRPM, propeller.propMaxRenderStaticRPM);
+  EXPECT_FLOAT_EQ(spinSpeed(*propeller.propAnimation, propeller.propAnimationClip),
+                  propeller.propRPM);
+
+  // A new player, whose clip has another name: the old one is left at its last speed.
+  AnimationPlayer& old = *propeller.propAnimation;
+  const Name oldClip = propeller.propAnimationClip;
+  const float oldSpeed = old.find(oldClip)->speed();
+  Object& hub = Scene::create("SpareHub");
+  hub.addChild("Blade");
+  AnimationPlayer& spare = hub.add<AnimationPlayer>();
+  auto spin = std::make_shared<AnimationClip>("SpareSpin", 1, ClipEnd::Loop);
+  spin->track("Blade").turn({}, kForward, 0, 360, 0, 1);
+  spare.clips = {spin};
+  propeller.propAnimation = spare;
+  propeller.propAnimationClip = Name("SpareSpin");
+  pilot->hold({.height = 2000, .heading = 90});
+  Scene::runFor(1);
+  EXPECT_FLOAT_EQ(spinSpeed(spare, Name("SpareSpin")), propeller.propRPM);
+  EXPECT_EQ(old.find(oldClip)->speed(), oldSpeed);
 }
 
 TEST_F(AircraftSystems, NearItsLimitItFluttersAndWarns) {

@@ -131,8 +131,12 @@ std::optional<Vec3> findTunnelling(const Cluster& cluster, const ClusterTree& tr
   constexpr float kClearance = 0.9f;  // of its thickness: it touches, and is pushed the right way
   const Fixture* core = cluster.core();
   if (!core) return std::nullopt;
-  const Vec3 end = core->center();
-  const Vec3 travel = end - cluster.motion()->poseBefore().toWorld(core->boundsInCluster.center());
+  // Both ends from the body's own exact poses: its collider's object, a part of the airframe,
+  // is not fetched, and a body at rest has travelled nowhere at all.
+  const Motion& motion = *cluster.motion();
+  const Vec3 middle = core->boundsInCluster.center();
+  const Vec3 end = motion.pose().toWorld(middle);
+  const Vec3 travel = end - motion.poseBefore().toWorld(middle);
   // Bullet keeps what travels slowly out of most things; but a thin piece that sinks into the land
   // as far as its middle meets only the far side of the land's surface, and falls on through.
   const bool slow = length(travel) < core->shape->thickness() / 2;

@@ -72,11 +72,13 @@ void DogFight_AI_JobSystem::onFrame() {
   traffic_.clear();
   const auto gather = [this](const DogFight_AI& pilot, Slot& slot) {
     observe(pilot, slot);
-    traffic_.add({pilot.object().position(), pilot.myRigid->velocity});
+    slot.position = pilot.object().position();
+    traffic_.add({slot.position, pilot.myRigid->velocity});
   };
   const auto sort = [this] { traffic_.sort(); };
+  // The work may run on the worker threads, which must not touch the scene.
   const auto work = [this](const DogFight_AI& pilot, Slot& slot) {
-    findNeighbour(pilot.object().position(), slot);
+    findNeighbour(slot.position, slot);
     RunSim(pilot, slot);
   };
   pilots_.run(gather, sort, work, handOverAim);

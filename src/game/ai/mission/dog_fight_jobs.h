@@ -22,6 +22,7 @@ class DogFight_AI_JobSystem final : public Component {
     float airspeed = 0, stallSpeed = 0;  ///< m/s
     float topSpeedKmh = 0;
     float time = 0;  ///< s
+    Vec3 position;   ///< m, his own
     /// Of the nearest other pilot of the system, from this one; none if it is far off.
     std::optional<Vec3> toNeighbour;
     Vec3 neighbourVelocity;  ///< m/s

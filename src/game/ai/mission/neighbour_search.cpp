@@ -15,12 +15,15 @@ glm::ivec3 cubeOf(Vec3 position) {
 }
 
 /// In order of x, then y, then z; the grid's cubes are numbered well within each part's range.
-std::uint64_t keyOf(int x, int y, int z) {
-  constexpr int kBits = 21;
+constexpr int kBits = 21;
+std::uint64_t partOf(int value) {
   constexpr std::int64_t kMiddle = std::int64_t{1} << (kBits - 1);
-  const auto part = [](int value) { return static_cast<std::uint64_t>(value + kMiddle); };
-  return part(x) << (2 * kBits) | part(y) << kBits | part(z);
+  return static_cast<std::uint64_t>(value + kMiddle);
 }
+std::uint64_t keyOf(int x, int y, int z) {
+  return partOf(x) << (2 * kBits) | partOf(y) << kBits | partOf(z);
+}
+std::uint64_t zPartOf(std::uint64_t key) { return key & ((std::uint64_t{1} << kBits) - 1); }
 
 }  // namespace
 
@@ -63,18 +66,21 @@ std::optional<NeighbourSearch::Traffic> NeighbourSearch::nearestTo(Vec3 position
   int best = -1;
   float nearest = kWatched;
   const glm::ivec3 cube = cubeOf(position);
+  const std::uint64_t nearZ = partOf(cube.z - 1), farZ = partOf(cube.z + 1);
   for (int x = cube.x - 1; x <= cube.x + 1; ++x) {
-    for (int y = cube.y - 1; y <= cube.y + 1; ++y) {
-      // The three cubes of a column have keys in a row.
-      const std::uint64_t first = keyOf(x, y, cube.z - 1), last = keyOf(x, y, cube.z + 1);
-      auto at = std::ranges::lower_bound(cells_, first, {}, &Cell::key);
-      for (; at != cells_.end() && at->key >= first && at->key <= last; ++at) {
-        const float apart = away(at->pilot);
-        if (apart == 0 || apart > nearest) continue;
-        if (apart == nearest && (best < 0 || at->pilot > best)) continue;
-        nearest = apart;
-        best = at->pilot;
-      }
+    // The nine cubes of a slab lie in three columns, whose keys follow each other with those of
+    // other cubes between: one search finds the slab, and a walk passes by the others.
+    const std::uint64_t first = keyOf(x, cube.y - 1, cube.z - 1);
+    const std::uint64_t last = keyOf(x, cube.y + 1, cube.z + 1);
+    auto at = std::ranges::lower_bound(cells_, first, {}, &Cell::key);
+    for (; at != cells_.end() && at->key <= last; ++at) {
+      const std::uint64_t z = zPartOf(at->key);
+      if (z < nearZ || z > farZ) continue;
+      const float apart = away(at->pilot);
+      if (apart == 0 || apart > nearest) continue;
+      if (apart == nearest && (best < 0 || at->pilot > best)) continue;
+      nearest = apart;
+      best = at->pilot;
     }
   }
   return best < 0 ? std::nullopt : std::optional(traffic_[best]);

@@ -20,9 +20,16 @@ void SimPropAnimation::onFrame() {
   const bool seized = propEngine->engineDestroyed;
   propRPM = propEngine->engineRPM + (seized ? 0 : aircraft->fwdGndspeed * kWindmilling);
   showAsDisc(!seized && propRPM > propMaxRenderStaticRPM, propSpinRender, propStaticRender);
-  if (ClipState* spin = propAnimation->find(propAnimationClip)) {
-    spin->setSpeed(propRPM * propAnimationFactor);
+  if (ClipState* state = spin()) state->setSpeed(propRPM * propAnimationFactor);
+}
+
+ClipState* SimPropAnimation::spin() {
+  if (!spin_ || spinPlayer_ != propAnimation || spinClip_ != propAnimationClip) {
+    spin_ = propAnimation->find(propAnimationClip);
+    spinPlayer_ = propAnimation;
+    spinClip_ = propAnimationClip;
   }
+  return spin_;
 }
 
 void showAsDisc(bool disc, std::span<const Ref<Renderer>> discs,

@@ -8,6 +8,7 @@
 namespace skyrend {
 
 class AnimationPlayer;
+class ClipState;
 class Renderer;
 class SimAircraft;
 class SimTurbineEngine;
@@ -28,6 +29,13 @@ class SimPropAnimation final : public Component {
  private:
   void onStart() override;
   void onFrame() override;
+  ClipState* spin();
+
+  // The spinning clip's state, found once and not by name in every frame. It lives as long as
+  // its player; a new player or clip is looked up anew.
+  ClipState* spin_ = nullptr;
+  Ref<AnimationPlayer> spinPlayer_;
+  Name spinClip_;
 };
 
 /// Shows the discs and hides the blades, or the reverse. Those that are gone are skipped.
