@@ -135,8 +135,12 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// from 700 m, he brings it down in 69 fights of 128 (from 550 m in 28 of 64, and without the
 /// circle in 32 of 64). From 800 m it would be 79 of 128, but the dogfight lesson's fighters then
 /// outlast him. Lagging the enemy's turn until 300 m off, or closing the throttle when coming up
-/// fast inside 300 m, brought it down to 25 of 64. Little more than half is no clear majority, so
-/// it does not run by default.
+/// fast inside 300 m, brought it down to 25 of 64. His hand is near its best as it is (36 of the
+/// first 64 seeds): leading the circle's drift over his last look by 0.15, 0.3 or 0.6 s gave 34,
+/// 28 and 5; learning the extra pull under a turning enemy three times faster 18, half as fast 35,
+/// not at all 27, and only in turns above 1.5 g 66 of 128; climbing 300 or 600 m above it when it
+/// draws off beyond 900 m 24 and 35; closing faster or slower by the throttle 26 and 28. Little
+/// more than half is no clear majority, so it does not run by default.
 TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(
