@@ -1,5 +1,6 @@
 #include "game/flight/aero/sim_airfoil.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core.h"
@@ -43,6 +44,15 @@ bool sameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Past an object that sits where its parent is, a pose of finite numbers changes at most in the
+// sign of a zero: with none among them, those objects' sums need not be done again.
+bool passesUnchanged(Vec3 position, Quat rotation, Vec3 scale) {
+  const auto nonZero = [](float value) { return value != 0 && std::isfinite(value); };
+  return nonZero(position.x) && nonZero(position.y) && nonZero(position.z) && nonZero(rotation.w) &&
+         nonZero(rotation.x) && nonZero(rotation.y) && nonZero(rotation.z) &&
+         std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z);
+}
+
 bool sitsOnItsParent(const Object& object) {
   return sameBits(object.localPosition(), Vec3()) && sameBits(object.localRotation(), Quat()) &&
          sameBits(object.localScale(), Vec3(1)) && !object.get<Body>();
@@ -76,7 +86,8 @@ SimAirfoil::Place SimAirfoil::place() const {
   Vec3 position = body.position();
   Quat rotation = body.rotation();
   const Vec3 scale = body.scale();
-  for (int level = 0; level < levelsBetween_; ++level) {
+  for (int level = passesUnchanged(position, rotation, scale) ? levelsBetween_ : 0;
+       level < levelsBetween_; ++level) {
     position = position + rotation * (scale * Vec3());
     rotation = rotation * Quat();
   }
