@@ -282,6 +282,13 @@ TEST(Queries, ChooseByTheChildsOwnLayerAtAnySize) {
 
   aircraft.child(0).setLocalPosition({0, 40, 0});
   EXPECT_EQ(names(Physics::overlapSphere(aircraft.position() + kUp * 40.f, 1)), "Spot ");
+
+  // A part that leaves the body, or changes its layer, is looked for as it now is.
+  aircraft.child(0).get<SphereCollider>()->setEnabled(false);
+  EXPECT_EQ(names(Physics::overlapSphere({}, 100000, layerBit(25))), "Wheel ");
+  aircraft.child(1).setLayer(8);
+  EXPECT_EQ(names(Physics::overlapSphere({}, 100000, layerBit(5) | layerBit(8))), "Land Wheel ");
+  EXPECT_EQ(names(Physics::overlapSphere({}, 100000, layerBit(25))), "");
 }
 
 TEST(CharacterController, LandsWalksUpHillSlidesAlongAWallAndEntersTriggers) {

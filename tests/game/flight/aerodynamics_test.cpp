@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/flight/aero/airfoil_profiles.h"
 #include "game/flight/aero/airfoil_tables.h"
 #include "game/flight/aero/polar_curve_modifier.h"
@@ -29,8 +34,10 @@ class WindTunnel : public testing::Test {
     root.add<SimAtmosphere>().aircraft = state;
   }
 
-  SimAirfoil& addSurface() {
-    SimAirfoil& surface = root.addChild("Surface").add<SimAirfoil>();
+  SimAirfoil& addSurface() { return addSurfaceOn(root); }
+
+  SimAirfoil& addSurfaceOn(Object& part) {
+    SimAirfoil& surface = part.addChild("Surface").add<SimAirfoil>();
     surface.aircraft = state;
     surface.atmosphere = root.get<SimAtmosphere>();
     return surface;
@@ -140,6 +147,40 @@ TEST_F(WindTunnel, AirFromBehindOnlyDrags) {
   EXPECT_EQ(state.fwdAirspeed, 0);
   EXPECT_EQ(surface.lift, 0);
   EXPECT_GT(surface.total_lift_drag_vector_force.z, 0);
+}
+
+TEST_F(WindTunnel, ASurfaceTurnedInFlightPushesAsOneBuiltTurned) {
+  const Quat rolled = fromEuler(0, 0, 90);
+  Object& turned = root.addChild("Turned", {}, rolled);
+  const SimAirfoil& built = addSurfaceOn(turned);
+  const std::vector<std::pair<std::string, std::function<void(Object & part, Object & surface)>>>
+      turns = {
+          {"its part rolls", [&](Object& part, Object&) { part.setLocalRotation(rolled); }},
+          {"it rolls on its part",
+           [&](Object&, Object& surface) { surface.setLocalRotation(rolled); }},
+          {"it moves to a rolled part",
+           [&](Object&, Object& surface) { surface.setParent(turned, Keep::Local); }},
+      };
+  std::vector<SimAirfoil*> surfaces;
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    surfaces.push_back(&addSurfaceOn(root.addChild("Part")));
+    surfaces.back()->object().add<SimNACA_2412>();
+  }
+  built.object().add<SimNACA_2412>();
+  fly(kForward * 50.f);
+  const Vec3 level = surfaces.front()->total_lift_drag_vector_force;
+  ASSERT_FALSE(isNear(level, built.total_lift_drag_vector_force, length(level) / 2));
+
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    Object& surface = surfaces[i]->object();
+    turns[i].second(*surface.parent(), surface);
+  }
+  Scene::runFor(0.1f);
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    EXPECT_TRUE(
+        isNear(surfaces[i]->total_lift_drag_vector_force, built.total_lift_drag_vector_force))
+        << turns[i].first;
+  }
 }
 
 TEST_F(WindTunnel, TheSpeedOffsetsReachSurfacesOfTheJobSystem) {

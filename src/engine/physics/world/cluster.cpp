@@ -35,6 +35,7 @@ Cluster::~Cluster() {
 
 void Cluster::add(Fixture& fixture) {
   members_.push_back(&fixture);
+  memberLayers_.push_back(layerBit(fixture.layer));
   fixture.cluster = this;
   locate(fixture);
   regrouped_ = true;
@@ -42,7 +43,10 @@ void Cluster::add(Fixture& fixture) {
 }
 
 void Cluster::remove(Fixture& fixture) {
-  std::erase(members_, &fixture);
+  if (const auto member = std::ranges::find(members_, &fixture); member != members_.end()) {
+    memberLayers_.erase(memberLayers_.begin() + (member - members_.begin()));
+    members_.erase(member);
+  }
   fixture.cluster = nullptr;
   core_ = nullptr;
   regrouped_ = true;

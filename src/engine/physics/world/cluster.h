@@ -83,6 +83,17 @@ class Cluster {
     }
   }
 
+  /// The same, for the members on `layers` alone: an aircraft's parts are passed by unread.
+  template <class Visit>
+  void nearPoint(Vec3 point, float radius, LayerMask layers, const Visit& visit) const {
+    const Bounds region = Bounds::around(Pose::of(anchor_).toLocal(point), Vec3(radius));
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      if ((memberLayers_[i] & layers) && members_[i]->boundsInCluster.touches(region)) {
+        visit(*members_[i]);
+      }
+    }
+  }
+
   // Kept by the world that owns it.
   std::list<Cluster>::iterator place;
   bool stale = false;
@@ -104,6 +115,8 @@ class Cluster {
   Solver& solver_;
   ClusterTree::Leaf* leaf_ = nullptr;
   std::vector<Fixture*> members_;
+  /// Each member's layer, in the same order: a query for one layer reads these, not every member.
+  std::vector<LayerMask> memberLayers_;
   std::vector<const Cluster*> tied_;
   Bounds bounds_;  ///< in its object's axes
   LayerMask layers_ = 0;

@@ -180,10 +180,8 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 center, float radius
       [&](const Cluster& cluster) {
         // A radar over a battle looks for one side's aircraft: the others are passed by whole.
         if (!(cluster.layers() & layers)) return;
-        cluster.nearPoint(center, radius, [&](const Fixture& fixture) {
-          if ((layers & layerBit(fixture.layer)) && fixture.overlaps(ball, {center})) {
-            found.push_back(&fixture);
-          }
+        cluster.nearPoint(center, radius, layers, [&](const Fixture& fixture) {
+          if (fixture.overlaps(ball, {center})) found.push_back(&fixture);
         });
       },
       layers);

@@ -1,5 +1,8 @@
 #include "game/flight/aero/sim_airfoil.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "engine/core.h"
 #include "game/core/surroundings.h"
 #include "game/flight/aero/airfoil_tables.h"
@@ -16,12 +19,14 @@ COMPONENT(SimAirfoil,
           MESSAGES(setCl, setCd, setEasyLiftFactor, SetAIAircraft),
           ORDER(SimAircraftControl::kOrder + 10));
 
-SimAirfoil::Flow SimAirfoil::flow() const {
+SimAirfoil::Flow SimAirfoil::flow() const { return flowAt(place()); }
+
+SimAirfoil::Flow SimAirfoil::flowAt(const Place& here) const {
   const SimAircraft& state = *aircraft;
-  const glm::mat3 axes = glm::mat3_cast(object().rotation());
+  const glm::mat3 axes = glm::mat3_cast(here.rotation);
   const Vec3 air = state.vFuseAirSpeed;
   // In a yaw the outer wing travels faster.
-  const float fromYaw = dot(state.myRigid->angularVelocity, axes[1]) * object().localPosition().x;
+  const float fromYaw = dot(state.myRigid->angularVelocity, axes[1]) * here.outboard;
   return {.velocity = air,
           .span = axes[0],
           .chordwise = std::max(dot(air, axes[2]) - fromYaw, 0.f),
@@ -30,6 +35,71 @@ SimAirfoil::Flow SimAirfoil::flow() const {
           .clOffset = state.airfoils_cl_offset,
           .cdOffset = state.airfoils_cd_offset};
 }
+
+namespace {
+
+// Bit for bit, so that a pose worked out past an object comes out as the object's own.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Past an object that sits where its parent is, a pose of finite numbers changes at most in the
+// sign of a zero: with none among them, those objects' sums need not be done again.
+bool passesUnchanged(Vec3 position, Quat rotation, Vec3 scale) {
+  const auto nonZero = [](float value) { return value != 0 && std::isfinite(value); };
+  return nonZero(position.x) && nonZero(position.y) && nonZero(position.z) && nonZero(rotation.w) &&
+         nonZero(rotation.x) && nonZero(rotation.y) && nonZero(rotation.z) &&
+         std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z);
+}
+
+bool sitsOnItsParent(const Object& object) {
+  return sameBits(object.localPosition(), Vec3()) && sameBits(object.localRotation(), Quat()) &&
+         sameBits(object.localScale(), Vec3(1)) && !object.get<Body>();
+}
+
+}  // namespace
+
+void SimAirfoil::findMount() const {
+  mountStale_ = false;
+  levelsBetween_ = -1;
+  if (object().get<Body>()) return;
+  const Object& body = aircraft->myRigid->object();
+  int levels = 0;
+  for (Ref<Object> above = object().parent(); above.get() != &body; above = above->parent()) {
+    if (!above || !sitsOnItsParent(*above)) return;
+    ++levels;
+  }
+  mountPosition_ = object().localPosition();
+  mountRotation_ = object().localRotation();
+  levelsBetween_ = levels;
+}
+
+// The same sums as the objects' own, down from the body through those between, so that the result
+// is the same to the last bit.
+SimAirfoil::Place SimAirfoil::place() const {
+  if (mountStale_) findMount();
+  if (levelsBetween_ < 0) {
+    return {object().position(), object().rotation(), object().localPosition().x};
+  }
+  const Object& body = aircraft->myRigid->object();
+  Vec3 position = body.position();
+  Quat rotation = body.rotation();
+  const Vec3 scale = body.scale();
+  for (int level = passesUnchanged(position, rotation, scale) ? levelsBetween_ : 0;
+       level < levelsBetween_; ++level) {
+    position = position + rotation * (scale * Vec3());
+    rotation = rotation * Quat();
+  }
+  return {position + rotation * (scale * mountPosition_), rotation * mountRotation_,
+          mountPosition_.x};
+}
+
+void SimAirfoil::onEnable() { mountStale_ = true; }
+
+void SimAirfoil::onMoved(Object& /*source*/) { mountStale_ = true; }
+
+void SimAirfoil::onRearranged() { mountStale_ = true; }
 
 void SimAirfoil::setCl(std::vector<float> table) { Cl = sharedTable(std::move(table)); }
 
@@ -65,14 +135,15 @@ void SimAirfoil::onStart() {
 void SimAirfoil::onStep() {
   // A surface that has fallen off may outlive its aircraft.
   if (Cl.empty() || Cd.empty() || !aircraft || !simulatedHere(isAI)) return;
-  const Load load = loadIn(flow(), Cl, Cd);
+  const Place here = place();
+  const Load load = loadIn(flowAt(here), Cl, Cd);
   alpha = load.alpha;
   cl = load.cl;
   cd = load.cd;
   lift = load.lift;
   drag = load.drag;
   setTotalForce(load.force);
-  aircraft->myRigid->addForceAt(load.force, object().position());
+  aircraft->myRigid->addForceAt(load.force, here.position);
 }
 
 // Of the thousands of surfaces in a battle, hardly any is beyond its limit: the others leave the

@@ -64,13 +64,36 @@ class SimAirfoil final : public Component {
               std::span<const float> dragTable) const;
 
  private:
+  /// Where the surface is in the world, and its distance from the centreline.
+  struct Place {
+    Vec3 position;
+    Quat rotation;
+    float outboard;  ///< m, its local x
+  };
+
   void onStart() override;
+  void onEnable() override;
   void onStep() override;
   void onFrame() override;
   void onDisable() override;
   void onDestroy() override;
+  void onMoved(Object& source) override;
+  void onRearranged() override;
 
   bool beyondAirframeLimit() const;
+  Place place() const;
+  Flow flowAt(const Place& here) const;
+  void findMount() const;
+
+  // A surface is fixed to its aircraft's body unless something between them moves, which this
+  // hears of. A step then reads the body's pose and these, and not each object in between, most of
+  // which have left the cache since the last step.
+  mutable Vec3 mountPosition_;  ///< its own local position and rotation
+  mutable Quat mountRotation_;
+  /// Of the objects between the surface and the body, each where its parent is; -1 if the body is
+  /// not above the surface or one of those objects lies elsewhere or carries a body of its own.
+  mutable int levelsBetween_ = -1;
+  mutable bool mountStale_ = true;
 };
 
 }  // namespace skyrend
