@@ -298,8 +298,25 @@ void LifeCycle::removeObjects() {
   for (const Ref<Object> object : batch) {
     if (!object) continue;
     end(*object);
-    object->detach();
+    if (object->parent_) {
+      object->detach();
+    } else {
+      dropRoot(*object);
+    }
   }
+  closeGaps();
+}
+
+void LifeCycle::dropRoot(Object& root) {
+  // Rounds expire oldest first, near the front of thousands of roots: erasing each would shift
+  // all the rest, so it leaves a gap and the batch closes them all at once.
+  const auto place = std::ranges::find(roots, &root, &std::unique_ptr<Object>::get);
+  rootGaps_ = true;
+  place->reset();
+}
+
+void LifeCycle::closeGaps() {
+  if (std::exchange(rootGaps_, false)) std::erase(roots, nullptr);
 }
 
 }  // namespace skyrend

@@ -69,7 +69,11 @@ class LifeCycle {
   /// Takes a component that is being freed out of the callback lists.
   void unlist(Component& component);
   CallbackList& listOf(Callback callback);
+  /// Takes out of the roots the gaps that removals leave there.
+  void closeGaps();
 
+  /// In the order of their joining unless reordered; a removal leaves an empty gap until the
+  /// batch ends, which every walk of them skips.
   std::vector<std::unique_ptr<Object>> roots;
   std::vector<Ref<Object>> tagged;  ///< every object with a tag, and some that are gone
   std::vector<Ref<Object>> doomedObjects;
@@ -90,8 +94,10 @@ class LifeCycle {
   void enlist(Component& component);
   void removeComponents();
   void removeObjects();
+  void dropRoot(Object& root);
 
   std::vector<Ref<Component>> awaitingStart_;
+  bool rootGaps_ = false;  ///< some of the roots are empty
 };
 
 }  // namespace skyrend

@@ -250,6 +250,7 @@ bool Object::comesBefore(const Object& sibling) const {
 
 void Object::setSiblingIndex(int index) {
   (parent_ ? parent_->childrenReordered_ : rootsReordered) = true;
+  if (!parent_) LifeCycle::instance().closeGaps();  // or they would count in the index
   auto& list = siblings();
   const auto from = list.begin() + siblingIndex();
   const auto to = list.begin() + std::clamp(index, 0, static_cast<int>(list.size()) - 1);

@@ -89,14 +89,17 @@ Object& Scene::create(std::string name) {
 
 std::vector<Object*> Scene::roots() {
   std::vector<Object*> list;
-  for (const auto& root : LifeCycle::instance().roots) list.push_back(root.get());
+  for (const auto& root : LifeCycle::instance().roots) {
+    if (root) list.push_back(root.get());
+  }
   return list;
 }
 
 std::vector<Object*> Scene::objects(Search search) {
   std::vector<Object*> list;
   for (const auto& root : LifeCycle::instance().roots) {
-    if (visible(*root, search)) std::ranges::copy(root->subtree(search), std::back_inserter(list));
+    if (root && visible(*root, search))
+      std::ranges::copy(root->subtree(search), std::back_inserter(list));
   }
   return list;
 }
@@ -105,6 +108,7 @@ Ref<Object> Scene::find(std::string_view path, Search search) {
   const std::size_t slash = path.find('/');
   const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
   for (const auto& root : LifeCycle::instance().roots) {
+    if (!root) continue;
     if (const auto found = findFrom(*root, path.substr(0, slash), rest, search)) return found;
   }
   return nullptr;
@@ -141,7 +145,7 @@ std::vector<Component*> Scene::instancesOf(const ComponentType* type, Search sea
 std::vector<Component*> Scene::findMatching(Object::Matcher matcher, Search search) {
   std::vector<Component*> found;
   for (const auto& root : LifeCycle::instance().roots) {
-    if (visible(*root, search)) root->findBelow(matcher, search, &found);
+    if (root && visible(*root, search)) root->findBelow(matcher, search, &found);
   }
   return found;
 }

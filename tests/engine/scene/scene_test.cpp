@@ -390,6 +390,33 @@ TEST_F(Family, ABranchThatLeavesADyingTreeLivesOn) {
   EXPECT_TRUE(c.get<Tracer>()->running());
 }
 
+TEST_F(Family, RootsRemovedTogetherLeaveTheRestInOrderAndNoGapInSight) {
+  std::vector<Object*> roots;
+  for (const char* name : {"r0", "r1", "r2", "r3", "r4", "r5"}) {
+    roots.push_back(&Scene::create(name));
+    roots.back()->add<Tracer>();
+  }
+  const auto names = [] {
+    std::string list;
+    for (Object* root : Scene::roots()) list += root->name() + " ";
+    return list;
+  };
+  // What r2 adds to r4 as it ends is ended once r0 is freed, and r2 is yet to be.
+  roots[2]->get<Tracer>()->when["destroy"] = [&] {
+    auto& late = roots[4]->addChild("late").add<Tracer>();
+    late.when["destroy"] = [&] {
+      EXPECT_EQ(names(), "a r1 r2 r3 r4 r5 ");
+      EXPECT_TRUE(Scene::find("r5"));
+      EXPECT_EQ(Scene::objects().size(), 10u);  // a, b, c, d, late and the roots that are left
+      roots[5]->setSiblingIndex(2);
+    };
+  };
+  for (int gone : {0, 4, 2}) roots[gone]->destroy();
+  Scene::runFrame();
+  EXPECT_EQ(names(), "a r1 r5 r3 ");
+  EXPECT_TRUE(Tracer::take().ends_with("late.disable late.destroy"));
+}
+
 TEST_F(Family, CallsAndRoutinesDieWithTheirComponentButARunningStretchCompletes) {
   tracer.when["1"] = [&] { tracer.destroy(); };
   tracer.repeat("Ping", 0.1f, 0.1f);

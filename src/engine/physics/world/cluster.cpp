@@ -79,12 +79,14 @@ void Cluster::refresh() {
 
 void Cluster::weigh() {
   layers_ = 0;
+  holdsGround_ = false;
   wheelCount_ = 0;
   core_ = nullptr;
   float volume = 0;
   Vec3 moment, inertia;
   for (const Fixture* member : members_) {
     layers_ |= layerBit(member->layer);
+    holdsGround_ |= member->shape->isGround();
     wheelCount_ += member->role == Collider::Role::Wheel;
     if (!member->isSolid()) continue;
     if (!core_ || volumeOf(*member) > volumeOf(*core_)) core_ = member;
@@ -107,12 +109,12 @@ void Cluster::refit() {
   if (!motion_) {
     const Pose pose = Pose::of(anchor_);
     return tree_.place(leaf_, *this, false, bounds_.placed(pose.position, pose.rotation), 0,
-                       layers_);
+                       layers_, holdsGround_);
   }
   // It is drawn up to a step behind its exact pose, which queries between steps see.
   constexpr float kSlack = 1;  // m
   tree_.place(leaf_, *this, true, sweptBounds(Clock::kStep),
-              kSlack + length(velocity()) * Clock::kStep, layers_);
+              kSlack + length(velocity()) * Clock::kStep, layers_, holdsGround_);
 }
 
 Bounds Cluster::sweptBounds(float seconds) const {

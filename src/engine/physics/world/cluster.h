@@ -120,6 +120,7 @@ class Cluster {
   std::vector<const Cluster*> tied_;
   Bounds bounds_;  ///< in its object's axes
   LayerMask layers_ = 0;
+  bool holdsGround_ = false;  ///< a member is land or sea
   int wheelCount_ = 0;
   const Fixture* core_ = nullptr;
   Vec3 solidCenter_;

@@ -30,11 +30,12 @@ class ClusterTree {
   }
 
   /// Makes the leaf if it is null. `slack` is room to move in before it must be placed again.
-  /// `layers` are those of the cluster's members.
+  /// `layers` are those of the cluster's members, and `ground` whether one of them is land or sea.
   void place(Leaf*& leaf, Cluster& cluster, bool moving, const Bounds& bounds, float slack,
-             LayerMask layers) {
+             LayerMask layers, bool ground) {
     btDbvtVolume volume = volumeOf(bounds);
     (moving ? movingLayers_ : fixedLayers_) |= layers;
+    groundMoves_ |= moving && ground;
     if (moving) {
       if (leaf) {
         moving_.update(leaf, volume, slack);
@@ -92,6 +93,10 @@ class ClusterTree {
     if (moving_.m_root) visitTouching(*moving_.m_root, volumeOf(region), visit);
   }
 
+  /// No land or sea has ever been among those that move: what seeks only them need not search
+  /// the moving tree.
+  bool groundStandsStill() const { return !groundMoves_; }
+
   /// Mends a little of the disorder that movement brings.
   void tidy() {
     moving_.optimizeIncremental(1);
@@ -130,6 +135,7 @@ class ClusterTree {
   std::vector<Leaf*> vast_;    ///< of those that stand still, in no tree
   LayerMask fixedLayers_ = 0;  ///< of all that were ever placed among those that stand still
   LayerMask movingLayers_ = 0;
+  bool groundMoves_ = false;  ///< some cluster that moves has ever held land or sea
 };
 
 }  // namespace skyrend

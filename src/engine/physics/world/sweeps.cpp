@@ -143,7 +143,7 @@ std::optional<Vec3> findTunnelling(const Cluster& cluster, const ClusterTree& tr
   if (slow && lengthSquared(travel) == 0) return std::nullopt;
 
   std::optional<Vec3> wayBack;
-  tree.within(Bounds::between(end - travel, end), [&](const Cluster& nearby) {
+  const auto search = [&](const Cluster& nearby) {
     if (cluster.isWith(&nearby)) return;
     const Path path(end, travel - nearby.velocity() * Clock::kStep);
     nearby.alongRay(path.ray, path.length, 0, [&](const Fixture& other) {
@@ -156,7 +156,13 @@ std::optional<Vec3> findTunnelling(const Cluster& cluster, const ClusterTree& tr
           path.ray.at(hit->distance) + hit->normal * (core->shape->thickness() * kClearance) - end;
       if (!wayBack || lengthSquared(back) > lengthSquared(*wayBack)) wayBack = back;
     });
-  });
+  };
+  const Bounds swept = Bounds::between(end - travel, end);
+  if (slow && tree.groundStandsStill()) {  // what flies holds no land for it to meet
+    tree.withinFixed(swept, search);
+  } else {
+    tree.within(swept, search);
+  }
   return wayBack;
 }
 

@@ -29,13 +29,25 @@ std::optional<Vec3> swerve(Vec3 toTarget, Vec3 relativeVelocity) {
   return -normalized(miss);
 }
 
+const Body* targetBodyOf(Object& target, AimSlot& slot) {
+  const Ref<Object> parent = target.parent();
+  if (slot.targetBody && slot.target == &target && slot.targetParent == parent) {
+    return slot.targetBody.get();
+  }
+  slot.target = &target;
+  slot.targetParent = parent;
+  slot.targetBody = bodyOfTarget(target);
+  return slot.targetBody.get();
+}
+
 void observe(const DogFight_AI& pilot, AimSlot& slot) {
-  if (!pilot.myTarget) return;
+  Object* const target = pilot.myTarget.get();
+  if (!target) return;
   const SimAircraft& aircraft = *pilot.aircraft;
-  const Ref<Body> target = bodyOfTarget(*pilot.myTarget);
-  slot.toTarget = pilot.myTarget->position() - pilot.object().position();
+  const Body* const targetBody = targetBodyOf(*target, slot);
+  slot.toTarget = target->position() - pilot.object().position();
   slot.ownVelocity = pilot.myRigid->velocity;
-  slot.targetVelocity = target ? target->velocity : Vec3();
+  slot.targetVelocity = targetBody ? targetBody->velocity : Vec3();
   slot.pitch = aircraft.pitchAngle;
   slot.bank = aircraft.bankAngle;
   slot.height = aircraft.altitudeAGL;

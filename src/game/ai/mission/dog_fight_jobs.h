@@ -26,6 +26,10 @@ class DogFight_AI_JobSystem final : public Component {
     /// Of the nearest other pilot of the system, from this one; none if it is far off.
     std::optional<Vec3> toNeighbour;
     Vec3 neighbourVelocity;  ///< m/s
+    /// The target's body, kept while he keeps to the target and it keeps its parent: finding it
+    /// again searches components that nothing else of the frame reads.
+    Ref<Object> target, targetParent;
+    Ref<Body> targetBody;
 
     bool breakOff = false;
     bool swerving = false;
