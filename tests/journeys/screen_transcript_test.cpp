@@ -104,6 +104,35 @@ TEST(Journey, TheScreenFileShowsTheRunwayRunningAheadFromUnderTheNose) {
   EXPECT_GT(nearer.y, screen.y / 2);
 }
 
+/// A gunner walks his bursts onto a target by where he sees his tracers go: the file shows them
+/// as they streak away ahead of the guns, and no longer once they have burnt out.
+TEST(Journey, TheScreenFileShowsTheTracersOfABurstWhereTheyStreakAhead) {
+  Battle battle({.vehicle = "US_P35"});
+  const TempFolder folder;
+  const auto tracers = [&] {
+    std::vector<Vec2> farEnds;
+    for (const std::string& line : transcribe(folder)) {
+      if (!line.starts_with("line ") || !line.ends_with("\"tracer\"")) continue;
+      std::istringstream words(line.substr(5));
+      std::array<Vec2, 2> ends;
+      words >> ends[0].x >> ends[0].y >> ends[1].x >> ends[1].y;
+      farEnds.push_back(ends[1]);
+    }
+    return farEnds;
+  };
+  EXPECT_TRUE(tracers().empty()) << "tracers before a shot was fired";
+  battle.run("key Space down\nwait 0.5");
+  const std::vector<Vec2> burst = tracers();
+  battle.run("key Space up");
+  ASSERT_FALSE(burst.empty()) << "the burst's tracers are not in the file";
+  const Vec2 screen = Screen::size();
+  for (const Vec2 end : burst) {
+    EXPECT_NEAR(end.x, screen.x / 2, screen.x / 6) << "a tracer's far end lies off the line ahead";
+  }
+  battle.wait(3);
+  EXPECT_TRUE(tracers().empty()) << "burnt-out tracers stay in the file";
+}
+
 /// A pilot who flies by the screen aims by the lead circle as a player does, so the file must show
 /// it where it is drawn, and only while it is drawn.
 TEST(Journey, TheScreenFileShowsTheSightAndTheLeadCircleWhereTheyAreDrawn) {

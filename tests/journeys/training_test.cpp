@@ -221,7 +221,8 @@ TEST(Journey, TrainingAerialGunnery) {
 
 /// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
 /// judged a few degrees off until his tracers show him where it goes. Only the top turret reaches
-/// the fighters where they attack, so the kills are his.
+/// the fighters where they attack, so the kills are his, and a practice target comes down under
+/// few enough of his hits that the four are down within seven and a half minutes.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -264,7 +265,8 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.hold("Fire Button", onTarget);
     firingSince = now;
   };
-  pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, 600,
+  constexpr float kNewcomersPatience = 450;  // s
+  pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, kNewcomersPatience,
                   "the clumsy gunner did not shoot all four down");
   hands.letGo();
   expectAward(pupil, 2000);
