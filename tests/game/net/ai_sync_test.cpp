@@ -71,6 +71,21 @@ TEST_F(AiInARoom, TheDeviceThatRunsAUnitWritesItsCellsOnTheScreen) {
   EXPECT_FALSE(shown("Subscribed cells:\n" + cells)) << "a copy's cells are not this device's";
 }
 
+TEST(AiOffline, AnOfflineBattleWritesNoCellsOnTheScreen) {
+  openAirfield();
+  Realtime::goOffline();
+  Scene::create("Area").add<CullArea>();
+  const Ref<Object> fighter =
+      Realtime::instantiateForRoom("SOVIET/SOVIET_I-16_AI", {0, 500, 0}, {},
+                                   {"Red", 1.f, 0, Vec3(0, 2000, 0), Quat(), 100.f, 0});
+  ASSERT_TRUE(fighter);
+  Scene::runFor(10.5f);
+  ASSERT_TRUE(fighter->get<AIManagerNET>()->actor) << "the unit is flying";
+  for (const std::string& label : Overlay::labels()) {
+    EXPECT_EQ(label.find("cells:"), std::string::npos) << label;
+  }
+}
+
 TEST_F(AiInARoom, SeveralUnitsWriteTheirCellsAsOneBlockThatOverlapsNothing) {
   const CullArea& area = Scene::create("Area").add<CullArea>();
   std::vector<std::string> rows;

@@ -96,7 +96,9 @@ Ref<Object> NetworkCullingHandlerAI::followed() const {
 }
 
 void NetworkCullingHandlerAI::onOverlay() {
-  if (!mine()) return;
+  // Off the network every unit is this device's and there are no groups to look into; a player
+  // in a lesson or an offline battle would only take the block for a fault.
+  if (!mine() || Realtime::offline()) return;
   // Every unit that this device runs would write at the same place, over one another: the first
   // writes them all, one line of cells for each unit whose cells differ.
   std::vector<const NetworkCullingHandlerAI*> units;
