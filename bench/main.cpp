@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "benches.h"
+#include "engine/base/memory.h"
 #include "engine/core.h"
 #include "measuring.h"
 
@@ -48,6 +49,7 @@ int run(int argc, char** argv) {
 }  // namespace skyrend
 
 int main(int argc, char** argv) {
+  skyrend::useLargePages(argv);
   try {
     return skyrend::run(argc, argv);
   } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "engine/base/memory.h"
 #include "engine/core.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
@@ -56,6 +57,7 @@ int run(int argc, char** argv) {
 }  // namespace skyrend
 
 int main(int argc, char** argv) {
+  skyrend::useLargePages(argv);
   int status = 1;
   try {
     status = skyrend::run(argc, argv);

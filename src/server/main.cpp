@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "server/rooms/report_poster.h"
 #include "server/rooms/rooms_role.h"
 #include "server/server_settings.h"
@@ -136,6 +137,7 @@ int run(int argc, char** argv) {
 }  // namespace skyrend
 
 int main(int argc, char** argv) {
+  skyrend::useLargePages(argv);
   try {
     return skyrend::run(argc, argv);
   } catch (const std::exception& failure) {

@@ -4,6 +4,7 @@
 
 #include "drive/driver.h"
 #include "drive/real_time.h"
+#include "engine/base/memory.h"
 #include "engine/device/device.h"
 #include "game/online/online_services.h"
 #include "services/realtime/enet_transport.h"
@@ -85,6 +86,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace skyrend;
+  useLargePages(argv);
   int status = 1;
   try {
     status = run(argc, argv);
