@@ -121,27 +121,16 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 }
 
 /// A newcomer's first dogfight, with the stick by the mouse, moved late and a little off, and the
-/// throttle by keys. What he may choose in the menus decides most of it. In the P-35 he starts with
-/// he brings down one of two Zeros flown by rookies in one fight of ten at 2000 m, and one Zero,
-/// one or two A5Ms, a lone bomber or the A-10A of the same hangar fare no better at any height:
-/// higher up, above the height below which a rookie breaks off a steep turn, the rookies stay on
-/// his tail instead of running, and of 192 fights at 3000, 4500 and 6000 m against one or two Zeros
-/// or A5Ms, one ended in a kill. Rookies are the easiest: trained, veteran, ace or mixed pilots,
-/// none in sixteen. The free fighters of other nations turn better and carry more guns: choosing
-/// Britain, the Hurricane Mk-1 at 1000 m against a lone Bf 109F is the likeliest a newcomer finds
-/// (two of them, or one Bf 109E, came down in 11 fights of 32, and the I-16 for the USSR brings
-/// down a Bf 109E in 21 of 48). The Bf 109F is the faster and draws away from a tail chase, so the
-/// chance is in the first long bursts: laying the sight on the gunsight's lead circle and firing
-/// from 700 m, he brings it down in 69 fights of 128 (from 550 m in 28 of 64, and without the
-/// circle in 32 of 64). From 800 m it would be 79 of 128, but the dogfight lesson's fighters then
-/// outlast him. Lagging the enemy's turn until 300 m off, or closing the throttle when coming up
-/// fast inside 300 m, brought it down to 25 of 64. His hand is near its best as it is (36 of the
-/// first 64 seeds): leading the circle's drift over his last look by 0.15, 0.3 or 0.6 s gave 34,
-/// 28 and 5; learning the extra pull under a turning enemy three times faster 18, half as fast 35,
-/// not at all 27, and only in turns above 1.5 g 66 of 128; climbing 300 or 600 m above it when it
-/// draws off beyond 900 m 24 and 35; closing faster or slower by the throttle 26 and 28. Little
-/// more than half is no clear majority, so it does not run by default.
-TEST(Journey, DISABLED_AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
+/// throttle by keys. What he may choose in the menus decides much of it. In the P-35 he starts with
+/// he brings down one of two Zeros flown by rookies at 2000 m in 29 fights of 128, or a lone Zero
+/// at 1000 m in 36. Choosing Britain, the free Hurricane Mk-1 at 1000 m against one rookie Bf 109F
+/// is the likeliest: he brings it down within five minutes in 197 fights of 256 (seeds 1-256), and
+/// a Bf 109E in 98 of 128. Nearly all the damage is done from behind it at 200 to 400 m. What
+/// decided it was his hand behind a weaving enemy: following each jink a reaction time late, it
+/// swung the sight ten to twenty degrees about him, and he brought it down in half his fights (128
+/// of 256). With that hand, firing from 800 to 1000 m in place of 700, or doing two fifths more
+/// damage a round, changed nothing beyond the spread of 128 fights.
+TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(
     tap No

@@ -230,7 +230,10 @@ void TestPilot::aim() {
 }
 
 void TestPilot::judgeTurn(const Body& quarry) {
-  constexpr float kJudgedOver = 0.6f;  // s: an eye reads a turn over about so long
+  // s: he keeps to the enemy's turn of the last few seconds. A hand that followed each jink would
+  // come in a reaction time after it, pulling as the enemy eases and pushing as it pulls again:
+  // behind a rookie who weaves, the sight swung ten to twenty degrees about him.
+  constexpr float kJudgedOver = 2.5f;
   if (std::exchange(judged_, &quarry) != &quarry) {
     quarryVelocity_ = quarry.velocity;
     quarryTurn_ = {};
