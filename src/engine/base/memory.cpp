@@ -12,6 +12,14 @@
 #endif
 
 namespace skyrend {
+namespace {
+
+constexpr const char* kTunables = "GLIBC_TUNABLES";
+/// Holds, across the second start, what `GLIBC_TUNABLES` was before it.
+constexpr const char* kTunablesBefore = "SKYREND_TUNABLES_BEFORE";
+constexpr std::string_view kUnset = "unset";
+
+}  // namespace
 
 void returnFreeMemory() {
 #ifdef __GLIBC__
@@ -23,10 +31,23 @@ void returnFreeMemory() {
 #endif
 }
 
+bool restoreTunables() {
+  const char* before = std::getenv(kTunablesBefore);
+  if (!before) return false;
+  if (before == kUnset) {
+    unsetenv(kTunables);
+  } else {
+    setenv(kTunables, before, 1);
+  }
+  unsetenv(kTunablesBefore);
+  return true;
+}
+
 void useLargePages(char** argv) {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+  if (restoreTunables()) return;
   constexpr std::string_view kTunable = "glibc.malloc.hugetlb";
-  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  const char* tunables = std::getenv(kTunables);
   if (tunables && std::string_view(tunables).find(kTunable) != std::string_view::npos) return;
   // A profiler that runs the program on its own loader would lose it at the second start.
   const char* preloaded = std::getenv("LD_PRELOAD");
@@ -37,14 +58,10 @@ void useLargePages(char** argv) {
   if (offered.find("[madvise]") == std::string::npos) return;
   std::string wanted = std::string(kTunable) + "=1";
   if (tunables && *tunables) wanted = std::string(tunables) + ":" + wanted;
-  if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
-  execv("/proc/self/exe", argv);
+  if (setenv(kTunablesBefore, tunables ? tunables : kUnset.data(), 1) != 0) return;
+  if (setenv(kTunables, wanted.c_str(), 1) == 0) execv("/proc/self/exe", argv);
   // Not started again: go on as it is, and keep the setting from reaching the program's children.
-  if (tunables) {
-    setenv("GLIBC_TUNABLES", tunables, 1);
-  } else {
-    unsetenv("GLIBC_TUNABLES");
-  }
+  restoreTunables();
 #else
   (void)argv;
 #endif

@@ -12,5 +12,8 @@ void returnFreeMemory();
 /// naming `glibc.malloc.hugetlb` in `GLIBC_TUNABLES` (as under a profiler, which would not follow
 /// the program into its second start) keeps it as it is.
 void useLargePages(char** argv);
+/// At that second start, puts `GLIBC_TUNABLES` back as it was before the first, so that the
+/// programs this one starts do not inherit the setting; says whether this is that start.
+bool restoreTunables();
 
 }  // namespace skyrend

@@ -42,9 +42,12 @@ void Body::addExplosionForce(float force, Vec3 center, float radius) {
 }
 
 void Body::onEnable() {
+  // What is below now rides on this body rather than one further up, though nothing moved: a wing
+  // must find its place on its aircraft again. Told before the motion exists, this body asks for
+  // no new order of them all, which a round's would cost each step.
+  object().noteRearranged();
   motion_ = std::make_unique<Motion>(*this);
   theSystem<PhysicsWorld>().add(*motion_);
-  for (const Ref<Collider> collider : object().allBelow<Collider>()) collider->onRearranged();
 }
 
 void Body::onDisable() {

@@ -12,6 +12,11 @@ namespace {
 
 bool rootsReordered = false;  ///< the roots are no longer in the order of their joining
 
+/// Its entry in the list of it and its siblings, in which the roots' gaps count.
+auto entryOf(const Object& object, std::vector<std::unique_ptr<Object>>& list) {
+  return std::ranges::find(list, &object, &std::unique_ptr<Object>::get);
+}
+
 void collectSubtree(Object& object, Search search, std::vector<Object*>& found) {
   found.push_back(&object);
   for (int i = 0; i < object.childCount(); ++i) {
@@ -167,7 +172,7 @@ Object& Object::attach(std::unique_ptr<Object> object, Object* parent) {
 
 std::unique_ptr<Object> Object::detach() {
   auto& list = siblings();
-  const auto place = list.begin() + siblingIndex();
+  const auto place = entryOf(*this, list);
   std::unique_ptr<Object> owned = std::move(*place);
   list.erase(place);
   parent_ = nullptr;
@@ -238,21 +243,25 @@ bool Object::isAtOrBelow(const Object& ancestor) const {
 }
 
 int Object::siblingIndex() const {
-  const auto& list = siblings();
-  return static_cast<int>(std::ranges::find(list, this, &std::unique_ptr<Object>::get) -
-                          list.begin());
+  auto& list = siblings();
+  const auto place = entryOf(*this, list);
+  // The gaps that removed roots leave until their batch ends are not siblings.
+  if (!parent_) return static_cast<int>(std::count_if(list.begin(), place, std::identity()));
+  return static_cast<int>(place - list.begin());
 }
 
 bool Object::comesBefore(const Object& sibling) const {
   const bool reordered = parent_ ? parent_->childrenReordered_ : rootsReordered;
-  return reordered ? siblingIndex() < sibling.siblingIndex() : joined_ < sibling.joined_;
+  if (!reordered) return joined_ < sibling.joined_;
+  auto& list = siblings();
+  return entryOf(*this, list) < entryOf(sibling, list);
 }
 
 void Object::setSiblingIndex(int index) {
   (parent_ ? parent_->childrenReordered_ : rootsReordered) = true;
   if (!parent_) LifeCycle::instance().closeGaps();  // or they would count in the index
   auto& list = siblings();
-  const auto from = list.begin() + siblingIndex();
+  const auto from = entryOf(*this, list);
   const auto to = list.begin() + std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from < to) {
     std::rotate(from, from + 1, to + 1);

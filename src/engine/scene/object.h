@@ -78,6 +78,9 @@ class Object final : public Entity {
   void setSiblingIndex(int index);
   /// Whether it lies before that one of its siblings.
   bool comesBefore(const Object& sibling) const;
+  /// Tells the components here and below that hear of moves that their chain of ancestors
+  /// changed, as when one of those ancestors, or the object itself, gains a body of its own.
+  void noteRearranged();
 
   // The transform.
   Vec3 localPosition() const { return localPosition_; }
@@ -233,7 +236,6 @@ class Object final : public Entity {
   void markStale();
   void noteMoved();
   void tellWatchers(Object& source);
-  void noteRearranged();
   void markWatched();
 
   static std::unique_ptr<Object> make(std::string name);

@@ -6,9 +6,12 @@
 
 namespace skyrend {
 
+bool isAimSpotOfItsAircraft(const Object& target) {
+  return target.name() == "AimSpot" && target.parent();
+}
+
 Ref<Body> bodyOfTarget(const Object& target) {
-  const bool isSpot = target.name() == "AimSpot" && target.parent();
-  return isSpot ? target.parent()->get<Body>() : target.get<Body>();
+  return isAimSpotOfItsAircraft(target) ? target.parent()->get<Body>() : target.get<Body>();
 }
 
 bool isOutOfTheFight(const Object& target) {

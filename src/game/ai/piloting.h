@@ -9,6 +9,8 @@ namespace skyrend {
 class Body;
 class SimPlaneAutoPilot;
 
+/// It is an aircraft's aim spot, by its name.
+bool isAimSpotOfItsAircraft(const Object& target);
 /// The target's own body, or that of the aircraft whose aim spot it is.
 Ref<Body> bodyOfTarget(const Object& target);
 /// It, or the aircraft whose aim spot it is, is a wreck or abandoned.

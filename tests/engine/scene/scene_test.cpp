@@ -408,6 +408,7 @@ TEST_F(Family, RootsRemovedTogetherLeaveTheRestInOrderAndNoGapInSight) {
       EXPECT_EQ(names(), "a r1 r2 r3 r4 r5 ");
       EXPECT_TRUE(Scene::find("r5"));
       EXPECT_EQ(Scene::objects().size(), 10u);  // a, b, c, d, late and the roots that are left
+      EXPECT_EQ(roots[5]->siblingIndex(), 5);
       roots[5]->setSiblingIndex(2);
     };
   };

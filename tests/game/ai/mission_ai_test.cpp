@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "game/ai/mission/action_manager_ai.h"
 #include "game/ai/mission/dog_fight_ai.h"
 #include "game/ai/mission/dog_fight_jobs.h"
@@ -119,6 +120,21 @@ TEST(DogfightJobs, FireAndTurnByRangeAndAim) {
   pilot.targetDist = 0;
   DogFight_AI_JobSystem2::RunSim(pilot, slot);
   EXPECT_EQ(slot.stick.elevator, 0);
+}
+
+// A pilot keeps his target's body from frame to frame, but leads by the aircraft of an aim spot.
+TEST(DogfightJobs, TheKeptTargetBodyFollowsARenameToOrFromTheAimSpot) {
+  for (const auto& [before, after] : {std::pair{"AimSpot", "Gunner"}, {"Gunner", "AimSpot"}}) {
+    Object& aircraft = Scene::create("Aircraft");
+    const Body& hull = aircraft.add<Body>();
+    Object& target = aircraft.addChild(before);
+    const Body& turret = target.add<Body>();
+    const auto ledBy = [&](std::string_view name) { return name == "AimSpot" ? &hull : &turret; };
+    DogFight_AI_JobSystem::Slot slot;
+    EXPECT_EQ(DogFight_AI_JobSystem::targetBodyOf(target, slot), ledBy(before));
+    target.setName(after);
+    EXPECT_EQ(DogFight_AI_JobSystem::targetBodyOf(target, slot), ledBy(after)) << after;
+  }
 }
 
 class AiGroup : public testing::Test {

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "game/combat/damage/gas_tank_damage_controller.h"
 #include "game/combat/damage/part_breakable_controller.h"
 #include "game/combat/damage/partial_damage_controller.h"
@@ -18,6 +19,7 @@
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft_control.h"
+#include "game/ui/battle/respawn_prompt.h"
 #include "services/realtime/realtime.h"
 #include "support/airfield.h"
 #include "support/eavesdropper.h"
@@ -138,6 +140,42 @@ TEST(Damage, AnOldOrUndoneClaimCreditsNobody) {
   truck.TotalDamage();
   Scene::runFor(1);
   EXPECT_EQ(environment.heard, (Lines{"AIR_kill 2", "GND_kill 2"}));
+}
+
+// The prompt that a lost player sees blames the enemy only where the credit would.
+TEST(Damage, ThePlayerIsShotDownOnlyByAHitRecentEnoughForTheKill) {
+  const struct {
+    const char* attacker;  ///< none for a gunner of the computer
+    float beforeTheLoss;   ///< s
+    const char* reason;
+  } cases[] = {{"", 44, "You were shot down."},
+               {"", 46, "You crashed."},
+               {"Ace", 10, "You were shot down by Ace."},
+               {"Ace", 46, "You crashed."}};
+  for (const auto& [attacker, beforeTheLoss, reason] : cases) {
+    SimDamagablePart& unit = spawnUnit("AIR", "tag: Player");
+    Object& prompt = spawnYaml(R"(
+      RespawnPrompt: {panel: Panel, countdown: Countdown, restartButton: Restart, reason: Reason}
+      children: [{name: Panel}, {name: Countdown, active: false}, {name: Restart}, {name: Reason, Text: }])");
+    Player enemy;
+    enemy.name = attacker;
+    if (enemy.name.empty()) {
+      hit(unit.object(), 10);
+    } else {
+      hitBy(enemy, kAllies, unit, 10);
+    }
+    Scene::runFor(beforeTheLoss);
+    unit.CrashReport();
+    markAsDowned(unit.object());
+    const std::string& shown = prompt.findChild("Reason")->get<Text>()->text;
+    Scene::runFor(1);
+    EXPECT_EQ(shown, reason) << attacker << " " << beforeTheLoss;
+    Scene::runFor(60);
+    EXPECT_EQ(shown, reason) << "on the prompt a minute later";
+    unit.object().destroy();
+    prompt.destroy();
+    Scene::runFrame();
+  }
 }
 
 TEST(Damage, UnitsThatOutliveTheBattleAreNoLosses) {

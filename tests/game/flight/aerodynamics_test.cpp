@@ -183,6 +183,23 @@ TEST_F(WindTunnel, ASurfaceTurnedInFlightPushesAsOneBuiltTurned) {
   }
 }
 
+// As a broken part does, which keeps its place below the aircraft for a while as it falls away.
+TEST_F(WindTunnel, ASurfaceWhosePartGainsABodyPushesWhereThePartTurnsTo) {
+  Object& part = root.addChild("Part");
+  const SimAirfoil& before = addSurfaceOn(part);
+  before.object().add<SimNACA_2412>();
+  fly(kForward * 50.f);
+  Body& loose = part.add<Body>();
+  loose.useGravity = false;
+  loose.velocity = body.velocity;
+  loose.angularVelocity = kForward * 3.f;
+  const SimAirfoil& after = addSurfaceOn(part);
+  after.object().add<SimNACA_2412>();
+  Scene::runFor(0.5f);
+  ASSERT_GT(angleBetween(part.up(), root.up()), 30);
+  EXPECT_EQ(before.total_lift_drag_vector_force, after.total_lift_drag_vector_force);
+}
+
 TEST_F(WindTunnel, TheSpeedOffsetsReachSurfacesOfTheJobSystem) {
   PolarCurveModifier& polar = root.add<PolarCurveModifier>();
   polar.aircraft = state;

@@ -29,22 +29,11 @@ std::optional<Vec3> swerve(Vec3 toTarget, Vec3 relativeVelocity) {
   return -normalized(miss);
 }
 
-const Body* targetBodyOf(Object& target, AimSlot& slot) {
-  const Ref<Object> parent = target.parent();
-  if (slot.targetBody && slot.target == &target && slot.targetParent == parent) {
-    return slot.targetBody.get();
-  }
-  slot.target = &target;
-  slot.targetParent = parent;
-  slot.targetBody = bodyOfTarget(target);
-  return slot.targetBody.get();
-}
-
 void observe(const DogFight_AI& pilot, AimSlot& slot) {
   Object* const target = pilot.myTarget.get();
   if (!target) return;
   const SimAircraft& aircraft = *pilot.aircraft;
-  const Body* const targetBody = targetBodyOf(*target, slot);
+  const Body* const targetBody = DogFight_AI_JobSystem::targetBodyOf(*target, slot);
   slot.toTarget = target->position() - pilot.object().position();
   slot.ownVelocity = pilot.myRigid->velocity;
   slot.targetVelocity = targetBody ? targetBody->velocity : Vec3();
@@ -94,6 +83,20 @@ void DogFight_AI_JobSystem::onFrame() {
     RunSim(pilot, slot);
   };
   pilots_.run(gather, sort, work, handOverAim);
+}
+
+const Body* DogFight_AI_JobSystem::targetBodyOf(Object& target, Slot& slot) {
+  const Ref<Object> parent = target.parent();
+  const bool isAimSpot = isAimSpotOfItsAircraft(target);
+  if (slot.targetBody && slot.target == &target && slot.targetParent == parent &&
+      slot.targetIsAimSpot == isAimSpot) {
+    return slot.targetBody.get();
+  }
+  slot.target = &target;
+  slot.targetParent = parent;
+  slot.targetIsAimSpot = isAimSpot;
+  slot.targetBody = bodyOfTarget(target);
+  return slot.targetBody.get();
 }
 
 void DogFight_AI_JobSystem::findNeighbour(Vec3 position, Slot& slot) const {

@@ -26,10 +26,12 @@ class DogFight_AI_JobSystem final : public Component {
     /// Of the nearest other pilot of the system, from this one; none if it is far off.
     std::optional<Vec3> toNeighbour;
     Vec3 neighbourVelocity;  ///< m/s
-    /// The target's body, kept while he keeps to the target and it keeps its parent: finding it
-    /// again searches components that nothing else of the frame reads.
+    /// The target's body, kept while he keeps to the target and it keeps its parent, and its name
+    /// says the same of whether it is an aim spot: finding it again searches components that
+    /// nothing else of the frame reads.
     Ref<Object> target, targetParent;
     Ref<Body> targetBody;
+    bool targetIsAimSpot = false;
 
     bool breakOff = false;
     bool swerving = false;
@@ -39,6 +41,8 @@ class DogFight_AI_JobSystem final : public Component {
 
   void Add(DogFight_AI& pilot) { pilots_.add(pilot); }
   static void RunSim(const DogFight_AI& pilot, Slot& slot);
+  /// The body whose velocity he leads by, from the slot while it still holds.
+  static const Body* targetBodyOf(Object& target, Slot& slot);
 
  private:
   void onFrame() override;

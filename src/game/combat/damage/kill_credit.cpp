@@ -22,14 +22,28 @@ void KillCredit::noteAttacker(Ref<Player> player, int unitSide) {
   lastDamageByPlayer = player;
   lastDamageByPlayerName = player->name;
   lastDamageBySide = sideOf(*player);
-  lastDamageTime_ = Clock::precise();
+  lastDamageTime_ = lastHitTime_ = Clock::precise();
   if (lastDamageBySide != unitSide && std::ranges::count(lastDamageByPlayers, player) == 0) {
     lastDamageByPlayers.push_back(player);
   }
 }
 
+void KillCredit::noteHit(int side) {
+  lastDamageBySide = side;
+  lastHitTime_ = Clock::precise();
+}
+
+bool KillCredit::wasShotDown(int ownSide) const {
+  return lastDamageBySide >= 0 && lastDamageBySide != ownSide && isRecent(lastHitTime_);
+}
+
+bool KillCredit::isRecent(double hitTime) const {
+  return settledAt_.value_or(Clock::precise()) - hitTime <= kCreditWindow;
+}
+
 void KillCredit::settle(const Unit& unit) {
-  if (!lastDamageByPlayer || Clock::precise() - lastDamageTime_ > kCreditWindow) {
+  settledAt_ = Clock::precise();
+  if (!lastDamageByPlayer || !isRecent(lastDamageTime_)) {
     if (!unit.isPlayers) countLoss(unit);
     return;
   }

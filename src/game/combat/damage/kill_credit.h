@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class KillCredit {
   Ref<Player> lastDamageByPlayer;
   std::vector<Ref<Player>> lastDamageByPlayers;  ///< the enemies who have hit it
   std::string lastDamageByPlayerName;
-  int lastDamageBySide = -1;
+  int lastDamageBySide = -1;  ///< of the last harmful hit, a player's or not
 
   /// The destroyed unit, as it stands when it is credited.
   struct Unit {
@@ -31,6 +32,11 @@ class KillCredit {
 
   /// Notes a hit by that player on a unit of that side.
   void noteAttacker(Ref<Player> player, int unitSide);
+  /// Notes a harmful hit from that side, whoever fired it.
+  void noteHit(int side);
+  /// The last hit came from an enemy of that side, recently enough to earn a kill: as of the
+  /// settling, once there has been one, and as of now before.
+  bool wasShotDown(int ownSide) const;
   /// Credits the kill to the last attacker while his hit is recent enough, and forgets the
   /// attackers; else counts the unit lost, unless it is the player's own.
   void settle(const Unit& unit);
@@ -42,7 +48,11 @@ class KillCredit {
   void reportFriendlyKill(const Unit& unit) const;
   static void countLoss(const Unit& unit);
 
-  double lastDamageTime_ = 0;  ///< s
+  bool isRecent(double hitTime) const;
+
+  double lastDamageTime_ = 0;        ///< s, of the last attacker's hit
+  double lastHitTime_ = 0;           ///< s, of the last hit of all
+  std::optional<double> settledAt_;  ///< s
 };
 
 }  // namespace skyrend

@@ -111,7 +111,7 @@ void SimDamagablePart::RealDamage(Vec2 hit) {
   }
   if (!AmorDamageCheck(hit.x, unitType)) return;
 
-  lastDamageBySide = side;
+  noteHit(side);
   if (isLocalPlayers()) joltPlayer(hit.x / health_total * 100);
   health -= hit.x;
   broadcast("HealthUpdate", GetHealthPercent());

@@ -18,7 +18,7 @@ std::string whyLost(const Object& vehicle) {
   const Ref<SimDamagablePart> unit = vehicle.get<SimDamagablePart>();
   if (!unit) return "Your vehicle was destroyed.";
   if (unit->isPilotEjected) return "You bailed out.";
-  if (unit->lastDamageBySide >= 0 && unit->lastDamageBySide != unit->mySide) {
+  if (unit->wasShotDown(unit->mySide)) {
     return unit->lastDamageByPlayerName.empty()
                ? "You were shot down."
                : "You were shot down by " + unit->lastDamageByPlayerName + ".";
