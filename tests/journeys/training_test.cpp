@@ -261,7 +261,11 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.move(
         {.aileron = way.z < 0 ? sign(way.x) : right / 10, .elevator = -up / 10, .throttle = 0.8f});
     const bool onTarget = length(way) < 600 && std::abs(right) < 4 && std::abs(up) < 4;
-    if (std::exchange(firing, onTarget) == onTarget) return;
+    if (firing == onTarget) return;
+    // A person's finger stays down a moment, however short the chance.
+    if (!onTarget && static_cast<float>(now - firingSince) * Clock::kStep < Hands::kShortest)
+      return;
+    firing = onTarget;
     hands.hold("Fire Button", onTarget);
     firingSince = now;
   };

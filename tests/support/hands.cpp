@@ -76,12 +76,12 @@ void Hands::moveKeys(const Stick& wanted) {
 }
 
 std::optional<Stick> Hands::seenLate(const Stick& wanted) {
-  constexpr auto kLag = static_cast<std::size_t>(kReaction / Clock::kStep);
-  seen_.push_back(wanted);
-  if (seen_.size() <= kLag) return std::nullopt;
-  const Stick late = seen_.front();
-  seen_.pop_front();
-  return late;
+  constexpr auto kLag = static_cast<std::int64_t>(kReaction / Clock::kStep);
+  const std::int64_t then = Clock::stepCount() - kLag;
+  seen_.emplace_back(Clock::stepCount(), wanted);
+  while (seen_.size() > 1 && seen_[1].first <= then) seen_.pop_front();
+  if (seen_.front().first > then) return std::nullopt;
+  return seen_.front().second;
 }
 
 void Hands::moveSlowly(const Stick& wanted) {

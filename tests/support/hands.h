@@ -82,7 +82,9 @@ class Hands {
 
   Kind kind_;
   std::mt19937 luck_;
-  std::deque<Stick> seen_;  ///< what it has wanted lately, oldest first
+  /// What it has wanted lately, and at which step, oldest first. A caller may move it more than
+  /// once a step, as a check run each frame does.
+  std::deque<std::pair<std::int64_t, Stick>> seen_;
   KeyPair roll_, pitch_, rudder_, throttle_;
   SlowKeys slowRoll_, slowPitch_, slowRudder_, slowThrottle_;
   Thumb throttleThumb_{101}, rudderThumb_{102};

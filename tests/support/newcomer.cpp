@@ -198,8 +198,12 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
 }
 
 void Newcomer::fire(TestPilot& pilot, bool on) {
-  if (std::exchange(firing_, on) == on) return;
-  if (on) burstSince_ = Clock::now();
+  if (firing_ == on) return;
+  // A person's finger stays down a moment, however short the chance.
+  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
+  if (!on && person && Clock::now() - pressedAt_ < Hands::kShortest) return;
+  firing_ = on;
+  if (on) burstSince_ = pressedAt_ = Clock::now();
   pilot.fire(on);
   for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, on);
 }

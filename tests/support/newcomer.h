@@ -51,6 +51,7 @@ class Newcomer : private TempFolder, public Driver {
 
   bool firing_ = false;
   double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
+  double pressedAt_ = 0;   ///< s of game time: when the fire button last went down
   float floor_ = 250;      ///< m above the ground, below which he follows nobody
   bool passing_ = false;   ///< on a pass at a bomber
   double breakUntil_ = 0;  ///< s of game time: until then he draws away from the bomber he passed
