@@ -23,6 +23,7 @@ Name keyOf(const std::string& button) {
 }  // namespace
 
 void Hands::move(const Stick& wanted) {
+  liftTap(false);
   const Stick stick{clamp(wanted.aileron, -1, 1), clamp(wanted.elevator, -1, 1),
                     clamp(wanted.rudder, -1, 1), clamp01(wanted.throttle)};
   if (kind_ == Kind::Clumsy) return moveSlowly(stick);
@@ -39,16 +40,29 @@ void Hands::move(const Stick& wanted) {
 
 void Hands::hold(const std::string& button, bool down) {
   if (kind_ != Kind::Direct && kind_ != Kind::Touch) return InputFeed::key(keyOf(button), down);
-  const Vec2 centre = Scene::find(button, Search::All)->get<Box>()->screenRect().center();
+  // A tapped button may be gone by the time the finger lifts, as when the scene closes.
+  const Ref<Object> found = Scene::find(button, Search::All);
+  const Vec2 centre = found ? found->get<Box>()->screenRect().center() : Vec2();
   InputFeed::touch(kButtonFinger, down ? TouchPhase::Began : TouchPhase::Ended, centre);
 }
 
 void Hands::tap(const std::string& button) {
+  liftTap(true);  // one button at a time
+  const bool clumsy = kind_ == Kind::Clumsy || kind_ == Kind::Mouse;
+  const float seconds =
+      clumsy ? std::uniform_real_distribution<float>(kTap, kLongestTap)(luck_) : kTap;
   hold(button, true);
-  hold(button, false);
+  tap_ = Tap{button,
+             Clock::stepCount() + static_cast<std::int64_t>(std::ceil(seconds / Clock::kStep))};
+}
+
+void Hands::liftTap(bool now) {
+  if (!tap_ || (!now && Clock::stepCount() < tap_->until)) return;
+  hold(std::exchange(tap_, {})->button, false);
 }
 
 void Hands::letGo() {
+  liftTap(true);
   for (KeyPair* keys : {&roll_, &pitch_, &rudder_, &throttle_}) keys->press({});
   for (SlowKeys* keys : {&slowRoll_, &slowPitch_, &slowRudder_, &slowThrottle_}) {
     if (!keys->held.empty()) InputFeed::key(std::exchange(keys->held, {}), false);

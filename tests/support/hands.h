@@ -32,6 +32,8 @@ class Hands {
 
   static constexpr float kReaction = 0.3f;                ///< s
   static constexpr float kShortest = 0.2f, kLongest = 1;  ///< s that a key is held
+  static constexpr float kTap = 0.25f;                    ///< s that a button is held when tapped
+  static constexpr float kLongestTap = 0.4f;              ///< s, with clumsy hands
 
   explicit Hands(Kind kind = Kind::Direct, std::uint32_t seed = 1) : kind_(kind), luck_(seed) {}
   Kind kind() const { return kind_; }
@@ -40,6 +42,9 @@ class Hands {
   void move(const Stick& wanted);
   /// Holds or lets go of an on-screen button, such as "Fire Button", by its key or by a finger.
   void hold(const std::string& button, bool down);
+  /// Presses the button and lets go of it in a later step, as a person does: after a tap's time,
+  /// or with clumsy hands after up to the longest tap, as the seed has it. A button acts when it
+  /// is let go of, so a test waits a moment longer for what it does.
   void tap(const std::string& button);
   /// Takes them off everything.
   void letGo();
@@ -71,6 +76,14 @@ class Hands {
     void follow(float wanted, float actual, Name negative, Name positive, std::mt19937& luck);
   };
 
+  /// A button that a tap holds down until the step `until`.
+  struct Tap {
+    std::string button;
+    std::int64_t until = 0;
+  };
+
+  /// Lets go of the tapped button once its time is up, or at once if `now`.
+  void liftTap(bool now);
   void moveKeys(const Stick& wanted);
   /// What was wanted a reaction time ago, once there is such a thing.
   std::optional<Stick> seenLate(const Stick& wanted);
@@ -85,6 +98,7 @@ class Hands {
   /// What it has wanted lately, and at which step, oldest first. A caller may move it more than
   /// once a step, as a check run each frame does.
   std::deque<std::pair<std::int64_t, Stick>> seen_;
+  std::optional<Tap> tap_;
   KeyPair roll_, pitch_, rudder_, throttle_;
   SlowKeys slowRoll_, slowPitch_, slowRudder_, slowThrottle_;
   Thumb throttleThumb_{101}, rudderThumb_{102};

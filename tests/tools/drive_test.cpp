@@ -3,6 +3,7 @@
 #include "game/core/store/corva_cloud.h"
 #include "services/realtime/realtime.h"
 #include "support/eavesdropper.h"
+#include "support/key_watch.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -62,6 +63,15 @@ TEST(Drive, SendsObjectsAndPlayersAndWritesTheStores) {
   EXPECT_EQ(CorvaCloud::GetString("callsign"), "Ace");
   EXPECT_THROW(driver.run("send Ear PilotRescued @player:99"), DriveError);
   EXPECT_THROW(driver.run("store attic key 1"), DriveError);
+}
+
+TEST(Drive, AKeyAloneIsPressedForAsLongAsAPersonTapsIt) {
+  Driver driver({.firstScene = "empty"});
+  const KeyWatch& watch = KeyWatch::on("G");
+  driver.run("key G\nwait 0.5");
+  ASSERT_EQ(watch.presses.size(), 1u);
+  EXPECT_GE(watch.presses[0], 0.2f);
+  EXPECT_LE(watch.presses[0], 0.4f);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace skyrend {
 namespace {
 
 constexpr std::int64_t kCalendarStart = 1767225600;  // 1 January 2026
-constexpr float kKeyTap = 0.1f;                      // s
+constexpr float kKeyTap = 0.25f;                     // s, as a person taps a key
 
 Driver::Words wordsOf(const std::string& line) {
   std::istringstream stream(line);
