@@ -10,6 +10,7 @@
 #include "game/cockpit/hud/stat_text_manager.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/modes/training/guidance.h"
 #include "support/cockpit.h"
 
 namespace skyrend {
@@ -124,6 +125,77 @@ TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
   ASSERT_TRUE(clear) << "the mark found no place";
   EXPECT_FALSE(overlap(*clear, written));
   EXPECT_FALSE(overlap(*clear, controls));
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// The ink of the first text written over the view that holds `words`.
+std::optional<Rect> inkOf(std::string_view words) {
+  for (const Overlay::Written& text : Overlay::written()) {
+    if (contains(text.text, words)) return text.ink;
+  }
+  return std::nullopt;
+}
+
+/// The point `up` canvas units above the middle of the outside camera's picture, at that depth.
+Vec3 above(float up, float depth) {
+  const float pixels = up * Canvas::pixelsPerUnit();
+  return {0, pixels / (Screen::size().y / 2) * tanDeg(65.f / 2) * depth, depth};
+}
+
+Rect onScreen(const Ref<Object>& reticle) { return fromTopLeft(reticle->get<Box>()->screenRect()); }
+
+/// In a dogfight the sight lies on the enemy, and the lead just by it: its range steps aside of
+/// both, close under its mark, which stays on the enemy.
+TEST(Hud, ARangeKeepsOffTheReticlesAndStaysByItsUnit) {
+  openHud(GameDiffMode::Hard);
+  HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();
+  Object& enemy = spawnEnemy({0, 0, 400});
+  Object& lead = Scene::create("Lead");
+  lead.setPosition(above(-20, 400));
+  hud.white_Rectile_driver_transform = enemy;
+  hud.red_Rectile_driver_transform = lead;
+  Scene::runFor(9);
+  ASSERT_TRUE(hud.white_Rectile->active() && hud.red_Rectile->active());
+  const std::optional<Rect> range = inkOf("nm)");
+  ASSERT_TRUE(range) << "the range was not written";
+  EXPECT_FALSE(overlap(*range, onScreen(hud.white_Rectile))) << "it lay under the gunsight";
+  EXPECT_FALSE(overlap(*range, onScreen(hud.red_Rectile))) << "it lay on the lead";
+  const float away = distance(range->center(), Screen::size() / 2.f) / Canvas::pixelsPerUnit();
+  EXPECT_LT(away, 80) << "it went far from its unit";
+}
+
+/// As in the take-off lesson's climb and its approach: the sight laid on the next ring's caption,
+/// and a farther ring whose arrow points down into that caption.
+TEST(Hud, AWaypointsCaptionKeepsOffTheGunsightAndTheArrows) {
+  openHud(GameDiffMode::Hard);
+  spawnYaml("tag: Player");
+  HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();
+  Object& ring = spawnYaml("WaypointMarker: {caption: Near}");
+  ring.setPosition({0, 0, 2000});
+  Object& aim = Scene::create("Aim");
+  hud.white_Rectile_driver_transform = aim;
+  aim.setPosition(above(44, 500));  // where the caption stands, over the ring's own arrow
+  Scene::runFor(1);
+  ASSERT_TRUE(hud.white_Rectile->active());
+  std::optional<Rect> caption = inkOf("Near");
+  ASSERT_TRUE(caption);
+  EXPECT_FALSE(overlap(*caption, onScreen(hud.white_Rectile))) << "it lay under the gunsight";
+
+  hud.white_Rectile_driver_transform = nullptr;
+  Object& beyond = spawnYaml("WaypointMarker: {caption: Far}");
+  beyond.setPosition(above(26, 4000));  // its arrow comes down over the near caption
+  Scene::runFor(1);
+  Overlay::labels();  // the picture before, in which the far arrow was drawn after the caption
+  caption = inkOf("Near");
+  ASSERT_TRUE(caption);
+  const Vec2 arrow = Screen::size() / 2.f - Vec2(0, 26 + 18) * Canvas::pixelsPerUnit();
+  EXPECT_FALSE(caption->contains(arrow)) << "the far ring's arrow lay on it";
+  const std::optional<Rect> far = inkOf("Far");
+  ASSERT_TRUE(far);
+  EXPECT_FALSE(overlap(*far, *caption));
 }
 
 TEST(Hud, AReticleFollowsItsDriverOnlyNearTheMiddle) {

@@ -87,7 +87,7 @@ void HUDHightLightScript::onOverlay() {
     drawn().pictures.push_back(placed.picture);
   }
   for (const Mark& placed : marks) {
-    if (!placed.text.empty()) write(placed.point, placed.text);
+    if (!placed.text.empty()) write(placed.textAt, placed.text);
   }
 }
 
@@ -131,7 +131,19 @@ std::optional<HUDHightLightScript::Mark> HUDHightLightScript::place(const Unit& 
   const Vec2 shift = clear->corner() - whole.corner();
   picture.x += shift.x;
   picture.y += shift.y;
-  return Mark{point + shift, picture, std::move(text)};
+  point += shift;
+  const Vec2 textAt = text.empty() ? point : besideReticles(point, text, picture);
+  return Mark{point, picture, std::move(text), textAt};
+}
+
+Vec2 HUDHightLightScript::besideReticles(Vec2 point, const std::string& text,
+                                         const Rect& picture) const {
+  // The mark stays on its unit under the sight; its range steps aside of the reticle.
+  const Rect ink = Overlay::inkOf(textRect(point), text, textStyle());
+  std::vector<Rect> taken = takenForLabels();
+  if (texture) taken.push_back(picture);
+  const std::optional<Rect> clear = clearPlace(ink, taken);
+  return clear ? point + clear->corner() - ink.corner() : point;
 }
 
 Rect HUDHightLightScript::textRect(Vec2 point) {

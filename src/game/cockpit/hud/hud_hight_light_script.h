@@ -45,6 +45,7 @@ class HUDHightLightScript final : public Component, public HudCover {
     Vec2 point;    ///< pixels: where the unit is, or the edge it is kept to
     Rect picture;  ///< pixels
     std::string text;
+    Vec2 textAt;  ///< pixels: the point under which the text hangs
   };
   struct Drawn {
     std::vector<Rect> labels, pictures;  ///< pixels, in this overlay pass
@@ -53,6 +54,9 @@ class HUDHightLightScript final : public Component, public HudCover {
 
   /// Where the unit's mark goes, clear of the controls, if it has one.
   std::optional<Mark> place(const Unit& unit, Vec2 point, float range) const;
+  /// Where a text that hangs under `point` keeps clear of the reticles and arrows, of its mark's
+  /// picture, and still of the controls.
+  Vec2 besideReticles(Vec2 point, const std::string& text, const Rect& picture) const;
   /// Unless it would run into the text or the picture of another mark.
   void write(Vec2 point, const std::string& text);
   static Rect textRect(Vec2 point);

@@ -52,9 +52,14 @@ const std::vector<Rect>& controlsInView() {
     if (rect.width <= 0 || rect.height <= 0) continue;
     // Whole-screen layers hold the controls; they are not one.
     if (rect.width >= Screen::size().x && rect.height >= height) continue;
-    rects.push_back({rect.x, height - rect.y - rect.height, rect.width, rect.height});
+    rects.push_back(fromTopLeft(rect));
   }
   return rects;
+}
+
+Rect fromTopLeft(Rect screenRect) {
+  return {screenRect.x, Screen::size().y - screenRect.y - screenRect.height, screenRect.width,
+          screenRect.height};
 }
 
 namespace {
@@ -64,16 +69,30 @@ struct Held {
   std::int64_t frame;
 };
 
+struct HeldMarks {
+  const void* by;
+  std::vector<Rect> rects;
+  std::int64_t frame;
+};
+
 std::vector<Held>& held() {
   static std::vector<Held> texts;
   return texts;
 }
 
+std::vector<HeldMarks>& heldMarks() {
+  static std::vector<HeldMarks> marks;
+  return marks;
+}
+
+// A frame count that went back belongs to an earlier scene.
+bool stale(std::int64_t frame) {
+  return frame + 1 < Clock::frameCount() || frame > Clock::frameCount();
+}
+
 void forgetOldTexts() {
-  std::erase_if(held(), [](const Held& text) {
-    // A frame count that went back belongs to an earlier scene.
-    return text.frame + 1 < Clock::frameCount() || text.frame > Clock::frameCount();
-  });
+  std::erase_if(held(), [](const Held& text) { return stale(text.frame); });
+  std::erase_if(heldMarks(), [](const HeldMarks& marks) { return stale(marks.frame); });
 }
 
 }  // namespace
@@ -87,6 +106,20 @@ std::vector<Rect> takenInView() {
   forgetOldTexts();
   std::vector<Rect> taken = controlsInView();
   for (const Held& text : held()) taken.push_back(text.rect);
+  return taken;
+}
+
+void holdMarks(const void* by, std::vector<Rect> rects) {
+  forgetOldTexts();
+  std::erase_if(heldMarks(), [by](const HeldMarks& marks) { return marks.by == by; });
+  heldMarks().push_back({by, std::move(rects), Clock::frameCount()});
+}
+
+std::vector<Rect> takenForLabels(const void* by) {
+  std::vector<Rect> taken = takenInView();
+  for (const HeldMarks& marks : heldMarks()) {
+    if (marks.by != by) std::ranges::copy(marks.rects, back_inserter(taken));
+  }
   return taken;
 }
 

@@ -29,6 +29,19 @@ void holdOnScreen(Rect rect);
 /// The controls in view and the texts held on the screen.
 std::vector<Rect> takenInView();
 
+/// Holds the marks that `by` draws over the view to point at something, such as the reticles or an
+/// arrow and its caption, in pixels from the screen's top left, in place of those it held before,
+/// for this picture and the next. Labels keep off them; no mark moves for them, for each must point
+/// where it points.
+void holdMarks(const void* by, std::vector<Rect> rects);
+
+/// What a label written over the view keeps off: what is taken in view, and the marks held by
+/// others than `by`.
+std::vector<Rect> takenForLabels(const void* by = nullptr);
+
+/// Pixels from the screen's top left of a widget, which has them from the bottom left.
+Rect fromTopLeft(Rect screenRect);
+
 /// The place of `wanted`'s size nearest to it that lies on the screen and clear of all of `taken`,
 /// found by stepping out of what is in the way a few times; empty if there is none. With `upOnly`
 /// it keeps its left edge and moves only up.

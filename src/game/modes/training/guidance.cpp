@@ -35,39 +35,68 @@ std::optional<Vec2> placeInView(Object& target) {
   return Vec2(0.5f + seen->x, 0.5f - seen->y) * Screen::size();
 }
 
-void label(Vec2 centre, const std::string& caption, const Object& target, Color color) {
+/// Its range under a caption, centred on `centre` or as near as it is clear of the controls, the
+/// reticles, its own arrow and the arrows and captions of others than `by`; where it was written.
+Rect label(Vec2 centre, const std::string& caption, const Object& target, Color color,
+           const void* by, const Rect& arrow) {
   const float scale = Canvas::pixelsPerUnit();
   const float range = distance(Camera::main()->object().position(), target.position());
   const Vec2 size = Vec2(240, 20) * scale;
-  Overlay::label({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
-                 fmt::format("{}  {} nm", caption, toText(range * kMetresToNauticalMiles, 1)),
-                 {.size = 15 * scale,
-                  .color = color,
-                  .align = TextAlign::Top,
-                  .face = Typeface::Bold,
-                  .outline = 1.4f * scale,
-                  .outlineColor = kShade});
+  const std::string text =
+      fmt::format("{}  {} nm", caption, toText(range * kMetresToNauticalMiles, 1));
+  const TextStyle style{.size = 15 * scale,
+                        .color = color,
+                        .align = TextAlign::Top,
+                        .face = Typeface::Bold,
+                        .outline = 1.4f * scale,
+                        .outlineColor = kShade};
+  Rect rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  Rect ink = Overlay::inkOf(rect, text, style);
+  std::vector<Rect> taken = takenForLabels(by);
+  taken.push_back(arrow);
+  if (const std::optional<Rect> clear = clearPlace(ink, taken)) {
+    rect.x += clear->x - ink.x;
+    rect.y += clear->y - ink.y;
+    ink = *clear;
+  }
+  Overlay::label(rect, text, style);
+  return ink;
 }
 
-void arrow(Vec2 tip, Vec2 direction, Color color) {
+/// Draws it; where it was drawn.
+Rect arrow(Vec2 tip, Vec2 direction, Color color) {
+  constexpr float kShadeWidth = 3;  // canvas units
   const Vec2 along = direction * Canvas::pixelsPerUnit();
   const Vec2 across(-along.y, along.x);
-  const auto triangle = [&](float grown, Color fill) {
+  const auto corners = [&](float grown) {
     const Vec2 base = tip - along * (22 + grown / 2);
     const Vec2 half = across * (11 + grown);
-    Overlay::painter().polygon(std::array{tip + along * grown, base + half, base - half}, fill);
+    return std::array{tip + along * grown, base + half, base - half};
   };
-  triangle(3, kShade);
-  triangle(0, color);
+  Overlay::painter().polygon(corners(kShadeWidth), kShade);
+  Overlay::painter().polygon(corners(0), color);
+  const auto shaded = corners(kShadeWidth);
+  Vec2 low = shaded[0], high = shaded[0];
+  for (const Vec2 corner : shaded) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void pointTowards(const Object& target, const std::string& caption, Color color) {
+/// An arrow at `tip` and a caption by `captionAt`, which the labels of others keep off.
+void mark(Vec2 tip, Vec2 direction, Vec2 captionAt, const Object& target,
+          const std::string& caption, Color color, const void* by) {
+  const Rect drawn = arrow(tip, direction, color);
+  holdMarks(by, {drawn, label(captionAt, caption, target, color, by, drawn)});
+}
+
+void pointTowards(const Object& target, const std::string& caption, Color color, const void* by) {
   const Vec3 local = Camera::main()->object().pointToLocal(target.position());
   // What lies behind is reached by a turn, not by a loop.
   const Vec2 direction = local.z < 0 ? Vec2(sign(local.x), 0) : normalized(Vec2(local.x, -local.y));
   const Vec2 tip = Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit;
-  arrow(tip, direction, color);
-  label(tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), caption, target, color);
+  mark(tip, direction, tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), target, caption, color, by);
 }
 
 bool hudIsUp() { return HUDHightLightScript::isActive && Camera::main() && findPlayer(); }
@@ -83,10 +112,9 @@ void WaypointMarker::onLateFrame() {
 void WaypointMarker::onOverlay() {
   if (!hudIsUp()) return;
   const std::optional<Vec2> point = placeInView(object());
-  if (!point) return pointTowards(object(), caption, kWaypointColor);
+  if (!point) return pointTowards(object(), caption, kWaypointColor, this);
   const Vec2 up = Vec2(0, -1) * Canvas::pixelsPerUnit();
-  arrow(*point + up * 6.f, {0, 1}, kWaypointColor);
-  label(*point + up * 44.f, caption, object(), kWaypointColor);
+  mark(*point + up * 6.f, {0, 1}, *point + up * 44.f, object(), caption, kWaypointColor, this);
 }
 
 COMPONENT(EnemyPointer, MESSAGES(SlowUpdate));
@@ -108,7 +136,8 @@ void EnemyPointer::SlowUpdate() {
 }
 
 void EnemyPointer::onOverlay() {
-  if (enemy_ && hudIsUp() && !placeInView(*enemy_)) pointTowards(*enemy_, "Enemy", kEnemyColor);
+  if (enemy_ && hudIsUp() && !placeInView(*enemy_))
+    pointTowards(*enemy_, "Enemy", kEnemyColor, this);
 }
 
 COMPONENT(LandingGate, FIELDS(trigger));
