@@ -1,5 +1,9 @@
 #include "engine/device/preferences.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "game/ai/mission/way_point_ai.h"
 #include "game/ai/spawning/ai_manager_net.h"
 #include "game/modes/dogfight/instant_dogfight_panel_controller.h"
@@ -40,6 +44,42 @@ TEST(DogfightPanel, HoldsEntriesAndTheirSumToTheirLimits) {
 
   menu.run("tap \"Entry NAZI_BF_109E\"\nexpect-text \"Remove [2 x \"\ntap Yes");
   EXPECT_EQ(Panel::Count_Total_ai(), 18);
+}
+
+/// A style's fill as it shows over what lies under it.
+Color shownOver(Color fill, Color under) {
+  const auto mix = [&](float top, float bottom) { return fill.a * top + (1 - fill.a) * bottom; };
+  return {mix(fill.r, under.r), mix(fill.g, under.g), mix(fill.b, under.b), 1};
+}
+
+/// The box that asks how many to add is painted in the theme's colours, as every panel is: its
+/// strip in the theme's green for a question, its frame, field and buttons in their styles' fills.
+TEST(DogfightPanel, TheCountBoxWearsTheTheme) {
+  Menu menu;
+  openPanel(menu);
+  menu.run("tap \"Add Axis\"\ntap \"Offer NAZI_BF_109E\"\nexpect-text \"How many\"\nwait 0.3");
+  const Image picture = menu.display().capture();
+  // Just inside the left edge, clear of any words and rounded corners.
+  const auto paintedIn = [&](const std::string& name) {
+    const Rect rect = Driver::object(name).get<Box>()->screenRect();
+    const Color pixel =
+        picture.at(roundToInt(rect.x + 6), picture.height() - roundToInt(rect.y + rect.height / 2));
+    return pixel.withAlpha(1);
+  };
+  const Color frame = shownOver(Style::named("panel").look().fill, colors::kBlack);
+  for (const auto& [part, shown] :
+       {std::pair("Border", Style::color("green")),
+        {"Message", frame},
+        {"Entry", shownOver(Style::named("field").look().fill, frame)},
+        {"Accept", Style::named("primary").look().fill},
+        {"Decline", shownOver(Style::named("button").look().fill, frame)}}) {
+    const Color painted = paintedIn(part);
+    EXPECT_LT(distance(Vec3(painted.r, painted.g, painted.b), Vec3(shown.r, shown.g, shown.b)),
+              0.02f)
+        << part << " is painted " << Value(painted).describe() << ", not the theme's "
+        << Value(shown).describe();
+  }
+  EXPECT_EQ(Driver::object("Message").get<Text>()->shownColor(), Style::named("body").look().color);
 }
 
 TEST(DogfightPanel, FiltersByCountryAndThenByType) {
