@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::string_view kEnemy = "NAZI_BF_109E";
 constexpr int kWidth = 960, kHeight = 540;
+// A true picture is off by where each wing tip's edge falls in its pixel, and by the pixel more
+// that smoothing blends in beyond it; the sizes seen lie within 2.1 px at every range and quality.
+constexpr float kPixelsOff = 2.5f;
 
 /// The columns in which the two pictures differ, near that point.
 int widthOfChange(const Image& with, const Image& without, glm::ivec2 around) {
@@ -62,8 +65,9 @@ TEST(Journey, AnEnemyIsDrawnAtItsTrueSizeAtEveryQuality) {
       const int drawn = widthOfChange(with, battle.display().capture(),
                                       {roundToInt(point.x), kHeight - roundToInt(point.y)});
       const float truth = span * pixelsPerMetreAt1m / range;
-      EXPECT_NEAR(drawn, truth, std::max(3.f, 0.15f * truth))
-          << "at " << range << " m, quality " << level;
+      std::cout << fmt::format("  {:.0f} m, quality {}: {} px drawn, {:.1f} px true\n", range,
+                               level, drawn, truth);
+      EXPECT_NEAR(drawn, truth, kPixelsOff) << "at " << range << " m, quality " << level;
     }
   }
 }

@@ -65,6 +65,7 @@ TEST(Journey, BombRun) {
   battle.run("key Space\nexpect-text \"250 lb Bombs x 3\" within 1");
 
   battle.waitUntil([] { return static_cast<bool>(Scene::find("crater")); }, 12, "no bomb fell");
+  EXPECT_TRUE(battle.shows("250 lb Bombs x 3")) << "a tap of the release let more than one go";
   EXPECT_LT(length(horizontal(fromSeaLevel(Scene::find("crater")->position()) - promised)), 15);
   battle.wait(0.6f);
   battle.picture("bomb_run_blast", *Scene::find("crater"), {-60, 25, -70});
