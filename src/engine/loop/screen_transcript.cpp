@@ -105,6 +105,7 @@ void write(const std::string& path) {
     const auto byte = [](float channel) { return roundToInt(clamp01(channel) * 255); };
     lines += fmt::format("colour #{:02x}{:02x}{:02x}\n", byte(label.color.r), byte(label.color.g),
                          byte(label.color.b));
+    if (label.marks) lines += fmt::format("mark {:.0f} {:.0f}\n", label.marks->x, label.marks->y);
   }
   for (const Ref<Box> box : std::vector(Ui::layOut())) {
     const Placement& placed = box->placement();

@@ -10,6 +10,9 @@ namespace skyrend {
 ///     horizon BANK_DEGREES Y           where the horizon crosses the middle column, from the top
 ///     line X1 Y1 X2 Y2 "WHAT"          a seen line's ends, the nearer first: a "runway", a "wing"
 ///     label X Y "TEXT"                 a marker's or the HUD's label, its middle from the top left
+///     colour #RRGGBB                   of the label above
+///     mark X Y                         where the label's own mark points, if it has one: a label
+///                                      steps aside of the sight, its unit's mark does not
 ///     text X Y "TEXT"                  a caption of the UI
 ///     picture X Y WIDTH "NAME"         a picture of the UI by its object's name, such as a sight
 class ScreenTranscript {

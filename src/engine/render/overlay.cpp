@@ -30,9 +30,10 @@ Painter& Overlay::painter() {
 
 std::int64_t Overlay::pass() { return passes; }
 
-void Overlay::label(Rect rect, std::string_view text, const TextStyle& style) {
+void Overlay::label(Rect rect, std::string_view text, const TextStyle& style,
+                    std::optional<Vec2> marks) {
   if (collectedLabels) {
-    collectedLabels->push_back({std::string(text), inkOf(rect, text, style), style.color});
+    collectedLabels->push_back({std::string(text), inkOf(rect, text, style), style.color, marks});
   } else {
     painter().text(rect, text, style);
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace skyrend {
 class Overlay {
  public:
   // From onOverlay only.
-  static void label(Rect rect, std::string_view text, const TextStyle& style = {});
+  /// `marks`, where given, is the point that the label's own mark (a unit's mark, an arrow) points
+  /// at, which a label that steps aside of the reticles no longer shows by its own place.
+  static void label(Rect rect, std::string_view text, const TextStyle& style = {},
+                    std::optional<Vec2> marks = {});
   static void picture(Rect rect, std::shared_ptr<Texture> texture, Color tint = {});
   static Painter& painter();
   /// Counts the overlay passes, which can be several in a frame: one for the display, others to
@@ -30,8 +34,9 @@ class Overlay {
   static std::vector<std::string> labels();
   struct Written {
     std::string text;
-    Rect ink;     ///< where its lines lie
-    Color color;  ///< of its letters, which tell a friend's mark from a foe's
+    Rect ink;                   ///< where its lines lie
+    Color color;                ///< of its letters, which tell a friend's mark from a foe's
+    std::optional<Vec2> marks;  ///< what its mark points at, from the top left
   };
   /// The same, with the place of each.
   static std::vector<Written> written();

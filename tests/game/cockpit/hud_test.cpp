@@ -132,11 +132,16 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 /// The ink of the first text written over the view that holds `words`.
-std::optional<Rect> inkOf(std::string_view words) {
+std::optional<Overlay::Written> labelOf(std::string_view words) {
   for (const Overlay::Written& text : Overlay::written()) {
-    if (contains(text.text, words)) return text.ink;
+    if (contains(text.text, words)) return text;
   }
   return std::nullopt;
+}
+
+std::optional<Rect> inkOf(std::string_view words) {
+  const std::optional<Overlay::Written> label = labelOf(words);
+  return label ? std::optional(label->ink) : std::nullopt;
 }
 
 /// The point `up` canvas units above the middle of the outside camera's picture, at that depth.
@@ -165,6 +170,10 @@ TEST(Hud, ARangeKeepsOffTheReticlesAndStaysByItsUnit) {
   EXPECT_FALSE(overlap(*range, onScreen(hud.red_Rectile))) << "it lay on the lead";
   const float away = distance(range->center(), Screen::size() / 2.f) / Canvas::pixelsPerUnit();
   EXPECT_LT(away, 80) << "it went far from its unit";
+  // What the label names is where its mark points, on the enemy, for whoever reads the screen.
+  const std::optional<Vec2> marks = labelOf("nm)")->marks;
+  ASSERT_TRUE(marks) << "the label does not say where its unit is";
+  EXPECT_LT(distance(*marks, Screen::size() / 2.f), 1);
 }
 
 /// As in the take-off lesson's climb and its approach: the sight laid on the next ring's caption,
@@ -183,6 +192,9 @@ TEST(Hud, AWaypointsCaptionKeepsOffTheGunsightAndTheArrows) {
   std::optional<Rect> caption = inkOf("Near");
   ASSERT_TRUE(caption);
   EXPECT_FALSE(overlap(*caption, onScreen(hud.white_Rectile))) << "it lay under the gunsight";
+  const std::optional<Vec2> marks = labelOf("Near")->marks;
+  ASSERT_TRUE(marks) << "the caption does not say where its ring is";
+  EXPECT_LT(distance(*marks, Screen::size() / 2.f), 1) << "the ring lies straight ahead";
 
   hud.white_Rectile_driver_transform = nullptr;
   Object& beyond = spawnYaml("WaypointMarker: {caption: Far}");

@@ -87,7 +87,7 @@ void HUDHightLightScript::onOverlay() {
     drawn().pictures.push_back(placed.picture);
   }
   for (const Mark& placed : marks) {
-    if (!placed.text.empty()) write(placed.textAt, placed.text);
+    if (!placed.text.empty()) write(placed.textAt, placed.text, placed.point);
   }
 }
 
@@ -161,7 +161,7 @@ TextStyle HUDHightLightScript::textStyle() const {
           .outlineColor = colors::kBlack.withAlpha(0.6f)};
 }
 
-void HUDHightLightScript::write(Vec2 point, const std::string& text) {
+void HUDHightLightScript::write(Vec2 point, const std::string& text, Vec2 unit) {
   const Rect ink = Overlay::inkOf(textRect(point), text, textStyle());
   const auto overlaps = [&](const Rect& other) {
     return ink.x < other.x + other.width && other.x < ink.x + ink.width &&
@@ -171,7 +171,7 @@ void HUDHightLightScript::write(Vec2 point, const std::string& text) {
   if (std::ranges::any_of(taken.labels, overlaps) || std::ranges::any_of(taken.pictures, overlaps))
     return;
   taken.labels.push_back(ink);
-  Overlay::label(textRect(point), text, textStyle());
+  Overlay::label(textRect(point), text, textStyle(), unit);
 }
 
 }  // namespace skyrend

@@ -57,8 +57,9 @@ class HUDHightLightScript final : public Component, public HudCover {
   /// Where a text that hangs under `point` keeps clear of the reticles and arrows, of its mark's
   /// picture, and still of the controls.
   Vec2 besideReticles(Vec2 point, const std::string& text, const Rect& picture) const;
-  /// Unless it would run into the text or the picture of another mark.
-  void write(Vec2 point, const std::string& text);
+  /// The label of the mark on the unit at `unit`, unless it would run into the text or the picture
+  /// of another mark.
+  void write(Vec2 point, const std::string& text, Vec2 unit);
   static Rect textRect(Vec2 point);
   TextStyle textStyle() const;
 

@@ -38,7 +38,7 @@ std::optional<Vec2> placeInView(Object& target) {
 /// Its range under a caption, centred on `centre` or as near as it is clear of the controls, the
 /// reticles, its own arrow and the arrows and captions of others than `by`; where it was written.
 Rect label(Vec2 centre, const std::string& caption, const Object& target, Color color,
-           const void* by, const Rect& arrow) {
+           const void* by, const Rect& arrow, Vec2 marks) {
   const float scale = Canvas::pixelsPerUnit();
   const float range = distance(Camera::main()->object().position(), target.position());
   const Vec2 size = Vec2(240, 20) * scale;
@@ -59,7 +59,7 @@ Rect label(Vec2 centre, const std::string& caption, const Object& target, Color 
     rect.y += clear->y - ink.y;
     ink = *clear;
   }
-  Overlay::label(rect, text, style);
+  Overlay::label(rect, text, style, marks);
   return ink;
 }
 
@@ -84,11 +84,12 @@ Rect arrow(Vec2 tip, Vec2 direction, Color color) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-/// An arrow at `tip` and a caption by `captionAt`, which the labels of others keep off.
-void mark(Vec2 tip, Vec2 direction, Vec2 captionAt, const Object& target,
+/// An arrow at `tip` and a caption by `captionAt`, which the labels of others keep off. The caption
+/// tells what the arrow points at: `at`.
+void mark(Vec2 tip, Vec2 direction, Vec2 captionAt, Vec2 at, const Object& target,
           const std::string& caption, Color color, const void* by) {
   const Rect drawn = arrow(tip, direction, color);
-  holdMarks(by, {drawn, label(captionAt, caption, target, color, by, drawn)});
+  holdMarks(by, {drawn, label(captionAt, caption, target, color, by, drawn, at)});
 }
 
 void pointTowards(const Object& target, const std::string& caption, Color color, const void* by) {
@@ -96,7 +97,9 @@ void pointTowards(const Object& target, const std::string& caption, Color color,
   // What lies behind is reached by a turn, not by a loop.
   const Vec2 direction = local.z < 0 ? Vec2(sign(local.x), 0) : normalized(Vec2(local.x, -local.y));
   const Vec2 tip = Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit;
-  mark(tip, direction, tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), target, caption, color, by);
+  // Round the sight, the arrow points the way: it marks its own tip.
+  mark(tip, direction, tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), tip, target, caption, color,
+       by);
 }
 
 bool hudIsUp() { return HUDHightLightScript::isActive && Camera::main() && findPlayer(); }
@@ -114,7 +117,8 @@ void WaypointMarker::onOverlay() {
   const std::optional<Vec2> point = placeInView(object());
   if (!point) return pointTowards(object(), caption, kWaypointColor, this);
   const Vec2 up = Vec2(0, -1) * Canvas::pixelsPerUnit();
-  mark(*point + up * 6.f, {0, 1}, *point + up * 44.f, object(), caption, kWaypointColor, this);
+  mark(*point + up * 6.f, {0, 1}, *point + up * 44.f, *point, object(), caption, kWaypointColor,
+       this);
 }
 
 COMPONENT(EnemyPointer, MESSAGES(SlowUpdate));
