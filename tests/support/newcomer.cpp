@@ -60,13 +60,20 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands, int attempt) {
   return pilot;
 }
 
+bool Newcomer::readyToFight() {
+  return flies(Scene::findTagged("Player")) && hasAmmunition(player());
+}
+
 TestPilot& Newcomer::fitAircraft() {
-  if (flies(Scene::findTagged("Player")) && hasAmmunition(player()))
-    return *player().get<TestPilot>();
+  if (readyToFight()) return *player().get<TestPilot>();
+  return startAgain();
+}
+
+TestPilot& Newcomer::startAgain(int attempt) {
   run("key Space up\nkey C up\nwait 3\nkey Escape\ntap Restart within 1\nwait 1");
   firing_ = passing_ = false;
   breakUntil_ = 0;
-  return awaitAircraft(hands_);
+  return awaitAircraft(hands_, attempt);
 }
 
 namespace {
@@ -291,9 +298,12 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
 void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
                           const std::string& what) {
   constexpr float kPullOutTime = 4;  // s: a dive after the enemy ends while there is room to level
+  constexpr float kLooksOn = 3;      // s
   const double deadline = Clock::precise() + seconds;
   while (!done()) {
     if (Clock::precise() > deadline) throw DriveError(what);
+    // Before he starts again he looks on a moment: his last rounds may yet bring it down.
+    if (!readyToFight() && runUntil(done, kLooksOn)) break;
     TestPilot& pilot = fitAircraft();
     const SimAircraft& state = pilot.state();
     const Ref<Object> enemy = easiestEnemy();

@@ -25,6 +25,8 @@ class Newcomer : private TempFolder, public Driver {
   /// Shot down or out of ammunition, it first restarts from the pause panel, and flies the new
   /// aircraft with the hands it last awaited one with.
   TestPilot& fitAircraft();
+  /// Restarts from the pause panel, and flies the new aircraft as `awaitAircraft` does.
+  TestPilot& startAgain(int attempt = 0);
   /// Attacks enemy aircraft until the condition holds.
   void fightUntil(const std::function<bool()>& done, float seconds, const std::string& what);
   void endBattle();
@@ -34,6 +36,8 @@ class Newcomer : private TempFolder, public Driver {
 
   static Object& player() { return object("#Player"); }
   static bool flies(Ref<Object> aircraft);
+  /// Whether his aircraft flies and has rounds to fire.
+  static bool readyToFight();
   /// Near, ahead, damaged and no fighter, as far as may be, another player's vehicle too; empty if
   /// none flies.
   static Ref<Object> easiestEnemy();
