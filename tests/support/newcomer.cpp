@@ -20,9 +20,11 @@ namespace {
 constexpr float kLowest = 250;  // m above the ground that he keeps in a fight
 constexpr const char* kToTheMenu = "tap Continue within 5\nexpect-text \"To battle\" within 2\n";
 
+/// Or will have: a gun emptied in an easy battle is filled again after a while, as he is told.
 bool hasAmmunition(const Object& aircraft) {
-  return std::ranges::any_of(aircraft.allBelow<MultipleGunShootManager>(),
-                             [](auto guns) { return guns->count != 0; });
+  return std::ranges::any_of(aircraft.allBelow<MultipleGunShootManager>(), [](auto guns) {
+    return guns->count != 0 || guns->isPending("ReloadGun");
+  });
 }
 
 }  // namespace
@@ -301,9 +303,11 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
   constexpr float kLooksOn = 3;      // s
   const double deadline = Clock::precise() + seconds;
   while (!done()) {
-    if (Clock::precise() > deadline) throw DriveError(what);
-    // Before he starts again he looks on a moment: his last rounds may yet bring it down.
-    if (!readyToFight() && runUntil(done, kLooksOn)) break;
+    // Out of time, or of an aircraft that can fight, he looks on a moment before he gives up or
+    // starts again: his last rounds may yet bring it down.
+    const bool timeUp = Clock::precise() > deadline;
+    if ((timeUp || !readyToFight()) && runUntil(done, kLooksOn)) break;
+    if (timeUp) throw DriveError(what);
     TestPilot& pilot = fitAircraft();
     const SimAircraft& state = pilot.state();
     const Ref<Object> enemy = easiestEnemy();
