@@ -298,8 +298,9 @@ TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
   EXPECT_GT(farthest, 500) << "it did not fly";
 }
 
-void shootDownTwo(Newcomer& pupil) {
-  pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 2; }, 1200, "no two victories");
+void shootDownTwo(Newcomer& pupil, float seconds = 1200) {
+  pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 2; }, seconds,
+                   "no two victories");
   pupil.picture("training_victory");
   if (const Ref<TestPilot> pilot = Scene::first<TestPilot>()) pilot->hold({.height = 2000});
 }
@@ -325,13 +326,34 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy)
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
-/// firing in bursts and walking his tracers on.
+/// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
+/// both down within ten minutes in 98 fights of 128 (seeds 1-128), and within three tries in 126.
+/// He spends a quarter of the fight within 700 m of an enemy's tail, with the sight within three
+/// degrees of its lead for a fifth of that, and a sixth of it with an enemy a kilometre or more
+/// behind him, in a turn too wide to come round on it. Hauling round in a steep level turn then
+/// cut that time by a third, and changed nothing beyond the spread of 128 fights.
 TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
+  constexpr int kTries = 3;
+  constexpr float kNewcomersPatience = 600;  // s
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dogfight"});
   pupil.awaitAircraft(Hands::Kind::Mouse);
   read(pupil, "Welcome to Dogfight Basic", 5);
-  pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 1; }, 300, "no victory");
+  // Having missed for ten minutes, he starts again. A restart of this lesson is a fresh aircraft
+  // where the lesson began, and what he has shot down stands.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      shootDownTwo(pupil, kNewcomersPatience);
+      break;
+    } catch (const DriveError& error) {
+      if (attempt == kTries) throw;
+      std::cout << "try " << attempt << ": " << error.what() << "\n";
+    }
+    const int kills = GlobalGameSession::my_Air_kills;
+    pupil.startAgain(attempt);
+    EXPECT_EQ(GlobalGameSession::my_Air_kills, kills);
+  }
+  expectAward(pupil, 2000);
 }
 
 TEST(Journey, TrainingDogfight) {

@@ -20,9 +20,11 @@ namespace {
 constexpr float kLowest = 250;  // m above the ground that he keeps in a fight
 constexpr const char* kToTheMenu = "tap Continue within 5\nexpect-text \"To battle\" within 2\n";
 
+/// Or will have: a gun emptied in an easy battle is filled again after a while, as he is told.
 bool hasAmmunition(const Object& aircraft) {
-  return std::ranges::any_of(aircraft.allBelow<MultipleGunShootManager>(),
-                             [](auto guns) { return guns->count != 0; });
+  return std::ranges::any_of(aircraft.allBelow<MultipleGunShootManager>(), [](auto guns) {
+    return guns->count != 0 || guns->isPending("ReloadGun");
+  });
 }
 
 }  // namespace
@@ -60,13 +62,20 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands, int attempt) {
   return pilot;
 }
 
+bool Newcomer::readyToFight() {
+  return flies(Scene::findTagged("Player")) && hasAmmunition(player());
+}
+
 TestPilot& Newcomer::fitAircraft() {
-  if (flies(Scene::findTagged("Player")) && hasAmmunition(player()))
-    return *player().get<TestPilot>();
+  if (readyToFight()) return *player().get<TestPilot>();
+  return startAgain();
+}
+
+TestPilot& Newcomer::startAgain(int attempt) {
   run("key Space up\nkey C up\nwait 3\nkey Escape\ntap Restart within 1\nwait 1");
   firing_ = passing_ = false;
   breakUntil_ = 0;
-  return awaitAircraft(hands_);
+  return awaitAircraft(hands_, attempt);
 }
 
 namespace {
@@ -291,9 +300,14 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
 void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
                           const std::string& what) {
   constexpr float kPullOutTime = 4;  // s: a dive after the enemy ends while there is room to level
+  constexpr float kLooksOn = 3;      // s
   const double deadline = Clock::precise() + seconds;
   while (!done()) {
-    if (Clock::precise() > deadline) throw DriveError(what);
+    // Out of time, or of an aircraft that can fight, he looks on a moment before he gives up or
+    // starts again: his last rounds may yet bring it down.
+    const bool timeUp = Clock::precise() > deadline;
+    if ((timeUp || !readyToFight()) && runUntil(done, kLooksOn)) break;
+    if (timeUp) throw DriveError(what);
     TestPilot& pilot = fitAircraft();
     const SimAircraft& state = pilot.state();
     const Ref<Object> enemy = easiestEnemy();

@@ -22,9 +22,11 @@ class Newcomer : private TempFolder, public Driver {
   /// Returns when the loading panel has gone, with the hands on the keys. Each `attempt` of the
   /// same newcomer has luck of its own.
   TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys, int attempt = 0);
-  /// Shot down or out of ammunition, it first restarts from the pause panel, and flies the new
-  /// aircraft with the hands it last awaited one with.
+  /// Shot down, or out of ammunition that no reload will bring, it first restarts from the pause
+  /// panel, and flies the new aircraft with the hands it last awaited one with.
   TestPilot& fitAircraft();
+  /// Restarts from the pause panel, and flies the new aircraft as `awaitAircraft` does.
+  TestPilot& startAgain(int attempt = 0);
   /// Attacks enemy aircraft until the condition holds.
   void fightUntil(const std::function<bool()>& done, float seconds, const std::string& what);
   void endBattle();
@@ -34,6 +36,8 @@ class Newcomer : private TempFolder, public Driver {
 
   static Object& player() { return object("#Player"); }
   static bool flies(Ref<Object> aircraft);
+  /// Whether his aircraft flies and has rounds to fire, or soon will have.
+  static bool readyToFight();
   /// Near, ahead, damaged and no fighter, as far as may be, another player's vehicle too; empty if
   /// none flies.
   static Ref<Object> easiestEnemy();
