@@ -35,12 +35,6 @@ TEST(Journey, HoldingThePitchKeyLiftsOffAndATapMovesTheNoseALittle) {
   }
 }
 
-}  // namespace
-}  // namespace skyrend
-
-namespace skyrend {
-namespace {
-
 /// In a bomber's turret the keys swing the guns: a tap aims, a hold comes round to a new side.
 TEST(Journey, InAGunnersSeatATapAimsAndAHoldSwingsTheGunsRound) {
   Battle battle({.vehicle = "US_B24", .type = AircraftType::heavy_bomber});

@@ -208,6 +208,9 @@ TEST(Hud, AWaypointsCaptionKeepsOffTheGunsightAndTheArrows) {
   const std::optional<Rect> far = inkOf("Far");
   ASSERT_TRUE(far);
   EXPECT_FALSE(overlap(*far, *caption));
+  // Each caption names its own ring, above the middle as the picture shows it.
+  const Vec2 farRing = Screen::size() / 2.f - Vec2(0, 26) * Canvas::pixelsPerUnit();
+  EXPECT_LT(distance(*labelOf("Far")->marks, farRing), 2);
 }
 
 TEST(Hud, AReticleFollowsItsDriverOnlyNearTheMiddle) {

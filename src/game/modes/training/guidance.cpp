@@ -21,8 +21,10 @@ namespace {
 constexpr Color kWaypointColor = Color::hex(0x62ff8c);
 constexpr Color kEnemyColor = Color::hex(0xff4a3a);
 constexpr Color kShade = colors::kBlack.withAlpha(0.6f);
-constexpr float kInView = 0.45f;      // of the screen's size, from its centre
-constexpr float kArrowOrbit = 0.24f;  // of the screen's height
+constexpr float kInView = 0.45f;  // of the screen's size, from its centre
+// Of the screen's height: where the arrows round the sight stand. The sight pilot looks for them
+// there.
+constexpr float kArrowOrbit = 0.24f;
 // An enemy in view counts as this much nearer, so that no arrow pulls a pilot off his target.
 constexpr float kInViewPreference = 0.1f;
 constexpr float kLandedHeight = 5;  // m
