@@ -41,13 +41,13 @@ void Newcomer::open(std::initializer_list<const char*> controls) {
   for (const char* control : controls) tap(control, 1);
 }
 
+bool Newcomer::aircraftReady() {
+  const auto room = Scene::first<GameManagerNETSurvival>();
+  return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
+}
+
 TestPilot& Newcomer::awaitAircraft(Hands::Kind hands, int attempt) {
-  waitUntil(
-      [] {
-        const auto room = Scene::first<GameManagerNETSurvival>();
-        return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
-      },
-      30, "no aircraft came");
+  waitUntil(aircraftReady, 30, "no aircraft came");
   hands_ = hands;
   constexpr int kOtherLuck = 7919;
   TestPilot& pilot = TestPilot::board(
@@ -61,12 +61,22 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands, int attempt) {
 }
 
 TestPilot& Newcomer::fitAircraft() {
+  return *fitAircraftUnless([] { return false; });
+}
+
+TestPilot* Newcomer::fitAircraftUnless(const std::function<bool()>& done) {
+  constexpr float kWatchesItFall = 3;  // s
   if (flies(Scene::findTagged("Player")) && hasAmmunition(player()))
-    return *player().get<TestPilot>();
-  run("key Space up\nkey C up\nwait 3\nkey Escape\ntap Restart within 1\nwait 1");
+    return player().get<TestPilot>().get();
+  // What he fought for may come while he waits for another aircraft, as when a bomber he hit falls
+  // after him: he reads that the lesson is won rather than fly again.
+  run("key Space up\nkey C up");
   firing_ = passing_ = false;
   breakUntil_ = 0;
-  return awaitAircraft(hands_);
+  if (runUntil(done, kWatchesItFall)) return nullptr;
+  run("key Escape\ntap Restart within 1\nwait 1");
+  waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
+  return done() ? nullptr : &awaitAircraft(hands_);
 }
 
 namespace {
@@ -294,13 +304,17 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
   const double deadline = Clock::precise() + seconds;
   while (!done()) {
     if (Clock::precise() > deadline) throw DriveError(what);
-    TestPilot& pilot = fitAircraft();
+    TestPilot* const fitted = fitAircraftUnless(done);
+    if (!fitted) break;
+    TestPilot& pilot = *fitted;
     const SimAircraft& state = pilot.state();
     const Ref<Object> enemy = easiestEnemy();
     if (state.altitudeAGL < 30) {
       pilot.takeOff({.height = state.altitude + 2 * kLowest});
-      waitUntil([&] { return !flies(Scene::findTagged("Player")) || state.altitudeAGL > 40; }, 90,
+      const auto lost = [] { return !flies(Scene::findTagged("Player")); };
+      waitUntil([&] { return done() || lost() || state.altitudeAGL > 40; }, 90,
                 "it did not take off");
+      if (lost()) continue;
       pilot.hands().tap("Gear Button");
     } else if (state.altitudeAGL < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
       pilot.hold({.height = state.altitude + kLowest, .bank = 0});
