@@ -120,18 +120,29 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
   flyThroughRing(pupil, pilot, 70, clumsy ? 150 : 40);
   read(pupil, "IDLE your throttle", 8);
 
-  // It dives at a point beyond the ship, so that the bombs' mark creeps up on it.
+  // It dives at a point beyond the ship on his line to it, so that the bombs' mark creeps up on it.
   const Object& ship = marked();  // the mark stays where the ship is
   const Object& mark = *Newcomer::player().getBelow<PlayerBombardierComputer>()->tAimSpot;
   Object& beyond = Scene::create("Beyond");
-  beyond.setPosition(ship.position() +
-                     normalized(horizontal(Newcomer::player().forward())) * 250.f);
+  const Vec3 onward = normalized(horizontal(ship.position() - Newcomer::player().position()));
+  beyond.setPosition(ship.position() + onward * 250.f);
   pilot.aimAt(beyond, 0);
-  // He sees the bombs' mark on the water, and steers it onto the ship as he dives.
+  // He sees the bombs' mark on the water, and steers it onto the ship as he dives: where it lies
+  // beside the ship or short of it, he moves his aim over by as much, his late hand following.
   if (clumsy) pilot.fire(true);
-  read(pupil, "RELEASE bombs NOW!", 40);
+  constexpr float kBringsItOverIn = 1.5f;  // s
+  constexpr float kFarthestMiss = 300;     // m: a mark so far off he does not yet follow
+  double seenAt = Clock::now();
+  const auto steer = [&] {
+    const float since = static_cast<float>(Clock::now() - std::exchange(seenAt, Clock::now()));
+    const Vec3 miss = horizontal(ship.position() - mark.position());
+    if (!clumsy || !mark.active() || length(miss) > kFarthestMiss) return;
+    beyond.setPosition(beyond.position() + miss * (since / kBringsItOverIn));
+  };
+  pupil.waitUntil([&] { return steer(), Driver::shows("RELEASE bombs NOW!"); }, 40,
+                  "nobody said \"RELEASE bombs NOW!\"");
   pupil.picture(clumsy ? "training_clumsy_dive" : "training_dive");
-  if (!runUntil([&] { return distance(mark.position(), ship.position()) < 45; }, 10)) {
+  if (!runUntil([&] { return steer(), distance(mark.position(), ship.position()) < 45; }, 10)) {
     std::cout << "the mark never came to the ship\n";
     return false;
   }
