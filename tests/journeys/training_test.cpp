@@ -120,18 +120,29 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
   flyThroughRing(pupil, pilot, 70, clumsy ? 150 : 40);
   read(pupil, "IDLE your throttle", 8);
 
-  // It dives at a point beyond the ship, so that the bombs' mark creeps up on it.
+  // It dives at a point beyond the ship on his line to it, so that the bombs' mark creeps up on it.
   const Object& ship = marked();  // the mark stays where the ship is
   const Object& mark = *Newcomer::player().getBelow<PlayerBombardierComputer>()->tAimSpot;
   Object& beyond = Scene::create("Beyond");
-  beyond.setPosition(ship.position() +
-                     normalized(horizontal(Newcomer::player().forward())) * 250.f);
+  const Vec3 onward = normalized(horizontal(ship.position() - Newcomer::player().position()));
+  beyond.setPosition(ship.position() + onward * 250.f);
   pilot.aimAt(beyond, 0);
-  // He sees the bombs' mark on the water, and steers it onto the ship as he dives.
+  // He sees the bombs' mark on the water, and steers it onto the ship as he dives: where it lies
+  // beside the ship or short of it, he moves his aim over by as much, his late hand following.
   if (clumsy) pilot.fire(true);
-  read(pupil, "RELEASE bombs NOW!", 40);
+  constexpr float kBringsItOverIn = 1.5f;  // s
+  constexpr float kFarthestMiss = 300;     // m: a mark so far off he does not yet follow
+  double seenAt = Clock::now();
+  const auto steer = [&] {
+    const float since = static_cast<float>(Clock::now() - std::exchange(seenAt, Clock::now()));
+    const Vec3 miss = horizontal(ship.position() - mark.position());
+    if (!clumsy || !mark.active() || length(miss) > kFarthestMiss) return;
+    beyond.setPosition(beyond.position() + miss * (since / kBringsItOverIn));
+  };
+  pupil.waitUntil([&] { return steer(), Driver::shows("RELEASE bombs NOW!"); }, 40,
+                  "nobody said \"RELEASE bombs NOW!\"");
   pupil.picture(clumsy ? "training_clumsy_dive" : "training_dive");
-  if (!runUntil([&] { return distance(mark.position(), ship.position()) < 45; }, 10)) {
+  if (!runUntil([&] { return steer(), distance(mark.position(), ship.position()) < 45; }, 10)) {
     std::cout << "the mark never came to the ship\n";
     return false;
   }
@@ -220,9 +231,10 @@ TEST(Journey, TrainingAerialGunnery) {
 }
 
 /// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
-/// judged a few degrees off until his tracers show him where it goes. Only the top turret reaches
-/// the fighters where they attack, so the kills are his, and a practice target comes down under
-/// few enough of his hits that the four are down within seven and a half minutes.
+/// judged a few degrees off until his tracers show him where it goes; he keeps the guns moving with
+/// a crossing fighter as his eye follows it. Only the top turret reaches the fighters where they
+/// attack, so the kills are his, and a practice target comes down under few enough of his hits
+/// that the four are down within seven and a half minutes.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -241,6 +253,25 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Vec2 error;
   bool firing = false;
   std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
+  // His eye follows a crossing fighter's drift over the Hudson, and his hand keeps the guns moving
+  // with it, rather than wait until it has drawn off the sight.
+  constexpr float kEyeSmoothing = 0.3f;  // s
+  const Vec2 swing =                     // degrees a second at full deflection
+      Vec2(seat->yawSense, seat->pitchSense) * static_cast<float>(Clock::kFramesPerSecond);
+  Vec2 bearing, drift;  // degrees over the Hudson, and degrees a second
+  const Object* followed = nullptr;
+  double lookedAt = Clock::now();
+  const auto followDrift = [&](const Object& enemy, Vec3 over) {
+    const Vec2 seen(atan2Deg(over.x, over.z), atan2Deg(over.y, length(Vec2(over.x, over.z))));
+    const float since = static_cast<float>(Clock::now() - std::exchange(lookedAt, Clock::now()));
+    const bool same = std::exchange(followed, &enemy) == &enemy;
+    if (!same) drift = {};
+    if (same && since > 0) {
+      const Vec2 moved(deltaAngle(bearing.x, seen.x), seen.y - bearing.y);
+      drift += (moved / since - drift) * std::min(since / kEyeSmoothing, 1.f);
+    }
+    bearing = seen;
+  };
   const auto shoot = [&] {
     const Ref<Object> enemy = Newcomer::nearestEnemyAircraft();
     const std::int64_t now = Clock::stepCount();
@@ -253,13 +284,16 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       error *= std::exp(-static_cast<float>(now - lastStep) * Clock::kStep / kWalksThemOnIn);
     lastStep = now;
     if (!enemy) return hands.move({.throttle = 0.8f});
-    const Vec3 way = guns.directionToLocal(
+    const Vec3 lead =
         interceptPoint(guns.position(), hudson->get<Body>()->velocity, *enemy->get<Body>()) -
-        guns.position());
+        guns.position();
+    const Vec3 way = guns.directionToLocal(lead);
     const float right = atan2Deg(way.x, way.z) + error.x;
     const float up = atan2Deg(way.y, length(Vec2(way.x, way.z))) + error.y;
-    hands.move(
-        {.aileron = way.z < 0 ? sign(way.x) : right / 10, .elevator = -up / 10, .throttle = 0.8f});
+    followDrift(*enemy, hudson->directionToLocal(lead));
+    hands.move({.aileron = way.z < 0 ? sign(way.x) : right / 10 + drift.x / swing.x,
+                .elevator = -up / 10 - drift.y / swing.y,
+                .throttle = 0.8f});
     const bool onTarget = length(way) < 600 && std::abs(right) < 4 && std::abs(up) < 4;
     if (firing == onTarget) return;
     // A person's finger stays down a moment, however short the chance.

@@ -43,13 +43,13 @@ void Newcomer::open(std::initializer_list<const char*> controls) {
   for (const char* control : controls) tap(control, 1);
 }
 
+bool Newcomer::aircraftReady() {
+  const auto room = Scene::first<GameManagerNETSurvival>();
+  return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
+}
+
 TestPilot& Newcomer::awaitAircraft(Hands::Kind hands, int attempt) {
-  waitUntil(
-      [] {
-        const auto room = Scene::first<GameManagerNETSurvival>();
-        return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
-      },
-      30, "no aircraft came");
+  waitUntil(aircraftReady, 30, "no aircraft came");
   hands_ = hands;
   constexpr int kOtherLuck = 7919;
   TestPilot& pilot = TestPilot::board(
@@ -67,15 +67,30 @@ bool Newcomer::readyToFight() {
 }
 
 TestPilot& Newcomer::fitAircraft() {
-  if (readyToFight()) return *player().get<TestPilot>();
-  return startAgain();
+  return *fitAircraftUnless([] { return false; });
+}
+
+TestPilot* Newcomer::fitAircraftUnless(const std::function<bool()>& done) {
+  if (readyToFight()) return player().get<TestPilot>().get();
+  return startAgainUnless(done, 0);
 }
 
 TestPilot& Newcomer::startAgain(int attempt) {
-  run("key Space up\nkey C up\nwait 3\nkey Escape\ntap Restart within 1\nwait 1");
+  return *startAgainUnless([] { return false; }, attempt);
+}
+
+TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done, int attempt) {
+  constexpr float kWatchesItFall = 3;  // s
+  // What he fought for may come while he waits for another aircraft, as when a bomber he hit falls
+  // after him, or his last rounds bring a fighter down: he reads that the lesson is won rather
+  // than fly again.
+  run("key Space up\nkey C up");
   firing_ = passing_ = false;
   breakUntil_ = 0;
-  return awaitAircraft(hands_, attempt);
+  if (runUntil(done, kWatchesItFall)) return nullptr;
+  run("key Escape\ntap Restart within 1\nwait 1");
+  waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
+  return done() ? nullptr : &awaitAircraft(hands_, attempt);
 }
 
 namespace {
@@ -303,18 +318,23 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
   constexpr float kLooksOn = 3;      // s
   const double deadline = Clock::precise() + seconds;
   while (!done()) {
-    // Out of time, or of an aircraft that can fight, he looks on a moment before he gives up or
-    // starts again: his last rounds may yet bring it down.
-    const bool timeUp = Clock::precise() > deadline;
-    if ((timeUp || !readyToFight()) && runUntil(done, kLooksOn)) break;
-    if (timeUp) throw DriveError(what);
-    TestPilot& pilot = fitAircraft();
+    // Out of time, he looks on a moment before he gives up: his last rounds may yet bring it
+    // down.
+    if (Clock::precise() > deadline) {
+      if (runUntil(done, kLooksOn)) break;
+      throw DriveError(what);
+    }
+    TestPilot* const fitted = fitAircraftUnless(done);
+    if (!fitted) break;
+    TestPilot& pilot = *fitted;
     const SimAircraft& state = pilot.state();
     const Ref<Object> enemy = easiestEnemy();
     if (state.altitudeAGL < 30) {
       pilot.takeOff({.height = state.altitude + 2 * kLowest});
-      waitUntil([&] { return !flies(Scene::findTagged("Player")) || state.altitudeAGL > 40; }, 90,
+      const auto lost = [] { return !flies(Scene::findTagged("Player")); };
+      waitUntil([&] { return done() || lost() || state.altitudeAGL > 40; }, 90,
                 "it did not take off");
+      if (lost()) continue;
       pilot.hands().tap("Gear Button");
     } else if (state.altitudeAGL < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
       pilot.hold({.height = state.altitude + kLowest, .bank = 0});

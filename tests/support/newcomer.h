@@ -25,6 +25,8 @@ class Newcomer : private TempFolder, public Driver {
   /// Shot down, or out of ammunition that no reload will bring, it first restarts from the pause
   /// panel, and flies the new aircraft with the hands it last awaited one with.
   TestPilot& fitAircraft();
+  /// Likewise, unless the condition comes to hold first, while he waits for the new one.
+  TestPilot* fitAircraftUnless(const std::function<bool()>& done);
   /// Restarts from the pause panel, and flies the new aircraft as `awaitAircraft` does.
   TestPilot& startAgain(int attempt = 0);
   /// Attacks enemy aircraft until the condition holds.
@@ -47,6 +49,10 @@ class Newcomer : private TempFolder, public Driver {
   static int xp();
 
  private:
+  /// His aircraft is there to fly, and the loading panel gone.
+  static bool aircraftReady();
+  /// As `startAgain`, unless the condition comes to hold first; then none.
+  TestPilot* startAgainUnless(const std::function<bool()>& done, int attempt);
   void attack(TestPilot& pilot, Object& enemy);
   /// How a person goes at a bomber, whose gunners cover its tail; true while he is on his pass
   /// and may fire.
