@@ -57,20 +57,28 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
     std::cout << "  it did not start on the ground\n";
     return false;
   }
+  constexpr float kOnTheDeck = 150;  // m from the carrier's middle
+  if (home.deck && distance(aircraft->position(), home.deck->object().position()) > kOnTheDeck) {
+    std::cout << "  it did not start on the deck\n";
+    return false;
+  }
   const float heading = aircraft->euler().y, runway = state.altitude;
   Object& threshold =
       home.deck ? home.deck->object().addChild("Threshold") : Scene::create("Threshold");
   threshold.setPose(aircraft->position(), fromEuler(0, heading, 0));
   std::string last;
   const auto alive = [&](const std::function<bool()>& done) {
-    return [&aircraft, &state, &last, runway, done] {
+    return [&aircraft, &state, &last, &threshold, runway, done] {
       if (!intact(aircraft)) {
         std::cout << "  it came down; last seen " << last << "\n";
         return true;
       }
+      const Vec3 at = threshold.pointToLocal(aircraft->position());
       last = fmt::format(
-          "{:.0f} m above the runway at {:.0f} m/s, climbing {:.1f} m/s, bank {:.0f}",
-          state.altitude - runway, state.fwdAirspeed, state.verticalSpeed, state.bankAngle);
+          "{:.0f} m above the runway, {:.0f} aside and {:.0f} along, at {:.0f} m/s, climbing "
+          "{:.1f} m/s, bank {:.0f}",
+          state.altitude - runway, at.x, at.z, state.fwdAirspeed, state.verticalSpeed,
+          state.bankAngle);
       return done();
     };
   };

@@ -342,9 +342,14 @@ void TestPilot::approach() {
   keepSpeed(kApproachSpeed * now.stallSpeed);
   // He closes the throttle as he flares, or he floats far down the runway.
   if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
+  // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
+  // from him, more slowly than over the ground, or he sinks below the deck short of its end.
+  const Ref<Body> deck = target_->getAbove<Body>();
+  const float closing =
+      length(horizontal(state_->vFuseGndSpeed - (deck ? deck->velocity : Vec3())));
   const float slope = tanDeg(kGlideSlope);
   const float tooHigh = place.y + place.z * slope;
-  const float glide = clamp(now.fwdGndspeed * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
+  const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
   climbAt(place.y > kFlareHeight ? -glide : -std::max(place.y / 4, 1.f));
 }
 
