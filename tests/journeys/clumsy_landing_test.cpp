@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "game/core/sea_level.h"
+#include "game/flight/carrier/arrester_gear.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "game/flight/systems/sim_landing_gear.h"
@@ -103,6 +104,7 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
       if (!intact(aircraft)) return false;
     }
     pilot.hands().tap("Gear Button");
+    if (home.deck) pilot.hands().tap("Hook Button");
     pilot.land(threshold.addChild("Aiming Point", kForward * 60.f));
     battle.waitUntil(alive([&] { return pilot.onGround(); }), 300, "it did not touch down");
     if (!intact(aircraft)) return false;
@@ -121,6 +123,8 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
   if (!intact(aircraft) || !gear->isGearDown) return false;
   const Vec3 stop = threshold.pointToLocal(aircraft->position());
   std::cout << "  stopped " << stop.x << " m aside, " << stop.z << " m along\n";
+  if (const auto hook = aircraft->getBelow<SimArresterHook>(); hook && hook->caughtWire)
+    std::cout << "  on a wire\n";
   const bool paved = home.isPaved(*aircraft);
   if (!paved) std::cout << "  off the paving\n";
   return paved;
