@@ -27,6 +27,8 @@ struct Home {
   Ref<Body> deck;  ///< none on land
 
   Vec3 velocity() const { return deck ? deck->velocity : Vec3(); }
+  /// m along from where he took off: on a deck, he aims for the middle of the wires.
+  float aimingPoint() const { return deck ? 30 : 60; }
   bool isPaved(const Object& aircraft) const {
     if (deck) {
       // Off the deck he is in the sea; on it he stands high above the water.
@@ -105,7 +107,7 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
     }
     pilot.hands().tap("Gear Button");
     if (home.deck) pilot.hands().tap("Hook Button");
-    pilot.land(threshold.addChild("Aiming Point", kForward * 60.f));
+    pilot.land(threshold.addChild("Aiming Point", kForward * home.aimingPoint()));
     battle.waitUntil(alive([&] { return pilot.onGround(); }), 300, "it did not touch down");
     if (!intact(aircraft)) return false;
     const Vec3 down = threshold.pointToLocal(aircraft->position());
