@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "game/core/sea_level.h"
+#include "game/flight/carrier/arrester_gear.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "game/flight/systems/sim_landing_gear.h"
@@ -17,6 +19,26 @@ struct Kind {
   const char* name;
   const char* vehicle;
   AircraftType type;
+  const char* carrier = nullptr;  ///< the fleet from whose deck he flies, and on which he lands
+};
+
+/// Where he lands: the runway he took off from, or the deck of his carrier, which steams on.
+struct Home {
+  Ref<Body> deck;  ///< none on land
+
+  Vec3 velocity() const { return deck ? deck->velocity : Vec3(); }
+  /// m along from where he took off: on a deck, he aims for the middle of the wires.
+  float aimingPoint() const { return deck ? 30 : 60; }
+  bool isPaved(const Object& aircraft) const {
+    if (deck) {
+      // Off the deck he is in the sea; on it he stands high above the water.
+      constexpr float kDeckAboveSea = 10;  // m, at the least
+      return aircraft.position().y - seaLevelOrigin().y > kDeckAboveSea;
+    }
+    const auto below =
+        Physics::raycast(aircraft.position() + kUp * 50.f, -kUp, kInfinity, layers::kSurfaceMask);
+    return below && below->collider->tag() == "PavedSurface";
+  }
 };
 
 class JourneyClumsyLanding : public testing::TestWithParam<Kind> {};
@@ -27,7 +49,7 @@ bool intact(const Ref<Object>& aircraft) {
 
 /// One try from the runway at which the battle puts him, round the circuit and down on it again:
 /// true if he stops on his wheels on the runway.
-bool tryToLand(Battle& battle, std::uint32_t seed) {
+bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
   const Ref<Object> aircraft = Battle::player();
   TestPilot& pilot = TestPilot::board(*aircraft, Hands::Kind::Clumsy, seed);
   if (aircraft->getBelow<SimPlaneAutoPilot>()->activate_auto_pilot)
@@ -38,27 +60,36 @@ bool tryToLand(Battle& battle, std::uint32_t seed) {
     std::cout << "  it did not start on the ground\n";
     return false;
   }
+  constexpr float kOnTheDeck = 150;  // m from the carrier's middle
+  if (home.deck && distance(aircraft->position(), home.deck->object().position()) > kOnTheDeck) {
+    std::cout << "  it did not start on the deck\n";
+    return false;
+  }
   const float heading = aircraft->euler().y, runway = state.altitude;
-  Object& threshold = Scene::create("Threshold");
+  Object& threshold =
+      home.deck ? home.deck->object().addChild("Threshold") : Scene::create("Threshold");
   threshold.setPose(aircraft->position(), fromEuler(0, heading, 0));
   std::string last;
   const auto alive = [&](const std::function<bool()>& done) {
-    return [&aircraft, &state, &last, runway, done] {
+    return [&aircraft, &state, &last, &threshold, runway, done] {
       if (!intact(aircraft)) {
         std::cout << "  it came down; last seen " << last << "\n";
         return true;
       }
+      const Vec3 at = threshold.pointToLocal(aircraft->position());
       last = fmt::format(
-          "{:.0f} m above the runway at {:.0f} m/s, climbing {:.1f} m/s, bank {:.0f}",
-          state.altitude - runway, state.fwdAirspeed, state.verticalSpeed, state.bankAngle);
+          "{:.0f} m above the runway, {:.0f} aside and {:.0f} along, at {:.0f} m/s, climbing "
+          "{:.1f} m/s, bank {:.0f}",
+          state.altitude - runway, at.x, at.z, state.fwdAirspeed, state.verticalSpeed,
+          state.bankAngle);
       return done();
     };
   };
   try {
     pilot.takeOff({.height = state.altitude + kCircuitHeight, .heading = heading});
     // As the hint has it: the wheels come up once he is off the runway and going up.
-    battle.waitUntil(alive([&] { return state.altitudeAGL > 15 && state.verticalSpeed > 0; }), 120,
-                     "it did not take off");
+    battle.waitUntil(alive([&] { return state.altitude > runway + 15 && state.verticalSpeed > 0; }),
+                     120, "it did not take off");
     if (!intact(aircraft)) return false;
     pilot.hands().tap("Gear Button");
     // Straight ahead until there is room to turn in.
@@ -75,13 +106,18 @@ bool tryToLand(Battle& battle, std::uint32_t seed) {
       if (!intact(aircraft)) return false;
     }
     pilot.hands().tap("Gear Button");
-    pilot.land(threshold.addChild("Aiming Point", kForward * 60.f));
+    if (home.deck) pilot.hands().tap("Hook Button");
+    pilot.land(threshold.addChild("Aiming Point", kForward * home.aimingPoint()));
     battle.waitUntil(alive([&] { return pilot.onGround(); }), 300, "it did not touch down");
     if (!intact(aircraft)) return false;
     const Vec3 down = threshold.pointToLocal(aircraft->position());
     std::cout << "  down " << down.x << " aside, " << down.z << " along\n";
-    battle.waitUntil(alive([&] { return pilot.onGround() && state.fwdGndspeed < 5; }), 300,
-                     "it did not land");
+    battle.waitUntil(alive([&] {
+                       const float speed =
+                           distance(aircraft->get<Body>()->velocity, home.velocity());
+                       return pilot.onGround() && speed < 5;
+                     }),
+                     300, "it did not land");
   } catch (const DriveError& error) {
     std::cout << "  " << error.what() << "; last seen " << last << "\n";
     return false;
@@ -89,9 +125,9 @@ bool tryToLand(Battle& battle, std::uint32_t seed) {
   if (!intact(aircraft) || !gear->isGearDown) return false;
   const Vec3 stop = threshold.pointToLocal(aircraft->position());
   std::cout << "  stopped " << stop.x << " m aside, " << stop.z << " m along\n";
-  const auto below =
-      Physics::raycast(aircraft->position() + kUp * 50.f, -kUp, kInfinity, layers::kSurfaceMask);
-  const bool paved = below && below->collider->tag() == "PavedSurface";
+  if (const auto hook = aircraft->getBelow<SimArresterHook>(); hook && hook->caughtWire)
+    std::cout << "  on a wire\n";
+  const bool paved = home.isPaved(*aircraft);
   if (!paved) std::cout << "  off the paving\n";
   return paved;
 }
@@ -99,9 +135,19 @@ bool tryToLand(Battle& battle, std::uint32_t seed) {
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
 /// of time, and the bank misjudged by a few degrees. One landing in three tries passes.
 TEST_P(JourneyClumsyLanding, ByKeys) {
-  Battle battle(
-      {.vehicle = GetParam().vehicle, .type = GetParam().type, .difficulty = GameDiffMode::Hard});
-  battle.wait(2);
+  const Kind& kind = GetParam();
+  Battle battle({.vehicle = kind.vehicle,
+                 .type = kind.type,
+                 .difficulty = GameDiffMode::Hard,
+                 .map = kind.carrier ? "Terrain_Midway" : "Terrain_Oahu2"});
+  if (kind.carrier) {
+    battle.run("key M\ntap Respawn\ntap OK\ntap Carrier\nwait 3\ntap \"Spawn Button\"\nwait 22");
+    battle.awaitControls();
+    battle.wait(10);
+  } else {
+    battle.wait(2);
+  }
+  const Home home{kind.carrier ? Battle::object(kind.carrier).getBelow<Body>() : nullptr};
   const auto seed = static_cast<std::uint32_t>(soakSeed());
   int tries = 0;
   bool landed = false;
@@ -109,18 +155,21 @@ TEST_P(JourneyClumsyLanding, ByKeys) {
     if (tries > 0) {
       battle.run("wait 3\nkey Escape\ntap Restart within 1\nwait 1");
       battle.awaitControls();
-      battle.wait(2);
+      battle.wait(kind.carrier ? 10 : 2);
     }
-    landed = tryToLand(battle, seed * kTries + static_cast<std::uint32_t>(tries));
+    landed = tryToLand(battle, home, seed * kTries + static_cast<std::uint32_t>(tries));
     ++tries;
-    std::cout << GetParam().name << " try " << tries << (landed ? ": landed\n" : ": failed\n");
+    std::cout << kind.name << " try " << tries << (landed ? ": landed\n" : ": failed\n");
   }
-  battle.picture(std::string("clumsy_landing_") + GetParam().name);
+  battle.picture(std::string("clumsy_landing_") + kind.name);
   EXPECT_TRUE(landed) << "no landing in " << kTries << " tries";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, JourneyClumsyLanding,
                          testing::Values(Kind{"Fighter", "US_P51D", AircraftType::land_fighter},
+                                         Kind{"Jet", "ME262A1", AircraftType::land_fighter},
+                                         Kind{"CarrierFighter", "US_F4F",
+                                              AircraftType::carrier_fighter, "American Fleet"},
                                          Kind{"DiveBomber", "SBD", AircraftType::bomber},
                                          Kind{"TorpedoBomber", "UK_HAMPDEN", AircraftType::bomber},
                                          Kind{"HeavyBomber", "US_B17G",

@@ -328,15 +328,28 @@ void TestPilot::approach() {
   }
 
   stick_.rudder = 0;
-  // A late hand lines up over a longer way, or it swings from side to side of the runway.
-  const float lineUpIn = (clumsy_ ? 15.f : 10.f) * now.fwdAirspeed;
+  // Keys hold no trim: between taps the ailerons are central. An aileron learnt in the last turn
+  // would only move the bank error that he lets pass to one side, and each approach drifted the
+  // same way off the runway.
+  if (clumsy_) aileronBias_ = 0;
+  // A late hand lines up over a longer way, or it swings from side to side of the runway; but he
+  // means to be on the centre line by the spot, not beyond it, or a drift near the end goes
+  // uncorrected and he touches down beside the paving.
+  constexpr float kShortestLineUp = 4;  // s of flight
+  const float lineUpIn =
+      clamp(-place.z, kShortestLineUp * now.fwdAirspeed, (clumsy_ ? 15.f : 10.f) * now.fwdAirspeed);
   turnTo(runway - clamp(atan2Deg(place.x, lineUpIn), -40, 40), clamp(place.y, 3, 25));
   keepSpeed(kApproachSpeed * now.stallSpeed);
   // He closes the throttle as he flares, or he floats far down the runway.
   if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
+  // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
+  // from him, more slowly than over the ground, or he sinks below the deck short of its end.
+  const Ref<Body> deck = target_->getAbove<Body>();
+  const float closing =
+      length(horizontal(state_->vFuseGndSpeed - (deck ? deck->velocity : Vec3())));
   const float slope = tanDeg(kGlideSlope);
   const float tooHigh = place.y + place.z * slope;
-  const float glide = clamp(now.fwdGndspeed * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
+  const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
   climbAt(place.y > kFlareHeight ? -glide : -std::max(place.y / 4, 1.f));
 }
 
