@@ -250,6 +250,33 @@ TEST_F(UiTest, EveryStyleReadsAndAWrongOneIsNamed) {
   EXPECT_THROW(spawnYaml("Text: {style: {from: title, sise: 3}}"), ContentError);
 }
 
+/// WCAG's contrast ratio of two opaque colours, 1 to 21.
+float contrast(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    const auto linear = [](float v) {
+      return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float high = std::max(luminance(a), luminance(b)),
+              low = std::min(luminance(a), luminance(b));
+  return (high + 0.05f) / (low + 0.05f);
+}
+
+Color over(Color top, Color below) {
+  const auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+  return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b)};
+}
+
+TEST_F(UiTest, AGreyedButtonStillReadsOverABrightSky) {
+  // The flight screen's buttons lie over the sky, snow and cloud as well as the night.
+  const Look& greyed = Style::named("small").look(Style::State::Disabled);
+  for (const Color behind : {colors::kWhite, Style::color("night")}) {
+    EXPECT_GT(contrast(greyed.color, over(greyed.fill, behind)), 2)
+        << behind.r << " " << behind.g << " " << behind.b;
+  }
+}
+
 TEST_F(UiTest, TheMouseEntersPressesDragsAndLeavesAsPointerZero) {
   spawnYaml(
       "{Canvas: , children: [{name: Go, Button: {text: Go, anchor: Center}, PointerTrace: }]}");
