@@ -384,8 +384,8 @@ TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
       std::cout << "try " << attempt << ": " << error.what() << "\n";
     }
     const int kills = GlobalGameSession::my_Air_kills;
-    pupil.startAgain(attempt);
-    EXPECT_EQ(GlobalGameSession::my_Air_kills, kills);
+    pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; }, attempt);
+    EXPECT_GE(GlobalGameSession::my_Air_kills, kills) << "starting again took his victories";
   }
   expectAward(pupil, 2000);
 }

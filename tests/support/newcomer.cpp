@@ -75,10 +75,6 @@ TestPilot* Newcomer::fitAircraftUnless(const std::function<bool()>& done) {
   return startAgainUnless(done, 0);
 }
 
-TestPilot& Newcomer::startAgain(int attempt) {
-  return *startAgainUnless([] { return false; }, attempt);
-}
-
 TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done, int attempt) {
   constexpr float kWatchesItFall = 3;  // s
   // What he fought for may come while he waits for another aircraft, as when a bomber he hit falls
@@ -90,7 +86,16 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done, int att
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
   waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
-  return done() ? nullptr : &awaitAircraft(hands_, attempt);
+  if (!done()) return &awaitAircraft(hands_, attempt);
+  // The new aircraft is on its way all the same: he waits for the screen to clear before he does
+  // anything more, such as leave the battle.
+  waitUntil(
+      [] {
+        const auto room = Scene::first<GameManagerNETSurvival>();
+        return !room || !room->uiLoadingPanel->active();
+      },
+      30, "the loading did not end");
+  return nullptr;
 }
 
 namespace {
@@ -318,10 +323,17 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
   constexpr float kLooksOn = 3;      // s
   const double deadline = Clock::precise() + seconds;
   while (!done()) {
-    // Out of time, he looks on a moment before he gives up: his last rounds may yet bring it
-    // down.
+    // Out of time, he stops firing and looks on a moment before he gives up: the rounds already
+    // on their way may yet bring it down.
     if (Clock::precise() > deadline) {
-      if (runUntil(done, kLooksOn)) break;
+      const double lookedOn = Clock::precise() + kLooksOn;
+      while (!done() && Clock::precise() < lookedOn) {
+        const Ref<Object> aircraft = Scene::findTagged("Player");
+        const Ref<TestPilot> pilot = flies(aircraft) ? aircraft->get<TestPilot>() : nullptr;
+        if (pilot) fire(*pilot, false);  // as soon as his finger may lift
+        Scene::runFrame();
+      }
+      if (done()) break;
       throw DriveError(what);
     }
     TestPilot* const fitted = fitAircraftUnless(done);

@@ -27,8 +27,9 @@ class Newcomer : private TempFolder, public Driver {
   TestPilot& fitAircraft();
   /// Likewise, unless the condition comes to hold first, while he waits for the new one.
   TestPilot* fitAircraftUnless(const std::function<bool()>& done);
-  /// Restarts from the pause panel, and flies the new aircraft as `awaitAircraft` does.
-  TestPilot& startAgain(int attempt = 0);
+  /// Restarts from the pause panel, and flies the new aircraft as `awaitAircraft` does, unless the
+  /// condition comes to hold first (as when his last rounds bring the enemy down); then none.
+  TestPilot* startAgainUnless(const std::function<bool()>& done, int attempt);
   /// Attacks enemy aircraft until the condition holds.
   void fightUntil(const std::function<bool()>& done, float seconds, const std::string& what);
   void endBattle();
@@ -51,8 +52,6 @@ class Newcomer : private TempFolder, public Driver {
  private:
   /// His aircraft is there to fly, and the loading panel gone.
   static bool aircraftReady();
-  /// As `startAgain`, unless the condition comes to hold first; then none.
-  TestPilot* startAgainUnless(const std::function<bool()>& done, int attempt);
   void attack(TestPilot& pilot, Object& enemy);
   /// How a person goes at a bomber, whose gunners cover its tail; true while he is on his pass
   /// and may fire.
