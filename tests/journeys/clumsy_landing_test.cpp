@@ -1,3 +1,4 @@
+#include "builders/maps/geography.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "game/core/sea_level.h"
@@ -29,6 +30,11 @@ struct Home {
   Vec3 velocity() const { return deck ? deck->velocity : Vec3(); }
   /// m along from where he took off: on a deck, he aims for the middle of the wires.
   float aimingPoint() const { return deck ? 30 : 60; }
+  /// On land, the wheels come down on the runway itself, whose centre line runs through where he
+  /// took off, not on the grass beside it.
+  bool onRunway(const Vec3& fromThreshold) const {
+    return deck || std::abs(fromThreshold.x) <= AirfieldSite::kRunwayWidth / 2;
+  }
   bool isPaved(const Object& aircraft) const {
     if (deck) {
       // Off the deck he is in the sea; on it he stands high above the water.
@@ -48,7 +54,7 @@ bool intact(const Ref<Object>& aircraft) {
 }
 
 /// One try from the runway at which the battle puts him, round the circuit and down on it again:
-/// true if he stops on his wheels on the runway.
+/// true if his wheels come down on the runway and he stops on them there.
 bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
   const Ref<Object> aircraft = Battle::player();
   TestPilot& pilot = TestPilot::board(*aircraft, Hands::Kind::Clumsy, seed);
@@ -112,6 +118,10 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
     if (!intact(aircraft)) return false;
     const Vec3 down = threshold.pointToLocal(aircraft->position());
     std::cout << "  down " << down.x << " aside, " << down.z << " along\n";
+    if (!home.onRunway(down)) {
+      std::cout << "  down beside the runway\n";
+      return false;
+    }
     battle.waitUntil(alive([&] {
                        const float speed =
                            distance(aircraft->get<Body>()->velocity, home.velocity());
@@ -127,8 +137,8 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
   std::cout << "  stopped " << stop.x << " m aside, " << stop.z << " m along\n";
   if (const auto hook = aircraft->getBelow<SimArresterHook>(); hook && hook->caughtWire)
     std::cout << "  on a wire\n";
-  const bool paved = home.isPaved(*aircraft);
-  if (!paved) std::cout << "  off the paving\n";
+  const bool paved = home.isPaved(*aircraft) && home.onRunway(stop);
+  if (!paved) std::cout << "  off the runway\n";
   return paved;
 }
 
