@@ -4,34 +4,143 @@
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/flight/sim_aircraft.h"
 #include "support/battle.h"
+#include "support/newcomer.h"
 
 namespace skyrend {
 namespace {
 
-TEST(Journey, HoldingThePitchKeyLiftsOffAndATapMovesTheNoseALittle) {
-  Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
-  battle.wait(2);
-  const SimAircraft& state = *Battle::player().getBelow<SimAircraft>();
-  battle.run("key \"Left Shift\" down\nwait 2\nkey \"Left Shift\" up");
-  battle.waitUntil([&] { return state.fwdIndicatedAirspeed > 1.1f * state.stallSpeed; }, 60,
-                   "it did not reach its lift-off speed");
-  EXPECT_LT(state.altitudeAGL, 2.5f) << "it lifted off by itself";
-  battle.run("key S down");
-  battle.waitUntil([&] { return state.altitudeAGL > 3; }, 2, "holding the key did not lift it off");
-  battle.run("key S up");
-  battle.waitUntil([&] { return state.altitudeAGL > 30; }, 30, "it did not climb away");
+constexpr float kLiftedOff = 1;  // m higher than it stands on its wheels
 
-  for (const char* key : {"S", "W"}) {
-    SCOPED_TRACE(key);
-    const float before = state.pitchAngle;
-    battle.run(fmt::format("key {} down\nwait 0.2\nkey {} up", key, key));
-    float moved = 0;
-    for (int i = 0; i < 20; ++i) {
-      battle.wait(0.1f);
-      moved = std::max(moved, std::abs(state.pitchAngle - before));
+const SimAircraft& flown() { return *Battle::player().getBelow<SimAircraft>(); }
+
+/// From the runway at full throttle, with nothing touched until it reaches that speed. Returns
+/// the height at which it stood.
+float rollTo(Driver& battle, float speed) {
+  battle.wait(2);
+  const float parked = flown().altitudeAGL;
+  battle.run("key \"Left Shift\" down\nwait 2\nkey \"Left Shift\" up");
+  battle.waitUntil([&] { return flown().fwdIndicatedAirspeed > speed; }, 60,
+                   "it did not reach its lift-off speed");
+  EXPECT_LT(flown().altitudeAGL, parked + kLiftedOff / 2) << "it lifted off by itself";
+  return parked;
+}
+
+/// Holds the pitch key until the wheels leave the runway.
+void rotate(Driver& battle, float parked, float patience) {
+  battle.run("key S down");
+  battle.waitUntil([&] { return flown().altitudeAGL > parked + kLiftedOff; }, patience,
+                   "holding the key did not lift it off");
+  battle.run("key S up");
+}
+
+struct FirstAircraft {
+  const char* vehicle;
+  AircraftType type;
+};
+
+class JourneyFirstTakeOff : public testing::TestWithParam<FirstAircraft> {};
+
+/// The lesson's, each nation's first fighter of the hangar, and a bomber of a newcomer's hangar.
+INSTANTIATE_TEST_SUITE_P(
+    Journey, JourneyFirstTakeOff,
+    testing::Values(FirstAircraft{"US_P35", AircraftType::land_fighter},
+                    FirstAircraft{"JAPAN_PREM_A6M2", AircraftType::land_fighter},
+                    FirstAircraft{"JAPAN_A5M", AircraftType::land_fighter},
+                    FirstAircraft{"UK_HURRICANE_MK1", AircraftType::land_fighter},
+                    FirstAircraft{"NAZI_BF110", AircraftType::land_fighter},
+                    FirstAircraft{"SOVIET_I_16", AircraftType::land_fighter},
+                    FirstAircraft{"NAZI_STUKA", AircraftType::bomber},
+                    FirstAircraft{"HUDSON", AircraftType::bomber}),
+    [](const auto& info) { return std::string(info.param.vehicle); });
+
+/// In the easy model (the hard rules of battle) and in the hard one (the realistic rules).
+TEST_P(JourneyFirstTakeOff, HoldingThePitchKeyRotatesItAtItsLiftOffSpeed) {
+  constexpr float kRotation = 2;  // s from the press to the wheels leaving the runway
+  for (const GameDiffMode rules : {GameDiffMode::Hard, GameDiffMode::Realistic}) {
+    SCOPED_TRACE(enumName(rules));
+    Battle battle({.vehicle = GetParam().vehicle, .type = GetParam().type, .difficulty = rules});
+    rotate(battle, rollTo(battle, 1.1f * flown().stallSpeed), kRotation);
+  }
+}
+
+/// The lesson asks him to pull up before the aircraft can fly: held from there, the key lifts it
+/// off as soon as it can.
+TEST(Journey, HeldFromTheTakeOffLessonsPromptThePitchKeyLiftsOffWithinAFewSeconds) {
+  constexpr float kFewSeconds = 5;
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Take-off"});
+  pupil.waitUntil([] { return Driver::shows("Basic controls"); }, 45, "no tour of the controls");
+  const float parked = flown().altitudeAGL;
+  pupil.tap("Got it");
+  pupil.run("key \"Left Shift\" down\nwait 2\nkey \"Left Shift\" up");
+  pupil.waitUntil([] { return Driver::shows("Now slightly pull up"); }, 60, "no prompt to pull up");
+  ASSERT_LT(flown().fwdIndicatedAirspeed, flown().stallSpeed) << "it could fly already";
+  rotate(pupil, parked, kFewSeconds);
+}
+
+/// The pitch, every tenth of a second, of the lesson's P-35 as it climbs away after a take-off by
+/// the keys: over the second before the pitch key was tapped (or not), and the two after.
+struct ClimbOut {
+  static constexpr int kSamplesBefore = 10, kSamplesAfter = 20;
+  static constexpr float kSample = 0.1f;  // s
+  static constexpr float kTap = 0.2f;     // s
+
+  float tappedAt = 0;  ///< s after the battle's scene loaded
+  std::vector<float> before, after;
+
+  static ClimbOut flown(const char* tapped) {
+    ClimbOut climb;
+    // As in a program of its own: the physics steps fall between the same frames.
+    Scene::shutDown();
+    Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
+    rotate(battle, rollTo(battle, 1.1f * skyrend::flown().stallSpeed), 2);
+    battle.waitUntil([&] { return skyrend::flown().altitudeAGL > 30; }, 30, "no climb away");
+    climb.before = pitches(battle, kSamplesBefore);
+    climb.tappedAt = Clock::sinceSceneLoad();
+    battle.run(tapped ? fmt::format("key {0} down\nwait {1}\nkey {0} up", tapped, kTap)
+                      : fmt::format("wait {}", kTap));
+    climb.after = pitches(battle, kSamplesAfter);
+    return climb;
+  }
+
+  /// How far the tap moved the nose from where it would have gone, at most, nose up positive.
+  float movedFrom(const ClimbOut& untapped) const {
+    float farthest = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      const float moved = after[i] - untapped.after[i];
+      if (std::abs(moved) > std::abs(farthest)) farthest = moved;
     }
-    EXPECT_GT(moved, 1) << "a tap should show";
-    EXPECT_LT(moved, 8) << "a tap should not throw the nose about";
+    return farthest;
+  }
+
+ private:
+  static std::vector<float> pitches(Battle& battle, int count) {
+    std::vector<float> pitch;
+    for (int i = 0; i < count; ++i) {
+      battle.wait(kSample);
+      pitch.push_back(skyrend::flown().pitchAngle);
+    }
+    return pitch;
+  }
+};
+
+TEST(Journey, ATapOfThePitchKeyMovesTheNoseALittleAndVisibly) {
+  const ClimbOut untapped = ClimbOut::flown(nullptr);
+  struct Tap {
+    const char* key;
+    float sign;  // nose up positive
+  };
+  for (const Tap tap : {Tap{"S", 1}, Tap{"W", -1}}) {
+    SCOPED_TRACE(tap.key);
+    const ClimbOut tapped = ClimbOut::flown(tap.key);
+    // The same start flies the same climb, so all that differs afterwards is the tap's.
+    ASSERT_EQ(tapped.tappedAt, untapped.tappedAt);
+    for (int i = 0; i < ClimbOut::kSamplesBefore; ++i) {
+      ASSERT_NEAR(tapped.before[i], untapped.before[i], 0.001f) << i;
+    }
+    const float moved = tap.sign * tapped.movedFrom(untapped);
+    EXPECT_GT(moved, 1) << "a tap should show, and the right way";
+    EXPECT_LT(moved, 5) << "a tap should not throw the nose about";
   }
 }
 
