@@ -27,6 +27,7 @@ struct Range {
     high = std::max(high, value);
   }
   float farthestFrom(float value) const { return std::max(high - value, value - low); }
+  float span() const { return high - low; }
 };
 
 Range watch(const float& value, float seconds) {
@@ -82,7 +83,7 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     ASSERT_TRUE(runUntil([&] { return now().altitude > 100; }, 60)) << "climbing out";
     // A newcomer lets go in the climb-out, at full throttle.
     pilot->letGo();
-    EXPECT_GT(watch(now().altitude, 40).low, 60) << "let go in the climb-out";
+    EXPECT_GT(watch(now().altitude, 60).low, 60) << "let go in the climb-out";
   }
 
   /// Flat out at each height that the sheet gives a speed for, and at its ceiling.
@@ -178,18 +179,52 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     Scene::runFor(2);
     EXPECT_LT(watch(now().altitude, 60).farthestFrom(kHeight), 100) << "hands off";
     EXPECT_LT(std::abs(now().bankAngle), 25) << "hands off";
+    tug();
+    rock();
+    turn();
+  }
 
-    // A tug at the stick, and it finds its way back.
+  /// A tug at the stick, and the swing in pitch that follows dies down.
+  void tug() {
+    constexpr float kWindow = 20;  // s: longer than the slow swing of speed against height
+    // Of its first size: what a swing of speed against height keeps after 40 s if it is damped
+    // at all, if lightly.
+    constexpr float kDying = 0.7f;
     const float before = now().altitude;
     pilot->holdStick({.elevator = -0.3f, .throttle = pilot->stick().throttle});
     Scene::runFor(1);
     pilot->letGo();
-    const Range pitch = watch(now().pitchAngle, 10);
-    EXPECT_GT(pitch.high, 3) << "the tug";
-    EXPECT_LT(watch(now().altitude, 50).farthestFrom(before), 150) << "after a tug";
-    EXPECT_LT(std::abs(now().pitchAngle), 0.7f * pitch.high) << "after a tug";
+    Range heights;
+    const auto pitchOver = [&](float seconds) {
+      Range pitch;
+      runUntil([&] { return pitch.add(now().pitchAngle), heights.add(now().altitude), false; },
+               seconds);
+      return pitch;
+    };
+    const Range first = pitchOver(kWindow);
+    pitchOver(kWindow);
+    const Range later = pitchOver(kWindow);
+    EXPECT_GT(first.high, 3) << "the tug";
+    EXPECT_LT(later.span(), kDying * first.span()) << "the swing after a tug";
+    EXPECT_LT(heights.farthestFrom(before), 150) << "after a tug";
     EXPECT_LT(std::abs(now().bankAngle), 25) << "after a tug";
+  }
 
+  /// A nudge of the ailerons, and the wings come back towards level, or at least roll off slowly.
+  void rock() {
+    constexpr float kRollingOn = 3;  // s that the roll takes to die out once the stick is let go
+    constexpr float kWatched = 20;   // s
+    constexpr float kRollingOff = 1.5f;  // of the bank after the nudge, that a slow spiral reaches
+    pilot->holdStick({.aileron = 0.3f, .throttle = pilot->stick().throttle});
+    runUntil([&] { return std::abs(now().bankAngle) > 10; }, 5);
+    pilot->letGo();
+    const float rocked = watch(now().bankAngle, kRollingOn).farthestFrom(0);
+    const float after = watch(now().bankAngle, kWatched).farthestFrom(0);
+    EXPECT_GT(rocked, 5) << "the nudge";
+    EXPECT_LT(after, kRollingOff * rocked) << "after a nudge";
+  }
+
+  void turn() {
     const float height = now().altitude;
     pilot->hold({.height = height, .bank = 55});
     float turned = 0, last = pilot->track();
