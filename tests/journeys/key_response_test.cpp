@@ -40,7 +40,8 @@ struct FirstAircraft {
 
 class JourneyFirstTakeOff : public testing::TestWithParam<FirstAircraft> {};
 
-/// The lesson's, each nation's first fighter of the hangar, and a bomber of a newcomer's hangar.
+/// The take-off and intercept lessons' fighters, each nation's first fighter of the hangar, the
+/// bomber that the hangar gives for nothing and the gunnery lesson's.
 INSTANTIATE_TEST_SUITE_P(
     Journey, JourneyFirstTakeOff,
     testing::Values(FirstAircraft{"US_P35", AircraftType::land_fighter},
