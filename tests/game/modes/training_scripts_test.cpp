@@ -79,6 +79,55 @@ TEST(TrainingTrial, ALowPassIsNoLanding) {
   EXPECT_EQ(Menu::xp(), 0);
 }
 
+/// Where the pupil puts his wheels down at the end of the take-off lesson's circuit, m to the side
+/// of the runway's centre line, and whether the lesson then says his landing was good.
+struct Touchdown {
+  const char* name;
+  float aside;
+  bool landed;
+};
+
+class TakeOffLessonTrial : public testing::TestWithParam<Touchdown> {};
+
+TEST_P(TakeOffLessonTrial, CountsOnlyALandingOnTheRunway) {
+  constexpr float kCircuitHeight = 250;  // m above the runway
+  Battle battle({.vehicle = "US_P35",
+                 .difficulty = GameDiffMode::Hard,
+                 .mission = "Training/Training_BattlePearlHarbor_Takeoff_Landing"});
+  Object& aircraft = Battle::player();
+  TestPilot& pilot = TestPilot::board(aircraft);
+  const float runway = pilot.state().altitude;
+  Object& threshold = Scene::create("Threshold");
+  threshold.setPose(aircraft.position(), fromEuler(0, aircraft.euler().y, 0));
+  pilot.takeOff({.height = runway + kCircuitHeight, .heading = aircraft.euler().y});
+  battle.waitUntil([&] { return pilot.state().altitude > runway + 15; }, 60, "it did not lift off");
+  pilot.hands().tap("Gear Button");
+  battle.waitUntil([&] { return pilot.state().altitude > runway + 150; }, 120, "it did not climb");
+  const float aside = GetParam().aside;
+  for (const Vec3 corner : {Vec3(1800, kCircuitHeight, 3000),
+                            {1800, kCircuitHeight, -4500},
+                            {aside, kCircuitHeight, -5200}}) {
+    Object& point = threshold.addChild("Corner", corner);
+    pilot.flyTo(point, 1.9f * pilot.state().stallSpeed);
+    battle.waitUntil([&] { return distance(aircraft.position(), point.position()) < 600; }, 200,
+                     "it missed a corner of the circuit");
+  }
+  pilot.hands().tap("Gear Button");
+  Driver::object("WP_7").setActive(true);
+  pilot.land(threshold.addChild("Aiming Point", {aside, 0, 150}));
+  battle.waitUntil([&] { return pilot.onGround() && pilot.state().fwdGndspeed < 5; }, 300,
+                   "it did not come down and stop");
+  ASSERT_GT(aircraft.get<SimDamagablePart>()->health, 0);
+  EXPECT_NEAR(threshold.pointToLocal(aircraft.position()).x, aside, 12) << "it ran aside";
+  battle.wait(5);
+  EXPECT_EQ(Menu::xp(), GetParam().landed ? 500 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TakeOffLessonTrial,
+                         testing::Values(Touchdown{"OnTheRunway", 0, true},
+                                         Touchdown{"OnTheGrassBesideIt", -60, false}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST(WelcomeTour, IsDeclinedForGoodOnlyByTheLastOk) {
   GlobalPilotProfile::SetSilverAmount(10);
   Driver menu({.firstScene = "MainUI"});

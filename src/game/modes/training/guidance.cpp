@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "engine/render/painter.h"
@@ -146,14 +147,33 @@ void EnemyPointer::onOverlay() {
     pointTowards(*enemy_, "Enemy", kEnemyColor, this);
 }
 
-COMPONENT(LandingGate, FIELDS(trigger));
+COMPONENT(LandingGate, FIELDS(trigger, runwayWidth));
 
 void LandingGate::onFrame() {
   const Ref<Object> player = findPlayer();
   const Ref<SimAircraft> flight = player ? player->getBelow<SimAircraft>() : nullptr;
-  trigger->setEnabled(flight && flight->altitudeAGL < kLandedHeight &&
+  const bool kept = flight && (runwayWidth <= 0 || keptToRunway(*player));
+  trigger->setEnabled(kept && flight->altitudeAGL < kLandedHeight &&
                       length(flight->vFuseGndSpeed) < kLandedSpeed &&
                       player->get<SimDamagablePart>()->health > 0);
+}
+
+bool LandingGate::keptToRunway(const Object& aircraft) {
+  bool grounded = false, onIt = true;
+  for (const Ref<WheelCollider> wheel : aircraft.allBelow<WheelCollider>()) {
+    if (!wheel->grounded()) continue;
+    grounded = true;
+    onIt = onIt && onRunway(*wheel);
+  }
+  if (grounded && !grounded_) cameDownOnRunway_ = onIt;
+  grounded_ = grounded;
+  return grounded && cameDownOnRunway_ && onIt;
+}
+
+bool LandingGate::onRunway(const WheelCollider& wheel) const {
+  const RayHit& ground = *wheel.groundHit();
+  return ground.collider && ground.collider->tag() == "PavedSurface" &&
+         std::abs(object().pointToLocal(ground.point).x) <= runwayWidth / 2;
 }
 
 }  // namespace skyrend
