@@ -310,9 +310,10 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   expectAward(pupil, 2000);
 }
 
-/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon, until its
-/// gunners have brought the fighters down and the lesson ends.
-TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
+/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon. The practice
+/// is the pupil's: while he stays in the pilot's seat, the turret's own gunner leaves the fighters
+/// alone, and the lesson waits for him.
+TEST(Journey, TheGunneryLessonsHudsonCirclesAndLeavesTheFightersToThePupil) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
   pupil.awaitAircraft().destroy();
@@ -321,8 +322,9 @@ TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
   const SimAircraft& flight = *hudson->getBelow<SimAircraft>();
   const float height = flight.altitude;
   float farthest = 0;
-  for (int i = 0; i < 30 && GlobalGameSession::my_Air_kills < 4; ++i) {
+  for (int i = 0; i < 30; ++i) {
     pupil.wait(10);
+    ASSERT_EQ(GlobalGameSession::my_Air_kills, 0) << "the turret's gunner shot for the pupil";
     ASSERT_TRUE(hudson) << "it came down";
     const Vec3 place = fromSeaLevel(hudson->position());
     farthest = std::max(farthest, distance(horizontal(place), horizontal(start)));
