@@ -1,9 +1,13 @@
+#include "engine/device/screen.h"
+#include "game/cockpit/hud/hud_projection.h"
 #include "game/cockpit/hud/navi_text.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/modes/training/guidance.h"
 #include "support/battle.h"
 #include "support/menu.h"
+#include "support/targets.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
 
@@ -127,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(Each, TakeOffLessonTrial,
                          testing::Values(Touchdown{"OnTheRunway", 0, true},
                                          Touchdown{"OnTheGrassBesideIt", -60, false}),
                          [](const auto& test) { return test.param.name; });
+
+/// Seen from behind his aircraft, the pilot of a lesson finds the arrow to an enemy far below ahead
+/// of him, and its range, beyond his aircraft in the picture rather than on it.
+TEST(TrainingTrial, AnArrowStandsOffThePlayersOwnAircraft) {
+  Battle battle({.vehicle = "US_P40"});  // in the air, in the view from behind
+  battle.wait(3);
+  const Object& player = Battle::player();
+  const EnemyPointer& pointer = *spawnYaml("EnemyPointer:").get<EnemyPointer>();
+  launchDrone("NAZI_BF_109E", player.pointToWorld({0, -500, 300}), 0, 100);
+  battle.wait(2);
+  battle.display().capture();  // the marks are placed as the picture is drawn
+  const std::optional<Rect> own = ownVehicleInView();
+  ASSERT_TRUE(own) << "the view is not from outside the aircraft";
+  std::vector<Rect> arrow = takenForLabels();
+  const std::vector<Rect> others = takenForLabels(&pointer);
+  std::erase_if(arrow, [&](const Rect& mark) { return std::ranges::count(others, mark) > 0; });
+  ASSERT_EQ(arrow.size(), 2) << "no arrow and caption were drawn";
+  EXPECT_GT(arrow[0].center().y, Screen::size().y / 2) << "the arrow does not point down";
+  for (const Rect& mark : arrow) EXPECT_FALSE(overlaps(mark, *own)) << "it lay on the aircraft";
+}
 
 TEST(WelcomeTour, IsDeclinedForGoodOnlyByTheLastOk) {
   GlobalPilotProfile::SetSilverAmount(10);

@@ -57,6 +57,7 @@ Rect label(Vec2 centre, const std::string& caption, const Object& target, Color 
   Rect ink = Overlay::inkOf(rect, text, style);
   std::vector<Rect> taken = takenForLabels(by);
   taken.push_back(arrow);
+  if (const std::optional<Rect> own = ownVehicleInView()) taken.push_back(*own);
   if (const std::optional<Rect> clear = clearPlace(ink, taken)) {
     rect.x += clear->x - ink.x;
     rect.y += clear->y - ink.y;
@@ -66,25 +67,46 @@ Rect label(Vec2 centre, const std::string& caption, const Object& target, Color 
   return ink;
 }
 
-/// Draws it; where it was drawn.
-Rect arrow(Vec2 tip, Vec2 direction, Color color) {
-  constexpr float kShadeWidth = 3;  // canvas units
+constexpr float kShadeWidth = 3;  // canvas units, of an arrow's dark edge
+
+/// Of an arrow, with its edge `grown` wide.
+std::array<Vec2, 3> arrowCorners(Vec2 tip, Vec2 direction, float grown) {
   const Vec2 along = direction * Canvas::pixelsPerUnit();
   const Vec2 across(-along.y, along.x);
-  const auto corners = [&](float grown) {
-    const Vec2 base = tip - along * (22 + grown / 2);
-    const Vec2 half = across * (11 + grown);
-    return std::array{tip + along * grown, base + half, base - half};
-  };
-  Overlay::painter().polygon(corners(kShadeWidth), kShade);
-  Overlay::painter().polygon(corners(0), color);
-  const auto shaded = corners(kShadeWidth);
+  const Vec2 base = tip - along * (22 + grown / 2);
+  const Vec2 half = across * (11 + grown);
+  return {tip + along * grown, base + half, base - half};
+}
+
+/// Where an arrow is drawn.
+Rect arrowBox(Vec2 tip, Vec2 direction) {
+  const auto shaded = arrowCorners(tip, direction, kShadeWidth);
   Vec2 low = shaded[0], high = shaded[0];
   for (const Vec2 corner : shaded) {
     low = glm::min(low, corner);
     high = glm::max(high, corner);
   }
   return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Draws it; where it was drawn.
+Rect arrow(Vec2 tip, Vec2 direction, Color color) {
+  Overlay::painter().polygon(arrowCorners(tip, direction, kShadeWidth), kShade);
+  Overlay::painter().polygon(arrowCorners(tip, direction, 0), color);
+  return arrowBox(tip, direction);
+}
+
+/// Out along the arrow's own line from `tip` to where it clears the player's own aircraft, as seen
+/// from behind it, on which it would be lost; as far as the screen's edge.
+Vec2 clearOfOwnVehicle(Vec2 tip, Vec2 direction) {
+  const std::optional<Rect> own = ownVehicleInView();
+  if (!own) return tip;
+  const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+  const float step = 4 * Canvas::pixelsPerUnit();
+  for (Vec2 out = tip; screen.contains(out); out += direction * step) {
+    if (!overlaps(arrowBox(out, direction), *own)) return out;
+  }
+  return tip;
 }
 
 /// An arrow at `tip` and a caption by `captionAt`, which the labels of others keep off. The caption
@@ -99,7 +121,8 @@ void pointTowards(const Object& target, const std::string& caption, Color color,
   const Vec3 local = Camera::main()->object().pointToLocal(target.position());
   // What lies behind is reached by a turn, not by a loop.
   const Vec2 direction = local.z < 0 ? Vec2(sign(local.x), 0) : normalized(Vec2(local.x, -local.y));
-  const Vec2 tip = Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit;
+  const Vec2 tip = clearOfOwnVehicle(
+      Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit, direction);
   // Round the sight, the arrow points the way: it marks its own tip.
   mark(tip, direction, tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), tip, target, caption, color,
        by);
