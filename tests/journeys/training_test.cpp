@@ -1,4 +1,7 @@
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/combat/aiming.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
@@ -113,6 +116,31 @@ TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   expectAward(pupil, 500);
 }
 
+/// Whether, in the picture, the player's own aircraft lies over that point: the two pictures with
+/// it and without it differ there.
+bool behindOwnAircraft(Newcomer& pupil, Vec3 point) {
+  const Image with = pupil.display().capture();
+  std::vector<Ref<MeshRenderer>> airframe;
+  for (const auto mesh : Newcomer::player().allBelow<MeshRenderer>()) {
+    if (mesh->object().name() == "ImpactRing" || !mesh->enabled()) continue;
+    mesh->setEnabled(false);
+    airframe.push_back(mesh);
+  }
+  const Image without = pupil.display().capture();
+  for (const auto mesh : airframe) mesh->setEnabled(true);
+  const Vec3 seen = Camera::main()->worldToScreen(point);
+  const glm::ivec2 at(roundToInt(seen.x), with.height() - roundToInt(seen.y));
+  constexpr int kReach = 3;  // pixels
+  for (int y = at.y - kReach; y <= at.y + kReach; ++y) {
+    for (int x = at.x - kReach; x <= at.x + kReach; ++x) {
+      if (x < 0 || y < 0 || x >= with.width() || y >= with.height()) continue;
+      const Color a = with.at(x, y), b = without.at(x, y);
+      if (distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)) > 0.05f) return true;
+    }
+  }
+  return false;
+}
+
 /// Up to the bombs' hit: false if they missed, or the mark never came to the ship.
 bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
   read(pupil, "Welcome to Pearl Harbor", 5);
@@ -146,6 +174,8 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
     std::cout << "the mark never came to the ship\n";
     return false;
   }
+  // In the view from behind, in which the lesson begins, he sees them meet.
+  EXPECT_FALSE(behindOwnAircraft(pupil, ship.position())) << "the aircraft hid the ship";
   if (clumsy) pupil.wait(Hands::kReaction);
   pupil.run("key Space\nwait 0.3\nkey Space\nwait 0.3\nkey Space");
   pilot.fire(false);
@@ -310,9 +340,10 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   expectAward(pupil, 2000);
 }
 
-/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon, until its
-/// gunners have brought the fighters down and the lesson ends.
-TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
+/// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon. The practice
+/// is the pupil's: while he stays in the pilot's seat, the turret's own gunner leaves the fighters
+/// alone, and the lesson waits for him.
+TEST(Journey, TheGunneryLessonsHudsonCirclesAndLeavesTheFightersToThePupil) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
   pupil.awaitAircraft().destroy();
@@ -321,8 +352,9 @@ TEST(Journey, TheGunneryLessonsHudsonCirclesWhileThePupilShoots) {
   const SimAircraft& flight = *hudson->getBelow<SimAircraft>();
   const float height = flight.altitude;
   float farthest = 0;
-  for (int i = 0; i < 30 && GlobalGameSession::my_Air_kills < 4; ++i) {
+  for (int i = 0; i < 30; ++i) {
     pupil.wait(10);
+    ASSERT_EQ(GlobalGameSession::my_Air_kills, 0) << "the turret's gunner shot for the pupil";
     ASSERT_TRUE(hudson) << "it came down";
     const Vec3 place = fromSeaLevel(hudson->position());
     farthest = std::max(farthest, distance(horizontal(place), horizontal(start)));

@@ -1,9 +1,13 @@
+#include "engine/device/screen.h"
+#include "game/cockpit/hud/hud_projection.h"
 #include "game/cockpit/hud/navi_text.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/flight/sim_aircraft.h"
+#include "game/modes/training/guidance.h"
 #include "support/battle.h"
 #include "support/menu.h"
+#include "support/targets.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
 
@@ -77,6 +81,75 @@ TEST(TrainingTrial, ALowPassIsNoLanding) {
   Driver::object("WP_7").setActive(true);
   battle.wait(20);
   EXPECT_EQ(Menu::xp(), 0);
+}
+
+/// Where the pupil puts his wheels down at the end of the take-off lesson's circuit, m to the side
+/// of the runway's centre line, and whether the lesson then says his landing was good.
+struct Touchdown {
+  const char* name;
+  float aside;
+  bool landed;
+};
+
+class TakeOffLessonTrial : public testing::TestWithParam<Touchdown> {};
+
+TEST_P(TakeOffLessonTrial, CountsOnlyALandingOnTheRunway) {
+  constexpr float kCircuitHeight = 250;  // m above the runway
+  Battle battle({.vehicle = "US_P35",
+                 .difficulty = GameDiffMode::Hard,
+                 .mission = "Training/Training_BattlePearlHarbor_Takeoff_Landing"});
+  Object& aircraft = Battle::player();
+  TestPilot& pilot = TestPilot::board(aircraft);
+  const float runway = pilot.state().altitude;
+  Object& threshold = Scene::create("Threshold");
+  threshold.setPose(aircraft.position(), fromEuler(0, aircraft.euler().y, 0));
+  pilot.takeOff({.height = runway + kCircuitHeight, .heading = aircraft.euler().y});
+  battle.waitUntil([&] { return pilot.state().altitude > runway + 15; }, 60, "it did not lift off");
+  pilot.hands().tap("Gear Button");
+  battle.waitUntil([&] { return pilot.state().altitude > runway + 150; }, 120, "it did not climb");
+  const float aside = GetParam().aside;
+  for (const Vec3 corner : {Vec3(1800, kCircuitHeight, 3000),
+                            {1800, kCircuitHeight, -4500},
+                            {aside, kCircuitHeight, -5200}}) {
+    Object& point = threshold.addChild("Corner", corner);
+    pilot.flyTo(point, 1.9f * pilot.state().stallSpeed);
+    battle.waitUntil([&] { return distance(aircraft.position(), point.position()) < 600; }, 200,
+                     "it missed a corner of the circuit");
+  }
+  pilot.hands().tap("Gear Button");
+  Driver::object("WP_7").setActive(true);
+  pilot.land(threshold.addChild("Aiming Point", {aside, 0, 150}));
+  battle.waitUntil([&] { return pilot.onGround() && pilot.state().fwdGndspeed < 5; }, 300,
+                   "it did not come down and stop");
+  ASSERT_GT(aircraft.get<SimDamagablePart>()->health, 0);
+  EXPECT_NEAR(threshold.pointToLocal(aircraft.position()).x, aside, 12) << "it ran aside";
+  battle.wait(5);
+  EXPECT_EQ(Menu::xp(), GetParam().landed ? 500 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TakeOffLessonTrial,
+                         testing::Values(Touchdown{"OnTheRunway", 0, true},
+                                         Touchdown{"OnTheGrassBesideIt", -60, false}),
+                         [](const auto& test) { return test.param.name; });
+
+/// Seen from behind his aircraft, the pilot of a lesson finds the arrow to an enemy far below ahead
+/// of him, and its range, beyond his aircraft in the picture rather than on it.
+TEST(TrainingTrial, AnArrowStandsOffThePlayersOwnAircraft) {
+  Battle battle({.vehicle = "US_P40"});  // in the air, in the view from behind
+  battle.wait(3);
+  const Object& player = Battle::player();
+  const EnemyPointer& pointer = *spawnYaml("EnemyPointer:").get<EnemyPointer>();
+  launchDrone("NAZI_BF_109E", player.pointToWorld({0, -500, 300}), 0, 100);
+  battle.wait(2);
+  battle.display().capture();  // the marks are placed as the picture is drawn
+  const std::optional<Rect> own = ownVehicleInView();
+  ASSERT_TRUE(own) << "the view is not from outside the aircraft";
+  std::vector<Rect> arrow = takenForLabels();
+  const std::vector<Rect> others = takenForLabels(&pointer);
+  std::erase_if(arrow, [&](const Rect& mark) { return std::ranges::count(others, mark) > 0; });
+  ASSERT_EQ(arrow.size(), 2) << "no arrow and caption were drawn";
+  EXPECT_GT(arrow[0].center().y, Screen::size().y / 2) << "the arrow does not point down";
+  for (const Rect& mark : arrow) EXPECT_FALSE(overlaps(mark, *own)) << "it lay on the aircraft";
 }
 
 TEST(WelcomeTour, IsDeclinedForGoodOnlyByTheLastOk) {

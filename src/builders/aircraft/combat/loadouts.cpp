@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/cockpit/cameras/followers.h"
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/crew/sim_gunner_voice.h"
@@ -87,6 +88,7 @@ void addSights(CombatBuild& build, SharedWeapons& shared) {
   auto& bombs = shared.bombSight->add<PlayerBombardierComputer>();
   bombs.acf = build.find<SimAircraft>();
   bombs.bombSightEquipped = build.sheet.bombBay;
+  bombs.chaseView = build.root.getBelow<CameraTailGuideController>(Search::All);
   if (build.sheet.nation == Nation::Britain) addImpactRing(build, bombs);
   shared.gunsight->setActive(false);
   shared.bombSight->setActive(false);

@@ -12,7 +12,8 @@ COMPONENT(SmoothFollowCSharp,
                  height, heightDamping, rotationDamping),
           ORDER(50));
 COMPONENT(CameraTailGuideController,
-          FIELDS(targetTag, target, acf, tAimSpot, factor, rollFactor, smooth), ORDER(50));
+          FIELDS(targetTag, target, acf, tAimSpot, factor, rollFactor, smooth, keepInSight),
+          ORDER(50));
 
 void SmoothFollowCS::onStep() {
   if (!hardMountMode) follow();
@@ -52,9 +53,25 @@ void CameraTailGuideController::onFrame() {
   if (target && !acf) acf = target->getBelow<SimAircraft>();
   if (!target || !acf) return;
   object().setPose(target->position(), target->rotation());
-  tilt_ =
-      blend(tilt_, acf->vFuseAngularLocal * Vec3(factor, 0, rollFactor), Clock::delta() * smooth);
+  const Vec3 wanted =
+      acf->vFuseAngularLocal * Vec3(factor, 0, rollFactor) + Vec3(swingForSight(), 0, 0);
+  tilt_ = blend(tilt_, wanted, Clock::delta() * smooth);
   tAimSpot->setLocalEuler(tilt_);
+}
+
+float CameraTailGuideController::swingForSight() const {
+  // A chase camera looks down on its aircraft from some 13 degrees above it, and the aircraft
+  // covers what lies some 5 to 20 degrees below its nose. The swing raises the point to this far
+  // below the middle of the picture.
+  constexpr float kClearBelowNose = 2;  // degrees
+  constexpr float kMostSwing = 25;      // degrees
+  // Farther below, the point would lie off the picture at any swing, as in level flight.
+  constexpr float kFarthestBelow = 40;  // degrees
+  if (!keepInSight || !keepInSight->active()) return 0;
+  const Vec3 local = target->pointToLocal(keepInSight->position());
+  const float below = atan2Deg(-local.y, local.z);
+  if (local.z <= 0 || below > kFarthestBelow) return 0;
+  return std::clamp(below - kClearBelowNose, 0.f, kMostSwing);
 }
 
 }  // namespace skyrend

@@ -49,9 +49,15 @@ class CameraTailGuideController final : public Component {
   float factor = 100;    ///< degrees per rad/s of pitch
   float rollFactor = 0;  ///< degrees per rad/s of roll
   float smooth = 1;      ///< 1/s
+  /// Optional: a point below the nose, such as where the bombs would fall. While it is active the
+  /// spot tilts nose down, and so a chase camera swings up over the tail, as far as keeps the point
+  /// above the aircraft in the picture rather than behind it.
+  Ref<Object> keepInSight;
 
  private:
   void onFrame() override;
+  /// Degrees nose down.
+  float swingForSight() const;
 
   Vec3 tilt_;  ///< degrees
 };

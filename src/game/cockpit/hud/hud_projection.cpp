@@ -2,10 +2,12 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
+#include "game/core/layers.h"
 #include "game/core/tagged.h"
 
 namespace skyrend {
@@ -125,11 +127,46 @@ std::vector<Rect> takenForLabels(const void* by) {
 
 namespace {
 
+std::array<Vec3, 8> cornersOf(const Bounds& box) {
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    corners[i] = {i & 1 ? box.high.x : box.low.x, i & 2 ? box.high.y : box.low.y,
+                  i & 4 ? box.high.z : box.low.z};
+  }
+  return corners;
+}
+
+}  // namespace
+
 bool overlaps(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-}  // namespace
+std::optional<Rect> ownVehicleInView() {
+  const Ref<Camera> camera = Camera::main();
+  const Ref<Object> player = findPlayer();
+  if (!camera || !player) return std::nullopt;
+  const Vec3 eye = camera->object().position();
+  // Part by part, since one box round them all would be far larger than the aircraft looks.
+  Vec2 low(kInfinity), high(-kInfinity);
+  for (const auto mesh : player->allBelow<MeshRenderer>()) {
+    // Aim marks lie out in the world.
+    if (!mesh->running() || !mesh->enabled() || mesh->object().layer() == layers::kUi) continue;
+    const float range = distance(eye, mesh->object().position());
+    if (range < mesh->minDistance || range > mesh->maxDistance) continue;  // another's detail
+    const Bounds part = mesh->bounds();
+    if (part.distanceTo(eye) == 0) return std::nullopt;  // seen from within, as from a cockpit
+    for (const Vec3 corner : cornersOf(part)) {
+      const Vec3 seen = camera->worldToScreen(corner);
+      if (!(seen.z > 0)) return std::nullopt;
+      const Vec2 point(seen.x, Screen::size().y - seen.y);
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+  }
+  if (low.x > high.x) return std::nullopt;
+  return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 std::optional<Rect> clearPlace(Rect wanted, std::span<const Rect> taken, bool upOnly) {
   constexpr int kSteps = 4;

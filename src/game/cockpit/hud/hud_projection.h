@@ -39,6 +39,13 @@ void holdMarks(const void* by, std::vector<Rect> rects);
 /// others than `by`.
 std::vector<Rect> takenForLabels(const void* by = nullptr);
 
+/// Pixels from the screen's top left of a box round the player's own vehicle as the camera sees it
+/// from outside, as from behind it; empty from within it, as from its cockpit, or without one.
+std::optional<Rect> ownVehicleInView();
+
+/// Whether the two share any pixels.
+bool overlaps(const Rect& a, const Rect& b);
+
 /// Pixels from the screen's top left of a widget, which has them from the bottom left.
 Rect fromTopLeft(Rect screenRect);
 

@@ -1,6 +1,7 @@
 #include "game/combat/sights/player_bombardier_computer.h"
 
 #include "engine/physics/body.h"
+#include "game/cockpit/cameras/followers.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/combat/aiming.h"
 #include "game/core/layers.h"
@@ -10,7 +11,8 @@
 
 namespace skyrend {
 
-COMPONENT(PlayerBombardierComputer, FIELDS(acf, bombSightEquipped, distToDrop, tGNDspot, tAimSpot));
+COMPONENT(PlayerBombardierComputer,
+          FIELDS(acf, bombSightEquipped, distToDrop, tGNDspot, tAimSpot, chaseView));
 
 float PlayerBombardierComputer::heightAboveGround() const { return acf->altitudeAGL; }
 
@@ -25,6 +27,7 @@ void PlayerBombardierComputer::onCreate() {
   tAimSpot = tGNDspot->addChild("Player Bombardier AimSpot");
   tAimSpot->setLayer(layers::kUi);
   if (!GlobalNetwork::isNoOutsideView) makeAimMarker(*tAimSpot);
+  if (chaseView) chaseView->keepInSight = tAimSpot;
   hud_ = Scene::first<HUDPanel_controller>(Search::All);
 }
 

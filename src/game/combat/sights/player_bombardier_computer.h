@@ -5,6 +5,7 @@
 
 namespace skyrend {
 
+class CameraTailGuideController;
 class HUDPanel_controller;
 class SimAircraft;
 
@@ -16,6 +17,7 @@ class PlayerBombardierComputer final : public BombAimPoint {
   float distToDrop = 0;            ///< m over the ground
   Ref<Object> tGNDspot;            ///< below the aircraft
   Ref<Object> tAimSpot;
+  Ref<CameraTailGuideController> chaseView;  ///< optional: kept looking where the bombs would fall
 
   float heightAboveGround() const override;
   Ref<Object> aimSpot() const override { return tAimSpot; }

@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "engine/render/painter.h"
@@ -56,6 +57,7 @@ Rect label(Vec2 centre, const std::string& caption, const Object& target, Color 
   Rect ink = Overlay::inkOf(rect, text, style);
   std::vector<Rect> taken = takenForLabels(by);
   taken.push_back(arrow);
+  if (const std::optional<Rect> own = ownVehicleInView()) taken.push_back(*own);
   if (const std::optional<Rect> clear = clearPlace(ink, taken)) {
     rect.x += clear->x - ink.x;
     rect.y += clear->y - ink.y;
@@ -65,25 +67,46 @@ Rect label(Vec2 centre, const std::string& caption, const Object& target, Color 
   return ink;
 }
 
-/// Draws it; where it was drawn.
-Rect arrow(Vec2 tip, Vec2 direction, Color color) {
-  constexpr float kShadeWidth = 3;  // canvas units
+constexpr float kShadeWidth = 3;  // canvas units, of an arrow's dark edge
+
+/// Of an arrow, with its edge `grown` wide.
+std::array<Vec2, 3> arrowCorners(Vec2 tip, Vec2 direction, float grown) {
   const Vec2 along = direction * Canvas::pixelsPerUnit();
   const Vec2 across(-along.y, along.x);
-  const auto corners = [&](float grown) {
-    const Vec2 base = tip - along * (22 + grown / 2);
-    const Vec2 half = across * (11 + grown);
-    return std::array{tip + along * grown, base + half, base - half};
-  };
-  Overlay::painter().polygon(corners(kShadeWidth), kShade);
-  Overlay::painter().polygon(corners(0), color);
-  const auto shaded = corners(kShadeWidth);
+  const Vec2 base = tip - along * (22 + grown / 2);
+  const Vec2 half = across * (11 + grown);
+  return {tip + along * grown, base + half, base - half};
+}
+
+/// Where an arrow is drawn.
+Rect arrowBox(Vec2 tip, Vec2 direction) {
+  const auto shaded = arrowCorners(tip, direction, kShadeWidth);
   Vec2 low = shaded[0], high = shaded[0];
   for (const Vec2 corner : shaded) {
     low = glm::min(low, corner);
     high = glm::max(high, corner);
   }
   return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Draws it; where it was drawn.
+Rect arrow(Vec2 tip, Vec2 direction, Color color) {
+  Overlay::painter().polygon(arrowCorners(tip, direction, kShadeWidth), kShade);
+  Overlay::painter().polygon(arrowCorners(tip, direction, 0), color);
+  return arrowBox(tip, direction);
+}
+
+/// Out along the arrow's own line from `tip` to where it clears the player's own aircraft, as seen
+/// from behind it, on which it would be lost; as far as the screen's edge.
+Vec2 clearOfOwnVehicle(Vec2 tip, Vec2 direction) {
+  const std::optional<Rect> own = ownVehicleInView();
+  if (!own) return tip;
+  const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+  const float step = 4 * Canvas::pixelsPerUnit();
+  for (Vec2 out = tip; screen.contains(out); out += direction * step) {
+    if (!overlaps(arrowBox(out, direction), *own)) return out;
+  }
+  return tip;
 }
 
 /// An arrow at `tip` and a caption by `captionAt`, which the labels of others keep off. The caption
@@ -98,7 +121,8 @@ void pointTowards(const Object& target, const std::string& caption, Color color,
   const Vec3 local = Camera::main()->object().pointToLocal(target.position());
   // What lies behind is reached by a turn, not by a loop.
   const Vec2 direction = local.z < 0 ? Vec2(sign(local.x), 0) : normalized(Vec2(local.x, -local.y));
-  const Vec2 tip = Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit;
+  const Vec2 tip = clearOfOwnVehicle(
+      Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit, direction);
   // Round the sight, the arrow points the way: it marks its own tip.
   mark(tip, direction, tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), tip, target, caption, color,
        by);
@@ -146,14 +170,33 @@ void EnemyPointer::onOverlay() {
     pointTowards(*enemy_, "Enemy", kEnemyColor, this);
 }
 
-COMPONENT(LandingGate, FIELDS(trigger));
+COMPONENT(LandingGate, FIELDS(trigger, runwayWidth));
 
 void LandingGate::onFrame() {
   const Ref<Object> player = findPlayer();
   const Ref<SimAircraft> flight = player ? player->getBelow<SimAircraft>() : nullptr;
-  trigger->setEnabled(flight && flight->altitudeAGL < kLandedHeight &&
+  const bool kept = flight && (runwayWidth <= 0 || keptToRunway(*player));
+  trigger->setEnabled(kept && flight->altitudeAGL < kLandedHeight &&
                       length(flight->vFuseGndSpeed) < kLandedSpeed &&
                       player->get<SimDamagablePart>()->health > 0);
+}
+
+bool LandingGate::keptToRunway(const Object& aircraft) {
+  bool grounded = false, onIt = true;
+  for (const Ref<WheelCollider> wheel : aircraft.allBelow<WheelCollider>()) {
+    if (!wheel->grounded()) continue;
+    grounded = true;
+    onIt = onIt && onRunway(*wheel);
+  }
+  if (grounded && !grounded_) cameDownOnRunway_ = onIt;
+  grounded_ = grounded;
+  return grounded && cameDownOnRunway_ && onIt;
+}
+
+bool LandingGate::onRunway(const WheelCollider& wheel) const {
+  const RayHit& ground = *wheel.groundHit();
+  return ground.collider && ground.collider->tag() == "PavedSurface" &&
+         std::abs(object().pointToLocal(ground.point).x) <= runwayWidth / 2;
 }
 
 }  // namespace skyrend

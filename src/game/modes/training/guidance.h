@@ -7,6 +7,7 @@
 namespace skyrend {
 
 class Collider;
+class WheelCollider;
 
 /// Labels its place on the screen with its distance, or points the way to it from the side.
 class WaypointMarker final : public Component {
@@ -34,9 +35,19 @@ class EnemyPointer final : public Component {
 class LandingGate final : public Component {
  public:
   Ref<Collider> trigger;
+  /// m; with a width, the gate stands on a runway that runs along its z, and only a landing whose
+  /// wheels came down on that runway and are still on it counts: not one on the grass beside it,
+  /// nor on a taxiway.
+  float runwayWidth = 0;
 
  private:
   void onFrame() override;
+  /// Since its wheels last came down.
+  bool keptToRunway(const Object& aircraft);
+  bool onRunway(const WheelCollider& wheel) const;
+
+  bool grounded_ = false;
+  bool cameDownOnRunway_ = false;
 };
 
 }  // namespace skyrend

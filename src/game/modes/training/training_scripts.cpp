@@ -2,6 +2,7 @@
 
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/cockpit/hud/navi_text.h"
+#include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
@@ -242,6 +243,11 @@ void TutorialAerialGunner::ShowSeatHint() {
 
 void TutorialAerialGunner::onPlayerFound(Object& player) {
   player.broadcast("StartAutoPilotLockTurn");
+  // The practice is the pupil's: the kills that count are those he makes from a turret himself, so
+  // its own gunner holds his fire, whether the pupil sits at the controls or has left the turret.
+  for (const auto seat : player.allBelow<PlayableGunnerManager>(Search::All))
+    seat->No_AI_control = true;
+  for (const auto turret : player.allBelow<GunTurretAIController>(Search::All)) turret->act = false;
   TrainingScript::onPlayerFound(player);
 }
 
