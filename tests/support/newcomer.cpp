@@ -82,6 +82,7 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done, int att
   // than fly again.
   run("key Space up\nkey C up");
   firing_ = passing_ = false;
+  finger_.forget();
   breakUntil_ = 0;
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
@@ -205,19 +206,21 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
     pilot.aimAt(enemy, speed);
   }
 
-  // A person fires once the enemy sits in the sight's ring, and sees where his tracers go.
+  // A person fires once the enemy sits in the sight's ring, as he saw it a moment ago, and sees
+  // where his tracers go.
   const float span = person && bomber ? kBomberSpan : kSpan;
   const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
-  bool onTarget = range < kLongestShot && pilot.aimError() < cone;
+  float reach = range < kLongestShot ? cone : 0;
   // Nose to nose the chance is over in two seconds: he fires as it comes into the sight, and
   // walks his tracers onto it.
   const Vec3 closing = player().get<Body>()->velocity - enemy.get<Body>()->velocity;
-  if (person && dot(closing, way) > kHeadOnClosing * range && range < kHeadOnShot &&
-      pilot.aimError() < kHeadOnCone) {
-    onTarget = true;
+  if (person && dot(closing, way) > kHeadOnClosing * range && range < kHeadOnShot) {
+    reach = std::max(reach, kHeadOnCone);
   }
-  // A person fires in bursts, and lets go for a moment between them.
   const double now = Clock::now();
+  bool onTarget =
+      person ? finger_.look(now, {&enemy, pilot.aimOffset(), reach}) : pilot.aimError() < reach;
+  // A person fires in bursts, and lets go for a moment between them.
   if (person && firing_ && now - burstSince_ > kLongestBurst) {
     onTarget = false;
     burstSince_ = now + Hands::kReaction;

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
+#include "support/trigger_finger.h"
 
 namespace skyrend {
 
@@ -59,6 +60,7 @@ class Newcomer : private TempFolder, public Driver {
   void fire(TestPilot& pilot, bool on);
 
   bool firing_ = false;
+  TriggerFinger finger_;
   double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
   double pressedAt_ = 0;   ///< s of game time: when the fire button last went down
   float floor_ = 250;      ///< m above the ground, below which he follows nobody
