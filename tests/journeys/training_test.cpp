@@ -13,10 +13,6 @@
 namespace skyrend {
 namespace {
 
-void read(Newcomer& pupil, const std::string& text, float seconds) {
-  pupil.waitUntil([&] { return Driver::shows(text); }, seconds, "nobody said \"" + text + "\"");
-}
-
 /// What the green marker shows.
 Object& marked() { return Scene::first<WaypointMarker>()->object(); }
 
@@ -40,10 +36,10 @@ void land(Newcomer& pupil, TestPilot& pilot) {
 }
 
 void expectAward(Newcomer& pupil, int xp) {
-  read(pupil, fmt::format("You've earnt {} XP", xp), 60);
+  pupil.read(fmt::format("You've earnt {} XP", xp), 60);
   pupil.awaitMenu(35);
   EXPECT_EQ(Newcomer::xp(), xp);
-  read(pupil, fmt::format("{} XP", xp), 1);
+  pupil.read(fmt::format("{} XP", xp), 1);
   pupil.tap("Training Button");  // no summary lies over it
 }
 
@@ -52,26 +48,26 @@ TEST(Journey, TrainingTakeOffAndLanding) {
   pupil.open({"Open Training", "Train Take-off"});
   TestPilot& pilot = pupil.awaitAircraft();
   ASSERT_TRUE(pilot.onGround());
-  read(pupil, "Basic controls", 15);
+  pupil.read("Basic controls", 15);
   pupil.picture("training_controls");
   EXPECT_FALSE(Driver::shows("Hold Shift"));  // or the sheet would open in mid-roll
   pupil.tap("Got it");
-  read(pupil, "Increase throttle", 5);
-  read(pupil, "Hold Shift for full throttle", 0);
+  pupil.read("Increase throttle", 5);
+  pupil.read("Hold Shift for full throttle", 0);
   pupil.wait(10);
   EXPECT_FALSE(Scene::first<WaypointMarker>());
 
   pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
-  read(pupil, "Now slightly pull up", 20);
+  pupil.read("Now slightly pull up", 20);
   pupil.picture("training_take_off");
-  read(pupil, "Tap on GEAR button", 60);
+  pupil.read("Tap on GEAR button", 60);
   EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
   pupil.waitUntil([&] { return pilot.state().altitudeAGL > 50; }, 60, "it did not take off");
   pilot.hands().tap("Gear Button");
   for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
     flyThroughRing(pupil, pilot, speed);
   }
-  read(pupil, "Final approach!", 10);
+  pupil.read("Final approach!", 10);
   land(pupil, pilot);
   expectAward(pupil, 500);
 }
@@ -80,13 +76,13 @@ TEST(Journey, ARestartedLessonBeginsAgainFromItsFirstWord) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Take-off"});
   pupil.awaitAircraft();
-  read(pupil, "Basic controls", 15);
+  pupil.read("Basic controls", 15);
   pupil.tap("Got it");
-  read(pupil, "Increase throttle", 5);
+  pupil.read("Increase throttle", 5);
   pupil.run("key Escape\ntap Restart within 1");
   pupil.awaitAircraft();
-  read(pupil, "Welcome to Pearl Harbor", 10);
-  read(pupil, "Basic controls", 15);
+  pupil.read("Welcome to Pearl Harbor", 10);
+  pupil.read("Basic controls", 15);
   EXPECT_EQ(Newcomer::xp(), 0);
 }
 
@@ -95,14 +91,14 @@ TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Take-off"});
   TestPilot& pilot = pupil.awaitAircraft(Hands::Kind::Clumsy);
-  read(pupil, "Basic controls", 15);
+  pupil.read("Basic controls", 15);
   pupil.tap("Got it");
-  read(pupil, "Increase throttle", 5);
+  pupil.read("Increase throttle", 5);
   pupil.wait(10);
 
   pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
-  read(pupil, "Now slightly pull up", 30);
-  read(pupil, "Tap on GEAR button", 60);
+  pupil.read("Now slightly pull up", 30);
+  pupil.read("Tap on GEAR button", 60);
   EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
   pilot.hands().tap("Gear Button");
   pupil.picture("training_clumsy_climb");
@@ -115,10 +111,10 @@ TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
 
 /// Up to the bombs' hit: false if they missed, or the mark never came to the ship.
 bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
-  read(pupil, "Welcome to Pearl Harbor", 5);
+  pupil.read("Welcome to Pearl Harbor", 5);
   for (int i = 0; i < 3 && !Driver::shows("Bombs x 3"); ++i) pupil.run("key Tab\nwait 0.5");
   flyThroughRing(pupil, pilot, 70, clumsy ? 150 : 40);
-  read(pupil, "IDLE your throttle", 8);
+  pupil.read("IDLE your throttle", 8);
 
   // It dives at a point beyond the ship on his line to it, so that the bombs' mark creeps up on it.
   const Object& ship = marked();  // the mark stays where the ship is
@@ -191,7 +187,7 @@ TEST(Journey, TrainingAerialGunnery) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
   pupil.awaitAircraft().destroy();
-  read(pupil, "Welcome to Aerial Gunner", 5);
+  pupil.read("Welcome to Aerial Gunner", 5);
   for (int i = 0; i < 3 && !Driver::shows("Top Turret"); ++i) pupil.run("key Tab\nwait 0.5");
   pupil.picture("training_seat");
   const Ref<Object> hudson = Newcomer::player();
@@ -239,7 +235,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
   pupil.awaitAircraft().destroy();
-  read(pupil, "Welcome to Aerial Gunner", 5);
+  pupil.read("Welcome to Aerial Gunner", 5);
   for (int i = 0; i < 3 && !Driver::shows("Top Turret"); ++i) pupil.run("key Tab\nwait 0.5");
   const Ref<Object> hudson = Newcomer::player();
   const auto seat = hudson->getBelow<PlayableGunnerManager>();
@@ -343,11 +339,11 @@ void intercept(Hands::Kind hands) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Intercept"});
   ASSERT_TRUE(pupil.awaitAircraft(hands).onGround());
-  read(pupil, "Welcome to Bomber Intercept", 5);
+  pupil.read("Welcome to Bomber Intercept", 5);
   shootDownTwo(pupil);
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
-  read(pupil, "USA", 0);  // the lesson's Zero was lent: the player's own nation is back
+  pupil.read("USA", 0);  // the lesson's Zero was lent: the player's own nation is back
 }
 
 TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
@@ -372,7 +368,7 @@ TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dogfight"});
   pupil.awaitAircraft(Hands::Kind::Mouse);
-  read(pupil, "Welcome to Dogfight Basic", 5);
+  pupil.read("Welcome to Dogfight Basic", 5);
   // Having missed for ten minutes, he starts again. A restart of this lesson is a fresh aircraft
   // where the lesson began, and what he has shot down stands.
   for (int attempt = 1;; ++attempt) {
@@ -394,7 +390,7 @@ TEST(Journey, TrainingDogfight) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dogfight"});
   pupil.awaitAircraft();
-  read(pupil, "Welcome to Dogfight Basic", 5);
+  pupil.read("Welcome to Dogfight Basic", 5);
   shootDownTwo(pupil);
   expectAward(pupil, 2000);
 }

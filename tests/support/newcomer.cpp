@@ -32,7 +32,8 @@ bool hasAmmunition(const Object& aircraft) {
 Newcomer::Newcomer(bool realTime)
     : Driver({.seed = static_cast<std::uint64_t>(soakSeed()),
               .dataFolder = path(),
-              .realTime = realTime}) {
+              .realTime = realTime,
+              .reaction = Hands::kReaction}) {
   run(std::string(kToTheMenu) + "expect-text \"Welcome to Skyrend\" within 3");
 }
 
@@ -41,6 +42,11 @@ Newcomer::~Newcomer() { Device::closeDataFolder(); }
 void Newcomer::open(std::initializer_list<const char*> controls) {
   run("tap No\ntap OK\ntap \"To battle\"");
   for (const char* control : controls) tap(control, 1);
+}
+
+void Newcomer::read(const std::string& text, float seconds) {
+  waitUntil([&] { return shows(text); }, seconds, "nobody said \"" + text + "\"");
+  wait(Hands::kReaction);
 }
 
 bool Newcomer::aircraftReady() {

@@ -8,8 +8,8 @@
 
 namespace skyrend {
 
-/// Somebody who starts the game for the first time, and does nothing that a player could not.
-/// SKYREND_SOAK_SEED changes his luck.
+/// Somebody who starts the game for the first time, and does nothing that a player could not, nor
+/// sooner than one could. SKYREND_SOAK_SEED changes his luck.
 class Newcomer : private TempFolder, public Driver {
  public:
   /// Returns in the main menu, where the tour is on offer. In real time, the game keeps to the
@@ -19,6 +19,9 @@ class Newcomer : private TempFolder, public Driver {
 
   /// Declines the tour, and taps the kind of battle and then each further control.
   void open(std::initializer_list<const char*> controls);
+  /// Waits until the screen shows the text, and a reaction time more: what he does in answer comes
+  /// once he has read it. He presses a control, too, a reaction time after it comes within reach.
+  void read(const std::string& text, float seconds);
 
   /// Returns when the loading panel has gone, with the hands on the keys. Each `attempt` of the
   /// same newcomer has luck of its own.
