@@ -164,7 +164,7 @@ void diveBomb(Hands::Kind hands) {
   for (int attempt = 1; !diveOnTheShip(pupil, *pilot, clumsy); ++attempt) {
     ASSERT_LT(attempt, tries) << "no hit in " << tries << " tries";
     pupil.run("key Escape\ntap Restart within 1");
-    pilot = &pupil.awaitAircraft(hands, attempt);
+    pilot = &pupil.awaitAircraft(hands);
   }
   const SimAircraft& state = pilot->state();
 
@@ -380,7 +380,7 @@ TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
       std::cout << "try " << attempt << ": " << error.what() << "\n";
     }
     const int kills = GlobalGameSession::my_Air_kills;
-    pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; }, attempt);
+    pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; });
     EXPECT_GE(GlobalGameSession::my_Air_kills, kills) << "starting again took his victories";
   }
   expectAward(pupil, 2000);

@@ -54,12 +54,12 @@ bool Newcomer::aircraftReady() {
   return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
 }
 
-TestPilot& Newcomer::awaitAircraft(Hands::Kind hands, int attempt) {
+TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
   waitUntil(aircraftReady, 30, "no aircraft came");
   hands_ = hands;
   constexpr int kOtherLuck = 7919;
   TestPilot& pilot = TestPilot::board(
-      player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * attempt));
+      player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * aircraft_++));
   if (pilot.state().altitudeAGL > 30) {
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
     // He would not follow an enemy far below the height at which the fight began.
@@ -78,10 +78,10 @@ TestPilot& Newcomer::fitAircraft() {
 
 TestPilot* Newcomer::fitAircraftUnless(const std::function<bool()>& done) {
   if (readyToFight()) return player().get<TestPilot>().get();
-  return startAgainUnless(done, 0);
+  return startAgainUnless(done);
 }
 
-TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done, int attempt) {
+TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done) {
   constexpr float kWatchesItFall = 3;  // s
   // What he fought for may come while he waits for another aircraft, as when a bomber he hit falls
   // after him, or his last rounds bring a fighter down: he reads that the lesson is won rather
@@ -93,7 +93,7 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done, int att
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
   waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
-  if (!done()) return &awaitAircraft(hands_, attempt);
+  if (!done()) return &awaitAircraft(hands_);
   // The new aircraft is on its way all the same: he waits for the screen to clear before he does
   // anything more, such as leave the battle.
   waitUntil(

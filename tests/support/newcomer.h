@@ -23,9 +23,9 @@ class Newcomer : private TempFolder, public Driver {
   /// once he has read it. He presses a control, too, a reaction time after it comes within reach.
   void read(const std::string& text, float seconds);
 
-  /// Returns when the loading panel has gone, with the hands on the keys. Each `attempt` of the
-  /// same newcomer has luck of its own.
-  TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys, int attempt = 0);
+  /// Returns when the loading panel has gone, with the hands on the keys. Each aircraft that he
+  /// flies, however it came, has luck of its own.
+  TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys);
   /// Shot down, or out of ammunition that no reload will bring, it first restarts from the pause
   /// panel, and flies the new aircraft with the hands it last awaited one with.
   TestPilot& fitAircraft();
@@ -33,7 +33,7 @@ class Newcomer : private TempFolder, public Driver {
   TestPilot* fitAircraftUnless(const std::function<bool()>& done);
   /// Restarts from the pause panel, and flies the new aircraft as `awaitAircraft` does, unless the
   /// condition comes to hold first (as when his last rounds bring the enemy down); then none.
-  TestPilot* startAgainUnless(const std::function<bool()>& done, int attempt);
+  TestPilot* startAgainUnless(const std::function<bool()>& done);
   /// Attacks enemy aircraft until the condition holds.
   void fightUntil(const std::function<bool()>& done, float seconds, const std::string& what);
   void endBattle();
@@ -71,6 +71,7 @@ class Newcomer : private TempFolder, public Driver {
   double breakUntil_ = 0;  ///< s of game time: until then he draws away from the bomber he passed
   Ref<Object> perch_;      ///< where, above and behind a bomber, he begins his pass
   Hands::Kind hands_ = Hands::Kind::Keys;
+  int aircraft_ = 0;  ///< how many he has flown
 };
 
 }  // namespace skyrend
