@@ -122,11 +122,6 @@ int sideOf(const Object& aircraft) {
   return data.size() > 1 ? data[1].to<int>().value_or(kNoSide) : kNoSide;
 }
 
-float healthShare(const Object& aircraft) {
-  const auto unit = aircraft.get<SimDamagablePart>();
-  return unit ? unit->health_percent : 1;
-}
-
 }  // namespace
 
 bool Newcomer::flies(Ref<Object> aircraft) {
@@ -135,17 +130,20 @@ bool Newcomer::flies(Ref<Object> aircraft) {
   return unit ? unit->health > 0 : copysProxy(*aircraft) != nullptr;
 }
 
-Ref<Object> Newcomer::easiestEnemy() {
+Ref<Object> Newcomer::easiestEnemy(const Object* followed) {
+  // He stays with the one he is after until another is plainly easier to get at.
+  constexpr float kStaysWith = 0.5f;  // of the effort that the one he follows seems to him
   Ref<Object> easiest;
   float least = kInfinity;
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
     const auto unit = aircraft->get<SimDamagablePart>();
     const int side = sideOf(*aircraft);
     if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
+    // What he sees of it: how far off its marker says it is, and how far it lies off his nose.
     const Vec3 way = aircraft->position() - player().position();
     const bool air = !unit || unit->unitType == UnitType::AIR;
     const float effort = (length(way) + 5 * angleBetween(way, player().forward())) *
-                         square(healthShare(*aircraft)) * (air ? 4.f : 1.f);
+                         (air ? 4.f : 1.f) * (aircraft.get() == followed ? kStaysWith : 1.f);
     if (effort >= least) continue;
     least = effort;
     easiest = aircraft;
@@ -349,7 +347,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     if (!fitted) break;
     TestPilot& pilot = *fitted;
     const SimAircraft& state = pilot.state();
-    const Ref<Object> enemy = easiestEnemy();
+    const Ref<Object> enemy = easiestEnemy(followed_.get());
+    followed_ = enemy;
     if (state.altitudeAGL < 30) {
       pilot.takeOff({.height = state.altitude + 2 * kLowest});
       const auto lost = [] { return !flies(Scene::findTagged("Player")); };

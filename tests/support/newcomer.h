@@ -45,9 +45,10 @@ class Newcomer : private TempFolder, public Driver {
   static bool flies(Ref<Object> aircraft);
   /// Whether his aircraft flies and has rounds to fire, or soon will have.
   static bool readyToFight();
-  /// Near, ahead, damaged and no fighter, as far as may be, another player's vehicle too; empty if
-  /// none flies.
-  static Ref<Object> easiestEnemy();
+  /// Near, ahead and on the ground or the sea rather than in the air, as far as may be, another
+  /// player's vehicle too, and as a player sees them; if he follows one, that one unless another
+  /// is plainly easier. Empty if none flies.
+  static Ref<Object> easiestEnemy(const Object* followed = nullptr);
   /// The nearest enemy aircraft that flies: the one a gunner, who cannot choose, must meet.
   static Ref<Object> nearestEnemyAircraft();
   /// As it is stored.
@@ -70,6 +71,7 @@ class Newcomer : private TempFolder, public Driver {
   bool passing_ = false;   ///< on a pass at a bomber
   double breakUntil_ = 0;  ///< s of game time: until then he draws away from the bomber he passed
   Ref<Object> perch_;      ///< where, above and behind a bomber, he begins his pass
+  Ref<Object> followed_;   ///< the enemy he is after
   Hands::Kind hands_ = Hands::Kind::Keys;
   int aircraft_ = 0;  ///< how many he has flown
 };
