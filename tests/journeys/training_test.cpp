@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 #include "game/combat/aiming.h"
 #include "game/combat/sights/player_bombardier_computer.h"
+#include "game/combat/stores/sim_bomb.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/profile/global_game_session.h"
@@ -109,8 +110,45 @@ TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   expectAward(pupil, 500);
 }
 
-/// Up to the bombs' hit: false if they missed, or the mark never came to the ship.
-bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
+/// Where his bombs splash, from the ship, as he sees them fall: m over the water.
+class Splashes {
+ public:
+  explicit Splashes(const Object& ship) : ship_(ship) {}
+
+  /// Call in every frame while they fall.
+  void watch() {
+    for (const Ref<SimBomb> bomb : Scene::all<SimBomb>()) {
+      if (!bomb->isArmed || bomb->object().parent()) continue;
+      const Vec3 offset = horizontal(bomb->object().position() - ship_.position());
+      const auto seen = std::ranges::find(fromShip_, bomb.get(), &Fall::bomb);
+      if (seen == fromShip_.end()) {
+        fromShip_.push_back({bomb.get(), offset});
+      } else {
+        seen->offset = offset;
+      }
+    }
+  }
+  /// Of the first bomb he let go, which went where the mark lay as he judged it on the ship: the
+  /// rest of the stick falls along his dive. None if he saw none fall.
+  std::optional<Vec3> first() const {
+    if (fromShip_.empty()) return std::nullopt;
+    return fromShip_.front().offset;
+  }
+
+ private:
+  struct Fall {
+    const SimBomb* bomb;
+    Vec3 offset;  ///< where it was last seen
+  };
+
+  const Object& ship_;
+  std::vector<Fall> fromShip_;  ///< in the order he let them go
+};
+
+/// Up to the bombs' hit: false if they missed, or the mark never came to the ship. He puts the mark
+/// `allowance` from the ship, and after a miss moves it over against where he saw his first bomb
+/// splash.
+bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowance) {
   pupil.read("Welcome to Pearl Harbor", 5);
   for (int i = 0; i < 3 && !Driver::shows("Bombs x 3"); ++i) pupil.run("key Tab\nwait 0.5");
   flyThroughRing(pupil, pilot, 70, clumsy ? 150 : 40);
@@ -119,49 +157,57 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
   // It dives at a point beyond the ship on his line to it, so that the bombs' mark creeps up on it.
   const Object& ship = marked();  // the mark stays where the ship is
   const Object& mark = *Newcomer::player().getBelow<PlayerBombardierComputer>()->tAimSpot;
+  const auto spot = [&] { return ship.position() + allowance; };
   Object& beyond = Scene::create("Beyond");
-  const Vec3 onward = normalized(horizontal(ship.position() - Newcomer::player().position()));
-  beyond.setPosition(ship.position() + onward * 250.f);
+  const Vec3 onward = normalized(horizontal(spot() - Newcomer::player().position()));
+  beyond.setPosition(spot() + onward * 250.f);
   pilot.aimAt(beyond, 0);
   // He sees the bombs' mark on the water, and steers it onto the ship as he dives: where it lies
-  // beside the ship or short of it, he moves his aim over by as much, his late hand following.
-  if (clumsy) pilot.fire(true);
+  // beside the ship or short of it, he moves his aim over by as much, his late hand following. He
+  // fires no guns, so no tracers show him how far off his dive is.
   constexpr float kBringsItOverIn = 1.5f;  // s
   constexpr float kFarthestMiss = 300;     // m: a mark so far off he does not yet follow
   double seenAt = Clock::now();
   const auto steer = [&] {
     const float since = static_cast<float>(Clock::now() - std::exchange(seenAt, Clock::now()));
-    const Vec3 miss = horizontal(ship.position() - mark.position());
+    const Vec3 miss = horizontal(spot() - mark.position());
     if (!clumsy || !mark.active() || length(miss) > kFarthestMiss) return;
     beyond.setPosition(beyond.position() + miss * (since / kBringsItOverIn));
   };
   pupil.waitUntil([&] { return steer(), Driver::shows("RELEASE bombs NOW!"); }, 40,
                   "nobody said \"RELEASE bombs NOW!\"");
   pupil.picture(clumsy ? "training_clumsy_dive" : "training_dive");
-  if (!runUntil([&] { return steer(), distance(mark.position(), ship.position()) < 45; }, 10)) {
+  if (!runUntil([&] { return steer(), distance(mark.position(), spot()) < 45; }, 10)) {
     std::cout << "the mark never came to the ship\n";
     return false;
   }
   if (clumsy) pupil.wait(Hands::kReaction);
-  pupil.run("key Space\nwait 0.3\nkey Space\nwait 0.3\nkey Space");
-  pilot.fire(false);
+  Splashes splashes(ship);
+  pupil.run("key Space");
+  splashes.watch();  // the first bomb he lets go
+  pupil.run("wait 0.3\nkey Space\nwait 0.3\nkey Space");
   pilot.hold({.height = 400, .bank = 0});
-  if (!runUntil([] { return GlobalGameSession::my_Ground_kills == 1; }, 15)) {
-    std::cout << "the bombs missed\n";
-    return false;
-  }
-  return true;
+  if (runUntil([&] { return splashes.watch(), GlobalGameSession::my_Ground_kills == 1; }, 15))
+    return true;
+  const std::optional<Vec3> fell = splashes.first();
+  std::cout << "the bombs missed";
+  if (fell) fmt::print(" by {:.0f} m", length(*fell));
+  std::cout << "\n";
+  if (fell) allowance -= *fell;
+  return false;
 }
 
 /// A clumsy pupil sees the mark reach the ship a reaction time late, and his dive is a few degrees
-/// off as he judges it; when he misses, he restarts the lesson, up to three tries.
+/// off as he judges it; when he misses, he restarts the lesson, up to three tries, and corrects his
+/// aim by where he saw his first bomb splash.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dive Bombing"});
   TestPilot* pilot = &pupil.awaitAircraft(hands);
-  for (int attempt = 1; !diveOnTheShip(pupil, *pilot, clumsy); ++attempt) {
+  Vec3 allowance;
+  for (int attempt = 1; !diveOnTheShip(pupil, *pilot, clumsy, allowance); ++attempt) {
     ASSERT_LT(attempt, tries) << "no hit in " << tries << " tries";
     pupil.run("key Escape\ntap Restart within 1");
     pilot = &pupil.awaitAircraft(hands);
