@@ -403,7 +403,9 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy)
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in 98 fights of 128 (seeds 1-128), and within three tries in 126.
+/// both down within ten minutes in 86 fights of 128 (seeds 1-128), and within three tries in 126;
+/// with a finger that answered the aim of the moment rather than what he saw a reaction time
+/// before, it was 98 and 126.
 /// He spends a quarter of the fight within 700 m of an enemy's tail, with the sight within three
 /// degrees of its lead for a fifth of that, and a sixth of it with an enemy a kilometre or more
 /// behind him, in a turn too wide to come round on it. Hauling round in a steep level turn then
