@@ -46,7 +46,7 @@ void Newcomer::open(std::initializer_list<const char*> controls) {
 
 void Newcomer::read(const std::string& text, float seconds) {
   waitUntil([&] { return shows(text); }, seconds, "nobody said \"" + text + "\"");
-  wait(Hands::kReaction);
+  if (hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse) wait(Hands::kReaction);
 }
 
 bool Newcomer::aircraftReady() {

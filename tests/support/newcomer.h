@@ -19,8 +19,9 @@ class Newcomer : private TempFolder, public Driver {
 
   /// Declines the tour, and taps the kind of battle and then each further control.
   void open(std::initializer_list<const char*> controls);
-  /// Waits until the screen shows the text, and a reaction time more: what he does in answer comes
-  /// once he has read it. He presses a control, too, a reaction time after it comes within reach.
+  /// Waits until the screen shows the text, and with a person's hands a reaction time more: what he
+  /// does in answer comes once he has read it. He presses a control, too, a reaction time after it
+  /// comes within reach.
   void read(const std::string& text, float seconds);
 
   /// Returns when the loading panel has gone, with the hands on the keys. Each aircraft that he
