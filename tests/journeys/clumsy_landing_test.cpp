@@ -149,7 +149,8 @@ TEST_P(JourneyClumsyLanding, ByKeys) {
   Battle battle({.vehicle = kind.vehicle,
                  .type = kind.type,
                  .difficulty = GameDiffMode::Hard,
-                 .map = kind.carrier ? "Terrain_Midway" : "Terrain_Oahu2"});
+                 .map = kind.carrier ? "Terrain_Midway" : "Terrain_Oahu2",
+                 .driver = {.reaction = Hands::kReaction}});
   if (kind.carrier) {
     battle.run("key M\ntap Respawn\ntap OK\ntap Carrier\nwait 3\ntap \"Spawn Button\"\nwait 22");
     battle.awaitControls();

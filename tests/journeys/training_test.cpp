@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/combat/aiming.h"
 #include "game/combat/sights/player_bombardier_computer.h"
+#include "game/combat/stores/sim_bomb.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
 #include "game/core/profile/global_game_session.h"
@@ -15,10 +16,6 @@
 
 namespace skyrend {
 namespace {
-
-void read(Newcomer& pupil, const std::string& text, float seconds) {
-  pupil.waitUntil([&] { return Driver::shows(text); }, seconds, "nobody said \"" + text + "\"");
-}
 
 /// What the green marker shows.
 Object& marked() { return Scene::first<WaypointMarker>()->object(); }
@@ -43,10 +40,10 @@ void land(Newcomer& pupil, TestPilot& pilot) {
 }
 
 void expectAward(Newcomer& pupil, int xp) {
-  read(pupil, fmt::format("You've earnt {} XP", xp), 60);
+  pupil.read(fmt::format("You've earnt {} XP", xp), 60);
   pupil.awaitMenu(35);
   EXPECT_EQ(Newcomer::xp(), xp);
-  read(pupil, fmt::format("{} XP", xp), 1);
+  pupil.read(fmt::format("{} XP", xp), 1);
   pupil.tap("Training Button");  // no summary lies over it
 }
 
@@ -55,26 +52,26 @@ TEST(Journey, TrainingTakeOffAndLanding) {
   pupil.open({"Open Training", "Train Take-off"});
   TestPilot& pilot = pupil.awaitAircraft();
   ASSERT_TRUE(pilot.onGround());
-  read(pupil, "Basic controls", 15);
+  pupil.read("Basic controls", 15);
   pupil.picture("training_controls");
   EXPECT_FALSE(Driver::shows("Hold Shift"));  // or the sheet would open in mid-roll
   pupil.tap("Got it");
-  read(pupil, "Increase throttle", 5);
-  read(pupil, "Hold Shift for full throttle", 0);
+  pupil.read("Increase throttle", 5);
+  pupil.read("Hold Shift for full throttle", 0);
   pupil.wait(10);
   EXPECT_FALSE(Scene::first<WaypointMarker>());
 
   pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
-  read(pupil, "Now slightly pull up", 20);
+  pupil.read("Now slightly pull up", 20);
   pupil.picture("training_take_off");
-  read(pupil, "Tap on GEAR button", 60);
+  pupil.read("Tap on GEAR button", 60);
   EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
   pupil.waitUntil([&] { return pilot.state().altitudeAGL > 50; }, 60, "it did not take off");
   pilot.hands().tap("Gear Button");
   for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
     flyThroughRing(pupil, pilot, speed);
   }
-  read(pupil, "Final approach!", 10);
+  pupil.read("Final approach!", 10);
   land(pupil, pilot);
   expectAward(pupil, 500);
 }
@@ -83,13 +80,13 @@ TEST(Journey, ARestartedLessonBeginsAgainFromItsFirstWord) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Take-off"});
   pupil.awaitAircraft();
-  read(pupil, "Basic controls", 15);
+  pupil.read("Basic controls", 15);
   pupil.tap("Got it");
-  read(pupil, "Increase throttle", 5);
+  pupil.read("Increase throttle", 5);
   pupil.run("key Escape\ntap Restart within 1");
   pupil.awaitAircraft();
-  read(pupil, "Welcome to Pearl Harbor", 10);
-  read(pupil, "Basic controls", 15);
+  pupil.read("Welcome to Pearl Harbor", 10);
+  pupil.read("Basic controls", 15);
   EXPECT_EQ(Newcomer::xp(), 0);
 }
 
@@ -98,14 +95,14 @@ TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Take-off"});
   TestPilot& pilot = pupil.awaitAircraft(Hands::Kind::Clumsy);
-  read(pupil, "Basic controls", 15);
+  pupil.read("Basic controls", 15);
   pupil.tap("Got it");
-  read(pupil, "Increase throttle", 5);
+  pupil.read("Increase throttle", 5);
   pupil.wait(10);
 
   pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
-  read(pupil, "Now slightly pull up", 30);
-  read(pupil, "Tap on GEAR button", 60);
+  pupil.read("Now slightly pull up", 30);
+  pupil.read("Tap on GEAR button", 60);
   EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
   pilot.hands().tap("Gear Button");
   pupil.picture("training_clumsy_climb");
@@ -141,64 +138,109 @@ bool behindOwnAircraft(Newcomer& pupil, Vec3 point) {
   return false;
 }
 
-/// Up to the bombs' hit: false if they missed, or the mark never came to the ship.
-bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy) {
-  read(pupil, "Welcome to Pearl Harbor", 5);
+/// Where his bombs splash, from the ship, as he sees them fall: m over the water.
+class Splashes {
+ public:
+  explicit Splashes(const Object& ship) : ship_(ship) {}
+
+  /// Call in every frame while they fall.
+  void watch() {
+    for (const Ref<SimBomb> bomb : Scene::all<SimBomb>()) {
+      if (!bomb->isArmed || bomb->object().parent()) continue;
+      const Vec3 offset = horizontal(bomb->object().position() - ship_.position());
+      const auto seen = std::ranges::find(fromShip_, bomb.get(), &Fall::bomb);
+      if (seen == fromShip_.end()) {
+        fromShip_.push_back({bomb.get(), offset});
+      } else {
+        seen->offset = offset;
+      }
+    }
+  }
+  /// Of the first bomb he let go, which went where the mark lay as he judged it on the ship: the
+  /// rest of the stick falls along his dive. None if he saw none fall.
+  std::optional<Vec3> first() const {
+    if (fromShip_.empty()) return std::nullopt;
+    return fromShip_.front().offset;
+  }
+
+ private:
+  struct Fall {
+    const SimBomb* bomb;
+    Vec3 offset;  ///< where it was last seen
+  };
+
+  const Object& ship_;
+  std::vector<Fall> fromShip_;  ///< in the order he let them go
+};
+
+/// Up to the bombs' hit: false if they missed, or the mark never came to the ship. He puts the mark
+/// `allowance` from the ship, and after a miss moves it over against where he saw his first bomb
+/// splash.
+bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowance) {
+  pupil.read("Welcome to Pearl Harbor", 5);
   for (int i = 0; i < 3 && !Driver::shows("Bombs x 3"); ++i) pupil.run("key Tab\nwait 0.5");
   flyThroughRing(pupil, pilot, 70, clumsy ? 150 : 40);
-  read(pupil, "IDLE your throttle", 8);
+  pupil.read("IDLE your throttle", 8);
 
   // It dives at a point beyond the ship on his line to it, so that the bombs' mark creeps up on it.
   const Object& ship = marked();  // the mark stays where the ship is
   const Object& mark = *Newcomer::player().getBelow<PlayerBombardierComputer>()->tAimSpot;
+  const auto spot = [&] { return ship.position() + allowance; };
   Object& beyond = Scene::create("Beyond");
-  const Vec3 onward = normalized(horizontal(ship.position() - Newcomer::player().position()));
-  beyond.setPosition(ship.position() + onward * 250.f);
+  const Vec3 onward = normalized(horizontal(spot() - Newcomer::player().position()));
+  beyond.setPosition(spot() + onward * 250.f);
   pilot.aimAt(beyond, 0);
   // He sees the bombs' mark on the water, and steers it onto the ship as he dives: where it lies
-  // beside the ship or short of it, he moves his aim over by as much, his late hand following.
-  if (clumsy) pilot.fire(true);
+  // beside the ship or short of it, he moves his aim over by as much, his late hand following. He
+  // fires no guns, so no tracers show him how far off his dive is.
   constexpr float kBringsItOverIn = 1.5f;  // s
   constexpr float kFarthestMiss = 300;     // m: a mark so far off he does not yet follow
   double seenAt = Clock::now();
   const auto steer = [&] {
     const float since = static_cast<float>(Clock::now() - std::exchange(seenAt, Clock::now()));
-    const Vec3 miss = horizontal(ship.position() - mark.position());
+    const Vec3 miss = horizontal(spot() - mark.position());
     if (!clumsy || !mark.active() || length(miss) > kFarthestMiss) return;
     beyond.setPosition(beyond.position() + miss * (since / kBringsItOverIn));
   };
   pupil.waitUntil([&] { return steer(), Driver::shows("RELEASE bombs NOW!"); }, 40,
                   "nobody said \"RELEASE bombs NOW!\"");
   pupil.picture(clumsy ? "training_clumsy_dive" : "training_dive");
-  if (!runUntil([&] { return steer(), distance(mark.position(), ship.position()) < 45; }, 10)) {
+  if (!runUntil([&] { return steer(), distance(mark.position(), spot()) < 45; }, 10)) {
     std::cout << "the mark never came to the ship\n";
     return false;
   }
   // In the view from behind, in which the lesson begins, he sees them meet.
   EXPECT_FALSE(behindOwnAircraft(pupil, ship.position())) << "the aircraft hid the ship";
   if (clumsy) pupil.wait(Hands::kReaction);
-  pupil.run("key Space\nwait 0.3\nkey Space\nwait 0.3\nkey Space");
-  pilot.fire(false);
+  Splashes splashes(ship);
+  pupil.run("key Space");
+  splashes.watch();  // the first bomb he lets go
+  pupil.run("wait 0.3\nkey Space\nwait 0.3\nkey Space");
   pilot.hold({.height = 400, .bank = 0});
-  if (!runUntil([] { return GlobalGameSession::my_Ground_kills == 1; }, 15)) {
-    std::cout << "the bombs missed\n";
-    return false;
-  }
-  return true;
+  if (runUntil([&] { return splashes.watch(), GlobalGameSession::my_Ground_kills == 1; }, 15))
+    return true;
+  const std::optional<Vec3> fell = splashes.first();
+  std::cout << "the bombs missed";
+  if (fell) fmt::print(" by {:.0f} m", length(*fell));
+  std::cout << "\n";
+  if (fell) allowance -= *fell;
+  return false;
 }
 
 /// A clumsy pupil sees the mark reach the ship a reaction time late, and his dive is a few degrees
-/// off as he judges it; when he misses, he restarts the lesson, up to three tries.
+/// off as he judges it; when he misses, he restarts the lesson, up to three tries, and corrects his
+/// aim by where he saw his first bomb splash.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dive Bombing"});
   TestPilot* pilot = &pupil.awaitAircraft(hands);
-  for (int attempt = 1; !diveOnTheShip(pupil, *pilot, clumsy); ++attempt) {
+  Vec3 allowance;
+  for (int attempt = 1; !diveOnTheShip(pupil, *pilot, clumsy, allowance); ++attempt) {
     ASSERT_LT(attempt, tries) << "no hit in " << tries << " tries";
     pupil.run("key Escape\ntap Restart within 1");
-    pilot = &pupil.awaitAircraft(hands, attempt);
+    pilot = &pupil.awaitAircraft(hands);
   }
   const SimAircraft& state = pilot->state();
 
@@ -221,7 +263,7 @@ TEST(Journey, TrainingAerialGunnery) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
   pupil.awaitAircraft().destroy();
-  read(pupil, "Welcome to Aerial Gunner", 5);
+  pupil.read("Welcome to Aerial Gunner", 5);
   for (int i = 0; i < 3 && !Driver::shows("Top Turret"); ++i) pupil.run("key Tab\nwait 0.5");
   pupil.picture("training_seat");
   const Ref<Object> hudson = Newcomer::player();
@@ -269,7 +311,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
   pupil.awaitAircraft().destroy();
-  read(pupil, "Welcome to Aerial Gunner", 5);
+  pupil.read("Welcome to Aerial Gunner", 5);
   for (int i = 0; i < 3 && !Driver::shows("Top Turret"); ++i) pupil.run("key Tab\nwait 0.5");
   const Ref<Object> hudson = Newcomer::player();
   const auto seat = hudson->getBelow<PlayableGunnerManager>();
@@ -375,11 +417,11 @@ void intercept(Hands::Kind hands) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Intercept"});
   ASSERT_TRUE(pupil.awaitAircraft(hands).onGround());
-  read(pupil, "Welcome to Bomber Intercept", 5);
+  pupil.read("Welcome to Bomber Intercept", 5);
   shootDownTwo(pupil);
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
-  read(pupil, "USA", 0);  // the lesson's Zero was lent: the player's own nation is back
+  pupil.read("USA", 0);  // the lesson's Zero was lent: the player's own nation is back
 }
 
 TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
@@ -393,7 +435,9 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy)
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in 98 fights of 128 (seeds 1-128), and within three tries in 126.
+/// both down within ten minutes in 86 fights of 128 (seeds 1-128), and within three tries in 126;
+/// with a finger that answered the aim of the moment rather than what he saw a reaction time
+/// before, it was 98 and 126.
 /// He spends a quarter of the fight within 700 m of an enemy's tail, with the sight within three
 /// degrees of its lead for a fifth of that, and a sixth of it with an enemy a kilometre or more
 /// behind him, in a turn too wide to come round on it. Hauling round in a steep level turn then
@@ -404,7 +448,7 @@ TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dogfight"});
   pupil.awaitAircraft(Hands::Kind::Mouse);
-  read(pupil, "Welcome to Dogfight Basic", 5);
+  pupil.read("Welcome to Dogfight Basic", 5);
   // Having missed for ten minutes, he starts again. A restart of this lesson is a fresh aircraft
   // where the lesson began, and what he has shot down stands.
   for (int attempt = 1;; ++attempt) {
@@ -416,7 +460,7 @@ TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
       std::cout << "try " << attempt << ": " << error.what() << "\n";
     }
     const int kills = GlobalGameSession::my_Air_kills;
-    pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; }, attempt);
+    pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; });
     EXPECT_GE(GlobalGameSession::my_Air_kills, kills) << "starting again took his victories";
   }
   expectAward(pupil, 2000);
@@ -426,7 +470,7 @@ TEST(Journey, TrainingDogfight) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dogfight"});
   pupil.awaitAircraft();
-  read(pupil, "Welcome to Dogfight Basic", 5);
+  pupil.read("Welcome to Dogfight Basic", 5);
   shootDownTwo(pupil);
   expectAward(pupil, 2000);
 }

@@ -32,7 +32,8 @@ bool hasAmmunition(const Object& aircraft) {
 Newcomer::Newcomer(bool realTime)
     : Driver({.seed = static_cast<std::uint64_t>(soakSeed()),
               .dataFolder = path(),
-              .realTime = realTime}) {
+              .realTime = realTime,
+              .reaction = Hands::kReaction}) {
   run(std::string(kToTheMenu) + "expect-text \"Welcome to Skyrend\" within 3");
 }
 
@@ -43,17 +44,22 @@ void Newcomer::open(std::initializer_list<const char*> controls) {
   for (const char* control : controls) tap(control, 1);
 }
 
+void Newcomer::read(const std::string& text, float seconds) {
+  waitUntil([&] { return shows(text); }, seconds, "nobody said \"" + text + "\"");
+  if (hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse) wait(Hands::kReaction);
+}
+
 bool Newcomer::aircraftReady() {
   const auto room = Scene::first<GameManagerNETSurvival>();
   return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
 }
 
-TestPilot& Newcomer::awaitAircraft(Hands::Kind hands, int attempt) {
+TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
   waitUntil(aircraftReady, 30, "no aircraft came");
   hands_ = hands;
   constexpr int kOtherLuck = 7919;
   TestPilot& pilot = TestPilot::board(
-      player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * attempt));
+      player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * aircraft_++));
   if (pilot.state().altitudeAGL > 30) {
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
     // He would not follow an enemy far below the height at which the fight began.
@@ -72,21 +78,22 @@ TestPilot& Newcomer::fitAircraft() {
 
 TestPilot* Newcomer::fitAircraftUnless(const std::function<bool()>& done) {
   if (readyToFight()) return player().get<TestPilot>().get();
-  return startAgainUnless(done, 0);
+  return startAgainUnless(done);
 }
 
-TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done, int attempt) {
+TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done) {
   constexpr float kWatchesItFall = 3;  // s
   // What he fought for may come while he waits for another aircraft, as when a bomber he hit falls
   // after him, or his last rounds bring a fighter down: he reads that the lesson is won rather
   // than fly again.
   run("key Space up\nkey C up");
   firing_ = passing_ = false;
+  finger_.forget();
   breakUntil_ = 0;
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
   waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
-  if (!done()) return &awaitAircraft(hands_, attempt);
+  if (!done()) return &awaitAircraft(hands_);
   // The new aircraft is on its way all the same: he waits for the screen to clear before he does
   // anything more, such as leave the battle.
   waitUntil(
@@ -115,11 +122,6 @@ int sideOf(const Object& aircraft) {
   return data.size() > 1 ? data[1].to<int>().value_or(kNoSide) : kNoSide;
 }
 
-float healthShare(const Object& aircraft) {
-  const auto unit = aircraft.get<SimDamagablePart>();
-  return unit ? unit->health_percent : 1;
-}
-
 }  // namespace
 
 bool Newcomer::flies(Ref<Object> aircraft) {
@@ -128,17 +130,20 @@ bool Newcomer::flies(Ref<Object> aircraft) {
   return unit ? unit->health > 0 : copysProxy(*aircraft) != nullptr;
 }
 
-Ref<Object> Newcomer::easiestEnemy() {
+Ref<Object> Newcomer::easiestEnemy(const Object* followed) {
+  // He stays with the one he is after until another is plainly easier to get at.
+  constexpr float kStaysWith = 0.5f;  // of the effort that the one he follows seems to him
   Ref<Object> easiest;
   float least = kInfinity;
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
     const auto unit = aircraft->get<SimDamagablePart>();
     const int side = sideOf(*aircraft);
     if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
+    // What he sees of it: how far off its marker says it is, and how far it lies off his nose.
     const Vec3 way = aircraft->position() - player().position();
     const bool air = !unit || unit->unitType == UnitType::AIR;
     const float effort = (length(way) + 5 * angleBetween(way, player().forward())) *
-                         square(healthShare(*aircraft)) * (air ? 4.f : 1.f);
+                         (air ? 4.f : 1.f) * (aircraft.get() == followed ? kStaysWith : 1.f);
     if (effort >= least) continue;
     least = effort;
     easiest = aircraft;
@@ -205,19 +210,21 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
     pilot.aimAt(enemy, speed);
   }
 
-  // A person fires once the enemy sits in the sight's ring, and sees where his tracers go.
+  // A person fires once the enemy sits in the sight's ring, as he saw it a moment ago, and sees
+  // where his tracers go.
   const float span = person && bomber ? kBomberSpan : kSpan;
   const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
-  bool onTarget = range < kLongestShot && pilot.aimError() < cone;
+  float reach = range < kLongestShot ? cone : 0;
   // Nose to nose the chance is over in two seconds: he fires as it comes into the sight, and
   // walks his tracers onto it.
   const Vec3 closing = player().get<Body>()->velocity - enemy.get<Body>()->velocity;
-  if (person && dot(closing, way) > kHeadOnClosing * range && range < kHeadOnShot &&
-      pilot.aimError() < kHeadOnCone) {
-    onTarget = true;
+  if (person && dot(closing, way) > kHeadOnClosing * range && range < kHeadOnShot) {
+    reach = std::max(reach, kHeadOnCone);
   }
-  // A person fires in bursts, and lets go for a moment between them.
   const double now = Clock::now();
+  bool onTarget =
+      person ? finger_.look(now, {&enemy, pilot.aimOffset(), reach}) : pilot.aimError() < reach;
+  // A person fires in bursts, and lets go for a moment between them.
   if (person && firing_ && now - burstSince_ > kLongestBurst) {
     onTarget = false;
     burstSince_ = now + Hands::kReaction;
@@ -340,7 +347,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     if (!fitted) break;
     TestPilot& pilot = *fitted;
     const SimAircraft& state = pilot.state();
-    const Ref<Object> enemy = easiestEnemy();
+    const Ref<Object> enemy = easiestEnemy(followed_.get());
+    followed_ = enemy;
     if (state.altitudeAGL < 30) {
       pilot.takeOff({.height = state.altitude + 2 * kLowest});
       const auto lost = [] { return !flies(Scene::findTagged("Player")); };

@@ -4,11 +4,12 @@
 #include "support/temp_folder.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
+#include "support/trigger_finger.h"
 
 namespace skyrend {
 
-/// Somebody who starts the game for the first time, and does nothing that a player could not.
-/// SKYREND_SOAK_SEED changes his luck.
+/// Somebody who starts the game for the first time, and does nothing that a player could not, nor
+/// sooner than one could. SKYREND_SOAK_SEED changes his luck.
 class Newcomer : private TempFolder, public Driver {
  public:
   /// Returns in the main menu, where the tour is on offer. In real time, the game keeps to the
@@ -18,10 +19,14 @@ class Newcomer : private TempFolder, public Driver {
 
   /// Declines the tour, and taps the kind of battle and then each further control.
   void open(std::initializer_list<const char*> controls);
+  /// Waits until the screen shows the text, and with a person's hands a reaction time more: what he
+  /// does in answer comes once he has read it. He presses a control, too, a reaction time after it
+  /// comes within reach.
+  void read(const std::string& text, float seconds);
 
-  /// Returns when the loading panel has gone, with the hands on the keys. Each `attempt` of the
-  /// same newcomer has luck of its own.
-  TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys, int attempt = 0);
+  /// Returns when the loading panel has gone, with the hands on the keys. Each aircraft that he
+  /// flies, however it came, has luck of its own.
+  TestPilot& awaitAircraft(Hands::Kind hands = Hands::Kind::Keys);
   /// Shot down, or out of ammunition that no reload will bring, it first restarts from the pause
   /// panel, and flies the new aircraft with the hands it last awaited one with.
   TestPilot& fitAircraft();
@@ -29,7 +34,7 @@ class Newcomer : private TempFolder, public Driver {
   TestPilot* fitAircraftUnless(const std::function<bool()>& done);
   /// Restarts from the pause panel, and flies the new aircraft as `awaitAircraft` does, unless the
   /// condition comes to hold first (as when his last rounds bring the enemy down); then none.
-  TestPilot* startAgainUnless(const std::function<bool()>& done, int attempt);
+  TestPilot* startAgainUnless(const std::function<bool()>& done);
   /// Attacks enemy aircraft until the condition holds.
   void fightUntil(const std::function<bool()>& done, float seconds, const std::string& what);
   void endBattle();
@@ -41,9 +46,10 @@ class Newcomer : private TempFolder, public Driver {
   static bool flies(Ref<Object> aircraft);
   /// Whether his aircraft flies and has rounds to fire, or soon will have.
   static bool readyToFight();
-  /// Near, ahead, damaged and no fighter, as far as may be, another player's vehicle too; empty if
-  /// none flies.
-  static Ref<Object> easiestEnemy();
+  /// Near, ahead and on the ground or the sea rather than in the air, as far as may be, another
+  /// player's vehicle too, and as a player sees them; if he follows one, that one unless another
+  /// is plainly easier. Empty if none flies.
+  static Ref<Object> easiestEnemy(const Object* followed = nullptr);
   /// The nearest enemy aircraft that flies: the one a gunner, who cannot choose, must meet.
   static Ref<Object> nearestEnemyAircraft();
   /// As it is stored.
@@ -59,13 +65,16 @@ class Newcomer : private TempFolder, public Driver {
   void fire(TestPilot& pilot, bool on);
 
   bool firing_ = false;
+  TriggerFinger finger_;
   double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
   double pressedAt_ = 0;   ///< s of game time: when the fire button last went down
   float floor_ = 250;      ///< m above the ground, below which he follows nobody
   bool passing_ = false;   ///< on a pass at a bomber
   double breakUntil_ = 0;  ///< s of game time: until then he draws away from the bomber he passed
   Ref<Object> perch_;      ///< where, above and behind a bomber, he begins his pass
+  Ref<Object> followed_;   ///< the enemy he is after
   Hands::Kind hands_ = Hands::Kind::Keys;
+  int aircraft_ = 0;  ///< how many he has flown
 };
 
 }  // namespace skyrend

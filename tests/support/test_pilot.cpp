@@ -194,6 +194,12 @@ Vec3 TestPilot::aimPoint() const {
 
 float TestPilot::aimError() const { return target_ ? angleBetween(aimPoint(), kForward) : 180; }
 
+Vec2 TestPilot::aimOffset() const {
+  if (!target_) return {180, 180};
+  const Vec3 point = aimPoint();
+  return {atan2Deg(point.x, point.z), atan2Deg(point.y, point.z)};
+}
+
 void TestPilot::aim() {
   constexpr float kFineAim = 5;  // degrees, within which the rudder helps
   const Vec3 point = aimPoint();

@@ -63,6 +63,9 @@ class TestPilot final : public Component {
   void fire(bool on);
   /// Degrees between the guns and where they should point.
   float aimError() const;
+  /// Degrees that where the guns should point lies right of and above them, as he judges it: where
+  /// his eye sees the sight lie off the target.
+  Vec2 aimOffset() const;
   bool onGround() const;
   /// Of its way over the ground, degrees.
   float track() const;

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/widgets.h"
 #include "game/core/store/corva_cloud.h"
 #include "services/realtime/realtime.h"
 #include "support/eavesdropper.h"
@@ -7,6 +8,20 @@
 #include "support/test.h"
 
 namespace skyrend {
+
+/// Switches its object off at a time.
+class GoesAt final : public Component {
+ public:
+  double at = kInfinity;  ///< s of game time
+
+ private:
+  void onFrame() override {
+    if (Clock::now() >= at) object().setActive(false);
+  }
+};
+
+COMPONENT(GoesAt);
+
 namespace {
 
 TEST(Drive, MovesAndRearrangesObjectsAndReadsWhatNoFieldHolds) {
@@ -72,6 +87,29 @@ TEST(Drive, AKeyAloneIsPressedForAsLongAsAPersonTapsIt) {
   ASSERT_EQ(watch.presses.size(), 1u);
   EXPECT_GE(watch.presses[0], 0.2f);
   EXPECT_LE(watch.presses[0], 0.4f);
+}
+
+/// As a person, it presses a control a reaction time after it could, and where it then is; one
+/// that goes in the meantime it cannot press.
+TEST(Drive, WithAReactionTimeAControlIsPressedThatMuchLater) {
+  constexpr float kReaction = 0.3f;  // s
+  Driver driver({.firstScene = "empty", .reaction = kReaction});
+  spawnYaml(R"(
+    Canvas:
+    children: [{name: Go, Button: {text: Start, anchor: Center}}])");
+  Button& button = *Scene::find("Go")->get<Button>();
+  std::optional<double> pressed;
+  button.onClick.add([&](const Value&) { pressed = Clock::now(); });
+  const double shown = Clock::now();
+  driver.tap("Start");
+  ASSERT_TRUE(pressed);
+  EXPECT_GE(*pressed - shown, kReaction);
+  EXPECT_LT(*pressed - shown, kReaction + 0.2);
+
+  pressed.reset();
+  button.object().add<GoesAt>().at = Clock::now() + kReaction / 2;
+  EXPECT_THROW(driver.tap("Start"), DriveError);
+  EXPECT_FALSE(pressed);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ void printTree(const Object& object, int depth) {
 
 }  // namespace
 
-Driver::Driver(const Options& options) {
+Driver::Driver(const Options& options) : reaction_(options.reaction) {
   gameRandom() = RandomStream(options.seed);
   if (options.realTime) {
     RealTime::begin();

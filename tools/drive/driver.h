@@ -28,6 +28,8 @@ class Driver {
     std::string firstScene = "boot";
     bool realTime = false;  ///< frames keep to the wall clock (see RealTime)
     std::string recording;  ///< a WAV file to mix the sound into; empty: none is mixed
+    /// s: a control is pressed only this long after it could be, as a person sees it first.
+    float reaction = 0;
   };
 
   using Words = std::vector<std::string>;
@@ -55,8 +57,8 @@ class Driver {
   static Value value(const std::string& which);
 
   /// Presses the control of that caption or name where it is drawn, `along` its longer side, once
-  /// it can be reached. Its list is scrolled to it first. Fails if it stays hidden, covered or
-  /// greyed out for that many seconds.
+  /// it can be reached, and the reaction time later. Its list is scrolled to it first. Fails if it
+  /// stays hidden, covered or greyed out for that many seconds.
   void tap(const std::string& which, float seconds = 0, float along = 0.5f);
   /// Where `tap` would press it, in screen pixels from the bottom left.
   Vec2 pointAt(const std::string& which, float seconds = 0, float along = 0.5f);
@@ -104,6 +106,7 @@ class Driver {
 
   std::unique_ptr<Display> display_;
   std::unique_ptr<Recording> recording_;
+  float reaction_ = 0;  ///< s, see Options
 };
 
 /// Makes every scene and template, logging an error for each mistake. Returns how many there are.

@@ -73,10 +73,14 @@ Vec2 Driver::pointAt(const std::string& which, float seconds, float along) {
 }
 
 void Driver::tap(const std::string& which, float seconds, float along) {
-  const std::optional<Vec2> point = pointAt(which, seconds, along);
-  InputFeed::touch(kFinger, TouchPhase::Began, *point);
+  Vec2 point = pointAt(which, seconds, along);
+  if (reaction_ > 0) {
+    wait(reaction_);
+    point = pointAt(which, 0, along);  // it may have moved, or gone
+  }
+  InputFeed::touch(kFinger, TouchPhase::Began, point);
   wait(kTapTime);
-  InputFeed::touch(kFinger, TouchPhase::Ended, *point);
+  InputFeed::touch(kFinger, TouchPhase::Ended, point);
   wait(kTapTime);
 }
 
