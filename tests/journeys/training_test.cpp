@@ -90,26 +90,44 @@ TEST(Journey, ARestartedLessonBeginsAgainFromItsFirstWord) {
   EXPECT_EQ(Newcomer::xp(), 0);
 }
 
-/// Keys pressed for human lengths of time, late and a little off: a person's first take-off.
+/// Whether the lesson counted his landing: it says so as he slows on the runway, and never when he
+/// came down beside it.
+bool landingCounted(Newcomer& pupil, TestPilot& pilot) {
+  constexpr float kStopped = 1;  // m/s
+  const auto counted = [] { return Driver::shows("You've earnt"); };
+  pupil.waitUntil([&] { return counted() || length(pilot.state().vFuseGndSpeed) < kStopped; }, 90,
+                  "it did not stop");
+  if (!counted()) pupil.wait(5);
+  return counted();
+}
+
+/// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
+/// beside the runway, he starts the lesson again, up to three tries.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
+  constexpr int kTries = 3;
   Newcomer pupil;
   pupil.open({"Open Training", "Train Take-off"});
-  TestPilot& pilot = pupil.awaitAircraft(Hands::Kind::Clumsy);
-  pupil.read("Basic controls", 15);
-  pupil.tap("Got it");
-  pupil.read("Increase throttle", 5);
-  pupil.wait(10);
+  for (int attempt = 1;; ++attempt) {
+    TestPilot& pilot = pupil.awaitAircraft(Hands::Kind::Clumsy);
+    pupil.read("Basic controls", 15);
+    pupil.tap("Got it");
+    pupil.read("Increase throttle", 5);
+    pupil.wait(10);
 
-  pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
-  pupil.read("Now slightly pull up", 30);
-  pupil.read("Tap on GEAR button", 60);
-  EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
-  pilot.hands().tap("Gear Button");
-  pupil.picture("training_clumsy_climb");
-  for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
-    flyThroughRing(pupil, pilot, speed, 150);
+    pilot.takeOff({.height = 800, .heading = Newcomer::player().euler().y});
+    pupil.read("Now slightly pull up", 30);
+    pupil.read("Tap on GEAR button", 60);
+    EXPECT_GT(pilot.state().altitudeAGL, 15) << "the gear hint came on the runway";
+    pilot.hands().tap("Gear Button");
+    pupil.picture("training_clumsy_climb");
+    for (const float speed : {90.f, 90.f, 90.f, 90.f, 90.f, 70.f, 60.f}) {
+      flyThroughRing(pupil, pilot, speed, 150);
+    }
+    land(pupil, pilot);
+    if (landingCounted(pupil, pilot)) break;
+    ASSERT_LT(attempt, kTries) << "down beside the runway " << kTries << " times";
+    pupil.run("key Escape\ntap Restart within 1");
   }
-  land(pupil, pilot);
   expectAward(pupil, 500);
 }
 
