@@ -6,7 +6,6 @@
 #include <array>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "engine/device/screen.h"
 #include "engine/ui/box.h"
@@ -22,8 +21,6 @@ namespace {
 
 /// The screen file's lines, written now.
 std::vector<std::string> transcribe(const TempFolder& folder) {
-  // It is written at most ten times a second.
-  std::this_thread::sleep_for(std::chrono::milliseconds(110));
   const std::string path = folder.path() + "/screen.txt";
   ::setenv("SKYREND_SCREEN_FILE", path.c_str(), 1);
   ScreenTranscript::afterPicture();
@@ -78,6 +75,28 @@ TEST(Journey, TheScreenFileShowsTheHudAtTheTopAndTheHorizonBelowARaisedNose) {
   ASSERT_TRUE(horizon) << "the horizon is not in the file";
   EXPECT_NEAR(horizon->x, 0, 2) << "the wings are level on the runway";
   EXPECT_GT(horizon->y, screen.y / 2) << "with the nose up the horizon lies below the middle";
+}
+
+/// The game's clock as the file gives it.
+std::optional<float> timeIn(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (line.starts_with("time ")) return std::stof(line.substr(5));
+  }
+  return std::nullopt;
+}
+
+/// A pilot who flies by the file is as late as it is stale: it must show every picture, as the
+/// screen does, not one in several.
+TEST(Journey, TheScreenFileIsWrittenAfterEveryPicture) {
+  Battle battle({.vehicle = "US_P35"});
+  battle.wait(1);
+  const TempFolder folder;
+  const std::optional<float> first = timeIn(transcribe(folder));
+  Scene::runFrame();
+  const std::optional<float> next = timeIn(transcribe(folder));
+  ASSERT_TRUE(first && next) << "the file gives no time";
+  EXPECT_NEAR(*next - *first, 1.0f / Clock::kFramesPerSecond, 0.002f)
+      << "the picture one frame later is not in the file";
 }
 
 /// A pilot who lands by the screen lines up on the runway as he sees it: at the start of a take-off

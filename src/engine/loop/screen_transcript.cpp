@@ -1,7 +1,6 @@
 #include "engine/loop/screen_transcript.h"
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +17,6 @@
 
 namespace skyrend {
 namespace {
-
-using Wall = std::chrono::steady_clock;
 
 const char* transcriptPath() {
   static const char* path = [] {
@@ -86,7 +83,7 @@ std::optional<std::array<Vec2, 2>> drawn(const Camera& camera, const SeenLine& l
 
 void write(const std::string& path) {
   const float height = Screen::size().y;
-  std::string lines = fmt::format("time {:.2f}\n", Clock::now());
+  std::string lines = fmt::format("time {:.3f}\n", Clock::now());
   if (const Ref<Camera> camera = Camera::main()) {
     if (const std::optional<Vec2> seen = horizon(*camera, height)) {
       lines += fmt::format("horizon {:.1f} {:.0f}\n", seen->x, seen->y);
@@ -133,13 +130,9 @@ void write(const std::string& path) {
 }  // namespace
 
 void ScreenTranscript::afterPicture() {
-  const char* path = transcriptPath();
-  if (!path) return;
-  constexpr std::chrono::milliseconds kEvery{100};
-  static Wall::time_point due = Wall::now();
-  if (Wall::now() < due) return;
-  due = Wall::now() + kEvery;
-  write(path);
+  // After every picture, so that a pilot who reads it is no later than one who watches: a page
+  // of text costs little beside the picture itself.
+  if (const char* path = transcriptPath()) write(path);
 }
 
 }  // namespace skyrend

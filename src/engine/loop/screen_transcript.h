@@ -4,7 +4,7 @@ namespace skyrend {
 
 /// Writes what the screen reads, for a test pilot that plays in the real window and may use only
 /// what a player sees. Off unless the environment's SKYREND_SCREEN_FILE names a file, which is
-/// then replaced ten times a second with lines of the form
+/// then replaced after every picture with lines of the form
 ///
 ///     time SECONDS                     of the game's clock
 ///     horizon BANK_DEGREES Y           where the horizon crosses the middle column, from the top
