@@ -15,14 +15,14 @@ TEST(Journey, BattleLinesReachTheRoomAndAProhibitedWordGoesNowhere) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 3");
   ASSERT_TRUE(maker.reaches(toTheRoomBrowser("Midway") + kMakeARoom, kInTheBattle, 90))
-      << maker.output();
+      << maker.lastLines();
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 4");
   ASSERT_TRUE(joiner.reaches(toTheRoomBrowser("Midway") + kPickTheFirstRoom, kInTheBattle, 120))
-      << joiner.output();
+      << joiner.lastLines();
 
   // The joiner's battle has loaded before the first line goes, and the maker's has its aircraft.
   joiner.send("expect Loading:Object.active == false within 60\nget Loading:Object.active");
-  ASSERT_TRUE(joiner.awaitOutput("Loading:Object.active = false", 70)) << joiner.output();
+  ASSERT_TRUE(joiner.awaitOutput("Loading:Object.active = false", 70)) << joiner.lastLines();
   // Its answer comes after the warning: the joiner looks for the prohibited line once it went.
   EXPECT_TRUE(maker.play(std::string(R"(expect-text " joined." within 20
 expect Loading:Object.active == false within 60)") +
@@ -36,14 +36,14 @@ type "you shit head"
 key Return
 expect-text "You have entered a prohibited word." within 3)",
                          "Scene.name", 120))
-      << maker.output();
+      << maker.lastLines();
   joiner.send(R"(expect-text "[ALL]: Check six." within 40
 wait 3
 expect-none text shit
 get RoomChat:RoomChatBox.maxChatMessage)");
-  EXPECT_TRUE(joiner.awaitOutput("maxChatMessage = 6", 40)) << joiner.output();
-  EXPECT_EQ(joiner.finish(), 0) << joiner.output();
-  EXPECT_EQ(maker.finish(), 0) << maker.output();
+  EXPECT_TRUE(joiner.awaitOutput("maxChatMessage = 6", 40)) << joiner.lastLines();
+  EXPECT_EQ(joiner.finish(), 0) << joiner.lastLines();
+  EXPECT_EQ(maker.finish(), 0) << maker.lastLines();
 }
 
 // A ban that a pilot who is not the room's master calls ends nobody's battle; the master's ends
@@ -52,36 +52,36 @@ TEST(Journey, OnlyTheMastersBanEndsAPilotsBattle) {
   const ServerProcess server;
   GameProcess maker(server, "Maker", "skyrend-drive --real-time --seed 5");
   ASSERT_TRUE(maker.reaches(toTheRoomBrowser("Midway") + kMakeARoom, kInTheBattle, 90))
-      << maker.output();
+      << maker.lastLines();
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 6");
   ASSERT_TRUE(
       joiner.reaches(toTheRoomBrowser("Midway") + kPickTheFirstRoom + kSpawned, kInTheBattle, 120))
-      << joiner.output();
+      << joiner.lastLines();
 
   // The room's first pilot is its master and actor 1; the second is actor 2.
   maker.send(R"(expect-text " joined." within 20
 expect Loading:Object.active == false within 60
 get Loading:Object.active)");
-  ASSERT_TRUE(maker.awaitOutput("Loading:Object.active", 80)) << maker.output();
+  ASSERT_TRUE(maker.awaitOutput("Loading:Object.active", 80)) << maker.lastLines();
   joiner.send(R"(call RoomChat RPC_Ban All 1
 wait 4
 get Global.playerSide)");
-  ASSERT_TRUE(joiner.awaitOutput("Global.playerSide", 20)) << joiner.output();
+  ASSERT_TRUE(joiner.awaitOutput("Global.playerSide", 20)) << joiner.lastLines();
   maker.send(R"(expect Scene.name == MainGamePlay
 expect Loading:Object.active == false
 call RoomChat RPC_Ban All 2
 wait 1
 get Global.playerSide)");
-  ASSERT_TRUE(maker.awaitOutput("Global.playerSide", 20)) << maker.output();
+  ASSERT_TRUE(maker.awaitOutput("Global.playerSide", 20)) << maker.lastLines();
   joiner.send(R"(expect Scene.name == MainUI within 20
 get Scene.name)");
-  EXPECT_TRUE(joiner.awaitOutput("Scene.name = MainUI", 30)) << joiner.output();
+  EXPECT_TRUE(joiner.awaitOutput("Scene.name = MainUI", 30)) << joiner.lastLines();
   maker.send(R"(wait 3
 expect Scene.name == MainGamePlay
 get Scene.time)");
-  EXPECT_TRUE(maker.awaitOutput("Scene.time", 20)) << maker.output();
-  EXPECT_EQ(joiner.finish(), 0) << joiner.output();
-  EXPECT_EQ(maker.finish(), 0) << maker.output();
+  EXPECT_TRUE(maker.awaitOutput("Scene.time", 20)) << maker.lastLines();
+  EXPECT_EQ(joiner.finish(), 0) << joiner.lastLines();
+  EXPECT_EQ(maker.finish(), 0) << maker.lastLines();
 }
 
 // Two pilots of one side and one of the other: a phrase spoken into the one's microphone reaches
@@ -97,11 +97,11 @@ TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSideAlone) {
       server, "Speaker",
       "env SKYREND_MICROPHONE_FILE='" + phrase + "' skyrend-drive --real-time --seed 3");
   ASSERT_TRUE(speaker.reaches(toTheRoomBrowser("Midway") + kMakeARoom, kInTheBattle, 90))
-      << speaker.output();
+      << speaker.lastLines();
   GameProcess listener(server, "Listener", "skyrend-drive --real-time --seed 4");
   ASSERT_TRUE(listener.reaches(toTheRoomBrowser("Midway") + kPickTheFirstRoom + kSpawned,
                                "Global.playerSide = 1", 120))
-      << listener.output();
+      << listener.lastLines();
 
   // The enemy flies for Japan, whose aircraft it chose in the menu.
   GameProcess enemy(server, "Enemy", "skyrend-drive --real-time --seed 5");
@@ -109,7 +109,7 @@ TEST(Journey, APhraseSpokenIntoTheMicrophoneIsHeardOnTheSpeakersSideAlone) {
   toJapan.replace(toJapan.find("tap \"To battle\""), 0,
                   "tap \"Nation Button\"\ntap \"Choose Japan\"\nwait 1\n");
   ASSERT_TRUE(enemy.reaches(toJapan + kPickTheFirstRoom + kSpawned, "Global.playerSide = 2", 120))
-      << enemy.output();
+      << enemy.lastLines();
 
   speaker.send(R"(expect-text " joined." within 20
 expect Loading:Object.active == false within 60
@@ -121,18 +121,19 @@ wait 2
 key N
 wait 4
 get Global.playerSide)");
-  ASSERT_TRUE(speaker.awaitOutput("Global.playerSide = 1", 60)) << speaker.output();
+  ASSERT_TRUE(speaker.awaitOutput("Global.playerSide = 1", 60)) << speaker.lastLines();
   listener.send(R"(expect "Voice Chat:Object.children" == 1 within 20
 expect "Voice Chat/VoiceChatPlayer:VoiceChatPlayer.heardSamples" > 8000 within 15
 get VoiceChatManager.droppedBatches)");
-  EXPECT_TRUE(listener.awaitOutput("VoiceChatManager.droppedBatches = 0", 40)) << listener.output();
+  EXPECT_TRUE(listener.awaitOutput("VoiceChatManager.droppedBatches = 0", 40))
+      << listener.lastLines();
   enemy.send(R"(wait 2
 expect "Voice Chat:Object.children" == 0
 get VoiceChatManager.droppedBatches)");
-  EXPECT_TRUE(enemy.awaitOutput("VoiceChatManager.droppedBatches = 0", 20)) << enemy.output();
-  EXPECT_EQ(enemy.finish(), 0) << enemy.output();
-  EXPECT_EQ(listener.finish(), 0) << listener.output();
-  EXPECT_EQ(speaker.finish(), 0) << speaker.output();
+  EXPECT_TRUE(enemy.awaitOutput("VoiceChatManager.droppedBatches = 0", 20)) << enemy.lastLines();
+  EXPECT_EQ(enemy.finish(), 0) << enemy.lastLines();
+  EXPECT_EQ(listener.finish(), 0) << listener.lastLines();
+  EXPECT_EQ(speaker.finish(), 0) << speaker.lastLines();
 }
 
 }  // namespace

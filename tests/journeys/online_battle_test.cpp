@@ -130,7 +130,7 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   quarry.send(start.substr(0, spawned) + "wait 3\nget Scene.name\n" + start.substr(spawned) +
               kEngageTheAutopilot + "\nget Scene.time");
   Newcomer hunter(true);
-  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90)) << quarry.lastLines();
 
   playOn(server, "Hunter");
   hunter.open({"Online battle", "Random battle"});
@@ -153,15 +153,15 @@ TEST(Journey, TwoPlayersMeetInAnArcadeRoomAndOneShootsTheOtherDown) {
   EXPECT_EQ(GlobalGameSession::my_Air_kills, 1);
   EXPECT_TRUE(contains(roomChat(), "fragged by")) << roomChat();
   quarry.send("expect-text \"fragged by\" within 10\nget GlobalGameSession.my_Air_kills");
-  EXPECT_TRUE(quarry.awaitOutput("GlobalGameSession.my_Air_kills = 0", 20)) << quarry.output();
-  EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+  EXPECT_TRUE(quarry.awaitOutput("GlobalGameSession.my_Air_kills = 0", 20)) << quarry.lastLines();
+  EXPECT_EQ(quarry.finish(), 0) << quarry.lastLines();
 }
 
 TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) {
   const ServerProcess server;
   GameProcess leader(server, "Leader", "skyrend-drive --real-time --seed 11");
   leader.send(toArcadeBattle());
-  ASSERT_TRUE(leader.awaitOutput("Scene.name = MainGamePlay", 90)) << leader.output();
+  ASSERT_TRUE(leader.awaitOutput("Scene.name = MainGamePlay", 90)) << leader.lastLines();
 
   Newcomer wingman(true);
   playOn(server, "Hunter");
@@ -207,7 +207,7 @@ TEST(Journey, TheMasterCrashesAndTheRoomGoesOnUnderTheNextOneForALateJoinerToo) 
     EXPECT_TRUE(there) << name << " is not where it flies, for the latecomer";
   }
   wingman.waitUntil([] { return contains(roomChat(), " joined."); }, 5, "nobody was seen to join");
-  EXPECT_EQ(latecomer.finish(), 0) << latecomer.output();
+  EXPECT_EQ(latecomer.finish(), 0) << latecomer.lastLines();
 }
 
 /// The computer's aircraft of the room, as this device has them.
@@ -289,7 +289,7 @@ get Scene.vehicles)");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   const std::vector<Vehicles> after = answers();
-  ASSERT_EQ(after.size(), 2u) << wingman.output();
+  ASSERT_EQ(after.size(), 2u) << wingman.lastLines();
   EXPECT_EQ(std::ranges::count_if(
                 after[0], [](const auto& vehicle) { return contains(vehicle.first, "observer"); }),
             0)
@@ -303,7 +303,7 @@ get Scene.vehicles)");
     EXPECT_GT(distance(then[i].second, first[i].second), 1000) << first[i].first << " stopped";
     EXPECT_GT(then[i].second.y, 100) << first[i].first << " lost its way";
   }
-  EXPECT_EQ(wingman.finish(), 0) << wingman.output();
+  EXPECT_EQ(wingman.finish(), 0) << wingman.lastLines();
 }
 
 TEST(Journey, APasscodeRoomMadeInTheBrowserRefusesAWrongCode) {
@@ -314,7 +314,7 @@ tap "With the passcode"
 type 123456
 tap OK)" + kMakeARoom,
                             "Scene.name = MainGamePlay", 90))
-      << maker.output();
+      << maker.lastLines();
 
   GameProcess joiner(server, "Joiner", "skyrend-drive --real-time --seed 4");
   EXPECT_TRUE(joiner.reaches(toTheRoomBrowser("Midway") + R"(
@@ -331,11 +331,11 @@ type 123456
 tap OK
 expect "Room Select:Object.active" == false within 10)",
                              "Scene.name = MainGamePlay", 120))
-      << joiner.output();
+      << joiner.lastLines();
   maker.send("expect-text \" joined.\" within 20\nget GlobalNetwork.isAllowCollisions");
-  EXPECT_TRUE(maker.awaitOutput("GlobalNetwork.isAllowCollisions", 30)) << maker.output();
-  EXPECT_EQ(joiner.finish(), 0) << joiner.output();
-  EXPECT_EQ(maker.finish(), 0) << maker.output();
+  EXPECT_TRUE(maker.awaitOutput("GlobalNetwork.isAllowCollisions", 30)) << maker.lastLines();
+  EXPECT_EQ(joiner.finish(), 0) << joiner.lastLines();
+  EXPECT_EQ(maker.finish(), 0) << maker.lastLines();
 }
 
 TEST(Journey, ThePlayersOfAHistoricalRoomMadeInTheBrowserFlyByItsMakersRules) {
@@ -361,7 +361,7 @@ tilt 0 0
 key P
 get Scene.name
 get #Player:SimAircraft.altitudeAGL)");
-  ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 150)) << maker.output();
+  ASSERT_TRUE(maker.awaitOutput("Scene.name = MainGamePlay", 150)) << maker.lastLines();
 
   Newcomer hunter(true);
   playOn(server, "Hunter");
@@ -380,10 +380,10 @@ get #Player:SimAircraft.altitudeAGL)");
     EXPECT_TRUE(maker.awaitOutput(ours, 10)) << ours << " is not the maker's rule";
   }
 
-  ASSERT_TRUE(maker.awaitOutput("altitudeAGL = ", 1)) << maker.output();
+  ASSERT_TRUE(maker.awaitOutput("altitudeAGL = ", 1)) << maker.lastLines();
   const std::string height = maker.output().substr(maker.output().rfind("altitudeAGL = ") + 14);
   EXPECT_GT(parseFloat(height.substr(0, height.find('\n'))).value_or(0), 50)
-      << "the maker did not take off: " << maker.output();
+      << "the maker did not take off: " << maker.lastLines();
 
   // The joiner takes off too, and both see the other.
   TestPilot& pilot = hunter.fitAircraft();
@@ -396,7 +396,7 @@ get #Player:SimAircraft.altitudeAGL)");
           vehiclesHere(), [](const auto& vehicle) { return contains(vehicle.first, "observer~"); }),
       1)
       << "the maker's vehicle";
-  EXPECT_EQ(maker.finish(), 0) << maker.output();
+  EXPECT_EQ(maker.finish(), 0) << maker.lastLines();
 }
 
 // Plays the game in a window of a virtual screen from the first start to an Arcade battle, by
@@ -431,33 +431,33 @@ TEST(Journey, APlayerInARealWindowJoinsTheArcadeRoomOfAnother) {
   const ServerProcess server;
   GameProcess host(server, "Host", "skyrend-drive --real-time --seed 5");
   host.send(toArcadeBattle());
-  ASSERT_TRUE(host.awaitOutput("Scene.name = MainGamePlay", 90)) << host.output();
+  ASSERT_TRUE(host.awaitOutput("Scene.name = MainGamePlay", 90)) << host.lastLines();
 
   GameProcess window(server, "Window",
                      fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash -c '{}' window",
                                  replaced(kWindowToArcadeBattle, "'", "'\\''")));
   host.send("expect-text \" joined.\" within 120\nget Scene.name");
   EXPECT_TRUE(host.awaitOutput("Scene.name = MainGamePlay\nScene.name = MainGamePlay", 150))
-      << host.output() << window.output();
-  EXPECT_EQ(window.finish(90), 0) << window.output();
+      << host.lastLines() << window.lastLines();
+  EXPECT_EQ(window.finish(90), 0) << window.lastLines();
 }
 
 TEST(Journey, AServerThatDiesMidBattleSendsThePlayerBackToTheMenuWithNothingLost) {
   ServerProcess server;
   GameProcess pilot(server, "Survivor");
   pilot.send(toArcadeBattle());
-  ASSERT_TRUE(pilot.awaitOutput("Scene.name = MainGamePlay", 90)) << pilot.output();
+  ASSERT_TRUE(pilot.awaitOutput("Scene.name = MainGamePlay", 90)) << pilot.lastLines();
   pilot.send("get GlobalPilotProfile.profileCallsign");
   server.crash();
   pilot.send(
       "expect Scene.name == MainUI within 40\n"
       "expect-text \"Unknown Network Error:\" within 5\ntap OK\n"
       "get GlobalPilotProfile.profileCallsign\nwait 1");
-  EXPECT_EQ(pilot.finish(60), 0) << pilot.output();
+  EXPECT_EQ(pilot.finish(60), 0) << pilot.lastLines();
   std::vector<std::string> callsigns = split(pilot.output(), '\n');
   std::erase_if(callsigns,
                 [](const std::string& line) { return !line.starts_with("GlobalPilot"); });
-  ASSERT_EQ(callsigns.size(), 2u) << pilot.output();
+  ASSERT_EQ(callsigns.size(), 2u) << pilot.lastLines();
   EXPECT_EQ(callsigns[0], callsigns[1]) << "the profile was not kept";
 }
 

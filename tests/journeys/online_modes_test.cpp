@@ -50,7 +50,7 @@ get Global.PlayerAircraftName)");
                  "the wingman did not fly\n" + wingman.output());
   EXPECT_TRUE(wingman.awaitOutput("GlobalNetwork.isUnlimitedCannon = false", 1));
   EXPECT_TRUE(wingman.awaitOutput("GlobalGamePlayInterface.gameDiffMode = 1", 1))
-      << wingman.output();
+      << wingman.lastLines();
   EXPECT_TRUE(wingman.awaitOutput(
       "Global.PlayerAircraftName = " + AircraftLockUnlock::GetPlayerPrefabName("US_P35"), 1));
   ASSERT_EQ(Scene::name(), "MainGamePlay");
@@ -65,7 +65,7 @@ get Global.PlayerAircraftName)");
   host.waitUntil([] { return contains(MapPanelController::strMapObjective, "Raiders"); }, 10,
                  "the last stage showed no objective");
   host.picture("coop-intercept");
-  EXPECT_EQ(wingman.finish(), 0) << wingman.output();
+  EXPECT_EQ(wingman.finish(), 0) << wingman.lastLines();
 }
 
 TEST(Journey, APilotWinsStalingradByHoldingOverEachBaseAndTheOtherSideHearsOfEachLoss) {
@@ -87,8 +87,8 @@ expect-text "Battle lost!" within 400)" +
               readTheSummary("my_victories"));
   ASSERT_TRUE(playUntil(
       taker, [&] { return contains(holder.output(), "Global.playerSide"); }, 120))
-      << holder.output();
-  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.output();
+      << holder.lastLines();
+  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.lastLines();
 
   std::string seen;
   circleOver(
@@ -104,9 +104,9 @@ expect-text "Battle lost!" within 400)" +
   EXPECT_EQ(Driver::value("Red Points:Text.text").describe(), "0%");
   ASSERT_TRUE(playUntil(
       taker, [&] { return contains(holder.output(), "Red Points:Text.text"); }, 30))
-      << holder.output();
-  EXPECT_TRUE(contains(holder.output(), "Blue Points:Text.text = 0%")) << holder.output();
-  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.output();
+      << holder.lastLines();
+  EXPECT_TRUE(contains(holder.output(), "Blue Points:Text.text = 0%")) << holder.lastLines();
+  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.lastLines();
 
   // The other base too, and with every base the Allies win the battle.
   circleOver(
@@ -129,7 +129,7 @@ expect-text "Battle lost!" within 400)" +
   EXPECT_EQ(GlobalGameSession::my_victories, 1);
   EXPECT_TRUE(playUntil(
       taker, [&] { return contains(holder.output(), "GlobalGameSession.my_victories"); }, 200))
-      << holder.output();
+      << holder.lastLines();
   // The enemy pilot in a base's zone is heard of at once, and that notice can take the place of
   // the base's own before a busy device draws it: the game's log keeps every notice.
   for (const char* notice :
@@ -137,9 +137,10 @@ expect-text "Battle lost!" within 400)" +
         "We're losing control of Tractor Works", "The enemy has captured Tractor Works"}) {
     EXPECT_TRUE(contains(holder.output(), std::string("notice: ") + notice)) << notice;
   }
-  EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary")) << holder.output();
-  EXPECT_TRUE(contains(holder.output(), "my_victories = 0")) << holder.output();
-  EXPECT_EQ(holder.finish(), 0) << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary"))
+      << holder.lastLines();
+  EXPECT_TRUE(contains(holder.output(), "my_victories = 0")) << holder.lastLines();
+  EXPECT_EQ(holder.finish(), 0) << holder.lastLines();
 }
 
 /// The shops of the base with that id that still stand on this device, nearest to the aircraft
@@ -303,7 +304,7 @@ get "Red Points:Text.text")");
         return contains(holder.output(), "Global.playerSide");
       },
       150, "the Axis pilot never came\n" + holder.output());
-  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.lastLines();
 
   constexpr int kRuns = 6;
   int runs = 0;
@@ -352,13 +353,13 @@ get "Red Points:Text.text")");
   EXPECT_EQ(Driver::value("Blue Points:Text.text").describe(), "50%");
   ASSERT_TRUE(playUntil(
       raider, [&] { return contains(holder.output(), "Red Points:Text.text"); }, 60))
-      << holder.output();
+      << holder.lastLines();
   for (const char* notice :
        {"We're losing control of Tractor Works", "The enemy has captured Tractor Works"}) {
     EXPECT_TRUE(contains(holder.output(), std::string("notice: ") + notice)) << notice;
   }
-  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.output();
-  EXPECT_EQ(holder.finish(), 0) << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.lastLines();
+  EXPECT_EQ(holder.finish(), 0) << holder.lastLines();
 }
 
 std::string clockOf(const std::string& output) {
@@ -387,8 +388,8 @@ get Global.playerSide
 get MapPanelController.strMissionTimelapse)");
   ASSERT_TRUE(playUntil(
       master, [&] { return !clockOf(late.output()).empty(); }, 150))
-      << late.output();
-  EXPECT_TRUE(contains(late.output(), "Global.playerSide = 1")) << late.output();
+      << late.lastLines();
+  EXPECT_TRUE(contains(late.output(), "Global.playerSide = 1")) << late.lastLines();
   // Its clock follows the master's, a second either way.
   const std::string theirs = clockOf(late.output());
   const std::string mine = MapPanelController::strMissionTimelapse;
@@ -416,7 +417,7 @@ get MapPanelController.strMissionTimelapse)");
   EXPECT_EQ(GlobalGameSession::my_completion_bonus, 0);
   EXPECT_TRUE(playUntil(
       master, [&] { return contains(late.output(), "strMapObjective = Objective Failed"); }, 20))
-      << late.output();
+      << late.lastLines();
 
   // The master leaves; the other player goes on as master with the next objective, and fails it
   // in his turn. Its first pick of the run, as on any device, is the objective after the first.
@@ -428,8 +429,8 @@ get MapPanelController.strMissionTimelapse
 expect-text "Objective Failed!" within 150
 get MapPanelController.strMapObjective)");
   ASSERT_TRUE(late.awaitOutput("strMissionTimelapse = Mission Time Lapse - 01:5", 150))
-      << late.output();
-  EXPECT_EQ(late.finish(180), 0) << late.output();
+      << late.lastLines();
+  EXPECT_EQ(late.finish(180), 0) << late.lastLines();
   const std::string output = late.output();
   EXPECT_TRUE(contains(output.substr(output.rfind("strMissionTimelapse")),
                        "strMapObjective = Objective Failed"))
@@ -553,9 +554,9 @@ testing::AssertionResult readsTheCounter(Newcomer& master, const GameProcess& ot
   const auto read = [&] { return contains(other.output(), "side_2_primary_counter = "); };
   if (!playUntil(
           master, [&] { return keepUp(), read(); }, seconds))
-    return testing::AssertionFailure() << "it read no counter\n" << other.output();
+    return testing::AssertionFailure() << "it read no counter\n" << other.lastLines();
   if (!contains(other.output(), fmt::format("side_2_primary_counter = {}", count)))
-    return testing::AssertionFailure() << "it read another count\n" << other.output();
+    return testing::AssertionFailure() << "it read another count\n" << other.lastLines();
   return testing::AssertionSuccess();
 }
 
@@ -601,8 +602,8 @@ get #LoadedMission:Dyn_MissionController.mySide)");
         return contains(late.output(), "Dyn_MissionController.mySide = " + toText(raidersSide));
       },
       150))
-      << late.output();
-  EXPECT_EQ(late.finish(), 0) << late.output();
+      << late.lastLines();
+  EXPECT_EQ(late.finish(), 0) << late.lastLines();
 }
 
 /// The master flies from Nadzab to Lae and strikes its two guns; a latecomer joins between the
@@ -653,8 +654,8 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
   master.picture("raid-lae-struck");
   EXPECT_TRUE(playUntil(
       master, [&] { return contains(late.output(), "Global.playerSide = "); }, 20))
-      << late.output();
-  EXPECT_EQ(late.finish(), 0) << late.output();
+      << late.lastLines();
+  EXPECT_EQ(late.finish(), 0) << late.lastLines();
 }
 
 /// The master strikes both guns at Lae with the other player in the room from the start. Its
@@ -677,7 +678,7 @@ get #LoadedMission:Dyn_MissionController.mySide)");
   const int raidersSide = toLae(master, pilot);
   EXPECT_TRUE(playUntil(
       master, [&] { return contains(other.output(), "Dyn_MissionController.mySide = "); }, 90))
-      << other.output();
+      << other.lastLines();
 
   strikeTheFirstGun(master, pilot, 240);
   ASSERT_EQ(gunsAtLae().size(), 1u) << "a gun it did not strike at fell";
@@ -751,12 +752,12 @@ get #LoadedMission:Dyn_MissionController.side_2_primary_counter)");
   const std::string masterLine = "I'm MasterClient, I gonna start mission.";
   ASSERT_TRUE(playUntil(
       master, [&] { return contains(other.output(), masterLine); }, 60))
-      << other.output();
+      << other.lastLines();
   const auto ownCountDown = [&] { return other.output().substr(other.output().find(masterLine)); };
   EXPECT_TRUE(playUntil(
       master, [&] { return contains(ownCountDown(), "side_2_primary_counter = 2"); }, 40))
       << ownCountDown();
-  EXPECT_EQ(other.finish(), 0) << other.output();
+  EXPECT_EQ(other.finish(), 0) << other.lastLines();
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ expect-text "Battle lost!" within 300)" +
   circleUntil([&] { return biggestStep > 1; }, 5);
   EXPECT_GE(biggestStep, 3) << "the hit moved the base by no more than presence does";
   circleUntil([&] { return contains(holder.output(), "Global.playerSide"); }, 150);
-  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.output();
+  EXPECT_TRUE(contains(holder.output(), "Global.playerSide = 2")) << holder.lastLines();
   circleUntil([&] { return holdOn("Kurgan Site") >= 100; }, 200);
   const double secured = Clock::precise();
   circleUntil([&] { return Clock::precise() > secured + 4; }, 5);
@@ -182,8 +182,8 @@ expect-text "Battle lost!" within 300)" +
   EXPECT_EQ(Driver::value("Blue Points:Text.text").describe(), "50%");
   ASSERT_TRUE(playUntil(
       bomber, [&] { return contains(holder.output(), "Red Points:Text.text"); }, 30))
-      << holder.output();
-  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.output();
+      << holder.lastLines();
+  EXPECT_TRUE(contains(holder.output(), "Red Points:Text.text = 50%")) << holder.lastLines();
 
   // The other base by presence alone, and with both the Allies win. The works were a ground kill,
   // worth 100 XP, which the victory raises by a quarter; the Axis pilot, who won nothing and
@@ -210,10 +210,11 @@ expect-text "Battle lost!" within 300)" +
   EXPECT_EQ(Newcomer::xp(), 500 + 125);
   EXPECT_TRUE(playUntil(
       bomber, [&] { return contains(holder.output(), "GlobalGameSession.my_XP"); }, 200))
-      << holder.output();
-  EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary")) << holder.output();
-  EXPECT_TRUE(contains(holder.output(), "GlobalGameSession.my_XP = 0")) << holder.output();
-  EXPECT_EQ(holder.finish(), 0) << holder.output();
+      << holder.lastLines();
+  EXPECT_TRUE(contains(holder.output(), "Outcome:Text.text = Battle Summary"))
+      << holder.lastLines();
+  EXPECT_TRUE(contains(holder.output(), "GlobalGameSession.my_XP = 0")) << holder.lastLines();
+  EXPECT_EQ(holder.finish(), 0) << holder.lastLines();
 }
 
 /// The hunter goes from the menu to the quarry's Arcade room over Midway and takes an aircraft.
@@ -249,7 +250,7 @@ get "Red Points:Text.text"
 get Referee:RefereeManager.side1_percent
 get Referee:RefereeManager.side2_percent)");
   Newcomer hunter(true);
-  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90, hunter)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90, hunter)) << quarry.lastLines();
   joinTheQuarry(server, hunter);
   const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
   ASSERT_TRUE(referee) << "nothing judges the battle";
@@ -277,7 +278,7 @@ get Referee:RefereeManager.side2_percent)");
 
   ASSERT_TRUE(playUntil(
       hunter, [&] { return contains(quarry.output(), "RefereeManager.side2_percent"); }, 400))
-      << quarry.output();
+      << quarry.lastLines();
   const std::string theirs = quarry.output();
   // The same lead, from the other side; and the same strengths, a cycle either way.
   const bool quarryAllied = contains(theirs, "Global.playerSide = 1");
@@ -289,7 +290,7 @@ get Referee:RefereeManager.side2_percent)");
   ASSERT_TRUE(theirBehind) << theirs;
   EXPECT_NEAR(*theirBehind, behind(), 2 * 4 * 0.0002f + 1e-5f) << theirs;
   EXPECT_LT(*theirBehind, 1.f) << theirs;
-  EXPECT_EQ(quarry.finish(), 0) << quarry.output();
+  EXPECT_EQ(quarry.finish(), 0) << quarry.lastLines();
 }
 
 /// The outcome that the battle's summary shows; empty before the menu has one.
@@ -324,10 +325,10 @@ void readTheWinnersSummary(Newcomer& winner, const std::string& picture) {
 /// The loser's summary, as its script read it with `readTheSummary("my_XP")`: no victory and no
 /// pay. The winner's game plays on while the loser's is awaited.
 void expectTheLosersSummary(GameProcess& loser, Newcomer& winner) {
-  ASSERT_TRUE(loser.awaitOutput("GlobalGameSession.my_XP", 120, winner)) << loser.output();
-  EXPECT_TRUE(contains(loser.output(), "Outcome:Text.text = Battle Summary")) << loser.output();
-  EXPECT_TRUE(contains(loser.output(), "GlobalGameSession.my_XP = 0")) << loser.output();
-  EXPECT_EQ(loser.finish(), 0) << loser.output();
+  ASSERT_TRUE(loser.awaitOutput("GlobalGameSession.my_XP", 120, winner)) << loser.lastLines();
+  EXPECT_TRUE(contains(loser.output(), "Outcome:Text.text = Battle Summary")) << loser.lastLines();
+  EXPECT_TRUE(contains(loser.output(), "GlobalGameSession.my_XP = 0")) << loser.lastLines();
+  EXPECT_EQ(loser.finish(), 0) << loser.lastLines();
 }
 
 // The same two over Midway, played to the end: the hunter shoots the quarry down again and again,
@@ -344,7 +345,7 @@ TEST(Journey, ATeamBattleWornDownByKillsEndsInVictoryAndTheSummaryPaysTheWinner)
   quarry.send(toTheBattleMenu("\"Online battle\"") + intoTheArcadeRoomOver("Midway") +
               kEngageTheAutopilot);
   Newcomer hunter(true);
-  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90, hunter)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("Scene.name = MainGamePlay", 90, hunter)) << quarry.lastLines();
   joinTheQuarry(server, hunter);
   const Ref<RefereeManager> referee = Scene::first<RefereeManager>();
   ASSERT_TRUE(referee) << "nothing judges the battle";
@@ -405,7 +406,8 @@ get GlobalGameSession.my_XP)");
   readTheWinnersSummary(hunter, "team-battle-winner-summary");
   EXPECT_EQ(GlobalGameSession::my_XP, 125 * paidKills);
   expectTheLosersSummary(quarry, hunter);
-  EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_victories = 0")) << quarry.output();
+  EXPECT_TRUE(contains(quarry.output(), "GlobalGameSession.my_victories = 0"))
+      << quarry.lastLines();
   std::cout << "won by " << lead << " points after " << kills << " kills\n";
 }
 
@@ -572,7 +574,7 @@ key W up)");
                    "the game did not sign in");
   const int xpBefore = Newcomer::xp();
   hunter.run(kTakeTheTank);
-  ASSERT_TRUE(quarry.awaitOutput("Global.playerSide", 150, hunter)) << quarry.output();
+  ASSERT_TRUE(quarry.awaitOutput("Global.playerSide", 150, hunter)) << quarry.lastLines();
   Realtime::setTransport(
       std::make_unique<EnetTransport>(EnetTransport::Options{.server = server.roomsAddress()}));
   const double start = Clock::precise();

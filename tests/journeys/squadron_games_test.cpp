@@ -78,18 +78,18 @@ TEST(Journey, ASquadronMateJoinsARoomByItsInvitationAndFromTheDirectory) {
 tap "Close My Squadron"
 tap "Close Squadrons")",
                        "MilitaryUnitManager.myUnitID", 90))
-      << ace.output();
+      << ace.lastLines();
   {
     GameProcess bee(server.address(), server.roomsAddress(), beeData.path(),
                     std::string(kGame) + " --seed 4");
     ASSERT_TRUE(
         bee.play(std::string(kToTheMenu) + kPastTheWelcome + kApplyToJG52, "Scene.name", 60))
-        << bee.output();
-    EXPECT_EQ(bee.finish(), 0) << bee.output();
+        << bee.lastLines();
+    EXPECT_EQ(bee.finish(), 0) << bee.lastLines();
   }
   ASSERT_TRUE(
       ace.play(std::string(kAcceptTheApplicant) + "\ntap \"Close My Squadron\"", "Scene.name", 30))
-      << ace.output();
+      << ace.lastLines();
 
   // The new member starts the game again and is congratulated; the Commander goes to battle.
   GameProcess bee(server.address(), server.roomsAddress(), beeData.path(),
@@ -99,7 +99,7 @@ expect-text "Congratulations! You are now member of" within 8
 tap OK
 expect "Invitation Panel:Object.active" == false)",
                        "MilitaryUnitManager.myUnitID", 40))
-      << bee.output();
+      << bee.lastLines();
   ASSERT_TRUE(ace.play(R"(tap "To battle"
 tap "Online battle" within 1
 tap Difficulty
@@ -119,13 +119,13 @@ expect-text "Invitation to members of your unit has been sent!" within 3
 tap OK
 tap Back)",
                        "Scene.name", 120))
-      << ace.output();
+      << ace.lastLines();
 
   // The invitation shows within one poll of the menu, and takes the member into that room.
   ASSERT_TRUE(bee.play(takeTheOffer("Invitation", "Join Invitation", 20), "Scene.name", 120))
-      << bee.output();
-  EXPECT_TRUE(offeredFirst(bee, "Invitation")) << bee.output();
-  EXPECT_TRUE(ace.play("expect-text \" joined.\" within 20", "Scene.name", 30)) << ace.output();
+      << bee.lastLines();
+  EXPECT_TRUE(offeredFirst(bee, "Invitation")) << bee.lastLines();
+  EXPECT_TRUE(ace.play("expect-text \" joined.\" within 20", "Scene.name", 30)) << ace.lastLines();
 
   // Back in the menu, the member finds the same room among the open battles. The battle takes its
   // pilot a while after the loading panel goes, longer on a busy machine, and only then can the
@@ -136,13 +136,13 @@ expect Scene.name == MainUI within 20
 tap Dismiss within 20
 )" + takeTheOffer("Directory", "Join Room", 40),
                        "Scene.name", 150))
-      << bee.output();
-  EXPECT_TRUE(offeredFirst(bee, "Directory")) << bee.output();
+      << bee.lastLines();
+  EXPECT_TRUE(offeredFirst(bee, "Directory")) << bee.lastLines();
   // The Commander has seen the member join, leave and join again, once the second join reaches
   // his chat.
   std::string lines;
   for (int look = 0; look < 30 && occurrences(lines, " joined.") < 2; ++look) {
-    ASSERT_TRUE(ace.play("wait 1", "RoomChat:Text.text", 30)) << ace.output();
+    ASSERT_TRUE(ace.play("wait 1", "RoomChat:Text.text", 30)) << ace.lastLines();
     lines = ace.output().substr(ace.output().rfind("RoomChat:Text.text = "));
   }
   EXPECT_EQ(occurrences(lines, " joined."), 2) << lines;
@@ -174,22 +174,22 @@ tap "End battle" within 2
 expect Scene.name == MainUI within 20
 expect "Directory Panel:Object.active" == true within 40)",
                        "Scene.name", 90))
-      << bee.output();
+      << bee.lastLines();
   ASSERT_TRUE(ace.play(R"(key Escape
 tap "End battle" within 2
 expect Scene.name == MainUI within 20)",
                        "Scene.name", 40))
-      << ace.output();
+      << ace.lastLines();
   EXPECT_TRUE(bee.play(R"(expect "Directory Panel:Object.active" == false within 25
 expect "Invitation Panel:Object.active" == false within 20)",
                        "Scene.name", 60))
-      << bee.output();
+      << bee.lastLines();
   const ServicesReply refused = commander.get(invite);
   EXPECT_EQ(refused.status, 404) << refused.body;
   EXPECT_NE(refused.body.find("RoomNotLive"), std::string::npos) << refused.body;
   EXPECT_EQ(commander.get("/GameEventDataGet1.php?version=3.3_" + region).body, "");
-  EXPECT_EQ(bee.finish(), 0) << bee.output();
-  EXPECT_EQ(ace.finish(), 0) << ace.output();
+  EXPECT_EQ(bee.finish(), 0) << bee.lastLines();
+  EXPECT_EQ(ace.finish(), 0) << ace.lastLines();
 }
 
 }  // namespace

@@ -157,6 +157,17 @@ void GameProcess::send(const std::string& commands) {
 
 std::string GameProcess::output() const { return readFile(folder_ + "/output"); }
 
+std::string GameProcess::lastLines(std::size_t count) const {
+  const std::string all = output();
+  std::size_t start = all.size();
+  // A last line ended by its newline is one line, not two.
+  if (start > 0 && all[start - 1] == '\n') --start;
+  while (count-- > 0 && start != std::string::npos && start > 0) {
+    start = all.rfind('\n', start - 1);
+  }
+  return start == std::string::npos || start == 0 ? all : all.substr(start + 1);
+}
+
 bool GameProcess::awaitOutput(const std::string& words, double seconds) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {

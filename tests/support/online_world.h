@@ -80,6 +80,9 @@ class GameProcess {
   /// Likewise, for an answer of a value ("name = value"): whether the game printed just that.
   bool reaches(const std::string& script, const std::string& answer, double seconds);
   std::string output() const;
+  /// The last lines of it, for a failure's message: where a script stopped is at the end, and the
+  /// whole of a long output would be cut before it.
+  std::string lastLines(std::size_t count = 40) const;
   /// Closes its input, which ends a driver, and waits for its exit status.
   int finish(double seconds = 20);
   /// Ends it the way a crash or a pulled plug would: `kill -9`, with no goodbye to the server.
