@@ -91,8 +91,6 @@ struct ClimbOut {
 
   static ClimbOut flown(const char* tapped) {
     ClimbOut climb;
-    // As in a program of its own: the physics steps fall between the same frames.
-    Scene::shutDown();
     Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
     rotate(battle, rollTo(battle, 1.1f * skyrend::flown().stallSpeed), 2);
     battle.waitUntil([&] { return skyrend::flown().altitudeAGL > 30; }, 30, "no climb away");

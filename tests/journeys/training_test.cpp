@@ -101,14 +101,26 @@ bool landingCounted(Newcomer& pupil, TestPilot& pilot) {
   return counted();
 }
 
+/// Flies the lesson in each new aircraft until it counts, restarting it from the pause panel
+/// after a try that did not, up to that many tries. Returns the aircraft in which it counted; none
+/// if no try did.
+TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
+                            const std::function<bool(TestPilot&)>& counted) {
+  for (int attempt = 1;; ++attempt) {
+    TestPilot& pilot = pupil.awaitAircraft(hands);
+    if (counted(pilot)) return &pilot;
+    if (attempt == tries) return nullptr;
+    pupil.run("key Escape\ntap Restart within 1");
+  }
+}
+
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
 /// beside the runway, he starts the lesson again, up to three tries.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;
   pupil.open({"Open Training", "Train Take-off"});
-  for (int attempt = 1;; ++attempt) {
-    TestPilot& pilot = pupil.awaitAircraft(Hands::Kind::Clumsy);
+  const auto circuit = [&](TestPilot& pilot) {
     pupil.read("Basic controls", 15);
     pupil.tap("Got it");
     pupil.read("Increase throttle", 5);
@@ -124,10 +136,10 @@ TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
       flyThroughRing(pupil, pilot, speed, 150);
     }
     land(pupil, pilot);
-    if (landingCounted(pupil, pilot)) break;
-    ASSERT_LT(attempt, kTries) << "down beside the runway " << kTries << " times";
-    pupil.run("key Escape\ntap Restart within 1");
-  }
+    return landingCounted(pupil, pilot);
+  };
+  ASSERT_TRUE(flyUntilItCounts(pupil, Hands::Kind::Clumsy, kTries, circuit))
+      << "down beside the runway " << kTries << " times";
   expectAward(pupil, 500);
 }
 
@@ -253,13 +265,11 @@ void diveBomb(Hands::Kind hands) {
   const int tries = clumsy ? 3 : 1;
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dive Bombing"});
-  TestPilot* pilot = &pupil.awaitAircraft(hands);
   Vec3 allowance;
-  for (int attempt = 1; !diveOnTheShip(pupil, *pilot, clumsy, allowance); ++attempt) {
-    ASSERT_LT(attempt, tries) << "no hit in " << tries << " tries";
-    pupil.run("key Escape\ntap Restart within 1");
-    pilot = &pupil.awaitAircraft(hands);
-  }
+  TestPilot* const pilot = flyUntilItCounts(pupil, hands, tries, [&](TestPilot& diver) {
+    return diveOnTheShip(pupil, diver, clumsy, allowance);
+  });
+  ASSERT_TRUE(pilot) << "no hit in " << tries << " tries";
   const SimAircraft& state = pilot->state();
 
   pupil.waitUntil([] { return marked().name() == "Touchdown"; }, 15, "no way home was shown");

@@ -27,6 +27,12 @@ bool hasAmmunition(const Object& aircraft) {
   });
 }
 
+/// Whether a battle's loading panel covers the screen; never in the menus.
+bool loading() {
+  const auto room = Scene::first<GameManagerNETSurvival>();
+  return room && room->uiLoadingPanel->active();
+}
+
 }  // namespace
 
 Newcomer::Newcomer(bool realTime)
@@ -49,10 +55,7 @@ void Newcomer::read(const std::string& text, float seconds) {
   if (hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse) wait(Hands::kReaction);
 }
 
-bool Newcomer::aircraftReady() {
-  const auto room = Scene::first<GameManagerNETSurvival>();
-  return room && flies(Scene::findTagged("Player")) && !room->uiLoadingPanel->active();
-}
+bool Newcomer::aircraftReady() { return flies(Scene::findTagged("Player")) && !loading(); }
 
 TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
   waitUntil(aircraftReady, 30, "no aircraft came");
@@ -96,12 +99,7 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done) {
   if (!done()) return &awaitAircraft(hands_);
   // The new aircraft is on its way all the same: he waits for the screen to clear before he does
   // anything more, such as leave the battle.
-  waitUntil(
-      [] {
-        const auto room = Scene::first<GameManagerNETSurvival>();
-        return !room || !room->uiLoadingPanel->active();
-      },
-      30, "the loading did not end");
+  waitUntil([] { return !loading(); }, 30, "the loading did not end");
   return nullptr;
 }
 

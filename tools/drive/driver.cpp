@@ -167,6 +167,10 @@ void printTree(const Object& object, int depth) {
 }  // namespace
 
 Driver::Driver(const Options& options) : reaction_(options.reaction) {
+  // Whatever an earlier game in this process left ends, and the clock starts again at naught:
+  // otherwise the physics steps would fall elsewhere between the frames, and the same seed and
+  // script would fly otherwise.
+  Scene::shutDown();
   gameRandom() = RandomStream(options.seed);
   if (options.realTime) {
     RealTime::begin();

@@ -35,6 +35,7 @@ class Driver {
   using Words = std::vector<std::string>;
 
   Driver() : Driver(Options()) {}
+  /// Starts the game as a program of its own would, whatever an earlier driver left.
   explicit Driver(const Options& options);
   Driver(Driver&&) noexcept;
   ~Driver();
