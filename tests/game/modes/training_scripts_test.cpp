@@ -129,7 +129,8 @@ TEST_P(TakeOffLessonTrial, CountsOnlyALandingOnTheRunway) {
 
 INSTANTIATE_TEST_SUITE_P(Each, TakeOffLessonTrial,
                          testing::Values(Touchdown{"OnTheRunway", 0, true},
-                                         Touchdown{"OnTheGrassBesideIt", -60, false}),
+                                         Touchdown{"OnTheGrassBesideIt", -60, false},
+                                         Touchdown{"OnTheTaxiway", 95, false}),
                          [](const auto& test) { return test.param.name; });
 
 /// Seen from behind his aircraft, the pilot of a lesson finds the arrow to an enemy far below ahead
