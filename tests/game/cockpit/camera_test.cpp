@@ -1,12 +1,16 @@
 #include "engine/render/camera.h"
 
 #include "builders/network_proxy.h"
+#include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/ui/box.h"
 #include "game/cockpit/cameras/camera_manager.h"
+#include "game/cockpit/cameras/followers.h"
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/cameras/spectator_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/core/settings/global_graphics.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/vehicle_sheets.h"
@@ -88,6 +92,27 @@ TEST(Views, APinchOrTheWheelZoomsEveryView) {
   InputFeed::wheel(20);
   Scene::runFor(0.1f);
   EXPECT_EQ(Camera::main()->fieldOfView, 20);
+}
+
+// With the bombs chosen, the view from behind swings up to keep the spot where they would fall in
+// sight, but only so far that the gunsight, which the HUD draws near the middle alone, stays up.
+TEST(Views, TheSwingForTheBombsMarkKeepsTheGunsightInThePicture) {
+  for (const float fieldOfView : {0.65f, 0.45f}) {
+    GlobalGraphics::fieldOfView = fieldOfView;
+    Object& aircraft = flyWithCameras();
+    Object& mark = aircraft.addChild("Mark", Vec3(0, -sinDeg(35), cosDeg(35)) * 500.f);
+    aircraft.getBelow<CameraTailGuideController>(Search::All)->keepInSight = mark;
+    Scene::runFor(3);
+    const HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();
+    ASSERT_TRUE(hud.white_Rectile->active()) << fieldOfView;
+    // It swung as far as it could: the sight lies close to the edge of where the HUD draws it.
+    const float sightAbove = hud.white_Rectile->get<Box>()->screenRect().center().y /
+                                 static_cast<float>(Screen::size().y) -
+                             0.5f;
+    EXPECT_GT(sightAbove, 0.2f) << fieldOfView;
+    for (Object* root : Scene::roots()) root->destroy();
+    Scene::settle();
+  }
 }
 
 TEST(Views, TheCameraBacksAwayFromALostAircraftAndTakesUpTheNext) {

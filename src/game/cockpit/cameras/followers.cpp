@@ -1,5 +1,7 @@
 #include "game/cockpit/cameras/followers.h"
 
+#include "engine/render/camera.h"
+#include "game/cockpit/hud/hud_projection.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -71,7 +73,16 @@ float CameraTailGuideController::swingForSight() const {
   const Vec3 local = target->pointToLocal(keepInSight->position());
   const float below = atan2Deg(-local.y, local.z);
   if (local.z <= 0 || below > kFarthestBelow) return 0;
-  return std::clamp(below - kClearBelowNose, 0.f, kMostSwing);
+  return std::clamp(below - kClearBelowNose, 0.f, std::min(kMostSwing, swingKeepingTheGunsight()));
+}
+
+float CameraTailGuideController::swingKeepingTheGunsight() {
+  // The camera looks along the swung nose, and so the guns' aim rises in the picture by the swing.
+  constexpr float kSightMargin = 1;  // degrees inside where the HUD stops drawing the gunsight
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return 0;
+  const float halfHeight = tanDeg(camera->fieldOfView / 2);
+  return atan2Deg(2 * kReticleReach * halfHeight, 1) - kSightMargin;
 }
 
 }  // namespace skyrend
