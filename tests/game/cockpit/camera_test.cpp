@@ -14,6 +14,7 @@
 #include "game/core/settings/global_graphics.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/vehicle_sheets.h"
+#include "game/modes/training/guidance.h"
 #include "support/airfield.h"
 #include "support/cockpit.h"
 
@@ -113,6 +114,31 @@ TEST(Views, TheSwingForTheBombsMarkKeepsTheGunsightInThePicture) {
     for (Object* root : Scene::roots()) root->destroy();
     Scene::settle();
   }
+}
+
+// A dive that overshoots puts the bombs' mark beyond the target: the view keeps both in sight.
+TEST(Views, WithTheBombsChosenTheViewFromBehindKeepsTheTargetClearOfTheAircraft) {
+  Object& aircraft = flyWithCameras();
+  const auto below = [&](float degrees) {
+    return aircraft.pointToWorld(Vec3(0, -sinDeg(degrees), cosDeg(degrees)) * 800.f);
+  };
+  Object& mark = aircraft.addChild("Mark");
+  aircraft.getBelow<CameraTailGuideController>(Search::All)->keepInSight = mark;
+  Object& target = spawnYaml("WaypointMarker: {caption: Target}");
+  // The aircraft's nose lies well below the middle of the picture, some eight degrees.
+  constexpr float kAboveTheNose = 0.08f;  // of the screen's height, below its middle
+  const auto clearOfTheAircraft = [](const Object& point) {
+    const Vec3 seen = Camera::main()->worldToScreen(point.position());
+    const float below = 0.5f - seen.y / static_cast<float>(Screen::size().y);
+    return seen.z > 0 && below > -0.5f && below < kAboveTheNose;
+  };
+  for (int frame = 0; frame < 180; ++frame) {
+    mark.setPosition(below(12));
+    target.setPosition(below(20));
+    Scene::runFrame();
+  }
+  EXPECT_TRUE(clearOfTheAircraft(target));
+  EXPECT_TRUE(clearOfTheAircraft(mark));
 }
 
 TEST(Views, TheCameraBacksAwayFromALostAircraftAndTakesUpTheNext) {

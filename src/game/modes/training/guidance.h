@@ -3,6 +3,7 @@
 // What shows a pupil where to fly.
 
 #include "engine/core.h"
+#include "game/core/marked_spot.h"
 
 namespace skyrend {
 
@@ -10,7 +11,7 @@ class Collider;
 class WheelCollider;
 
 /// Labels its place on the screen with its distance, or points the way to it from the side.
-class WaypointMarker final : public Component {
+class WaypointMarker final : public MarkedSpot {
  public:
   std::string caption = "Waypoint";
   Ref<Object> ring;  ///< optional: is kept facing the camera
