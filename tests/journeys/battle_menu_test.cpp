@@ -1,3 +1,5 @@
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -132,6 +134,12 @@ TEST(Journey, TacticalMap) {
   const Vec3 offset = map.mapCamera->object().position() - Battle::player().position();
   EXPECT_LT(length(horizontal(offset)), 100);
   EXPECT_NEAR(map.mapCamera->orthographicSize, 10000, 100);
+  // As its hint says, the mouse wheel zooms it.
+  battle.run("expect-text \"turn the mouse wheel to zoom\"");
+  InputFeed::mouseMove(Vec2(Screen::size()) / 2.f);
+  InputFeed::wheel(5);
+  battle.wait(1);
+  EXPECT_LT(map.mapCamera->orthographicSize, 9000);
   EXPECT_EQ(enemyBlips(), 2);
   EXPECT_TRUE(std::ranges::any_of(Scene::all<TextMesh>(),
                                   [](auto label) { return label->text == "Wake (62%)"; }));

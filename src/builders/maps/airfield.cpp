@@ -69,10 +69,15 @@ void addPaving(Object& field, float length) {
   }
   Object& paving = addPart(field, "Paving", layers::kTerrain);
   paving.setTag("PavedSurface");
+  // The runway stands apart from the rest of the paving, for a lesson to tell a landing on it from
+  // one on a taxiway.
+  Object& runway = addPart(field, "Runway", layers::kTerrain);
+  runway.setTag("PavedSurface");
   auto mesh = std::make_shared<Mesh>();
   for (const Rect& area : areas) {
-    addPatch(*mesh, area, &area == &areas.front() ? Color::hex(0x74746f) : Color::hex(0x8e8c82));
-    addSlab(paving, area, kPavingTop);
+    const bool isRunway = &area == &areas.front();
+    addPatch(*mesh, area, isRunway ? Color::hex(0x74746f) : Color::hex(0x8e8c82));
+    addSlab(isRunway ? runway : paving, area, kPavingTop);
   }
   MeshRenderer::addTo(paving, mesh, Library<Material>::get("materials/Paving")).castShadows = false;
   // The runway's centre line, which a pilot lines up on.

@@ -1,15 +1,20 @@
 #include "engine/render/camera.h"
 
 #include "builders/network_proxy.h"
+#include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/ui/box.h"
 #include "game/cockpit/cameras/camera_manager.h"
+#include "game/cockpit/cameras/followers.h"
 #include "game/cockpit/cameras/menu_cameras.h"
 #include "game/cockpit/cameras/spectator_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/core/settings/global_graphics.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/vehicle_sheets.h"
+#include "game/modes/training/guidance.h"
 #include "support/airfield.h"
 #include "support/cockpit.h"
 
@@ -88,6 +93,52 @@ TEST(Views, APinchOrTheWheelZoomsEveryView) {
   InputFeed::wheel(20);
   Scene::runFor(0.1f);
   EXPECT_EQ(Camera::main()->fieldOfView, 20);
+}
+
+// With the bombs chosen, the view from behind swings up to keep the spot where they would fall in
+// sight, but only so far that the gunsight, which the HUD draws near the middle alone, stays up.
+TEST(Views, TheSwingForTheBombsMarkKeepsTheGunsightInThePicture) {
+  for (const float fieldOfView : {0.65f, 0.45f}) {
+    GlobalGraphics::fieldOfView = fieldOfView;
+    Object& aircraft = flyWithCameras();
+    Object& mark = aircraft.addChild("Mark", Vec3(0, -sinDeg(35), cosDeg(35)) * 500.f);
+    aircraft.getBelow<CameraTailGuideController>(Search::All)->keepInSight = mark;
+    Scene::runFor(3);
+    const HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();
+    ASSERT_TRUE(hud.white_Rectile->active()) << fieldOfView;
+    // It swung as far as it could: the sight lies close to the edge of where the HUD draws it.
+    const float sightAbove = hud.white_Rectile->get<Box>()->screenRect().center().y /
+                                 static_cast<float>(Screen::size().y) -
+                             0.5f;
+    EXPECT_GT(sightAbove, 0.2f) << fieldOfView;
+    for (Object* root : Scene::roots()) root->destroy();
+    Scene::settle();
+  }
+}
+
+// A dive that overshoots puts the bombs' mark beyond the target: the view keeps both in sight.
+TEST(Views, WithTheBombsChosenTheViewFromBehindKeepsTheTargetClearOfTheAircraft) {
+  Object& aircraft = flyWithCameras();
+  const auto below = [&](float degrees) {
+    return aircraft.pointToWorld(Vec3(0, -sinDeg(degrees), cosDeg(degrees)) * 800.f);
+  };
+  Object& mark = aircraft.addChild("Mark");
+  aircraft.getBelow<CameraTailGuideController>(Search::All)->keepInSight = mark;
+  Object& target = spawnYaml("WaypointMarker: {caption: Target}");
+  // The aircraft's nose lies well below the middle of the picture, some eight degrees.
+  constexpr float kAboveTheNose = 0.08f;  // of the screen's height, below its middle
+  const auto clearOfTheAircraft = [](const Object& point) {
+    const Vec3 seen = Camera::main()->worldToScreen(point.position());
+    const float below = 0.5f - seen.y / static_cast<float>(Screen::size().y);
+    return seen.z > 0 && below > -0.5f && below < kAboveTheNose;
+  };
+  for (int frame = 0; frame < 180; ++frame) {
+    mark.setPosition(below(12));
+    target.setPosition(below(20));
+    Scene::runFrame();
+  }
+  EXPECT_TRUE(clearOfTheAircraft(target));
+  EXPECT_TRUE(clearOfTheAircraft(mark));
 }
 
 TEST(Views, TheCameraBacksAwayFromALostAircraftAndTakesUpTheNext) {

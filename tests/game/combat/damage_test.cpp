@@ -388,6 +388,27 @@ TEST(Damage, ABellyLandingBendsThePropellerAndStopsTheEngine) {
   EXPECT_FALSE(unitOf(fighter).isDestroyed);
 }
 
+// An airfield's paving lies a few centimetres over the land, and a hull that sinks into it in a
+// belly landing meets the land beneath as well.
+TEST(Damage, ABellyLandingOnPavingOverTheLandStrikesThePaving) {
+  Object& fighter = spawnHurtable("UK_SPIT_MK1A");
+  const Ref<Object> whole = fighter;
+  fighter.broadcast("TouchTap", "tapGear");
+  Scene::runFor(5);
+  Scene::find("Ground")->setTag("Untagged");
+  Object& runway = Scene::create("Runway");
+  runway.setLayer(layers::kTerrain);
+  runway.setTag("PavedSurface");
+  auto& slab = runway.add<BoxCollider>();
+  slab.size = {100, 4, 600};
+  slab.center = {0, 0.04f - slab.size.y / 2, 0};
+  fighter.setPose({0, 1.5f, -250}, {});
+  fighter.get<Body>()->velocity = {0, -6, 40};
+  Scene::runFor(3);
+  ASSERT_TRUE(whole);
+  EXPECT_FALSE(unitOf(fighter).isDestroyed);
+}
+
 TEST(Damage, TheCrashDetectorIgnoresShiftsAndSnapsButNotAWall) {
   Object& fighter = spawnHurtable("US_P51D");
   const auto detector = fighter.get<SimDamageExplode>();

@@ -1,4 +1,7 @@
 #include "engine/device/screen.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/ui/text.h"
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/hud/hud_projection.h"
 #include "game/cockpit/hud/navi_text.h"
 #include "game/combat/damage/sim_damagable_part.h"
@@ -129,8 +132,37 @@ TEST_P(TakeOffLessonTrial, CountsOnlyALandingOnTheRunway) {
 
 INSTANTIATE_TEST_SUITE_P(Each, TakeOffLessonTrial,
                          testing::Values(Touchdown{"OnTheRunway", 0, true},
-                                         Touchdown{"OnTheGrassBesideIt", -60, false}),
+                                         Touchdown{"OnTheGrassBesideIt", -60, false},
+                                         Touchdown{"OnTheTaxiway", 95, false}),
                          [](const auto& test) { return test.param.name; });
+
+/// The wheels raised in the take-off run let the aircraft down onto the runway, and it slides on
+/// its belly, its speed falling as the paving rubs it: it is not held as by a wall, nor blown up by
+/// the land beneath the paving. All along, the speed on the screen is its speed.
+TEST(TrainingTrial, WheelsRaisedInTheTakeOffRunLetItSlideOnItsBelly) {
+  Battle battle({.vehicle = "US_P35",
+                 .difficulty = GameDiffMode::Hard,
+                 .mission = "Training/Training_BattlePearlHarbor_Takeoff_Landing"});
+  Ref<Object> aircraft = Battle::player();
+  TestPilot& pilot = TestPilot::board(*aircraft);
+  const SimAircraft& state = pilot.state();
+  battle.run("tap \"Got it\" within 15");
+  pilot.holdStick({.throttle = 1});
+  battle.waitUntil([&] { return state.fwdGndspeed > 35; }, 60, "it did not gather speed");
+  battle.run("key G");
+  const auto carried = [&] {
+    return std::ranges::any_of(aircraft->allBelow<WheelCollider>(),
+                               [](const auto wheel) { return wheel->grounded(); });
+  };
+  battle.waitUntil([&] { return !carried(); }, 10, "the wheels did not fold");
+  battle.wait(1);
+  ASSERT_TRUE(aircraft) << "it blew up";
+  EXPECT_GT(state.fwdGndspeed, 15) << "it stopped dead";
+  const Text& speedOnScreen = *AdvancedTouchControlController::find()->textSPEED;
+  EXPECT_GT(std::stoi(speedOnScreen.text), 30) << "mph";
+  battle.waitUntil([&] { return state.fwdGndspeed < 1; }, 20, "it did not stop");
+  EXPECT_GT(aircraft->get<SimDamagablePart>()->health, 0);
+}
 
 /// Seen from behind his aircraft, the pilot of a lesson finds the arrow to an enemy far below ahead
 /// of him, and its range, beyond his aircraft in the picture rather than on it.

@@ -87,12 +87,60 @@ void pushOutOfLand(btManifoldPoint& point, const btCollisionObjectWrapper& land,
   point.m_localPointB = (landIsB ? landBody : body).invXform(point.m_positionWorldOnB);
 }
 
+/// Against a box far larger than itself, such as an airfield's slab a mile long, Bullet may find a
+/// piece that lies in its top to touch a face far off, its end or its bottom, and so hold it as a
+/// wall would. A piece well within the edges of the nearest face meets that face.
+void meetNearestFace(btManifoldPoint& point, const btCollisionObjectWrapper& box,
+                     const btCollisionObjectWrapper& other, bool boxIsB) {
+  constexpr float kWithin = 2;  // times the piece's reach, from the face's edges
+  if (box.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE ||
+      !other.getCollisionShape()->isConvex()) {
+    return;
+  }
+  const btVector3 half =
+      static_cast<const btBoxShape&>(*box.getCollisionShape()).getHalfExtentsWithMargin();
+  const btTransform& slab = box.getWorldTransform();
+  const btTransform& place = other.getWorldTransform();
+  const btVector3 centre = slab.invXform(place.getOrigin());
+  btVector3 low, high;
+  other.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+  const btScalar reach = (high - low).length() / 2;
+  const btVector3 gaps = half - centre.absolute();
+  const int axis = gaps.minAxis();
+  for (int side = 0; side < 3; ++side) {
+    if (side != axis && gaps[side] < kWithin * reach) return;
+  }
+  btVector3 face(0, 0, 0);
+  face[axis] = centre[axis] < 0 ? -1 : 1;
+  const btVector3 up = slab.getBasis() * face;
+  const btVector3 fromBox = boxIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+  if (fromBox.dot(up) > 0.99f) return;
+
+  const auto& convex = static_cast<const btConvexShape&>(*other.getCollisionShape());
+  const btVector3 deepest =
+      place * convex.localGetSupportingVertex(place.getBasis().transpose() * -up);
+  const btVector3 onFace = slab * (face * half[axis]);
+  const btScalar depth = (deepest - onFace).dot(up);
+  const btVector3 onBox = deepest - up * depth;
+  point.m_distance1 = depth;
+  point.m_normalWorldOnB = boxIsB ? up : -up;
+  point.m_positionWorldOnA = boxIsB ? deepest : onBox;
+  point.m_positionWorldOnB = boxIsB ? onBox : deepest;
+  const btTransform& body = other.getCollisionObject()->getWorldTransform();
+  const btTransform& boxBody = box.getCollisionObject()->getWorldTransform();
+  point.m_localPointA = (boxIsB ? body : boxBody).invXform(point.m_positionWorldOnA);
+  point.m_localPointB = (boxIsB ? boxBody : body).invXform(point.m_positionWorldOnB);
+}
+
 bool markContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/,
                  int /*indexA*/, const btCollisionObjectWrapper* b, int /*partB*/, int /*indexB*/) {
   if (isLandTriangle(*b)) {
     pushOutOfLand(point, *b, *a, true);
   } else if (isLandTriangle(*a)) {
     pushOutOfLand(point, *a, *b, false);
+  } else {
+    meetNearestFace(point, *b, *a, true);
+    meetNearestFace(point, *a, *b, false);
   }
   const btCollisionShape &shapeA = wholeShape(*a), &shapeB = wholeShape(*b);
   point.m_partId0 = shapeA.getUserIndex();

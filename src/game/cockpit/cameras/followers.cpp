@@ -1,5 +1,8 @@
 #include "game/cockpit/cameras/followers.h"
 
+#include "engine/render/camera.h"
+#include "game/cockpit/hud/hud_projection.h"
+#include "game/core/marked_spot.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
@@ -60,18 +63,36 @@ void CameraTailGuideController::onFrame() {
 }
 
 float CameraTailGuideController::swingForSight() const {
+  constexpr float kMostSwing = 25;  // degrees
+  if (!keepInSight || !keepInSight->active()) return 0;
+  // Where the dive overshoots, the spot that the player dives on lies nearer than the mark, and so
+  // farther below the nose.
+  float swing = swingFor(*keepInSight);
+  for (const Ref<MarkedSpot> spot : Scene::all<MarkedSpot>())
+    swing = std::max(swing, swingFor(spot->object()));
+  return std::min(swing, std::min(kMostSwing, swingKeepingTheGunsight()));
+}
+
+float CameraTailGuideController::swingFor(const Object& point) const {
   // A chase camera looks down on its aircraft from some 13 degrees above it, and the aircraft
   // covers what lies some 5 to 20 degrees below its nose. The swing raises the point to this far
   // below the middle of the picture.
   constexpr float kClearBelowNose = 2;  // degrees
-  constexpr float kMostSwing = 25;      // degrees
   // Farther below, the point would lie off the picture at any swing, as in level flight.
   constexpr float kFarthestBelow = 40;  // degrees
-  if (!keepInSight || !keepInSight->active()) return 0;
-  const Vec3 local = target->pointToLocal(keepInSight->position());
+  const Vec3 local = target->pointToLocal(point.position());
   const float below = atan2Deg(-local.y, local.z);
   if (local.z <= 0 || below > kFarthestBelow) return 0;
-  return std::clamp(below - kClearBelowNose, 0.f, kMostSwing);
+  return std::max(below - kClearBelowNose, 0.f);
+}
+
+float CameraTailGuideController::swingKeepingTheGunsight() {
+  // The camera looks along the swung nose, and so the guns' aim rises in the picture by the swing.
+  constexpr float kSightMargin = 1;  // degrees inside where the HUD stops drawing the gunsight
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return 0;
+  const float halfHeight = tanDeg(camera->fieldOfView / 2);
+  return atan2Deg(2 * kReticleReach * halfHeight, 1) - kSightMargin;
 }
 
 }  // namespace skyrend

@@ -50,14 +50,19 @@ class CameraTailGuideController final : public Component {
   float rollFactor = 0;  ///< degrees per rad/s of roll
   float smooth = 1;      ///< 1/s
   /// Optional: a point below the nose, such as where the bombs would fall. While it is active the
-  /// spot tilts nose down, and so a chase camera swings up over the tail, as far as keeps the point
-  /// above the aircraft in the picture rather than behind it.
+  /// spot tilts nose down, and so a chase camera swings up over the tail, as far as keeps the
+  /// point, and any spot that the HUD marks, above the aircraft in the picture rather than behind
+  /// it, and the gunsight in the picture.
   Ref<Object> keepInSight;
 
  private:
   void onFrame() override;
   /// Degrees nose down.
   float swingForSight() const;
+  /// Degrees nose down that bring the point above the aircraft in the picture.
+  float swingFor(const Object& point) const;
+  /// Degrees nose down that leave the gunsight where the HUD draws it.
+  static float swingKeepingTheGunsight();
 
   Vec3 tilt_;  ///< degrees
 };

@@ -10,8 +10,6 @@
 namespace skyrend {
 namespace {
 
-constexpr float kReticleReach = 0.3f;  // of the screen, from its centre
-
 /// Where it is shown, in pixels from the screen's top left, if it is.
 std::optional<Rect> placeReticle(Object& reticle, Ref<Object> driver) {
   const std::optional<Vec3> seen = seenOnScreen(driver);

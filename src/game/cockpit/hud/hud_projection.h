@@ -6,6 +6,10 @@
 
 namespace skyrend {
 
+/// How far from the middle of the picture the reticles are drawn, in screen sizes: beyond it the
+/// weapon points somewhere the player is not looking.
+inline constexpr float kReticleReach = 0.3f;
+
 /// Where the main camera sees the object: x and y in screen sizes from the centre, z its depth in
 /// metres. Empty without the one or the other, and behind the camera.
 std::optional<Vec3> seenOnScreen(Ref<Object> object);

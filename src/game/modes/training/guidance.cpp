@@ -170,12 +170,12 @@ void EnemyPointer::onOverlay() {
     pointTowards(*enemy_, "Enemy", kEnemyColor, this);
 }
 
-COMPONENT(LandingGate, FIELDS(trigger, runwayWidth));
+COMPONENT(LandingGate, FIELDS(trigger, onRunwayOnly));
 
 void LandingGate::onFrame() {
   const Ref<Object> player = findPlayer();
   const Ref<SimAircraft> flight = player ? player->getBelow<SimAircraft>() : nullptr;
-  const bool kept = flight && (runwayWidth <= 0 || keptToRunway(*player));
+  const bool kept = flight && (!onRunwayOnly || keptToRunway(*player));
   trigger->setEnabled(kept && flight->altitudeAGL < kLandedHeight &&
                       length(flight->vFuseGndSpeed) < kLandedSpeed &&
                       player->get<SimDamagablePart>()->health > 0);
@@ -193,10 +193,9 @@ bool LandingGate::keptToRunway(const Object& aircraft) {
   return grounded && cameDownOnRunway_ && onIt;
 }
 
-bool LandingGate::onRunway(const WheelCollider& wheel) const {
+bool LandingGate::onRunway(const WheelCollider& wheel) {
   const RayHit& ground = *wheel.groundHit();
-  return ground.collider && ground.collider->tag() == "PavedSurface" &&
-         std::abs(object().pointToLocal(ground.point).x) <= runwayWidth / 2;
+  return ground.collider && ground.collider->object().name() == "Runway";
 }
 
 }  // namespace skyrend

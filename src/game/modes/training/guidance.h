@@ -3,6 +3,7 @@
 // What shows a pupil where to fly.
 
 #include "engine/core.h"
+#include "game/core/marked_spot.h"
 
 namespace skyrend {
 
@@ -10,7 +11,7 @@ class Collider;
 class WheelCollider;
 
 /// Labels its place on the screen with its distance, or points the way to it from the side.
-class WaypointMarker final : public Component {
+class WaypointMarker final : public MarkedSpot {
  public:
   std::string caption = "Waypoint";
   Ref<Object> ring;  ///< optional: is kept facing the camera
@@ -35,16 +36,15 @@ class EnemyPointer final : public Component {
 class LandingGate final : public Component {
  public:
   Ref<Collider> trigger;
-  /// m; with a width, the gate stands on a runway that runs along its z, and only a landing whose
-  /// wheels came down on that runway and are still on it counts: not one on the grass beside it,
-  /// nor on a taxiway.
-  float runwayWidth = 0;
+  /// Only a landing whose wheels came down on an airfield's runway, its part named "Runway", and
+  /// are still on it counts: not one on the grass beside it, nor on a taxiway.
+  bool onRunwayOnly = false;
 
  private:
   void onFrame() override;
   /// Since its wheels last came down.
   bool keptToRunway(const Object& aircraft);
-  bool onRunway(const WheelCollider& wheel) const;
+  static bool onRunway(const WheelCollider& wheel);
 
   bool grounded_ = false;
   bool cameDownOnRunway_ = false;
