@@ -13,6 +13,7 @@
 #include "game/modes/training/guidance.h"
 #include "soak/soak.h"
 #include "support/newcomer.h"
+#include "support/trigger_finger.h"
 
 namespace skyrend {
 namespace {
@@ -253,7 +254,12 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
   std::cout << "the bombs missed";
   if (fell) fmt::print(" by {:.0f} m", length(*fell));
   std::cout << "\n";
-  if (fell) allowance -= *fell;
+  if (!fell) return false;
+  // From the air he judges where it splashed only roughly: a good part nearer or farther, and
+  // some metres aside.
+  std::mt19937 luck(static_cast<std::uint32_t>(soakSeed() ^ Clock::stepCount()));
+  std::uniform_real_distribution<float> scale(0.7f, 1.3f), aside(-10, 10);  // times, m
+  allowance -= clumsy ? *fell * scale(luck) + Vec3(aside(luck), 0, aside(luck)) : *fell;
   return false;
 }
 
@@ -331,10 +337,11 @@ TEST(Journey, TrainingAerialGunnery) {
 }
 
 /// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
-/// judged a few degrees off until his tracers show him where it goes; he keeps the guns moving with
-/// a crossing fighter as his eye follows it. Only the top turret reaches the fighters where they
-/// attack, so the kills are his, and a practice target comes down under few enough of his hits
-/// that the four are down within seven and a half minutes.
+/// judged a few degrees off, the lead a good part too much or too little and the range by a fifth,
+/// until his tracers show him where it goes; his finger answers what he saw a reaction time ago. He
+/// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
+/// the fighters where they attack, so the kills are his, and a practice target comes down under few
+/// enough of his hits that the four are down within seven and a half minutes.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -348,9 +355,14 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   const Object& guns = *seat->gunnerTurretController->platformPitch;
   Hands hands(Hands::Kind::Clumsy, static_cast<std::uint32_t>(soakSeed()));
   std::mt19937 luck(static_cast<std::uint32_t>(soakSeed()));
-  std::uniform_real_distribution<float> misjudged(-3, 3);        // degrees
-  constexpr float kSeesTracersAfter = 0.3f, kWalksThemOnIn = 1;  // s
+  std::uniform_real_distribution<float> misjudged(-3, 3);             // degrees
+  std::uniform_real_distribution<float> misjudgedLead(-0.3f, 0.3f);   // of the lead
+  std::uniform_real_distribution<float> misjudgedRange(-0.2f, 0.2f);  // of the range
+  constexpr float kSeesTracersAfter = 0.3f, kWalksThemOnIn = 1;       // s
+  constexpr float kReach = 600;                                       // m, as he judges it
   Vec2 error;
+  float leadError = 0, rangeError = 0;
+  TriggerFinger finger;
   bool firing = false;
   std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
   // His eye follows a crossing fighter's drift over the Hudson, and his hand keeps the guns moving
@@ -377,16 +389,24 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     const std::int64_t now = Clock::stepCount();
     if (now >= judgedAt) {
       error = {misjudged(luck), misjudged(luck)};
+      leadError = misjudgedLead(luck);
+      rangeError = misjudgedRange(luck);
       judgedAt = now + static_cast<std::int64_t>(2 / Clock::kStep);
     }
     // Once he sees where his tracers go, he walks them onto the target.
-    if (firing && static_cast<float>(now - firingSince) * Clock::kStep > kSeesTracersAfter)
-      error *= std::exp(-static_cast<float>(now - lastStep) * Clock::kStep / kWalksThemOnIn);
+    if (firing && static_cast<float>(now - firingSince) * Clock::kStep > kSeesTracersAfter) {
+      const float fading =
+          std::exp(-static_cast<float>(now - lastStep) * Clock::kStep / kWalksThemOnIn);
+      error *= fading;
+      leadError *= fading;
+    }
     lastStep = now;
     if (!enemy) return hands.move({.throttle = 0.8f});
-    const Vec3 lead =
+    const Vec3 toEnemy = enemy->position() - guns.position();
+    const Vec3 trueLead =
         interceptPoint(guns.position(), hudson->get<Body>()->velocity, *enemy->get<Body>()) -
         guns.position();
+    const Vec3 lead = toEnemy + (trueLead - toEnemy) * (1 + leadError);
     const Vec3 way = guns.directionToLocal(lead);
     const float right = atan2Deg(way.x, way.z) + error.x;
     const float up = atan2Deg(way.y, length(Vec2(way.x, way.z))) + error.y;
@@ -394,7 +414,9 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.move({.aileron = way.z < 0 ? sign(way.x) : right / 10 + drift.x / swing.x,
                 .elevator = -up / 10 - drift.y / swing.y,
                 .throttle = 0.8f});
-    const bool onTarget = length(way) < 600 && std::abs(right) < 4 && std::abs(up) < 4;
+    const bool inReach = length(toEnemy) * (1 + rangeError) < kReach;
+    const bool onTarget =
+        finger.look(Clock::now(), {enemy.get(), Vec2(right, up), inReach ? 4.f : 0.f});
     if (firing == onTarget) return;
     // A person's finger stays down a moment, however short the chance.
     if (!onTarget && static_cast<float>(now - firingSince) * Clock::kStep < Hands::kShortest)
