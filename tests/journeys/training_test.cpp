@@ -446,9 +446,10 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// The keys pressed late, for human lengths of time. He climbs along the bombers' course to their
 /// height, gets onto one's track behind it, closes in slowly, matches its speed by the throttle and
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
-/// other go by. He brings both down in all of 48 tries (seeds 1-48), in six or seven minutes as a
-/// rule. Diving on them from above and behind, his passes crossed the sight in less than the
-/// reaction time and were fired at about three times in ten: it was 36 of 48.
+/// other go by, throttled back. He brings both down in 48 tries of 48 (seeds 1-48) and in 47 of the
+/// next 48, in seven minutes as a rule, the take-off and the climb to them included. Diving on them
+/// from above and behind, his passes crossed the sight in less than the reaction time and were
+/// fired at about three times in ten: it was 36 of 48.
 TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He

@@ -258,12 +258,12 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
   constexpr float kBelow = 100;          // m under it, from where he climbs rather than chases
   constexpr float kAbeam = 300;          // m off its track, where he lets it draw ahead
   constexpr float kSideStep = 30;        // degrees off its course, as he makes for there
+  constexpr float kFallsBack = 15;       // m/s slower than it, as he lets it draw ahead
   constexpr float kNear = 700;           // m, within which he lets it draw ahead
   constexpr float kOvertake = 25;        // m/s faster than it, on his way behind it
   constexpr float kHaste = 0.01f;        // m/s faster still, for each m he has to go
   constexpr float kCutOffRange = 4000;   // m
   constexpr float kClimbingPace = 1.7f;  // times the stall speed
-  constexpr float kSlowPace = 1.6f;      // times the stall speed
   const SimAircraft& state = pilot.state();
   const Body& body = *bomber.get<Body>();
   const Vec3 way = bomber.position() - player().position();
@@ -327,7 +327,7 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
     const float away = std::abs(abeam) < kAbeam ? kSideStep * sign(abeam) : 0;
     pilot.hold({.height = bomber.position().y,
                 .heading = itsHeading + away,
-                .speed = kSlowPace * state.stallSpeed});
+                .speed = body.speed() - kFallsBack});
     return false;
   }
   // Far off, he makes haste; but not so fast that he cannot turn in behind it when he gets there.
