@@ -252,15 +252,16 @@ void TestPilot::judgeTurn(const Body& quarry) {
 
 void TestPilot::followTurn(Vec3 point) {
   // He turns as the enemy turns, and on top of that swings the sight onto the lead so that it
-  // would get there in about this time: a calm hand, not a snatch at the stick.
-  constexpr float kSettling = 1.2f;  // s
+  // would get there in about this time: a calm hand, not a snatch at the stick. Behind one that
+  // barely turns he takes longer over it, or each late tap carries the sight past it.
+  constexpr float kSettling = 1.2f, kSettlingStraight = 2.5f;  // s
+  constexpr float kTurning = 0.8f * kGravity;                  // from which he settles as fast
+  const float turning = clamp01(length(quarryTurn_) / kTurning);
+  const float settling = kSettlingStraight + (kSettling - kSettlingStraight) * turning;
   const Vec3 path = normalized(state_->vFuseGndSpeed);
-  const Vec3 sight = normalized(point);
-  const Vec3 across(sight.x, sight.y, 0);
-  const float off = angleBetween(point, kForward) * kDegToRad;
-  const Vec3 swing = length(across) > 1e-4f ? object().directionToWorld(normalized(across)) *
-                                                  (state_->fwdAirspeed * off / kSettling)
-                                            : Vec3();
+  const Vec3 swing = object().directionToWorld(Vec3(std::atan2(point.x, point.z) / settling,
+                                                    std::atan2(point.y, point.z) / kSettling, 0)) *
+                     state_->fwdAirspeed;
   Vec3 lift = quarryTurn_ + swing + kUp * kGravity;
   // Behind one that flies straight, such as a bomber, he eases the nose down rather than roll
   // over to pull it down.
@@ -271,17 +272,21 @@ void TestPilot::followTurn(Vec3 point) {
   const Vec3 felt = object().directionToLocal(lift);
   // The wings go where the pull must go, and he pulls as hard as the wings face it.
   float roll = atan2Deg(felt.x, felt.y);
-  if (straight) {
-    // Nor does he bank steeply after it: the nose goes where the sight must go.
-    constexpr float kSteepest = 30;  // degrees
-    roll = clamp(roll - state_->bankAngle, -kSteepest, kSteepest) + state_->bankAngle;
-  }
+  // Nor does he bank far beyond the bank of its turn: behind one that flies nearly straight the
+  // wings stay nearly level, and he banks further only as far as the sight lies to the side.
+  constexpr float kLevelish = 8, kBankPerG = 60, kBankPerDegreeOff = 2;  // degrees
+  const Vec3 right = normalized(cross(kUp, path));
+  const float itsBank = atan2Deg(dot(quarryTurn_, right), kGravity);
+  const float yaw = atan2Deg(point.x, point.z);
+  const float leeway =
+      kLevelish + kBankPerDegreeOff * std::abs(yaw) + kBankPerG * length(quarryTurn_) / kGravity;
+  const float bank = -state_->bankAngle;  // to the right
+  roll = clamp(bank + roll, itsBank - leeway, itsBank + leeway) - bank;
   stick_.aileron = rollGain() * roll;
   const float load = std::max(felt.y / kGravity, 0.3f);
   const float asked = kZeroLiftAlpha + load * degreesPerG() + alphaBias_;
   holdSightOn(point, asked);
   const float alpha = asked + sightPull_;
-  const float yaw = atan2Deg(point.x, point.z);
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
   pullTo(std::min(alpha, course_.mostAlpha), -state_->vFuseAngularLocal.x);
 }
