@@ -384,6 +384,7 @@ void TestPilot::turnTo(float heading, float steepestBank) {
 }
 
 void TestPilot::bankTo(float degrees) {
+  meantBank_ = degrees;
   // The autopilot's gain is how a pilot knows the type's rate of roll.
   const float gain = rollGain();
   const float error = signedAngle(degrees + misjudged_ + state_->bankAngle);
@@ -409,10 +410,21 @@ void TestPilot::climbAt(float rate) {
   const SimAircraft& now = *state_;
   const float upright = std::max(cosDeg(now.bankAngle), 0.25f);
   const float pull = clamp((rate - now.verticalSpeed) * kResponse / kGravity, -0.8f, 2);  // g
-  const float load = (1 + pull) / upright;
+  // In a bank far steeper than he meant, as when a damaged aircraft rolls on against a late hand's
+  // ailerons, a pull only tightens the turn and drops the nose into a spiral: he sees the horizon
+  // tilt and the nose drop, eases the stick so that the ailerons can bring the wings level, and
+  // pulls once they are.
+  constexpr float kSteep = 45, kOverBanked = 30;  // degrees
+  constexpr float kEased = 0.3f;                  // g
+  const bool overBanked = clumsy_ && std::abs(now.bankAngle) > kSteep &&
+                          std::abs(signedAngle(meantBank_ + now.bankAngle)) > kOverBanked &&
+                          now.verticalSpeed < std::min(rate, 0.f);
+  const float load = overBanked ? kEased : (1 + pull) / upright;
   const float perG = degreesPerG();
   const float alpha = kZeroLiftAlpha + load * perG + alphaBias_;
-  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f) alphaBias_ += pull * perG * kDt / 6;
+  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f && !overBanked) {
+    alphaBias_ += pull * perG * kDt / 6;
+  }
   pullTo(std::min(alpha, course_.mostAlpha), -now.vFuseAngularLocal.x);
 }
 
