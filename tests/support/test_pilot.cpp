@@ -349,7 +349,16 @@ void TestPilot::approach() {
   constexpr float kShortestLineUp = 4;  // s of flight
   const float lineUpIn =
       clamp(-place.z, kShortestLineUp * now.fwdAirspeed, (clumsy_ ? 15.f : 10.f) * now.fwdAirspeed);
-  turnTo(runway - clamp(atan2Deg(place.x, lineUpIn), -40, 40), clamp(place.y, 3, 25));
+  const float off = atan2Deg(place.x, lineUpIn);
+  // A bank misjudged by a few degrees, or too slight for a tap, holds him off to one side, where
+  // the turn back that the distance asks only balances it. Nearly lined up, he sees the runway
+  // slide sideways in front of him faster or slower than he means it to, and turns more against
+  // the difference, down into the flare.
+  constexpr float kTurnsMore = 1.5f;  // degrees, each degree that his track is off the line-up's
+  constexpr float kAcross = 30;       // degrees: crossing it more steeply, he is still turning in
+  const float crossing = deltaAngle(runway, track());
+  const float drift = clumsy_ ? (crossing + off) * clamp01(1 - std::abs(crossing) / kAcross) : 0;
+  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25));
   keepSpeed(kApproachSpeed * now.stallSpeed);
   // He closes the throttle as he flares, or he floats far down the runway.
   if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
