@@ -421,11 +421,12 @@ void TestPilot::climbAt(float rate) {
   const float pull = clamp((rate - now.verticalSpeed) * kResponse / kGravity, -0.8f, 2);  // g
   // In a bank far steeper than he meant, as when a damaged aircraft rolls on against a late hand's
   // ailerons, a pull only tightens the turn and drops the nose into a spiral: he sees the horizon
-  // tilt and the nose drop, eases the stick so that the ailerons can bring the wings level, and
-  // pulls once they are.
+  // tilt and the nose drop, eases the stick so that the keys can bring the wings level, and pulls
+  // once they are. With the mouse, easing it so won him fewer fights: there he keeps it pulled.
   constexpr float kSteep = 45, kOverBanked = 30;  // degrees
   constexpr float kEased = 0.3f;                  // g
-  const bool overBanked = clumsy_ && std::abs(now.bankAngle) > kSteep &&
+  const bool overBanked = hands_.kind() == Hands::Kind::Clumsy &&
+                          std::abs(now.bankAngle) > kSteep &&
                           std::abs(signedAngle(meantBank_ + now.bankAngle)) > kOverBanked &&
                           now.verticalSpeed < std::min(rate, 0.f);
   const float load = overBanked ? kEased : (1 + pull) / upright;
