@@ -274,7 +274,7 @@ void TestPilot::followTurn(Vec3 point) {
   float roll = atan2Deg(felt.x, felt.y);
   // Nor does he bank far beyond the bank of its turn: behind one that flies nearly straight the
   // wings stay nearly level, and he banks further only as far as the sight lies to the side.
-  constexpr float kLevelish = 8, kBankPerG = 60, kBankPerDegreeOff = 2;  // degrees
+  constexpr float kLevelish = 8, kBankPerG = 90, kBankPerDegreeOff = 2;  // degrees
   const Vec3 right = normalized(cross(kUp, path));
   const float itsBank = atan2Deg(dot(quarryTurn_, right), kGravity);
   const float yaw = atan2Deg(point.x, point.z);
