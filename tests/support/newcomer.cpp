@@ -92,7 +92,6 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done) {
   run("key Space up\nkey C up");
   firing_ = passing_ = false;
   finger_.forget();
-  breakUntil_ = 0;
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
   waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
@@ -243,17 +242,26 @@ void Newcomer::fire(TestPilot& pilot, bool on) {
 }
 
 bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
-  constexpr float kPerch = 250;          // m above the bomber, whence he comes down on it
-  constexpr float kBehind = 900;         // m behind it, where he turns in
   constexpr float kTurnInRange = 1800;   // m
   constexpr float kTailCone = 50;        // degrees off its tail, from where he turns in
   constexpr float kInSight = 25;         // degrees off his nose, where it must be as he turns in
-  constexpr float kBreakRange = 150;     // m: his rounds hit it only this close
-  constexpr float kLongestBreak = 20;    // s
-  constexpr float kOvertake = 25;        // m/s faster than the bomber, on his pass
+  constexpr float kLost = 60;            // degrees off his nose, where he has gone past it
+  constexpr float kSitsAt = 150;         // m behind it: his rounds hit it about this close
+  constexpr float kSettleRange = 500;    // m, within which he lays his sight on it
+  constexpr float kOnItsTail = 15;       // degrees
+  constexpr float kTooClose = 60;        // m
+  constexpr float kClosing = 0.1f;       // m/s faster than it, for each m he is further off
+  constexpr float kFastestClosing = 25;  // m/s
+  constexpr float kEasesOff = 8;         // m/s slower than it, when too close
+  constexpr float kBelow = 100;          // m under it, from where he climbs rather than chases
+  constexpr float kAbeam = 300;          // m off its track, where he lets it draw ahead
+  constexpr float kSideStep = 30;        // degrees off its course, as he makes for there
+  constexpr float kFallsBack = 15;       // m/s slower than it, as he lets it draw ahead
+  constexpr float kNear = 700;           // m, within which he lets it draw ahead
+  constexpr float kOvertake = 25;        // m/s faster than it, on his way behind it
+  constexpr float kHaste = 0.01f;        // m/s faster still, for each m he has to go
   constexpr float kCutOffRange = 4000;   // m
   constexpr float kClimbingPace = 1.7f;  // times the stall speed
-  constexpr float kSlowPace = 1.6f;      // times the stall speed
   const SimAircraft& state = pilot.state();
   const Body& body = *bomber.get<Body>();
   const Vec3 way = bomber.position() - player().position();
@@ -261,32 +269,41 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
   const Vec3 course = normalized(horizontal(body.velocity));
   const float itsHeading = atan2Deg(course.x, course.z);
   const Vec3 fromTail = horizontal(player().position() - bomber.position());
-  const bool behind = angleBetween(fromTail, -course) < kTailCone;
-  const double now = Clock::now();
+  const float offTail = angleBetween(fromTail, -course);
+  const float offNose = angleBetween(way, player().forward());
+  // He makes for its track a little short of it, rather than chase his nose after a target that
+  // crosses it.
+  if (!perch_) perch_ = &Scene::create("Perch");
+  perch_->setPosition(bomber.position() - course * std::max(kSitsAt, 0.6f * range));
+  const float offLineUp =
+      angleBetween(perch_->position() - player().position(), player().forward());
+  if (std::exchange(chased_, &bomber).get() != &bomber) passing_ = settled_ = false;
   if (passing_) {
-    // He presses in to where his wavering sight hits and breaks away there, before he rams it,
-    // once he has gone past, or when he has fallen below.
-    const bool past = range < kTurnInRange / 2 && angleBetween(way, player().forward()) > 60;
-    if (range > kBreakRange && !past && way.y < kPerch / 2) {
-      pilot.aimAt(bomber, body.speed() + kOvertake);
-      return true;
+    passing_ =
+        range > kTooClose && range < kTurnInRange && (settled_ ? offNose : offLineUp) < kLost;
+  } else if (way.y < kBelow) {
+    passing_ = offTail < kTailCone && range > 2 * kTooClose && range < kTurnInRange &&
+               offLineUp < kInSight;
+  }
+  if (!passing_) {
+    settled_ = false;
+  } else if (settled_) {
+    settled_ = offNose < kLost / 2 && range < 1.4f * kSettleRange;
+  } else {
+    settled_ = range < kSettleRange && offTail < kOnItsTail && offNose < kOnItsTail;
+  }
+  if (passing_) {
+    const float closing = clamp(kClosing * (range - kSitsAt), -kEasesOff, kFastestClosing);
+    // Settled in behind it, he closes in slowly and then matches its speed, so that it sits in
+    // his sight for seconds rather than crossing it.
+    if (settled_) {
+      pilot.aimAt(bomber, body.speed() + closing);
+    } else {
+      pilot.flyTo(perch_, body.speed() + closing);
     }
-    // Up and away on the side he is on, at full throttle, out of the gunners' reach before he
-    // lets it draw ahead again and comes down on it: a yo-yo, not a turn about.
-    passing_ = false;
-    breakUntil_ = now + kLongestBreak;
-    const float side = dot(fromTail, cross(kUp, course)) > 0 ? 1.f : -1.f;  // 1 on its right
-    pilot.hold(
-        {.height = bomber.position().y + kPerch, .heading = itsHeading + 45 * side, .throttle = 1});
-    return false;
+    return true;
   }
-  if (now < breakUntil_) {
-    const bool drawnAhead = behind && range > 2 * kBreakRange;
-    const bool slow = pilot.equivalentSpeed() < kSlowPace * state.stallSpeed;
-    if (!drawnAhead && !slow && way.y < kPerch / 2) return false;
-    breakUntil_ = 0;
-  }
-  if (-way.y < kPerch / 2) {
+  if (way.y > kBelow) {
     // Below it he climbs: far off towards where it will be when he gets there, and near it along
     // its course, so that it does not pass over him before he has the height.
     float heading = itsHeading;
@@ -299,26 +316,21 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
     pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
     return false;
   }
-  if (range < kTurnInRange && behind && angleBetween(way, player().forward()) < kInSight) {
-    passing_ = true;
-    pilot.aimAt(bomber, body.speed() + kOvertake);
-    return true;
-  }
-  if (behind && range < kBehind) {
-    // Too near to come down on it, he throttles back on its course and lets it draw ahead,
-    // rather than fly back to where he would have begun, which would take him the wrong way.
-    pilot.hold({.height = bomber.position().y + kPerch,
-                .heading = itsHeading,
-                .speed = kSlowPace * state.stallSpeed});
+  const bool alongside = angleBetween(horizontal(player().forward()), course) < kLost;
+  if (alongside && range < kNear) {
+    // Too near to turn in, or having gone past, he throttles back and lets it draw ahead, rather
+    // than turn about, which would take him the wrong way. He keeps out to its side as it goes by:
+    // beneath it, its belly guns had him in their reach for half a minute.
+    const float abeam = dot(fromTail, cross(kUp, course));  // m right of its track
+    const float away = std::abs(abeam) < kAbeam ? kSideStep * sign(abeam) : 0;
+    pilot.hold({.height = bomber.position().y,
+                .heading = itsHeading + away,
+                .speed = body.speed() - kFallsBack});
     return false;
   }
-  if (!perch_) perch_ = &Scene::create("Perch");
-  // Behind it and above already, he turns towards it at his height.
-  const bool set = behind && range < kTurnInRange;
-  perch_->setPosition(bomber.position() - course * (set ? 0 : kBehind) + kUp * kPerch);
+  // Far off, he makes haste; but not so fast that he cannot turn in behind it when he gets there.
   const float toPerch = distance(perch_->position(), player().position());
-  // Not so fast that he cannot turn about when he gets there.
-  pilot.flyTo(perch_, body.speed() + kOvertake + std::min(0.1f * toPerch, kOvertake));
+  pilot.flyTo(perch_, body.speed() + kOvertake + std::min(kHaste * toPerch, kOvertake));
   return false;
 }
 

@@ -59,8 +59,8 @@ class Newcomer : private TempFolder, public Driver {
   /// His aircraft is there to fly, and the loading panel gone.
   static bool aircraftReady();
   void attack(TestPilot& pilot, Object& enemy);
-  /// How a person goes at a bomber, whose gunners cover its tail; true while he is on his pass
-  /// and may fire.
+  /// How a person goes at a bomber, which flies straight and level: he gets onto its track behind
+  /// it, closes in slowly and matches its speed; true while he is behind it and may fire.
   bool passAt(TestPilot& pilot, Object& bomber);
   void fire(TestPilot& pilot, bool on);
 
@@ -69,9 +69,10 @@ class Newcomer : private TempFolder, public Driver {
   double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
   double pressedAt_ = 0;   ///< s of game time: when the fire button last went down
   float floor_ = 250;      ///< m above the ground, below which he follows nobody
-  bool passing_ = false;   ///< on a pass at a bomber
-  double breakUntil_ = 0;  ///< s of game time: until then he draws away from the bomber he passed
-  Ref<Object> perch_;      ///< where, above and behind a bomber, he begins his pass
+  bool passing_ = false;   ///< behind a bomber, lining up on it or settled in
+  bool settled_ = false;   ///< in behind it, with the sight on it
+  Ref<Object> chased_;     ///< the bomber he went at last
+  Ref<Object> perch_;      ///< where on a bomber's track, short of it, he makes for
   Ref<Object> followed_;   ///< the enemy he is after
   Hands::Kind hands_ = Hands::Kind::Keys;
   int aircraft_ = 0;  ///< how many he has flown

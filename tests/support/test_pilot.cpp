@@ -252,15 +252,16 @@ void TestPilot::judgeTurn(const Body& quarry) {
 
 void TestPilot::followTurn(Vec3 point) {
   // He turns as the enemy turns, and on top of that swings the sight onto the lead so that it
-  // would get there in about this time: a calm hand, not a snatch at the stick.
-  constexpr float kSettling = 1.2f;  // s
+  // would get there in about this time: a calm hand, not a snatch at the stick. Behind one that
+  // barely turns he takes longer over it, or each late tap carries the sight past it.
+  constexpr float kSettling = 1.2f, kSettlingStraight = 2.5f;  // s
+  constexpr float kTurning = 0.8f * kGravity;                  // from which he settles as fast
+  const float turning = clamp01(length(quarryTurn_) / kTurning);
+  const float settling = kSettlingStraight + (kSettling - kSettlingStraight) * turning;
   const Vec3 path = normalized(state_->vFuseGndSpeed);
-  const Vec3 sight = normalized(point);
-  const Vec3 across(sight.x, sight.y, 0);
-  const float off = angleBetween(point, kForward) * kDegToRad;
-  const Vec3 swing = length(across) > 1e-4f ? object().directionToWorld(normalized(across)) *
-                                                  (state_->fwdAirspeed * off / kSettling)
-                                            : Vec3();
+  const Vec3 swing = object().directionToWorld(Vec3(std::atan2(point.x, point.z) / settling,
+                                                    std::atan2(point.y, point.z) / kSettling, 0)) *
+                     state_->fwdAirspeed;
   Vec3 lift = quarryTurn_ + swing + kUp * kGravity;
   // Behind one that flies straight, such as a bomber, he eases the nose down rather than roll
   // over to pull it down.
@@ -271,17 +272,21 @@ void TestPilot::followTurn(Vec3 point) {
   const Vec3 felt = object().directionToLocal(lift);
   // The wings go where the pull must go, and he pulls as hard as the wings face it.
   float roll = atan2Deg(felt.x, felt.y);
-  if (straight) {
-    // Nor does he bank steeply after it: the nose goes where the sight must go.
-    constexpr float kSteepest = 30;  // degrees
-    roll = clamp(roll - state_->bankAngle, -kSteepest, kSteepest) + state_->bankAngle;
-  }
+  // Nor does he bank far beyond the bank of its turn: behind one that flies nearly straight the
+  // wings stay nearly level, and he banks further only as far as the sight lies to the side.
+  constexpr float kLevelish = 8, kBankPerG = 90, kBankPerDegreeOff = 2;  // degrees
+  const Vec3 right = normalized(cross(kUp, path));
+  const float itsBank = atan2Deg(dot(quarryTurn_, right), kGravity);
+  const float yaw = atan2Deg(point.x, point.z);
+  const float leeway =
+      kLevelish + kBankPerDegreeOff * std::abs(yaw) + kBankPerG * length(quarryTurn_) / kGravity;
+  const float bank = -state_->bankAngle;  // to the right
+  roll = clamp(bank + roll, itsBank - leeway, itsBank + leeway) - bank;
   stick_.aileron = rollGain() * roll;
   const float load = std::max(felt.y / kGravity, 0.3f);
   const float asked = kZeroLiftAlpha + load * degreesPerG() + alphaBias_;
   holdSightOn(point, asked);
   const float alpha = asked + sightPull_;
-  const float yaw = atan2Deg(point.x, point.z);
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
   pullTo(std::min(alpha, course_.mostAlpha), -state_->vFuseAngularLocal.x);
 }
@@ -344,7 +349,16 @@ void TestPilot::approach() {
   constexpr float kShortestLineUp = 4;  // s of flight
   const float lineUpIn =
       clamp(-place.z, kShortestLineUp * now.fwdAirspeed, (clumsy_ ? 15.f : 10.f) * now.fwdAirspeed);
-  turnTo(runway - clamp(atan2Deg(place.x, lineUpIn), -40, 40), clamp(place.y, 3, 25));
+  const float off = atan2Deg(place.x, lineUpIn);
+  // A bank misjudged by a few degrees, or too slight for a tap, holds him off to one side, where
+  // the turn back that the distance asks only balances it. Nearly lined up, he sees the runway
+  // slide sideways in front of him faster or slower than he means it to, and turns more against
+  // the difference, down into the flare.
+  constexpr float kTurnsMore = 1.5f;  // degrees, each degree that his track is off the line-up's
+  constexpr float kAcross = 30;       // degrees: crossing it more steeply, he is still turning in
+  const float crossing = deltaAngle(runway, track());
+  const float drift = clumsy_ ? (crossing + off) * clamp01(1 - std::abs(crossing) / kAcross) : 0;
+  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25));
   keepSpeed(kApproachSpeed * now.stallSpeed);
   // He closes the throttle as he flares, or he floats far down the runway.
   if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
@@ -379,6 +393,7 @@ void TestPilot::turnTo(float heading, float steepestBank) {
 }
 
 void TestPilot::bankTo(float degrees) {
+  meantBank_ = degrees;
   // The autopilot's gain is how a pilot knows the type's rate of roll.
   const float gain = rollGain();
   const float error = signedAngle(degrees + misjudged_ + state_->bankAngle);
@@ -404,10 +419,22 @@ void TestPilot::climbAt(float rate) {
   const SimAircraft& now = *state_;
   const float upright = std::max(cosDeg(now.bankAngle), 0.25f);
   const float pull = clamp((rate - now.verticalSpeed) * kResponse / kGravity, -0.8f, 2);  // g
-  const float load = (1 + pull) / upright;
+  // In a bank far steeper than he meant, as when a damaged aircraft rolls on against a late hand's
+  // ailerons, a pull only tightens the turn and drops the nose into a spiral: he sees the horizon
+  // tilt and the nose drop, eases the stick so that the keys can bring the wings level, and pulls
+  // once they are. With the mouse, easing it so won him fewer fights: there he keeps it pulled.
+  constexpr float kSteep = 45, kOverBanked = 30;  // degrees
+  constexpr float kEased = 0.3f;                  // g
+  const bool overBanked = hands_.kind() == Hands::Kind::Clumsy &&
+                          std::abs(now.bankAngle) > kSteep &&
+                          std::abs(signedAngle(meantBank_ + now.bankAngle)) > kOverBanked &&
+                          now.verticalSpeed < std::min(rate, 0.f);
+  const float load = overBanked ? kEased : (1 + pull) / upright;
   const float perG = degreesPerG();
   const float alpha = kZeroLiftAlpha + load * perG + alphaBias_;
-  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f) alphaBias_ += pull * perG * kDt / 6;
+  if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f && !overBanked) {
+    alphaBias_ += pull * perG * kDt / 6;
+  }
   pullTo(std::min(alpha, course_.mostAlpha), -now.vFuseAngularLocal.x);
 }
 

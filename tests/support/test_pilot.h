@@ -118,6 +118,7 @@ class TestPilot final : public Component {
   bool clumsy_ = false;
   std::mt19937 luck_;
   float misjudged_ = 0;  ///< degrees
+  float meantBank_ = 0;  ///< degrees to the right: the bank he last set out to hold
   std::int64_t judgedAt_ = 0;
   const Body* judged_ = nullptr;             ///< whose turn he reads
   Vec3 quarryVelocity_, quarryTurn_;         ///< m/s, and its change in m/s²
