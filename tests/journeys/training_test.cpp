@@ -35,9 +35,11 @@ void land(Newcomer& pupil, TestPilot& pilot) {
   pilot.hands().tap("Gear Button");
   pilot.land(marked());
   pupil.waitUntil([&] { return pilot.state().altitudeAGL < 60; }, 200, "it did not come down");
+  // Nothing is paid on the way round: the lesson pays for the landing, which may come at a first
+  // touch of the wheels between two frames, before a bounce.
+  EXPECT_EQ(Newcomer::xp(), 0);
   pupil.picture("training_final");
   pupil.waitUntil([&] { return pilot.onGround(); }, 60, "it did not touch down");
-  EXPECT_EQ(Newcomer::xp(), 0);
 }
 
 void expectAward(Newcomer& pupil, int xp) {
