@@ -48,6 +48,28 @@ bool isLandTriangle(const btCollisionObjectWrapper& wrapper) {
          fixtureOf(wholeShape(wrapper))->shape->isGround();
 }
 
+/// Makes the point the touch of `other`'s deepest point with the plane of `surface` that faces
+/// `up` through `onPlane`; `surface` is the point's B where `surfaceIsB`.
+void touchPlane(btManifoldPoint& point, const btCollisionObjectWrapper& surface,
+                const btCollisionObjectWrapper& other, bool surfaceIsB, btVector3 up,
+                btVector3 onPlane) {
+  const auto& convex = static_cast<const btConvexShape&>(*other.getCollisionShape());
+  const btTransform& place = other.getWorldTransform();
+  const btVector3 deepest =
+      place * convex.localGetSupportingVertex(place.getBasis().transpose() * -up);
+  const btScalar depth = (deepest - onPlane).dot(up);
+  const btVector3 onSurface = deepest - up * depth;
+  point.m_distance1 = depth;
+  point.m_normalWorldOnB = surfaceIsB ? up : -up;
+  point.m_positionWorldOnA = surfaceIsB ? deepest : onSurface;
+  point.m_positionWorldOnB = surfaceIsB ? onSurface : deepest;
+  // Bullet keeps the points in the frames of the two bodies, not in those of their parts.
+  const btTransform& body = other.getCollisionObject()->getWorldTransform();
+  const btTransform& surfaceBody = surface.getCollisionObject()->getWorldTransform();
+  point.m_localPointA = (surfaceIsB ? body : surfaceBody).invXform(point.m_positionWorldOnA);
+  point.m_localPointB = (surfaceIsB ? surfaceBody : body).invXform(point.m_positionWorldOnB);
+}
+
 /// The land is solid all the way down, but Bullet meets each of its triangles as a thin shell: a
 /// piece that comes down hard, or slides and spins on it, may sink past its middle and then be
 /// pushed on through and fall for good. So a contact that would push down into the land pushes up
@@ -70,21 +92,7 @@ void pushOutOfLand(btManifoldPoint& point, const btCollisionObjectWrapper& land,
   const btVector3 fromLand = landIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
   if (fromLand.dot(up) > 0) return;
 
-  const auto& convex = static_cast<const btConvexShape&>(*other.getCollisionShape());
-  const btTransform& place = other.getWorldTransform();
-  const btVector3 deepest =
-      place * convex.localGetSupportingVertex(place.getBasis().transpose() * -up);
-  const btScalar depth = (deepest - corner).dot(up);
-  const btVector3 onLand = deepest - up * depth;
-  point.m_distance1 = depth;
-  point.m_normalWorldOnB = landIsB ? up : -up;
-  point.m_positionWorldOnA = landIsB ? deepest : onLand;
-  point.m_positionWorldOnB = landIsB ? onLand : deepest;
-  // Bullet keeps the points in the frames of the two bodies, not in those of their parts.
-  const btTransform& body = other.getCollisionObject()->getWorldTransform();
-  const btTransform& landBody = land.getCollisionObject()->getWorldTransform();
-  point.m_localPointA = (landIsB ? body : landBody).invXform(point.m_positionWorldOnA);
-  point.m_localPointB = (landIsB ? landBody : body).invXform(point.m_positionWorldOnB);
+  touchPlane(point, land, other, landIsB, up, corner);
 }
 
 /// Against a box far larger than itself, such as an airfield's slab a mile long, Bullet may find a
@@ -116,20 +124,7 @@ void meetNearestFace(btManifoldPoint& point, const btCollisionObjectWrapper& box
   const btVector3 fromBox = boxIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
   if (fromBox.dot(up) > 0.99f) return;
 
-  const auto& convex = static_cast<const btConvexShape&>(*other.getCollisionShape());
-  const btVector3 deepest =
-      place * convex.localGetSupportingVertex(place.getBasis().transpose() * -up);
-  const btVector3 onFace = slab * (face * half[axis]);
-  const btScalar depth = (deepest - onFace).dot(up);
-  const btVector3 onBox = deepest - up * depth;
-  point.m_distance1 = depth;
-  point.m_normalWorldOnB = boxIsB ? up : -up;
-  point.m_positionWorldOnA = boxIsB ? deepest : onBox;
-  point.m_positionWorldOnB = boxIsB ? onBox : deepest;
-  const btTransform& body = other.getCollisionObject()->getWorldTransform();
-  const btTransform& boxBody = box.getCollisionObject()->getWorldTransform();
-  point.m_localPointA = (boxIsB ? body : boxBody).invXform(point.m_positionWorldOnA);
-  point.m_localPointB = (boxIsB ? boxBody : body).invXform(point.m_positionWorldOnB);
+  touchPlane(point, box, other, boxIsB, up, slab * (face * half[axis]));
 }
 
 bool markContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/,
