@@ -210,18 +210,20 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_LT(std::abs(now().bankAngle), 25) << "after a tug";
   }
 
-  /// A nudge of the ailerons, and the wings come back towards level, or at least roll off slowly.
+  /// A nudge of the ailerons, and the wings come back towards level: the bank grows no larger.
   void rock() {
     constexpr float kRollingOn = 3;  // s that the roll takes to die out once the stick is let go
     constexpr float kWatched = 20;   // s
-    constexpr float kRollingOff = 1.5f;  // of the bank after the nudge, that a slow spiral reaches
+    constexpr float kNudge = 10;     // degrees of bank
+    // Banked as far by its engine's torque, it would not be nudged at all.
+    EXPECT_LT(std::abs(now().bankAngle), kNudge) << "before the nudge";
     pilot->holdStick({.aileron = 0.3f, .throttle = pilot->stick().throttle});
-    runUntil([&] { return std::abs(now().bankAngle) > 10; }, 5);
+    runUntil([&] { return std::abs(now().bankAngle) > kNudge; }, 5);
     pilot->letGo();
     const float rocked = watch(now().bankAngle, kRollingOn).farthestFrom(0);
     const float after = watch(now().bankAngle, kWatched).farthestFrom(0);
     EXPECT_GT(rocked, 5) << "the nudge";
-    EXPECT_LT(after, kRollingOff * rocked) << "after a nudge";
+    EXPECT_LT(after, rocked) << "after a nudge";
   }
 
   void turn() {

@@ -65,7 +65,7 @@ void addPropeller(FlightBuild& build, SimTurbineEngine& engine, const AircraftPa
   thrust.turbineEngine = engine;
   thrust.enginePowerHP =
       recipe.thrust / count / (SimPropThrust::kThrustPerHorsepowerRpm * engine.engineMaxRPM);
-  thrust.engineTorqueFactor = count == 1 ? 0.04f * recipe.inertia.z / recipe.thrust : 0;
+  thrust.engineTorqueFactor = count == 1 ? recipe.engineTorque : 0;
 
   AnimationPlayer& player = build.parts.model->getOrAdd<AnimationPlayer>();
   if (part.spinClip.empty()) return;

@@ -65,6 +65,7 @@ FlightRecipe::FlightRecipe(const AircraftSheet& sheet, Trim trim)
                         : topSpeed),
       ratedHeight(sheet.performance.seaLevelSpeed > 0 ? sheet.performance.ratedAltitude : 0),
       seaDensity(Air::at(0).density),
+      span(sheet.span),
       tailArm(0.55f * sheet.length),
       fuelMass(std::min(sheet.engines.fuel * kFuelDensity, kMostFuel * mass)) {
   if (sheet.helicopter()) {
@@ -141,6 +142,10 @@ float FlightRecipe::climbRate(float height, float* speed) const {
     if (speed) *speed = v;
   }
   return best;
+}
+
+float FlightRecipe::aileronMoment(float speed) const {
+  return 0.00535f * wingArea * span * square(speed);
 }
 
 float FlightRecipe::bestClimb() const {
@@ -228,10 +233,11 @@ void FlightRecipe::tuneControls(const AircraftSheet& sheet) {
 
   // The ailerons work against 6.5 per second of damping: 4 by the law, the rest by the air.
   rollSpeed = 0.65f * topSpeed;
-  const float rollPerDegree = 0.00535f * wingArea * sheet.span * square(rollSpeed) / inertia.z;
+  const float rollPerDegree = aileronMoment(rollSpeed) / inertia.z;
   const float rollRate = sheet.performance.rollRate * kDegToRad;
   bankGain = 4 / rollPerDegree;
   aileronGain = -(rollSpeed + 1) / Law::kAileronShare * 6.5f * rollRate / rollPerDegree;
+  engineTorque = kTorqueAileron * aileronMoment(trimSpeed) / levelDrag(trimSpeed, seaDensity);
 }
 
 }  // namespace skyrend

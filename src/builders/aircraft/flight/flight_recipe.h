@@ -26,6 +26,10 @@ struct FlightRecipe {
   static constexpr float kIdleRpm = 600, kMostRpm = 2700;  ///< of a piston engine
   static constexpr float kTurbineIdleRpm = 400, kTurbineMostRpm = 8700;
   static constexpr float kBoost = 1.15f;
+  /// Degrees of aileron that hold the wings level against a single engine's torque, in level
+  /// flight at the trim speed. The aileron's moment grows with the wing as the air's hold on a
+  /// bank does, so that the torque banks every type as little hands-off: a few degrees.
+  static constexpr float kTorqueAileron = 0.012f;
 
   /// Where it flies level with the stick let go.
   enum class Trim {
@@ -44,6 +48,7 @@ struct FlightRecipe {
   float seaLevelSpeed;
   float ratedHeight;  ///< 0 for a type whose power is not given over height
   float seaDensity;
+  float span;
   float tailArm;  ///< from the centre of mass
   float fuelMass;
   Vec3 inertia;
@@ -71,6 +76,8 @@ struct FlightRecipe {
   std::vector<Vec2> powerCurve;
   float mostManifoldPressure = 0;  ///< inHg at full power: what the gauge reads
   float elevatorGain = 0, aileronGain = 0, bankGain = 0;
+  /// N·m of roll by a single engine's torque, per newton of its thrust.
+  float engineTorque = 0;
   float rollSpeed = 0;  ///< at which it has the sheet's rate of roll
 
   /// Of the thrust at sea level, at full throttle.
@@ -82,6 +89,8 @@ struct FlightRecipe {
   float levelAlpha(float speed, float density) const;
   float levelDrag(float speed, float density) const;
   float levelThrottleAt(float height) const;
+  /// N·m by which a degree of both ailerons rolls it at this airspeed, at sea level.
+  float aileronMoment(float speed) const;
   float bestClimb() const;
   void balanceDrag(float climb);
   void rateOverHeight(const AircraftSheet& sheet);
