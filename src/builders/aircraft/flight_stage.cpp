@@ -117,8 +117,13 @@ void addAutopilot(FlightBuild& build) {
   autopilot.APmaxAirSpeed = recipe.topSpeed;
   if (build.isAi()) return;
 
-  // The player's autothrottle clings to its setting: once closed, it would stay so until the stall.
-  // It is held to cruising power or more, whatever the player left the lever at.
+  // The player's autopilot leaves the throttle at the lever. A battle that starts under it gives
+  // the lever the power that holds the start's height at the trim speed, so that it hands the
+  // aircraft over at the speed that it flies at with the stick let go: an autothrottle would have
+  // flown it faster or slower, and it would zoom or sink once handed over.
+  autopilot.enable_AutoThrottle = false;
+  // The autothrottle of a locked turn clings to its setting: once closed, it would stay so until
+  // the stall. It is held to cruising power or more.
   autopilot.gainThrottle = 0.02f;
   autopilot.limitThrottleMin = 0.8f;
 }

@@ -261,10 +261,12 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     pilot->holdStick({.throttle = aircraft->get<SnapOnTerrain>()->throttleAt(kAirStart)});
     EXPECT_LT(watch(now().altitude, 60).farthestFrom(kAirStart), 40) << "air start";
     EXPECT_GT(now().fwdAirspeed, 1.3f * recipe.stallSpeed) << "air start";
-    // The autopilot flew it faster than its trim, so it zooms a little as it slows.
+    // Handed over, it flies on as it was trimmed for the throttle it was given.
     aircraft->broadcast("StopAutoPilot");
-    EXPECT_LT(watch(now().alpha, 30).high, now().maxAOA) << "left alone at the start throttle";
-    EXPECT_GT(watch(now().altitude, 30).low, kAirStart - 100) << "left alone";
+    Range heights, alphas;
+    runUntil([&] { return heights.add(now().altitude), alphas.add(now().alpha), false; }, 60);
+    EXPECT_LT(alphas.high, now().maxAOA) << "left alone at the start throttle";
+    EXPECT_LT(heights.farthestFrom(kAirStart), 100) << "left alone";
     Global::onlineMode = OnlineMode::Unlimited;
   }
 

@@ -5,6 +5,7 @@
 #include "game/cockpit/hud/stat_text_manager.h"
 #include "game/cockpit/sensors/tfr_display.h"
 #include "game/combat/damage/airfoil_damage_controller.h"
+#include "game/core/controls/cockpit_panel.h"
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/settings/global_graphics.h"
@@ -308,6 +309,8 @@ TEST_F(AircraftSystems, EngagedLowTheAutopilotFollowsTheTerrain) {
   }
   aircraft = spawnAircraft("A10A", kUp * 250.f);
   Scene::runFor(0.5f);
+  // The autopilot leaves the throttle to the pilot, who gives it cruising power to climb the ridge.
+  CockpitPanel::throttleControl = 0.8f;
   tap("tapAuto");
   const SimAircraft& now = part<SimAircraft>();
   float lowest = kInfinity;
@@ -315,7 +318,7 @@ TEST_F(AircraftSystems, EngagedLowTheAutopilotFollowsTheTerrain) {
     lowest = std::min(lowest, now.altitudeAGL);
     return aircraft->position().z > 12000;
   };
-  // It starts at its trim speed, and the autopilot keeps near it.
+  // It starts at its trim speed, and keeps near it.
   const float crossing = 12000 / aircraft->get<Body>()->speed();
   ASSERT_TRUE(runUntil(beyondTheRidge, 1.25f * crossing));
   EXPECT_GT(lowest, 30);
