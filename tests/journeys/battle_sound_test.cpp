@@ -177,14 +177,15 @@ TEST(Journey, ACrashIsFollowedByTheWindAndARespawnByTheEngine) {
   Audio::startRecording();
   battle.wait(5);
   const float flying = Heard::over(3).decibels();
-  battle.run("key Up down");
+  // Pushed and rolled into the ground: pushed alone, it may bunt round an outside loop instead.
+  battle.run("key Up down\nkey Left down");
   battle.waitUntil([] { return Driver::shows("You are out of the fight"); }, 60, "no crash");
   battle.wait(5);
   const Heard after = Heard::over(15);
   EXPECT_GT(after.decibels(), -40);
   EXPECT_GT(after.shareAbove(150), 0.5f);
 
-  battle.run("key Up up\nkey Return\nwait 1");
+  battle.run("key Up up\nkey Left up\nkey Return\nwait 1");
   battle.awaitControls();
   battle.wait(8);
   EXPECT_NEAR(Heard::over(3).decibels(), flying, 3);
