@@ -3,6 +3,8 @@
 #include "engine/device/device.h"
 #include "engine/physics/body.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/damage/sim_damage_explode.h"
+#include "game/combat/damage/unit_classes.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/core/global.h"
@@ -131,7 +133,13 @@ int sideOf(const Object& aircraft) {
 bool Newcomer::flies(Ref<Object> aircraft) {
   if (!aircraft || isDowned(*aircraft)) return false;
   const auto unit = aircraft->get<SimDamagablePart>();
-  return unit ? unit->health > 0 : copysProxy(*aircraft) != nullptr;
+  if (!unit) return copysProxy(*aircraft) != nullptr;
+  // His own the battle tells him is lost. Another aircraft he sees go down, trailing smoke as
+  // its marker goes, or blow up: what is left of its health no display shows. A vehicle on the
+  // ground or the sea bears its health on its label.
+  if (aircraft->tag() == "Player" || !classOf(unit->unitType).flies) return unit->health > 0;
+  const auto explosion = aircraft->get<SimDamageExplode>();
+  return !unit->isExplode && !(explosion && explosion->isExploded);
 }
 
 Ref<Object> Newcomer::easiestEnemy(const Object* followed) {
