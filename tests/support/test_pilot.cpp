@@ -133,6 +133,7 @@ void TestPilot::onStep() {
   }
   const float speed = length(state_->vFuseAirSpeed);
   acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
+  feelLoad();
   if (watched_) {
     sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
   } else if (sighting_.aircraft()) {
@@ -255,7 +256,8 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * state_->fwdAirspeed;
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alpha = state_->alphaProbe->alpha + pitchGain() * atan2Deg(point.y, point.z);
+  const float alphaNow = clumsy_ ? feltAlpha() : state_->alphaProbe->alpha;
+  const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
 }
 
@@ -285,6 +287,18 @@ float TestPilot::judgedTurnRate() const {
   const float level = square(velocity.x) + square(velocity.z);
   return level > 1 ? (velocity.z * quarryTurn_.x - velocity.x * quarryTurn_.z) / level : 0;
 }
+
+void TestPilot::feelLoad() {
+  // s: his seat tells him of a pull at once, but not of each jolt.
+  constexpr float kFeltOver = 0.05f;
+  const Vec3 velocity = state_->vFuseGndSpeed;
+  const std::optional<Vec3> before = std::exchange(lastVelocity_, velocity);
+  if (!before) return;
+  const Vec3 push = (velocity - *before) / kDt + kUp * kGravity;
+  feltLoad_ += (dot(push, object().up()) / kGravity - feltLoad_) * (kDt / kFeltOver);
+}
+
+float TestPilot::feltAlpha() const { return kZeroLiftAlpha + feltLoad_ * degreesPerG(); }
 
 void TestPilot::followTurn(Vec3 point) {
   // He turns as the enemy turns, and on top of that swings the sight onto the lead so that it
@@ -483,7 +497,10 @@ void TestPilot::pullTo(float alpha, float pitchRate) {
   using Law = SimAircraftControl;
   constexpr float kElevatorPerAlpha = 1.25f;
   const SimAirfoil& wing = *state_->alphaProbe;
-  const float error = alpha - wing.alpha;
+  // In a fight a person knows the angle of attack only by the g that it pulls. Elsewhere the hand
+  // holds the angle asked of it, as the autopilot's does.
+  const bool feels = clumsy_ && task_ == Task::Aim;
+  const float error = alpha - (feels ? feltAlpha() : wing.alpha);
   if (std::abs(stick_.elevator) < 1 || error * stick_.elevator > 0) {
     elevatorBias_ = clamp(elevatorBias_ + 2 * error * kDt, -15, 15);
   }

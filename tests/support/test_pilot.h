@@ -82,6 +82,7 @@ class TestPilot final : public Component {
 
   void onStep() override;
   void onDestroy() override { hands_.letGo(); }
+  void feelLoad();
   Vec3 aimPoint() const;
   /// Where the gunsight draws the lead for this target, if it draws it.
   std::optional<Vec3> leadCircle() const;
@@ -90,6 +91,8 @@ class TestPilot final : public Component {
   void judgeTurn();
   /// Radians a second to the right that the enemy he follows turns, as he judges it.
   float judgedTurnRate() const;
+  /// The angle of attack that the g he feels tells him of, by his reckoning of the wing.
+  float feltAlpha() const;
   /// Close behind it: turns as it turns, and brings the sight onto the lead.
   void followTurn(Vec3 point);
   /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
@@ -122,6 +125,8 @@ class TestPilot final : public Component {
   Stick stick_;
   Hands hands_;
   float lastSpeed_ = 0, acceleration_ = 0;
+  std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
+  float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   Ref<Object> watched_;
   Sighting sighting_;
   bool clumsy_ = false;
