@@ -79,7 +79,7 @@ void TestPilot::aimAt(Ref<Object> target, float speed) {
   flyTo(target, speed);
   task_ = Task::Aim;
   leads_ = true;
-  watch(target);
+  if (target && target->getAbove<Body>()) watch(target);
 }
 
 void TestPilot::sightAt(Ref<Object> target, float speed) {
@@ -256,7 +256,7 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * state_->fwdAirspeed;
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alphaNow = clumsy_ ? feltAlpha() : state_->alphaProbe->alpha;
+  const float alphaNow = watching ? feltAlpha() : state_->alphaProbe->alpha;
   const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
 }
@@ -499,7 +499,7 @@ void TestPilot::pullTo(float alpha, float pitchRate) {
   const SimAirfoil& wing = *state_->alphaProbe;
   // In a fight a person knows the angle of attack only by the g that it pulls. Elsewhere the hand
   // holds the angle asked of it, as the autopilot's does.
-  const bool feels = clumsy_ && task_ == Task::Aim;
+  const bool feels = clumsy_ && task_ == Task::Aim && sighting_.aircraft() == target_.get();
   const float error = alpha - (feels ? feltAlpha() : wing.alpha);
   if (std::abs(stick_.elevator) < 1 || error * stick_.elevator > 0) {
     elevatorBias_ = clamp(elevatorBias_ + 2 * error * kDt, -15, 15);

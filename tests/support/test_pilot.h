@@ -42,8 +42,8 @@ class TestPilot final : public Component {
   void flyTo(Ref<Object> target, float speed);
   /// Keeps his eye on the aircraft, whatever he steers for: what he makes of it is `sighting`.
   void watch(Ref<Object> aircraft);
-  /// Chases the object and points the guns at it, with lead if it has a body, and watches it.
-  /// See `aimError`.
+  /// Chases the object and points the guns at it, with lead if it has a body, and then watches
+  /// it. See `aimError`.
   void aimAt(Ref<Object> target, float speed);
   /// Likewise, but lays the nose itself on the object, as for a camera in the nose that shows where
   /// a guided weapon will go: nothing that flies out of the guns is allowed for.
