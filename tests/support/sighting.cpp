@@ -36,10 +36,7 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   const Vec3 way = (aircraft.position() - eye) * (1 + rangeError_.at(now, kRangeError, luck_));
   seen_.push_back({now, way, travelled_ + way});
   while (seen_.size() > 1 && now - seen_[1].at >= kJudgedOver) seen_.pop_front();
-  const Vec3 pointing = horizontal(aircraft.forward());
-  if (length(pointing) > 0) {
-    course_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * normalized(pointing);
-  }
+  pointing_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * aircraft.forward();
 }
 
 void Sighting::forget() {
@@ -51,7 +48,10 @@ Vec3 Sighting::position() const { return eye_ + (seen_.empty() ? Vec3() : seen_.
 
 float Sighting::range() const { return seen_.empty() ? 0 : length(seen_.back().way); }
 
-Vec3 Sighting::course() const { return course_; }
+Vec3 Sighting::course() const {
+  const Vec3 level = horizontal(pointing_);
+  return length(level) > 0 ? normalized(level) : kForward;
+}
 
 std::optional<std::pair<const Sighting::Seen*, const Sighting::Seen*>> Sighting::span() const {
   if (seen_.empty() || seen_.back().at - seen_.front().at < kLeastSpan) return std::nullopt;

@@ -32,6 +32,8 @@ class Sighting {
   Vec3 position() const;
   /// m, as he takes it.
   float range() const;
+  /// Of unit length: which way its picture points.
+  Vec3 pointing() const { return pointing_; }
   /// Level, and of unit length: which way it heads as its picture points.
   Vec3 course() const;
   /// m/s; none until he has watched it for a moment.
@@ -65,7 +67,7 @@ class Sighting {
   std::deque<Seen> seen_;  ///< oldest first
   Vec3 eye_;
   Vec3 travelled_;  ///< m since he began to watch it
-  Vec3 course_ = kForward;
+  Vec3 pointing_ = kForward;
   Wander rangeError_, headingError_;
 };
 

@@ -272,13 +272,15 @@ void TestPilot::judgeTurn() {
     quarryTurn_ = {};
     sightPull_ = 0;
   }
-  const std::optional<Vec3> velocity = sighting_.velocity();
-  if (!velocity) return;
+  // Its turn he sees by how its picture swings round, at the speed that he has seen it go.
+  const std::optional<Vec3> seen = sighting_.velocity();
+  if (!seen) return;
+  const Vec3 velocity = sighting_.pointing() * length(*seen);
   if (!quarryVelocity_) {
     quarryVelocity_ = velocity;
     return;
   }
-  const Vec3 change = (*velocity - *std::exchange(quarryVelocity_, velocity)) / kDt;
+  const Vec3 change = (velocity - *std::exchange(quarryVelocity_, velocity)) / kDt;
   quarryTurn_ += (change - quarryTurn_) * (kDt / kJudgedOver);
 }
 
