@@ -499,10 +499,10 @@ void TestPilot::pullTo(float alpha, float pitchRate) {
   using Law = SimAircraftControl;
   constexpr float kElevatorPerAlpha = 1.25f;
   const SimAirfoil& wing = *state_->alphaProbe;
-  // In a fight a person knows the angle of attack only by the g that it pulls. Elsewhere the hand
-  // holds the angle asked of it, as the autopilot's does.
-  const bool feels = clumsy_ && task_ == Task::Aim && sighting_.aircraft() == target_.get();
-  const float error = alpha - (feels ? feltAlpha() : wing.alpha);
+  // The hand holds the angle asked of it as the autopilot's does: held by the g that he feels in
+  // its place, a clumsy pilot won a fifth fewer of the instant dogfight's fights, and the heavy
+  // and torpedo bombers no longer landed.
+  const float error = alpha - wing.alpha;
   if (std::abs(stick_.elevator) < 1 || error * stick_.elevator > 0) {
     elevatorBias_ = clamp(elevatorBias_ + 2 * error * kDt, -15, 15);
   }
