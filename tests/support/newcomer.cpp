@@ -3,6 +3,8 @@
 #include "engine/device/device.h"
 #include "engine/physics/body.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/damage/sim_damage_explode.h"
+#include "game/combat/damage/unit_classes.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/core/global.h"
@@ -25,6 +27,13 @@ bool hasAmmunition(const Object& aircraft) {
   return std::ranges::any_of(aircraft.allBelow<MultipleGunShootManager>(), [](auto guns) {
     return guns->count != 0 || guns->isPending("ReloadGun");
   });
+}
+
+/// m/s: how fast he has seen the aircraft that he watches go; until he can tell, as fast as he
+/// flies.
+float judgedSpeed(const TestPilot& pilot) {
+  const std::optional<Vec3> velocity = pilot.sighting().velocity();
+  return velocity ? length(*velocity) : pilot.state().fwdAirspeed;
 }
 
 /// Whether a battle's loading panel covers the screen; never in the menus.
@@ -124,7 +133,13 @@ int sideOf(const Object& aircraft) {
 bool Newcomer::flies(Ref<Object> aircraft) {
   if (!aircraft || isDowned(*aircraft)) return false;
   const auto unit = aircraft->get<SimDamagablePart>();
-  return unit ? unit->health > 0 : copysProxy(*aircraft) != nullptr;
+  if (!unit) return copysProxy(*aircraft) != nullptr;
+  // His own the battle tells him is lost. Another aircraft he sees go down, trailing smoke as
+  // its marker goes, or blow up: what is left of its health no display shows. A vehicle on the
+  // ground or the sea bears its health on its label.
+  if (aircraft->tag() == "Player" || !classOf(unit->unitType).flies) return unit->health > 0;
+  const auto explosion = aircraft->get<SimDamageExplode>();
+  return !unit->isExplode && !(explosion && explosion->isExploded);
 }
 
 Ref<Object> Newcomer::easiestEnemy(const Object* followed) {
@@ -178,14 +193,17 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   constexpr float kHeadOnShot = 650;     // m
   constexpr float kHeadOnCone = 6;       // degrees
   const SimAircraft& state = pilot.state();
-  const Vec3 way = enemy.position() - player().position();
+  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
+  // A person knows its range and its motion by what he has seen of it; precise hands exactly.
+  if (person) pilot.watch(&enemy);
+  const Sighting& seen = pilot.sighting();
+  const Vec3 way = (person ? seen.position() : enemy.position()) - player().position();
   const float range = length(way);
+  const float itsSpeed = person ? judgedSpeed(pilot) : enemy.get<Body>()->speed();
   const float pace = pilot.equivalentSpeed() / state.stallSpeed;
-  const float speed =
-      std::max(enemy.get<Body>()->speed() + 0.15f * (range - kBestRange), 1.8f * state.stallSpeed);
+  const float speed = std::max(itsSpeed + 0.15f * (range - kBestRange), 1.8f * state.stallSpeed);
   const float heading = atan2Deg(way.x, way.z);
   const bool close = range < kLongestShot && angleBetween(way, player().forward()) < 30;
-  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
   const bool bomber = !enemy.allBelow<GunTurretAIController>(Search::All).empty();
   if (person && bomber) {
     if (!passAt(pilot, enemy)) return fire(pilot, false);
@@ -213,9 +231,8 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
   float reach = range < kLongestShot ? cone : 0;
   // Nose to nose the chance is over in two seconds: he fires as it comes into the sight, and
-  // walks his tracers onto it.
-  const Vec3 closing = player().get<Body>()->velocity - enemy.get<Body>()->velocity;
-  if (person && dot(closing, way) > kHeadOnClosing * range && range < kHeadOnShot) {
+  // walks his tracers onto it. He sees it so by how fast its range falls.
+  if (person && seen.closing() > kHeadOnClosing && range < kHeadOnShot) {
     reach = std::max(reach, kHeadOnCone);
   }
   const double now = Clock::now();
@@ -263,18 +280,20 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
   constexpr float kCutOffRange = 4000;   // m
   constexpr float kClimbingPace = 1.7f;  // times the stall speed
   const SimAircraft& state = pilot.state();
-  const Body& body = *bomber.get<Body>();
-  const Vec3 way = bomber.position() - player().position();
+  const Sighting& seen = pilot.sighting();
+  const float itsSpeed = judgedSpeed(pilot);
+  const Vec3 way = seen.position() - player().position();
   const float range = length(way);
-  const Vec3 course = normalized(horizontal(body.velocity));
+  // Which way it goes he sees by which way it points.
+  const Vec3 course = seen.course();
   const float itsHeading = atan2Deg(course.x, course.z);
-  const Vec3 fromTail = horizontal(player().position() - bomber.position());
+  const Vec3 fromTail = horizontal(player().position() - seen.position());
   const float offTail = angleBetween(fromTail, -course);
   const float offNose = angleBetween(way, player().forward());
   // He makes for its track a little short of it, rather than chase his nose after a target that
   // crosses it.
   if (!perch_) perch_ = &Scene::create("Perch");
-  perch_->setPosition(bomber.position() - course * std::max(kSitsAt, 0.6f * range));
+  perch_->setPosition(seen.position() - course * std::max(kSitsAt, 0.6f * range));
   const float offLineUp =
       angleBetween(perch_->position() - player().position(), player().forward());
   if (std::exchange(chased_, &bomber).get() != &bomber) passing_ = settled_ = false;
@@ -297,9 +316,9 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
     // Settled in behind it, he closes in slowly and then matches its speed, so that it sits in
     // his sight for seconds rather than crossing it.
     if (settled_) {
-      pilot.aimAt(bomber, body.speed() + closing);
+      pilot.aimAt(bomber, itsSpeed + closing);
     } else {
-      pilot.flyTo(perch_, body.speed() + closing);
+      pilot.flyTo(perch_, itsSpeed + closing);
     }
     return true;
   }
@@ -309,7 +328,7 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
     float heading = itsHeading;
     if (range > kCutOffRange) {
       const float speed = kClimbingPace * state.stallSpeed;
-      const Vec3 meeting = bomber.position() + body.velocity * (range / speed);
+      const Vec3 meeting = seen.position() + course * itsSpeed * (range / speed);
       const Vec3 to = meeting - player().position();
       heading = atan2Deg(to.x, to.z);
     }
@@ -323,14 +342,14 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
     // beneath it, its belly guns had him in their reach for half a minute.
     const float abeam = dot(fromTail, cross(kUp, course));  // m right of its track
     const float away = std::abs(abeam) < kAbeam ? kSideStep * sign(abeam) : 0;
-    pilot.hold({.height = bomber.position().y,
+    pilot.hold({.height = seen.position().y,
                 .heading = itsHeading + away,
-                .speed = body.speed() - kFallsBack});
+                .speed = itsSpeed - kFallsBack});
     return false;
   }
   // Far off, he makes haste; but not so fast that he cannot turn in behind it when he gets there.
   const float toPerch = distance(perch_->position(), player().position());
-  pilot.flyTo(perch_, body.speed() + kOvertake + std::min(kHaste * toPerch, kOvertake));
+  pilot.flyTo(perch_, itsSpeed + kOvertake + std::min(kHaste * toPerch, kOvertake));
   return false;
 }
 

@@ -39,6 +39,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.hands_ = Hands(hands, seed);
   pilot.clumsy_ = hands == Hands::Kind::Clumsy || hands == Hands::Kind::Mouse;
   pilot.luck_.seed(seed);
+  pilot.sighting_ = Sighting(seed);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
   pilot.control_ = aircraft.getBelow<SimAircraftControl>();
   return pilot;
@@ -66,10 +67,19 @@ void TestPilot::flyTo(Ref<Object> target, float speed) {
   target_ = target;
 }
 
+void TestPilot::watch(Ref<Object> aircraft) {
+  if (aircraft.get() == watched_.get()) return;
+  watched_ = aircraft;
+  sighting_.forget();
+  if (watched_)
+    sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
+}
+
 void TestPilot::aimAt(Ref<Object> target, float speed) {
   flyTo(target, speed);
   task_ = Task::Aim;
   leads_ = true;
+  if (target && target->getAbove<Body>()) watch(target);
 }
 
 void TestPilot::sightAt(Ref<Object> target, float speed) {
@@ -123,6 +133,12 @@ void TestPilot::onStep() {
   }
   const float speed = length(state_->vFuseAirSpeed);
   acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
+  feelLoad();
+  if (watched_) {
+    sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
+  } else if (sighting_.aircraft()) {
+    sighting_.forget();
+  }
   if (task_ == Task::FlyTo && target_) {
     const Vec3 way = target_->position() - object().position();
     course_.heading = headingOf(way);
@@ -184,9 +200,16 @@ Vec3 TestPilot::aimPoint() const {
     const float off = misjudged_ / kReadsTheCircle;
     return off == 0 ? point : fromEuler(off / 3, off / 2, 0) * point;
   }
-  const Vec3 way = target_->position() - object().position();
+  Vec3 way = target_->position() - object().position();
   const Ref<Body> body = target_->getAbove<Body>();
-  const Vec3 closing = (body ? body->velocity : Vec3()) - state_->vFuseGndSpeed;
+  Vec3 itsVelocity = body ? body->velocity : Vec3();
+  if (clumsy_ && sighting_.aircraft() == target_.get()) {
+    // With no circle drawn he leads it by the range and the motion that he has seen; until he
+    // can tell how it moves, he aims at it as it stands.
+    way = sighting_.position() - object().position();
+    itsVelocity = sighting_.velocity().value_or(state_->vFuseGndSpeed);
+  }
+  const Vec3 closing = itsVelocity - state_->vFuseGndSpeed;
   const float flightTime = leads_ ? length(way) / Global::bulletVelocity : 0;
   const Vec3 point = object().directionToLocal(way + closing * flightTime);
   return misjudged_ == 0 ? point : fromEuler(misjudged_ / 3, misjudged_ / 2, 0) * point;
@@ -209,8 +232,9 @@ void TestPilot::aim() {
   const float steepest = clamp(30 + 60 * spare, 15, 72);
   keepSpeed(*course_.speed);
   const Ref<Body> quarry = target_->getAbove<Body>();
-  if (clumsy_ && quarry) {
-    judgeTurn(*quarry);
+  const bool watching = clumsy_ && quarry && sighting_.aircraft() == target_.get();
+  if (watching) {
+    judgeTurn();
     if (angleBetween(point, kForward) < kSettleCone && spare > 0) return followTurn(point);
   }
   // Far off the nose, he rolls until the target stands above his head and pulls towards it.
@@ -221,7 +245,8 @@ void TestPilot::aim() {
     return pullTo(std::abs(roll) < 30 ? course_.mostAlpha : 3, 0);
   }
   // Behind a turning target it holds the bank that the same turn needs.
-  const float turn = quarry && std::abs(sideways) < 4 * kFineAim ? quarry->angularVelocity.y : 0;
+  const bool behind = quarry && std::abs(sideways) < 4 * kFineAim;
+  const float turn = !behind ? 0 : watching ? judgedTurnRate() : quarry->angularVelocity.y;
   const float steady = atan2Deg(turn * state_->fwdAirspeed, kGravity);
   bankTo(clamp(steady + sideways * 6, -steepest, steepest));
 
@@ -231,24 +256,51 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * state_->fwdAirspeed;
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alpha = state_->alphaProbe->alpha + pitchGain() * atan2Deg(point.y, point.z);
+  const float alphaNow = watching ? feltAlpha() : state_->alphaProbe->alpha;
+  const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
 }
 
-void TestPilot::judgeTurn(const Body& quarry) {
+void TestPilot::judgeTurn() {
   // s: he keeps to the enemy's turn of the last few seconds. A hand that followed each jink would
   // come in a reaction time after it, pulling as the enemy eases and pushing as it pulls again:
   // behind a rookie who weaves, the sight swung ten to twenty degrees about him.
   constexpr float kJudgedOver = 2.5f;
-  if (std::exchange(judged_, &quarry) != &quarry) {
-    quarryVelocity_ = quarry.velocity;
+  const Object* const quarry = sighting_.aircraft();
+  if (std::exchange(judged_, quarry) != quarry) {
+    quarryVelocity_.reset();
     quarryTurn_ = {};
     sightPull_ = 0;
+  }
+  // Its turn he sees by how its picture swings round, at the speed that he has seen it go.
+  const std::optional<Vec3> seen = sighting_.velocity();
+  if (!seen) return;
+  const Vec3 velocity = sighting_.pointing() * length(*seen);
+  if (!quarryVelocity_) {
+    quarryVelocity_ = velocity;
     return;
   }
-  const Vec3 change = (quarry.velocity - std::exchange(quarryVelocity_, quarry.velocity)) / kDt;
+  const Vec3 change = (velocity - *std::exchange(quarryVelocity_, velocity)) / kDt;
   quarryTurn_ += (change - quarryTurn_) * (kDt / kJudgedOver);
 }
+
+float TestPilot::judgedTurnRate() const {
+  const Vec3 velocity = quarryVelocity_.value_or(Vec3());
+  const float level = square(velocity.x) + square(velocity.z);
+  return level > 1 ? (velocity.z * quarryTurn_.x - velocity.x * quarryTurn_.z) / level : 0;
+}
+
+void TestPilot::feelLoad() {
+  // s: his seat tells him of a pull at once, but not of each jolt.
+  constexpr float kFeltOver = 0.05f;
+  const Vec3 velocity = state_->vFuseGndSpeed;
+  const std::optional<Vec3> before = std::exchange(lastVelocity_, velocity);
+  if (!before) return;
+  const Vec3 push = (velocity - *before) / kDt + kUp * kGravity;
+  feltLoad_ += (dot(push, object().up()) / kGravity - feltLoad_) * (kDt / kFeltOver);
+}
+
+float TestPilot::feltAlpha() const { return kZeroLiftAlpha + feltLoad_ * degreesPerG(); }
 
 void TestPilot::followTurn(Vec3 point) {
   // He turns as the enemy turns, and on top of that swings the sight onto the lead so that it
@@ -447,6 +499,9 @@ void TestPilot::pullTo(float alpha, float pitchRate) {
   using Law = SimAircraftControl;
   constexpr float kElevatorPerAlpha = 1.25f;
   const SimAirfoil& wing = *state_->alphaProbe;
+  // The hand holds the angle asked of it as the autopilot's does: held by the g that he feels in
+  // its place, a clumsy pilot won a fifth fewer of the instant dogfight's fights, and the heavy
+  // and torpedo bombers no longer landed.
   const float error = alpha - wing.alpha;
   if (std::abs(stick_.elevator) < 1 || error * stick_.elevator > 0) {
     elevatorBias_ = clamp(elevatorBias_ + 2 * error * kDt, -15, 15);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "support/hands.h"
+#include "support/sighting.h"
 
 namespace skyrend {
 
 class SimAircraft;
 class SimAircraftControl;
-class Body;
 
 /// Flies the player's aeroplane as a person would: it watches the flight state and moves nothing
 /// but the stick, the pedals and the throttle. Give it an order and let the scene run.
@@ -40,7 +40,10 @@ class TestPilot final : public Component {
   void takeOff(const Course& course);
   /// Steers for the object, wherever it moves.
   void flyTo(Ref<Object> target, float speed);
-  /// Chases the object and points the guns at it, with lead if it has a body. See `aimError`.
+  /// Keeps his eye on the aircraft, whatever he steers for: what he makes of it is `sighting`.
+  void watch(Ref<Object> aircraft);
+  /// Chases the object and points the guns at it, with lead if it has a body, and then watches
+  /// it. See `aimError`.
   void aimAt(Ref<Object> target, float speed);
   /// Likewise, but lays the nose itself on the object, as for a camera in the nose that shows where
   /// a guided weapon will go: nothing that flies out of the guns is allowed for.
@@ -58,6 +61,8 @@ class TestPilot final : public Component {
   const SimAircraft& state() const { return *state_; }
   const Stick& stick() const { return stick_; }
   Hands& hands() { return hands_; }
+  /// What he has seen of the aircraft that he watches, this step.
+  const Sighting& sighting() const { return sighting_; }
   /// Tells him that his guns fire, or no longer do: a clumsy pilot who sees his tracers corrects
   /// his aim by them. The buttons are the test's to press.
   void fire(bool on);
@@ -77,12 +82,17 @@ class TestPilot final : public Component {
 
   void onStep() override;
   void onDestroy() override { hands_.letGo(); }
+  void feelLoad();
   Vec3 aimPoint() const;
   /// Where the gunsight draws the lead for this target, if it draws it.
   std::optional<Vec3> leadCircle() const;
   void aim();
   /// Reads how the enemy he follows turns, as an eye does: smoothed, and a moment late.
-  void judgeTurn(const Body& quarry);
+  void judgeTurn();
+  /// Radians a second to the right that the enemy he follows turns, as he judges it.
+  float judgedTurnRate() const;
+  /// The angle of attack that the g he feels tells him of, by his reckoning of the wing.
+  float feltAlpha() const;
   /// Close behind it: turns as it turns, and brings the sight onto the lead.
   void followTurn(Vec3 point);
   /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
@@ -115,13 +125,18 @@ class TestPilot final : public Component {
   Stick stick_;
   Hands hands_;
   float lastSpeed_ = 0, acceleration_ = 0;
+  std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
+  float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
+  Ref<Object> watched_;
+  Sighting sighting_;
   bool clumsy_ = false;
   std::mt19937 luck_;
   float misjudged_ = 0;  ///< degrees
   float meantBank_ = 0;  ///< degrees to the right: the bank he last set out to hold
   std::int64_t judgedAt_ = 0;
-  const Body* judged_ = nullptr;             ///< whose turn he reads
-  Vec3 quarryVelocity_, quarryTurn_;         ///< m/s, and its change in m/s²
+  const Object* judged_ = nullptr;           ///< whose turn he reads
+  std::optional<Vec3> quarryVelocity_;       ///< m/s, as he judges it
+  Vec3 quarryTurn_;                          ///< its change, in m/s²
   float sightPull_ = 0;                      ///< degrees of alpha that keep the sight on it
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.

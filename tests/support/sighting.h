@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <random>
+
+#include "engine/core.h"
+
+namespace skyrend {
+
+/// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen
+/// draws of it: where it lies from its picture's place in the view; how far off from its marker's
+/// range label or, near, from its size, a few hundredths off; which way it heads from which way
+/// its picture points, a few degrees off; and how fast and which way it goes from how its place
+/// moved over the last second and a half, as the range label falls and the picture crosses the
+/// view. His errors wander over seconds, not from one look to the next.
+///
+///     sighting.look(Clock::precise(), enemy, eye, velocity);
+///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
+class Sighting {
+ public:
+  explicit Sighting(std::uint32_t seed = 1) : luck_(seed) {}
+
+  /// Takes a look, at `now` s of game time, from where his eye is and as he flies at `velocity`
+  /// m/s. Another aircraft than the last one is seen afresh.
+  void look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity);
+  /// Of what he saw, nothing counts any longer.
+  void forget();
+  /// The one he last looked at; none if he forgot it.
+  const Object* aircraft() const { return aircraft_; }
+
+  /// Where he takes it to be.
+  Vec3 position() const;
+  /// m, as he takes it.
+  float range() const;
+  /// Of unit length: which way its picture points.
+  Vec3 pointing() const { return pointing_; }
+  /// Level, and of unit length: which way it heads as its picture points.
+  Vec3 course() const;
+  /// m/s; none until he has watched it for a moment.
+  std::optional<Vec3> velocity() const;
+  /// m/s at which the range falls; 0 until he has watched it for a moment.
+  float closing() const;
+
+ private:
+  /// What one look told him. He reckons its motion by where it lay from him and how far he has
+  /// come himself, which the world's shifts about the camera leave alone.
+  struct Seen {
+    double at;      ///< s of game time
+    Vec3 way;       ///< m from his eye to where he took it to be
+    Vec3 reckoned;  ///< m: that, and how far he has flown since he began to watch it
+  };
+
+  /// An error that wanders from one draw to the next over a few seconds.
+  struct Wander {
+    float from = 0, to = 0;
+    double drawnAt = -kInfinity;  ///< s of game time at which `to` was drawn
+
+    float at(double now, float typical, std::mt19937& luck);
+  };
+
+  /// The first and the last look of those over which he judges its motion, if they are far
+  /// enough apart to tell.
+  std::optional<std::pair<const Seen*, const Seen*>> span() const;
+
+  std::mt19937 luck_;
+  const Object* aircraft_ = nullptr;
+  std::deque<Seen> seen_;  ///< oldest first
+  Vec3 eye_;
+  Vec3 travelled_;  ///< m since he began to watch it
+  Vec3 pointing_ = kForward;
+  Wander rangeError_, headingError_;
+};
+
+}  // namespace skyrend
