@@ -21,6 +21,8 @@ std::optional<Number> parse(std::string_view text) {
 
 bool startsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string shiftLetters(std::string_view text, char from, char to) {
   std::string result(text);
   for (char& c : result) {
@@ -57,6 +59,11 @@ std::string firstCharacters(std::string_view utf8, int count) {
 
 bool contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
+}
+
+bool containsIgnoringCase(std::string_view text, std::string_view piece) {
+  const auto same = [](char a, char b) { return lowered(a) == lowered(b); };
+  return piece.empty() || !std::ranges::search(text, piece, same).empty();
 }
 
 std::string toLower(std::string_view text) { return shiftLetters(text, 'A', 'a'); }

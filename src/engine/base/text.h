@@ -25,6 +25,8 @@ int characterCount(std::string_view utf8);
 std::string firstCharacters(std::string_view utf8, int count);
 
 bool contains(std::string_view text, std::string_view piece);
+/// The same, with the letters A to Z as their small forms, and nothing copied.
+bool containsIgnoringCase(std::string_view text, std::string_view piece);
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
 std::string_view trimmed(std::string_view text);

@@ -40,8 +40,14 @@ void Collider::ignore(std::span<const Ref<Collider>> others) {
 }
 
 bool Collider::ignores(const Collider& other) const {
+  // By handle, which a listed collider that is gone no longer shares: a round's list is its
+  // gun's airframe, read for each part of another aircraft that it passes, and resolving each
+  // entry would fetch a line of the table of handles.
   const auto lists = [](const Collider& owner, const Collider& listed) {
-    return std::ranges::find(owner.ignored_, &listed, &Ref<Collider>::get) != owner.ignored_.end();
+    const detail::Handle wanted = listed.handle();
+    return std::ranges::any_of(owner.ignored_, [&](Ref<Collider> each) {
+      return each.handle().slot == wanted.slot && each.handle().generation == wanted.generation;
+    });
   };
   return lists(*this, other) || lists(other, *this);
 }

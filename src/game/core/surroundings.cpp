@@ -2,7 +2,8 @@
 
 namespace skyrend {
 
-bool isDowned(const Object& vehicle) { return contains(toLower(vehicle.name()), "downed"); }
+// Radars ask it of every aircraft in their range, on every scan.
+bool isDowned(const Object& vehicle) { return containsIgnoringCase(vehicle.name(), "downed"); }
 
 void markAsDowned(Object& vehicle) {
   if (!isDowned(vehicle)) vehicle.setName(vehicle.name() + "_downed");

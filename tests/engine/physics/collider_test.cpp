@@ -178,6 +178,21 @@ TEST(Projectiles, HitInOrderStandAtEachHitAndStopWhenDestroyed) {
   EXPECT_TRUE(Scene::find("4")->get<Witness>()->heard.empty());
 }
 
+TEST(Projectiles, StrikeAColliderThatTakesThePlaceOfAnIgnoredOneThatIsGone) {
+  Object& plate = spawnYaml("{position: [0, 0, 20], BoxCollider: {size: [1, 1, 0.1]}, Witness: }");
+  const detail::Handle ignored = plate.get<Collider>()->handle();
+  Witness& bullet = fire({}, {0, 0, 820});
+  bullet.get<Collider>()->ignore(plate.get<Collider>());
+  plate.get<Collider>()->destroy();
+  Scene::settle();
+  // The newcomer is given the place in the table of handles that the ignored one left.
+  const detail::Handle heir = plate.add<BoxCollider>().handle();
+  ASSERT_EQ(heir.slot, ignored.slot);
+  plate.get<BoxCollider>()->size = {1, 1, 0.1f};
+  Scene::runFor(0.2f);
+  EXPECT_EQ(plate.get<Witness>()->heard["enter Bullet"], 1);
+}
+
 TEST(Projectiles, ABombStaysWhereItLosesItsBody) {
   spawnLand(hills);
   Witness& bomb = fire({30, 200, 40}, {0, -170, 0});

@@ -216,11 +216,18 @@ void Solver::add(btRigidBody& rigid, Mobility mobility, bool collides) {
   parts_->world.addRigidBody(&rigid, dynamic ? kMoving : kFixed, collides ? partners : 0);
 }
 
-void Solver::remove(btRigidBody& rigid) { parts_->world.removeRigidBody(&rigid); }
+void Solver::remove(btRigidBody& rigid) {
+  std::erase(moved_, &rigid);
+  parts_->world.removeRigidBody(&rigid);
+}
 
+// Awake for one step, so that its contacts with sleeping bodies are looked at again. Left awake, it
+// would have them looked at in every step after: the land, once the origin has shifted, with each
+// wreck that has come to rest on it.
 void Solver::moveStatic(btRigidBody& rigid, const btTransform& place) {
   rigid.setWorldTransform(place);
-  rigid.activate(true);  // so that its contacts with sleeping bodies are looked at again
+  if (rigid.getActivationState() == ISLAND_SLEEPING) moved_.push_back(&rigid);
+  rigid.activate(true);
   parts_->world.updateSingleAabb(&rigid);
 }
 
@@ -231,7 +238,11 @@ void Solver::add(btTypedConstraint& constraint) {
 
 void Solver::remove(btTypedConstraint& constraint) { parts_->world.removeConstraint(&constraint); }
 
-void Solver::step() { parts_->world.stepSimulation(Clock::kStep, 0); }
+void Solver::step() {
+  parts_->world.stepSimulation(Clock::kStep, 0);
+  for (btRigidBody* rigid : moved_) rigid->setActivationState(ISLAND_SLEEPING);
+  moved_.clear();
+}
 
 void Solver::reportContacts(Touches& touches) const {
   for (int i = 0; i < parts_->dispatcher.getNumManifolds(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/world/pose.h"
 
@@ -35,6 +36,7 @@ class Solver {
   struct Parts;
 
   std::unique_ptr<Parts> parts_;
+  std::vector<btRigidBody*> moved_;  ///< the fixed ones moved since the last step
 };
 
 }  // namespace skyrend
