@@ -42,7 +42,7 @@ Object& addChaseView(Object& root, Vec3 camera) {
 
   Object& orbit = addTagged(swing, "ChaseOrbit", "CamPivot2");
   orbit.add<CameraMountZoomPan>();
-  addTagged(orbit, "TailCamMount", "CamMount2", camera);
+  guide.eye = addTagged(orbit, "TailCamMount", "CamMount2", camera);
   return orbit;
 }
 

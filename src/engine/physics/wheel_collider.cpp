@@ -16,6 +16,10 @@ namespace {
 constexpr float kStep = Clock::kStep;
 constexpr float kHeadroom = 1;  // m above the hub, so that a hard landing does not bury the ray
 constexpr float kBumpStop = 5;  // times the spring
+// The cosine of the greatest angle between the leg and the ground's normal at which the wheel
+// stands on the ground: a leg that lies flatter, folding away or on an overturned vehicle, would
+// feel for the ground sideways, and be pressed to its stop by what lies beside it.
+constexpr float kFlattestLeg = 0.5f;
 
 // The tyre is a spring and a damper along each axis, which slip at their limit. Per kg of load.
 constexpr float kTyreSpring = 64;
@@ -65,6 +69,7 @@ void WheelCollider::rollOrHang(Body& body, int wheelCount) {
   angle_ = wrap(angle_ + spin_ * kStep * kRadToDeg, 360);
   hit_ = theSystem<PhysicsWorld>().raycastFor(*this, {object().position() + up * kHeadroom, -up},
                                               reach);
+  if (hit_ && dot(hit_->normal, up) < kFlattestLeg) hit_.reset();
   if (!hit_) return spinFreely();
 
   squeeze_ = reach - hit_->distance;

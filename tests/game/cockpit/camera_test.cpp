@@ -116,29 +116,41 @@ TEST(Views, TheSwingForTheBombsMarkKeepsTheGunsightInThePicture) {
   }
 }
 
-// A dive that overshoots puts the bombs' mark beyond the target: the view keeps both in sight.
+// A dive that overshoots puts the bombs' mark beyond the target, and the target well below the
+// nose: the view keeps both in sight above the aircraft, and the gunsight in the picture.
 TEST(Views, WithTheBombsChosenTheViewFromBehindKeepsTheTargetClearOfTheAircraft) {
-  Object& aircraft = flyWithCameras();
-  const auto below = [&](float degrees) {
-    return aircraft.pointToWorld(Vec3(0, -sinDeg(degrees), cosDeg(degrees)) * 800.f);
-  };
-  Object& mark = aircraft.addChild("Mark");
-  aircraft.getBelow<CameraTailGuideController>(Search::All)->keepInSight = mark;
-  Object& target = spawnYaml("WaypointMarker: {caption: Target}");
-  // The aircraft's nose lies well below the middle of the picture, some eight degrees.
-  constexpr float kAboveTheNose = 0.08f;  // of the screen's height, below its middle
-  const auto clearOfTheAircraft = [](const Object& point) {
-    const Vec3 seen = Camera::main()->worldToScreen(point.position());
-    const float below = 0.5f - seen.y / static_cast<float>(Screen::size().y);
-    return seen.z > 0 && below > -0.5f && below < kAboveTheNose;
-  };
-  for (int frame = 0; frame < 180; ++frame) {
-    mark.setPosition(below(12));
-    target.setPosition(below(20));
-    Scene::runFrame();
+  constexpr float kClearOfTheNose = 12;  // pixels
+  const struct {
+    float fieldOfView, mark, target;  // hundreds of degrees; degrees below the nose
+  } dives[] = {{0.5f, 12, 20}, {0.5f, 20, 30}, {0.65f, 20, 38}};
+  for (const auto& dive : dives) {
+    GlobalGraphics::fieldOfView = dive.fieldOfView;
+    Object& aircraft = flyWithCameras();
+    const auto below = [&](float degrees) {
+      return aircraft.pointToWorld(Vec3(0, -sinDeg(degrees), cosDeg(degrees)) * 800.f);
+    };
+    Object& mark = aircraft.addChild("Mark");
+    aircraft.getBelow<CameraTailGuideController>(Search::All)->keepInSight = mark;
+    Object& target = spawnYaml("WaypointMarker: {caption: Target}");
+    for (int frame = 0; frame < 180; ++frame) {
+      mark.setPosition(below(dive.mark));
+      target.setPosition(below(dive.target));
+      Scene::runFrame();
+    }
+    // Pixels from the top; the nose is the top of the aircraft as seen from above its tail.
+    const auto height = [](Vec3 point) {
+      const Vec3 seen = Camera::main()->worldToScreen(point);
+      return seen.z > 0 ? static_cast<float>(Screen::size().y) - seen.y : kInfinity;
+    };
+    const float nose = height(aircraft.findDescendant("Propeller1Arc")->position());
+    for (const Object* point : {&mark, &target}) {
+      EXPECT_GT(height(point->position()), 0) << dive.target;
+      EXPECT_LT(height(point->position()), nose - kClearOfTheNose) << dive.target;
+    }
+    EXPECT_TRUE(Scene::first<HUDPanel_controller>()->white_Rectile->active()) << dive.target;
+    for (Object* root : Scene::roots()) root->destroy();
+    Scene::settle();
   }
-  EXPECT_TRUE(clearOfTheAircraft(target));
-  EXPECT_TRUE(clearOfTheAircraft(mark));
 }
 
 TEST(Views, TheCameraBacksAwayFromALostAircraftAndTakesUpTheNext) {

@@ -1,5 +1,8 @@
+#include <deque>
+
 #include "engine/device/screen.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "game/cockpit/hud/hud_projection.h"
@@ -136,11 +139,22 @@ INSTANTIATE_TEST_SUITE_P(Each, TakeOffLessonTrial,
                                          Touchdown{"OnTheTaxiway", 95, false}),
                          [](const auto& test) { return test.param.name; });
 
+/// Pressed at that ground speed, m/s.
+struct GearRaised {
+  const char* vehicle;
+  float speed;
+};
+
+class WheelsRaisedInTheTakeOffRun : public testing::TestWithParam<GearRaised> {};
+
 /// The wheels raised in the take-off run let the aircraft down onto the runway, and it slides on
-/// its belly, its speed falling as the paving rubs it: it is not held as by a wall, nor blown up by
-/// the land beneath the paving. All along, the speed on the screen is its speed.
-TEST(TrainingTrial, WheelsRaisedInTheTakeOffRunLetItSlideOnItsBelly) {
-  Battle battle({.vehicle = "US_P35",
+/// its belly to a stop, its speed falling as the paving rubs it: it is not caught as by a kerb,
+/// nor blown up by the grass or the land beneath the paving. The speed on the screen is its speed.
+TEST_P(WheelsRaisedInTheTakeOffRun, LetItSlideOnItsBelly) {
+  constexpr float kHardestRub = 1;    // g, of paving on a hull
+  constexpr float kSharpestJolt = 6;  // m/s lost in a tenth of a second
+  constexpr float kMph = 2.237f;      // in a m/s
+  Battle battle({.vehicle = GetParam().vehicle,
                  .difficulty = GameDiffMode::Hard,
                  .mission = "Training/Training_BattlePearlHarbor_Takeoff_Landing"});
   Ref<Object> aircraft = Battle::player();
@@ -148,21 +162,45 @@ TEST(TrainingTrial, WheelsRaisedInTheTakeOffRunLetItSlideOnItsBelly) {
   const SimAircraft& state = pilot.state();
   battle.run("tap \"Got it\" within 15");
   pilot.holdStick({.throttle = 1});
-  battle.waitUntil([&] { return state.fwdGndspeed > 35; }, 60, "it did not gather speed");
+  battle.waitUntil([&] { return state.fwdGndspeed > GetParam().speed; }, 60,
+                   "it did not gather speed");
   battle.run("key G");
   const auto carried = [&] {
     return std::ranges::any_of(aircraft->allBelow<WheelCollider>(),
                                [](const auto wheel) { return wheel->grounded(); });
   };
   battle.waitUntil([&] { return !carried(); }, 10, "the wheels did not fold");
-  battle.wait(1);
-  ASSERT_TRUE(aircraft) << "it blew up";
-  EXPECT_GT(state.fwdGndspeed, 15) << "it stopped dead";
+
+  const float folded = state.fwdGndspeed;
   const Text& speedOnScreen = *AdvancedTouchControlController::find()->textSPEED;
-  EXPECT_GT(std::stoi(speedOnScreen.text), 30) << "mph";
-  battle.waitUntil([&] { return state.fwdGndspeed < 1; }, 20, "it did not stop");
+  std::deque<float> lastTenth;  // of a second's speeds
+  float slid = 0, sharpestJolt = 0;
+  battle.waitUntil(
+      [&] {
+        if (!aircraft) return true;
+        slid += Clock::delta();
+        lastTenth.push_back(state.fwdGndspeed);
+        while (lastTenth.size() > 1 + Clock::kFramesPerSecond / 10) lastTenth.pop_front();
+        sharpestJolt = std::max(sharpestJolt, lastTenth.front() - lastTenth.back());
+        if (slid < 1 && slid + Clock::delta() >= 1) {
+          EXPECT_NEAR(std::stof(speedOnScreen.text), kMph * state.fwdGndspeed, 10) << "mph";
+        }
+        return state.fwdGndspeed < 1;
+      },
+      20, "it did not stop");
+  ASSERT_TRUE(aircraft) << "it blew up";
+  EXPECT_LT(sharpestJolt, kSharpestJolt) << "it was caught";
+  EXPECT_GT(slid, folded / (kHardestRub * kGravity)) << "it stopped dead";
   EXPECT_GT(aircraft->get<SimDamagablePart>()->health, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, WheelsRaisedInTheTakeOffRun,
+                         testing::Values(GearRaised{"US_P35", 10}, GearRaised{"US_P35", 25},
+                                         GearRaised{"US_P35", 45}, GearRaised{"US_P39", 40},
+                                         GearRaised{"US_P51D", 15}, GearRaised{"HUDSON", 55}),
+                         [](const auto& test) {
+                           return fmt::format("{}At{}", test.param.vehicle, test.param.speed);
+                         });
 
 /// Seen from behind his aircraft, the pilot of a lesson finds the arrow to an enemy far below ahead
 /// of him, and its range, beyond his aircraft in the picture rather than on it.

@@ -48,15 +48,18 @@ bool isLandTriangle(const btCollisionObjectWrapper& wrapper) {
          fixtureOf(wholeShape(wrapper))->shape->isGround();
 }
 
+btVector3 deepestPoint(const btCollisionObjectWrapper& piece, btVector3 up) {
+  const auto& convex = static_cast<const btConvexShape&>(*piece.getCollisionShape());
+  const btTransform& place = piece.getWorldTransform();
+  return place * convex.localGetSupportingVertex(place.getBasis().transpose() * -up);
+}
+
 /// Makes the point the touch of `other`'s deepest point with the plane of `surface` that faces
 /// `up` through `onPlane`; `surface` is the point's B where `surfaceIsB`.
 void touchPlane(btManifoldPoint& point, const btCollisionObjectWrapper& surface,
                 const btCollisionObjectWrapper& other, bool surfaceIsB, btVector3 up,
                 btVector3 onPlane) {
-  const auto& convex = static_cast<const btConvexShape&>(*other.getCollisionShape());
-  const btTransform& place = other.getWorldTransform();
-  const btVector3 deepest =
-      place * convex.localGetSupportingVertex(place.getBasis().transpose() * -up);
+  const btVector3 deepest = deepestPoint(other, up);
   const btScalar depth = (deepest - onPlane).dot(up);
   const btVector3 onSurface = deepest - up * depth;
   point.m_distance1 = depth;
@@ -72,15 +75,12 @@ void touchPlane(btManifoldPoint& point, const btCollisionObjectWrapper& surface,
 
 /// The land is solid all the way down, but Bullet meets each of its triangles as a thin shell: a
 /// piece that comes down hard, or slides and spins on it, may sink past its middle and then be
-/// pushed on through and fall for good. So a contact that would push down into the land pushes up
+/// pushed on through and fall for good; one that has sunk a little meets a triangle's edge, which
+/// holds it as a kerb would. So a contact that does not push straight out of the land pushes up
 /// through the face of its triangle instead, from the point of the other shape deepest below it.
 void pushOutOfLand(btManifoldPoint& point, const btCollisionObjectWrapper& land,
                    const btCollisionObjectWrapper& other, bool landIsB) {
   if (!other.getCollisionShape()->isConvex()) return;
-  // A vehicle is set down with its wheels below the surface and rises on them; lifting it out at
-  // once would fling it off its springs and its joints.
-  const Cluster& piece = *fixtureOf(wholeShape(other))->cluster;
-  if (piece.wheelCount() > 0 || piece.isTied()) return;
   const auto& triangle = static_cast<const btTriangleShape&>(*land.getCollisionShape());
   const btTransform& ground = land.getWorldTransform();
   const btVector3 corner = ground * triangle.m_vertices1[0];
@@ -90,9 +90,13 @@ void pushOutOfLand(btManifoldPoint& point, const btCollisionObjectWrapper& land,
   up.normalize();
   if (up.y() < 0) up = -up;
   const btVector3 fromLand = landIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-  if (fromLand.dot(up) > 0) return;
+  if (fromLand.dot(up) > 0.99f) return;
 
-  touchPlane(point, land, other, landIsB, up, corner);
+  // A vehicle is set down with its wheels below the surface and rises on them; lifting it out at
+  // once would fling it off its springs and its joints. It meets the land where it stands.
+  const Cluster& piece = *fixtureOf(wholeShape(other))->cluster;
+  const bool settling = piece.wheelCount() > 0 || piece.isTied();
+  touchPlane(point, land, other, landIsB, up, settling ? deepestPoint(other, up) : corner);
 }
 
 /// Against a box far larger than itself, such as an airfield's slab a mile long, Bullet may find a
@@ -121,8 +125,12 @@ void meetNearestFace(btManifoldPoint& point, const btCollisionObjectWrapper& box
   btVector3 face(0, 0, 0);
   face[axis] = centre[axis] < 0 ? -1 : 1;
   const btVector3 up = slab.getBasis() * face;
+  // Bullet's own points are kept where they lie on the piece and face the right way, for they
+  // are several and hold it steady; one it finds far off the piece would turn the piece about it.
   const btVector3 fromBox = boxIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-  if (fromBox.dot(up) > 0.99f) return;
+  const btVector3 onPiece = boxIsB ? point.m_positionWorldOnA : point.m_positionWorldOnB;
+  const btVector3 middle = place * ((low + high) / 2);
+  if (fromBox.dot(up) > 0.99f && (onPiece - middle).length() <= reach) return;
 
   touchPlane(point, box, other, boxIsB, up, slab * (face * half[axis]));
 }

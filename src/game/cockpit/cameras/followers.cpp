@@ -15,7 +15,7 @@ COMPONENT(SmoothFollowCSharp,
                  height, heightDamping, rotationDamping),
           ORDER(50));
 COMPONENT(CameraTailGuideController,
-          FIELDS(targetTag, target, acf, tAimSpot, factor, rollFactor, smooth, keepInSight),
+          FIELDS(targetTag, target, acf, tAimSpot, factor, rollFactor, smooth, keepInSight, eye),
           ORDER(50));
 
 void SmoothFollowCS::onStep() {
@@ -56,21 +56,40 @@ void CameraTailGuideController::onFrame() {
   if (target && !acf) acf = target->getBelow<SimAircraft>();
   if (!target || !acf) return;
   object().setPose(target->position(), target->rotation());
+  const float lookUp = lookUpForSight();
   const Vec3 wanted =
-      acf->vFuseAngularLocal * Vec3(factor, 0, rollFactor) + Vec3(swingForSight(), 0, 0);
-  tilt_ = blend(tilt_, wanted, Clock::delta() * smooth);
+      acf->vFuseAngularLocal * Vec3(factor, 0, rollFactor) + Vec3(swingForSight(lookUp), 0, 0);
+  const float fraction = Clock::delta() * smooth;
+  tilt_ = blend(tilt_, wanted, fraction);
   tAimSpot->setLocalEuler(tilt_);
+  lookUp_ = blend(lookUp_, lookUp, fraction);
+  if (eye) eye->setLocalEuler({-lookUp_, 0, 0});
 }
 
-float CameraTailGuideController::swingForSight() const {
-  constexpr float kMostSwing = 25;  // degrees
+float CameraTailGuideController::wantedSwing() const {
   if (!keepInSight || !keepInSight->active()) return 0;
   // Where the dive overshoots, the spot that the player dives on lies nearer than the mark, and so
   // farther below the nose.
   float swing = swingFor(*keepInSight);
   for (const Ref<MarkedSpot> spot : Scene::all<MarkedSpot>())
     swing = std::max(swing, swingFor(spot->object()));
-  return std::min(swing, std::min(kMostSwing, swingKeepingTheGunsight()));
+  return swing;
+}
+
+float CameraTailGuideController::swingForSight(float lookUp) const {
+  constexpr float kMostSwing = 40;  // degrees
+  return std::min({wantedSwing(), kMostSwing, swingKeepingTheGunsight() + lookUp});
+}
+
+float CameraTailGuideController::lookUpForSight() const {
+  // The middle of the aircraft stays this far inside the bottom of the picture.
+  constexpr float kAircraftInside = 4;  // degrees
+  const Ref<Camera> camera = Camera::main();
+  if (!eye || !camera) return 0;
+  const Vec3 seat = eye->localPosition();
+  const float aircraftBelow = atan2Deg(seat.y, -seat.z);
+  const float mostLookUp = camera->fieldOfView / 2 - aircraftBelow - kAircraftInside;
+  return clamp(wantedSwing() - swingKeepingTheGunsight(), 0.f, std::max(mostLookUp, 0.f));
 }
 
 float CameraTailGuideController::swingFor(const Object& point) const {

@@ -54,17 +54,26 @@ class CameraTailGuideController final : public Component {
   /// point, and any spot that the HUD marks, above the aircraft in the picture rather than behind
   /// it, and the gunsight in the picture.
   Ref<Object> keepInSight;
+  /// Optional: the chase camera's mount on the spot. Where the swing would take the gunsight out of
+  /// the picture, the camera looks up from it instead, which lowers the aircraft in the picture
+  /// as far as keeps it there, and so lets the swing go further.
+  Ref<Object> eye;
 
  private:
   void onFrame() override;
-  /// Degrees nose down.
-  float swingForSight() const;
+  /// Degrees nose down that bring the point and the marked spots above the aircraft in the picture.
+  float wantedSwing() const;
+  /// Degrees nose down, as far as the gunsight would allow from a camera that looked up `lookUp`.
+  float swingForSight(float lookUp) const;
+  /// Degrees that the eye looks up, for as much of the wanted swing as the gunsight does not allow.
+  float lookUpForSight() const;
   /// Degrees nose down that bring the point above the aircraft in the picture.
   float swingFor(const Object& point) const;
   /// Degrees nose down that leave the gunsight where the HUD draws it.
   static float swingKeepingTheGunsight();
 
-  Vec3 tilt_;  ///< degrees
+  Vec3 tilt_;         ///< degrees
+  float lookUp_ = 0;  ///< degrees
 };
 
 }  // namespace skyrend
