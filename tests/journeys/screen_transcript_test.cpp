@@ -7,7 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "drive/driver.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/veil.h"
 #include "engine/ui/box.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/core/global.h"
@@ -15,6 +18,7 @@
 #include "support/battle.h"
 #include "support/cockpit.h"
 #include "support/temp_folder.h"
+#include "support/test.h"
 
 namespace skyrend {
 namespace {
@@ -185,6 +189,116 @@ TEST(Journey, TheScreenFileShowsTheSightAndTheLeadCircleWhereTheyAreDrawn) {
   lines = transcribe(folder);
   EXPECT_FALSE(pictureIn(lines, "Red Reticle")) << "the file shows a circle that is not drawn";
   EXPECT_TRUE(pictureIn(lines, "White Reticle"));
+}
+
+/// The lines of that kind, such as "line" or "only", with the rest of each line.
+std::vector<std::string> linesOf(const std::vector<std::string>& lines, std::string_view kind) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines) {
+    if (line.starts_with(std::string(kind) + " ")) found.push_back(line.substr(kind.size() + 1));
+  }
+  return found;
+}
+
+/// A pilot in a steep dive sees only ground, and in a steep climb only sky: the horizon beyond the
+/// picture's edge is not his to read.
+TEST(Journey, TheScreenFileGivesTheHorizonOnlyWhileItCrossesThePicture) {
+  Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
+  battle.wait(2);
+  const TempFolder folder;
+  Object& eye = Camera::main()->object();
+  // The picture is 60 degrees high: 20 degrees down, the horizon still shows near its top.
+  const struct {
+    float pitch;  // degrees, nose up
+    bool horizon;
+  } cases[] = {{0, true},    {-20, true}, {20, true}, {-50, false},
+               {-89, false}, {50, false}, {89, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.pitch);
+    const Vec3 ahead = horizontal(eye.forward());
+    eye.setRotation(
+        lookRotation(glm::normalize(glm::normalize(ahead) * std::cos(glm::radians(row.pitch)) +
+                                    kUp * std::sin(glm::radians(row.pitch)))));
+    const std::vector<std::string> lines = transcribe(folder);
+    EXPECT_EQ(linesOf(lines, "horizon").size(), row.horizon ? 1u : 0u);
+    const std::vector<std::string> only = linesOf(lines, "only");
+    if (row.horizon) {
+      EXPECT_TRUE(only.empty());
+    } else {
+      ASSERT_EQ(only.size(), 1u);
+      const std::string expected = row.pitch < 0 ? "ground" : "sky";
+      EXPECT_EQ(only[0], expected);
+    }
+  }
+}
+
+/// What the land or a cloud hides is not seen: the runway from under the ground, or any line
+/// behind a veil, is not in the file; in plain view it is.
+TEST(Journey, TheScreenFileLeavesOutTheLinesThatTheLandOrACloudHides) {
+  Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
+  battle.wait(2);
+  const TempFolder folder;
+  const auto runways = [&] {
+    std::vector<std::string> found;
+    for (const std::string& line : linesOf(transcribe(folder), "line")) {
+      if (line.ends_with("\"runway\"")) found.push_back(line);
+    }
+    return found.size();
+  };
+  ASSERT_EQ(runways(), 1u) << "the runway is not in the file in plain view";
+  {
+    const Veil cloud([](Vec3, Vec3) { return true; });
+    EXPECT_EQ(runways(), 0u) << "a cloud does not hide the runway";
+  }
+  EXPECT_EQ(runways(), 1u) << "the runway stays hidden once the cloud has gone";
+  Object& eye = Camera::main()->object();
+  eye.setPosition(eye.position() - kUp * 40.f);
+  EXPECT_EQ(runways(), 0u) << "the runway shows through the land";
+}
+
+/// A caption under an opaque panel is not read; one under a see-through veil of the UI still is.
+TEST(Journey, TheScreenFileLeavesOutTheTextsThatAPanelCovers) {
+  const Driver driver{{.firstScene = "empty"}};
+  spawnYaml(R"(
+    Canvas:
+    children:
+      - {Text: {text: Under, anchor: TopLeft}}
+      - {Text: {text: Veiled, anchor: BottomRight}}
+      - {Text: {text: Beside, anchor: TopRight}}
+      - {Box: {style: panel, anchor: TopLeft, width: 300, height: 200}}
+      - {Box: {style: scrim, anchor: BottomRight, width: 300, height: 200}})");
+  const TempFolder folder;
+  const std::vector<std::string> texts = linesOf(transcribe(folder), "text");
+  const auto shown = [&](std::string_view caption) {
+    return std::ranges::any_of(texts, [&](const std::string& text) {
+      return text.ends_with(fmt::format("\"{}\"", caption));
+    });
+  };
+  EXPECT_FALSE(shown("Under")) << "a text is read through the panel over it";
+  EXPECT_TRUE(shown("Veiled")) << "a text under a see-through veil is not read";
+  EXPECT_TRUE(shown("Beside"));
+}
+
+/// A gunner sees where his rounds strike a target, by their sparks and flash.
+TEST(Journey, TheScreenFileShowsWhereARoundStrikes) {
+  Battle battle({.vehicle = "US_P35"});
+  battle.wait(1);
+  const TempFolder folder;
+  const Object& eye = Camera::main()->object();
+  const auto isHit = [](const std::string& line) { return line.ends_with("\"hit\""); };
+  EXPECT_TRUE(std::ranges::none_of(linesOf(transcribe(folder), "line"), isHit));
+  Template::get("effects/impact_metal").instantiate(eye.position() + eye.forward() * 200.f);
+  Scene::runFrame();
+  const std::vector<std::string> lines = linesOf(transcribe(folder), "line");
+  const auto hit = std::ranges::find_if(lines, isHit);
+  ASSERT_NE(hit, lines.end()) << "the strike's sparks are not in the file";
+  std::istringstream words(*hit);
+  Vec2 at;
+  words >> at.x >> at.y;
+  EXPECT_NEAR(at.x, Screen::size().x / 2, Screen::size().x / 10) << "the strike lies ahead";
+  battle.wait(1.5f);
+  EXPECT_TRUE(std::ranges::none_of(linesOf(transcribe(folder), "line"), isHit))
+      << "the strike stays in the file once its sparks have gone";
 }
 
 }  // namespace

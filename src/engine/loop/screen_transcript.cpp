@@ -1,16 +1,21 @@
 #include "engine/loop/screen_transcript.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <variant>
 
 #include "engine/core.h"
 #include "engine/device/screen.h"
 #include "engine/loop/seen_line.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/geometry.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
+#include "engine/render/veil.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets.h"
@@ -32,22 +37,51 @@ std::string oneLine(std::string_view text) {
   return line + "\"";
 }
 
-/// Where the horizon lies in the picture: the tilt of its line and its height at the middle.
-std::optional<Vec2> horizon(const Camera& camera, float height) {
+/// Where the horizon lies in the picture: the tilt of its line and its height at the middle; or,
+/// where it lies beyond the picture's edges, whether all of the picture is sky or ground.
+std::variant<Vec2, std::string_view> horizon(const Camera& camera, float height) {
   const Object& eye = camera.object();
+  const std::string_view wholly = eye.forward().y > 0 ? "sky" : "ground";
   Vec3 ahead = eye.forward();
   ahead.y = 0;
-  if (glm::length(ahead) < 0.05f) return std::nullopt;  // looking straight up or down
+  if (glm::length(ahead) < 0.05f) return wholly;  // looking straight up or down
   ahead = glm::normalize(ahead);
   const Vec3 across = glm::cross(kUp, ahead);
   constexpr float kFar = 20000;  // m
   const Vec3 left = camera.worldToScreen(eye.position() + kFar * (ahead - across));
   const Vec3 right = camera.worldToScreen(eye.position() + kFar * (ahead + across));
-  if (left.z <= 0 || right.z <= 0 || std::abs(right.x - left.x) < 1) return std::nullopt;
-  const float bank = glm::degrees(std::atan2(right.y - left.y, right.x - left.x));
-  const float middle = Screen::size().x / 2;
-  const float y = left.y + (right.y - left.y) * (middle - left.x) / (right.x - left.x);
-  return Vec2(bank, height - y);
+  if (left.z <= 0 || right.z <= 0 || std::abs(right.x - left.x) < 1) return wholly;
+  const float width = Screen::size().x;
+  const auto heightAt = [&](float x) {
+    return height - (left.y + (right.y - left.y) * (x - left.x) / (right.x - left.x));
+  };
+  // From the top: the higher end has the smaller number.
+  const auto [higher, lower] = std::minmax({heightAt(0), heightAt(width)});
+  if (lower < 0 || higher > height) return wholly;
+  return Vec2(glm::degrees(std::atan2(right.y - left.y, right.x - left.x)), heightAt(width / 2));
+}
+
+/// Whether the land lies between the eye and the point. A point on the ground itself, such as a
+/// runway's, is not hidden by the ground it lies on.
+bool behindTheLand(Vec3 eye, Vec3 point, const std::vector<Ref<HeightFieldCollider>>& lands) {
+  constexpr float kStep = 25;         // m between the heights looked at
+  constexpr int kMostSteps = 400;     // however far the point lies
+  constexpr float kOnTheGround = 30;  // m short of the point where the looking stops
+  constexpr float kRoughness = 3;     // m of land above the line that the eye still sees past
+  const float length = distance(eye, point);
+  if (length <= kOnTheGround) return false;
+  const int steps = clamp(static_cast<int>(length / kStep), 8, kMostSteps);
+  for (const Ref<HeightFieldCollider> land : lands) {
+    if (!land->field) continue;
+    const Vec3 origin = land->object().position();
+    for (int i = 1; i < steps; ++i) {
+      const float share = (length - kOnTheGround) / length * static_cast<float>(i) / steps;
+      const Vec3 at = eye + (point - eye) * share;
+      const float ground = origin.y + land->field->heightAt(at.x - origin.x, at.z - origin.z);
+      if (at.y < ground - kRoughness) return true;
+    }
+  }
+  return false;
 }
 
 bool carries(const Object& holder, const Object& eye) {
@@ -58,9 +92,11 @@ bool carries(const Object& holder, const Object& eye) {
 }
 
 /// A seen line's ends in the picture, the nearer first, from the top left; cut where it passes
-/// behind the eye. None if it lies wholly behind or off the picture, or is on the vehicle that
-/// carries the eye, from inside which it is no shape to pick out.
-std::optional<std::array<Vec2, 2>> drawn(const Camera& camera, const SeenLine& line, float height) {
+/// behind the eye. None if it lies wholly behind or off the picture, behind the land or a cloud
+/// at both ends and the middle, or is on the vehicle that carries the eye, from inside which it
+/// is no shape to pick out.
+std::optional<std::array<Vec2, 2>> drawn(const Camera& camera, const SeenLine& line, float height,
+                                         const std::vector<Ref<HeightFieldCollider>>& lands) {
   const Object& eye = camera.object();
   if (carries(line.object(), eye)) return std::nullopt;
   const Vec3 ahead = eye.forward();
@@ -78,18 +114,37 @@ std::optional<std::array<Vec2, 2>> drawn(const Camera& camera, const SeenLine& l
   }
   const Vec2 low = glm::min(seen[0], seen[1]), high = glm::max(seen[0], seen[1]);
   if (high.x < 0 || high.y < 0 || low.x > Screen::size().x || low.y > height) return std::nullopt;
+  const auto shows = [&](Vec3 point) {
+    return !Veil::anyHides(eye.position(), point) && !behindTheLand(eye.position(), point, lands);
+  };
+  if (!shows(ends[0]) && !shows(ends[1]) && !shows((ends[0] + ends[1]) / 2.f)) return std::nullopt;
   return seen;
+}
+
+/// Whether a box drawn later, over it, hides the middle of the box at that place in the order.
+bool covered(const std::vector<Ref<Box>>& order, std::size_t place) {
+  const Vec2 middle = order[place]->placement().rect.center();
+  return std::any_of(order.begin() + static_cast<std::ptrdiff_t>(place) + 1, order.end(),
+                     [&](const Ref<Box>& over) {
+                       const Placement& placed = over->placement();
+                       return placed.rect.contains(middle) && placed.clip.contains(middle) &&
+                              over->opaque();
+                     });
 }
 
 void write(const std::string& path) {
   const float height = Screen::size().y;
   std::string lines = fmt::format("time {:.3f}\n", Clock::now());
   if (const Ref<Camera> camera = Camera::main()) {
-    if (const std::optional<Vec2> seen = horizon(*camera, height)) {
-      lines += fmt::format("horizon {:.1f} {:.0f}\n", seen->x, seen->y);
+    const auto seen = horizon(*camera, height);
+    if (const auto* line = std::get_if<Vec2>(&seen)) {
+      lines += fmt::format("horizon {:.1f} {:.0f}\n", line->x, line->y);
+    } else {
+      lines += fmt::format("only {}\n", std::get<std::string_view>(seen));
     }
+    const std::vector<Ref<HeightFieldCollider>> lands = Scene::all<HeightFieldCollider>();
     for (const Ref<SeenLine> line : Scene::all<SeenLine>()) {
-      if (const auto ends = drawn(*camera, *line, height)) {
+      if (const auto ends = drawn(*camera, *line, height, lands)) {
         lines += fmt::format("line {:.0f} {:.0f} {:.0f} {:.0f} {}\n", (*ends)[0].x, (*ends)[0].y,
                              (*ends)[1].x, (*ends)[1].y, oneLine(line->what));
       }
@@ -104,9 +159,12 @@ void write(const std::string& path) {
                          byte(label.color.b));
     if (label.marks) lines += fmt::format("mark {:.0f} {:.0f}\n", label.marks->x, label.marks->y);
   }
-  for (const Ref<Box> box : std::vector(Ui::layOut())) {
+  const std::vector<Ref<Box>> order = Ui::layOut();
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const Ref<Box> box = order[place];
     const Placement& placed = box->placement();
     if (placed.opacity <= 0 || !placed.clip.contains(placed.rect.center())) continue;
+    if (covered(order, place)) continue;
     const Vec2 middle = box->screenRect().center();
     if (const auto* text = dynamic_cast<const Text*>(box.get())) {
       const std::string caption = text->caption();

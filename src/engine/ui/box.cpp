@@ -196,6 +196,14 @@ void Box::place(Placement placement, std::vector<Ref<Box>>& order) {
 
 bool Box::paintsBackground() const { return fill.value_or(look().fill).a * placement_.opacity > 0; }
 
+bool Box::opaque() const {
+  constexpr float kSeenThrough = 0.9f;  // of full cover, below which the eye still reads a text
+  const Look& looks = look();
+  const float fillCover = fill.value_or(looks.fill).a;
+  const float fadeCover = fill || !looks.fade ? fillCover : std::min(fillCover, looks.fade->a);
+  return fadeCover * placement_.opacity >= kSeenThrough;
+}
+
 bool Box::stopsPointer() const {
   if (placement_.opacity <= 0 && !placement_.interactive) return false;
   if (solid) return *solid;

@@ -82,6 +82,8 @@ class Box : public Component {
   bool stopsPointer() const;
   /// Whether it paints a background of its own.
   bool paintsBackground() const;
+  /// Whether its background lets nothing that lies behind it show through.
+  bool opaque() const;
   virtual void draw(Painter& painter);
 
  protected:

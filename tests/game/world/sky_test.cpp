@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/veil.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/world/sky/env_color_controller.h"
@@ -124,6 +125,31 @@ TEST(Water, FloatsBodiesAndFollowsTheCameraAtSeaLevelThroughAnOriginShift) {
   Scene::runFor(10);
   EXPECT_TRUE(isNear(sea.position(), {0, -900, 0}));
   EXPECT_NEAR(raft.position().y, -900, 0.05f);
+}
+
+/// A cloud hides what lies behind it from the eye, and only where it is: under the cloud base the
+/// air is clear, a climb through the layer passes some clouds and misses others, and with the
+/// clouds switched off nothing is hidden.
+TEST(Clouds, HideWhatLiesBehindThemAndOnlyWhileTheyAreDrawn) {
+  Object& clouds = spawnYaml("CloudField: {cover: 0.6, base: 1400}");
+  int belowHidden = 0, throughHidden = 0;
+  std::optional<std::pair<Vec3, Vec3>> hidden;
+  constexpr int kPlaces = 60;
+  for (int i = 0; i < kPlaces; ++i) {
+    const Vec3 place(800.f * static_cast<float>(i), 0, 1300.f * static_cast<float>(i % 7));
+    belowHidden += Veil::anyHides(place + kUp * 100.f, place + kUp * 1200.f);
+    const Vec3 eye = place + kUp * 100.f, point = place + kUp * 4000.f;
+    if (Veil::anyHides(eye, point)) {
+      ++throughHidden;
+      hidden = {eye, point};
+    }
+  }
+  EXPECT_EQ(belowHidden, 0) << "clouds hide the clear air under their base";
+  EXPECT_GT(throughHidden, 0) << "no climb through the layer meets a cloud";
+  EXPECT_LT(throughHidden, kPlaces) << "every climb through a broken layer meets a cloud";
+  ASSERT_TRUE(hidden);
+  clouds.setActive(false);
+  EXPECT_FALSE(Veil::anyHides(hidden->first, hidden->second)) << "clouds not drawn still hide";
 }
 
 }  // namespace

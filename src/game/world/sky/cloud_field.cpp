@@ -16,6 +16,14 @@ constexpr float kReach = 42000;   // m
 constexpr float kNear = 5000;     // m; nearer clouds are sorted among smoke and tracers
 constexpr int kPuffs = 30;
 constexpr int kFewestPuffs = 6;
+constexpr float kDenseCore = 0.6f;  // of a puff's radius, through which nothing shows
+
+/// How near the line from a to b passes to the point.
+float missBy(Vec3 a, Vec3 b, Vec3 point) {
+  const Vec3 along = b - a;
+  const float share = clamp01(dot(point - a, along) / std::max(dot(along, along), 1e-6f));
+  return distance(a + share * along, point);
+}
 
 /// Four puffs, two by two. Red and green are the normal of the billows.
 Color puffAt(Vec2 uv) {
@@ -50,12 +58,14 @@ std::shared_ptr<Material> CloudField::plainMaterial() const {
 void CloudField::onEnable() {
   Renderer::onEnable();
   scatter();
+  veil_.emplace([this](Vec3 eye, Vec3 point) { return hides(eye, point); });
   Material::global().setTexture("_CloudShadows", shadows());
   Material::global().setNumber("_CloudBase", base);
 }
 
 void CloudField::onDisable() {
   Renderer::onDisable();
+  veil_.reset();
   Material::global().setTexture("_CloudShadows", nullptr);
 }
 
@@ -139,6 +149,29 @@ void CloudField::submit(DrawList& list) {
     if (away < kNear) list.addScratch(*material);
   }
   list.addScratch(distantMaterial_);
+}
+
+/// Whether a cloud's dense heart lies between the eye and the point. Puffs the eye is close to
+/// are drawn faint, and far clouds fade out, as in addPuffs.
+bool CloudField::hides(Vec3 eye, Vec3 point) const {
+  const float reach = kReach * std::min(0.3f + 0.7f * RenderSettings::quality().detail, 1.f);
+  const int puffs =
+      std::max(kFewestPuffs, roundToInt(kPuffs * std::min(RenderSettings::quality().detail, 1.f)));
+  const Vec3 middle = (eye + point) / 2.f - object().position();
+  for (const Cloud& cloud : clouds_) {
+    // The copy of the pattern nearest the line.
+    const Vec3 copies = horizontal(glm::round((middle - cloud.center) / kPeriod)) * kPeriod;
+    const Vec3 center = object().position() + cloud.center + copies;
+    if (distance(center, eye) > 0.85f * reach) continue;
+    if (missBy(eye, point, center + kUp * (cloud.height / 2)) > 1.5f * cloud.radius) continue;
+    for (int i = 0; i < std::min(puffs, static_cast<int>(cloud.puffs.size())); ++i) {
+      const Puff& puff = cloud.puffs[i];
+      const Vec3 heart = center + puff.offset;
+      if (distance(heart, eye) < 1.1f * puff.radius) continue;
+      if (missBy(eye, point, heart) < kDenseCore * puff.radius) return true;
+    }
+  }
+  return false;
 }
 
 // A vertex carries the way that its part of the cloud faces and, as its red, how high it lies.

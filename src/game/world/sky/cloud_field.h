@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
+#include "engine/render/veil.h"
 #include "game/world/sky/day_night_color.h"
 
 namespace skyrend {
@@ -36,8 +37,10 @@ class CloudField final : public Renderer {
   void scatter();
   std::shared_ptr<Texture> shadows() const;
   static void addPuffs(DrawList& list, const Cloud& cloud, Vec3 center, float opacity);
+  bool hides(Vec3 eye, Vec3 point) const;
 
   std::vector<Cloud> clouds_;
+  std::optional<Veil> veil_;  ///< held while the clouds are drawn
   Material distantMaterial_;
 };
 
