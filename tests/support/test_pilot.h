@@ -102,7 +102,11 @@ class TestPilot final : public Component {
   void approach();
   void taxi();
   void steerOnGround(float heading);
-  void turnTo(float heading, float steepestBank);
+  /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
+  void turnTo(float heading, float steepestBank, float from);
+  /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
+  /// it off the instruments; precise hands know the track.
+  float readHeading() const;
   void bankTo(float degrees);
   /// Of the aileron, for each degree of bank to go.
   float rollGain() const;
