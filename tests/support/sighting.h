@@ -11,8 +11,8 @@ namespace skyrend {
 /// draws of it: where it lies from its picture's place in the view; how far off from its marker's
 /// range label or, near, from its size, a few hundredths off; which way it heads from which way
 /// its picture points, a few degrees off; and how fast and which way it goes from how its place
-/// moved over the last second and a half, as the range label falls and the picture crosses the
-/// view. His errors wander over seconds, not from one look to the next.
+/// moved over the last moments (see `Judging`), as the range label falls and the picture crosses
+/// the view. His errors wander over seconds, not from one look to the next.
 ///
 ///     sighting.look(Clock::precise(), enemy, eye, velocity);
 ///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
