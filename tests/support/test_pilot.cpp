@@ -118,12 +118,6 @@ bool TestPilot::onGround() const {
 
 float TestPilot::track() const { return headingOf(state_->vFuseGndSpeed); }
 
-float TestPilot::readHeading() const {
-  // The compass and the heading readout show where the nose points; how the wind or a slip
-  // carries him off that he cannot read there.
-  return clumsy_ ? object().euler().y : track();
-}
-
 float TestPilot::equivalentSpeed() const {
   return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
 }
@@ -175,7 +169,7 @@ void TestPilot::flyCourse() {
   // What speed there is to spare may be spent on turning and climbing.
   const float spare = equivalentSpeed() / now.stallSpeed - kSafeSpeed;
   if (course_.heading) {
-    turnTo(*course_.heading, clamp(20 + 60 * spare, 10, 50), readHeading());
+    turnTo(*course_.heading, clamp(20 + 60 * spare, 10, 50));
   } else {
     bankTo(course_.bank.value_or(0));
   }
@@ -422,8 +416,7 @@ void TestPilot::approach() {
   constexpr float kAcross = 30;       // degrees: crossing it more steeply, he is still turning in
   const float crossing = deltaAngle(runway, track());
   const float drift = clumsy_ ? (crossing + off) * clamp01(1 - std::abs(crossing) / kAcross) : 0;
-  // The runway in front of him shows him which way he goes over the ground.
-  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25), track());
+  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25));
   keepSpeed(kApproachSpeed * now.stallSpeed);
   // He closes the throttle as he flares, or he floats far down the runway.
   if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
@@ -456,8 +449,8 @@ void TestPilot::steerOnGround(float heading) {
   stick_.rudder = deltaAngle(object().euler().y, heading) * 0.05f - state_->vFuseAngular.y;
 }
 
-void TestPilot::turnTo(float heading, float steepestBank, float from) {
-  const float wanted = deltaAngle(from, heading) * state_->fwdAirspeed / 50;
+void TestPilot::turnTo(float heading, float steepestBank) {
+  const float wanted = deltaAngle(track(), heading) * state_->fwdAirspeed / 50;
   bankTo(clamp(wanted, -steepestBank, steepestBank));
 }
 

@@ -102,11 +102,7 @@ class TestPilot final : public Component {
   void approach();
   void taxi();
   void steerOnGround(float heading);
-  /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
-  void turnTo(float heading, float steepestBank, float from);
-  /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
-  /// it off the instruments; precise hands know the track.
-  float readHeading() const;
+  void turnTo(float heading, float steepestBank);
   void bankTo(float degrees);
   /// Of the aileron, for each degree of bank to go.
   float rollGain() const;
