@@ -7,12 +7,14 @@
 #include "game/combat/stores/sim_bomb.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
 #include "game/combat/turrets/playable_gunner_manager.h"
+#include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/training/guidance.h"
 #include "soak/soak.h"
 #include "support/newcomer.h"
+#include "support/sighting.h"
 #include "support/trigger_finger.h"
 
 namespace skyrend {
@@ -340,10 +342,12 @@ TEST(Journey, TrainingAerialGunnery) {
 
 /// A newcomer in the top turret: the keys pressed late, for human lengths of time, and the aim
 /// judged a few degrees off, the lead a good part too much or too little and the range by a fifth,
-/// until his tracers show him where it goes; his finger answers what he saw a reaction time ago. He
-/// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
-/// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes.
+/// until his tracers show him where it goes; his finger answers what he saw a reaction time ago.
+/// The fighter's range and motion he knows only by how its picture lay and moved over the last
+/// moments, as he sees it from the turret. He keeps the guns moving with a crossing fighter as his
+/// eye follows it. Only the top turret reaches the fighters where they attack, so the kills are
+/// his, and a practice target comes down under few enough of his hits that the four are down within
+/// seven and a half minutes.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -365,6 +369,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Vec2 error;
   float leadError = 0, rangeError = 0;
   TriggerFinger finger;
+  Sighting sighting(static_cast<std::uint32_t>(soakSeed()));
   bool firing = false;
   std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
   // His eye follows a crossing fighter's drift over the Hudson, and his hand keeps the guns moving
@@ -403,12 +408,18 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       leadError *= fading;
     }
     lastStep = now;
-    if (!enemy) return hands.move({.throttle = 0.8f});
-    const Vec3 toEnemy = enemy->position() - guns.position();
-    const Vec3 trueLead =
-        interceptPoint(guns.position(), hudson->get<Body>()->velocity, *enemy->get<Body>()) -
-        guns.position();
-    const Vec3 lead = toEnemy + (trueLead - toEnemy) * (1 + leadError);
+    if (!enemy) {
+      sighting.forget();
+      return hands.move({.throttle = 0.8f});
+    }
+    // Its range and its motion he knows by what he has seen of it from the turret; until he can
+    // tell how it moves, he aims at it as it stands.
+    const Vec3 ownVelocity = hudson->get<Body>()->velocity;
+    sighting.look(Clock::precise(), *enemy, guns.position(), ownVelocity);
+    const Vec3 toEnemy = sighting.position() - guns.position();
+    const Vec3 closing = sighting.velocity().value_or(ownVelocity) - ownVelocity;
+    const Vec3 fullLead = toEnemy + closing * (length(toEnemy) / Global::bulletVelocity);
+    const Vec3 lead = toEnemy + (fullLead - toEnemy) * (1 + leadError);
     const Vec3 way = guns.directionToLocal(lead);
     const float right = atan2Deg(way.x, way.z) + error.x;
     const float up = atan2Deg(way.y, length(Vec2(way.x, way.z))) + error.y;

@@ -3,13 +3,10 @@
 namespace skyrend {
 namespace {
 
-constexpr double kJudgedOver = 0.75;  // s of looks from which he judges its motion
-constexpr double kLeastSpan = 0.3;    // s: over less, he cannot yet tell how it moves
 // s over which an error goes from one draw to the next. A misjudged range that changed faster
 // would show him the enemy speeding up and slowing down, and turning where it flies straight.
 constexpr double kWanders = 8;
-constexpr float kRangeError = 0.05f;  // of the range, typically
-constexpr float kHeadingError = 3;    // degrees, typically
+constexpr float kHeadingError = 3;  // degrees, typically
 
 }  // namespace
 
@@ -33,9 +30,10 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   travelled_ =
       seen_.empty() ? Vec3() : travelled_ + velocity * static_cast<float>(now - seen_.back().at);
   eye_ = eye;
-  const Vec3 way = (aircraft.position() - eye) * (1 + rangeError_.at(now, kRangeError, luck_));
+  const Vec3 way =
+      (aircraft.position() - eye) * (1 + rangeError_.at(now, judging_.rangeError, luck_));
   seen_.push_back({now, way, travelled_ + way});
-  while (seen_.size() > 1 && now - seen_[1].at >= kJudgedOver) seen_.pop_front();
+  while (seen_.size() > 1 && now - seen_[1].at >= judging_.over) seen_.pop_front();
   pointing_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * aircraft.forward();
 }
 
@@ -54,7 +52,7 @@ Vec3 Sighting::course() const {
 }
 
 std::optional<std::pair<const Sighting::Seen*, const Sighting::Seen*>> Sighting::span() const {
-  if (seen_.empty() || seen_.back().at - seen_.front().at < kLeastSpan) return std::nullopt;
+  if (seen_.empty() || seen_.back().at - seen_.front().at < judging_.least) return std::nullopt;
   return std::pair(&seen_.front(), &seen_.back());
 }
 

@@ -11,14 +11,22 @@ namespace skyrend {
 /// draws of it: where it lies from its picture's place in the view; how far off from its marker's
 /// range label or, near, from its size, a few hundredths off; which way it heads from which way
 /// its picture points, a few degrees off; and how fast and which way it goes from how its place
-/// moved over the last second and a half, as the range label falls and the picture crosses the
-/// view. His errors wander over seconds, not from one look to the next.
+/// moved over the last moments (see `Judging`), as the range label falls and the picture crosses
+/// the view. His errors wander over seconds, not from one look to the next.
 ///
 ///     sighting.look(Clock::precise(), enemy, eye, velocity);
 ///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
+/// How a pilot judges what he watches.
+struct Judging {
+  double over = 0.75;        ///< s of looks from which he judges its motion
+  double least = 0.3;        ///< s: over less, he cannot yet tell how it moves
+  float rangeError = 0.05f;  ///< of the range, typically
+};
+
 class Sighting {
  public:
-  explicit Sighting(std::uint32_t seed = 1) : luck_(seed) {}
+  explicit Sighting(std::uint32_t seed = 1, Judging judging = {})
+      : luck_(seed), judging_(judging) {}
 
   /// Takes a look, at `now` s of game time, from where his eye is and as he flies at `velocity`
   /// m/s. Another aircraft than the last one is seen afresh.
@@ -63,6 +71,7 @@ class Sighting {
   std::optional<std::pair<const Seen*, const Seen*>> span() const;
 
   std::mt19937 luck_;
+  Judging judging_;
   const Object* aircraft_ = nullptr;
   std::deque<Seen> seen_;  ///< oldest first
   Vec3 eye_;

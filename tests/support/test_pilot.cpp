@@ -22,6 +22,10 @@ constexpr float kSafeSpeed = 1.5f;
 constexpr float kApproachSpeed = 1.35f;
 
 constexpr float kGlideSlope = 4;  // degrees
+// A ship's motion he reads from how its deck moves against the sea and its wake over some
+// seconds. Where it lies he sees closely, how far off only by its size; but it steams a steady
+// course, so that a long look averages his misjudged range out.
+constexpr Judging kReadsTheDeck{.over = 5, .least = 2, .rangeError = 0.03f};
 /// Degrees off the nose within which a person settles into the turn of the enemy he follows.
 constexpr float kSettleCone = 30;
 
@@ -40,6 +44,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.clumsy_ = hands == Hands::Kind::Clumsy || hands == Hands::Kind::Mouse;
   pilot.luck_.seed(seed);
   pilot.sighting_ = Sighting(seed);
+  pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
   pilot.control_ = aircraft.getBelow<SimAircraftControl>();
   return pilot;
@@ -92,6 +97,7 @@ void TestPilot::land(Ref<Object> spot) {
   task_ = Task::Land;
   target_ = spot;
   touchedDown_ = false;
+  deck_.forget();
 }
 
 void TestPilot::taxiTo(Ref<Object> spot) {
@@ -417,8 +423,12 @@ void TestPilot::approach() {
   // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
   const Ref<Body> deck = target_->getAbove<Body>();
-  const float closing =
-      length(horizontal(state_->vFuseGndSpeed - (deck ? deck->velocity : Vec3())));
+  Vec3 deckVelocity = deck ? deck->velocity : Vec3();
+  if (clumsy_ && deck) {
+    deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
+    deckVelocity = deck_.velocity().value_or(Vec3());
+  }
+  const float closing = length(horizontal(state_->vFuseGndSpeed - deckVelocity));
   const float slope = tanDeg(kGlideSlope);
   const float tooHigh = place.y + place.z * slope;
   const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);

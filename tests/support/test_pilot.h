@@ -129,6 +129,7 @@ class TestPilot final : public Component {
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   Ref<Object> watched_;
   Sighting sighting_;
+  Sighting deck_;  ///< of the ship on which he lands
   bool clumsy_ = false;
   std::mt19937 luck_;
   float misjudged_ = 0;  ///< degrees
