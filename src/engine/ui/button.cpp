@@ -3,9 +3,20 @@
 #include "engine/core.h"
 
 namespace skyrend {
+namespace {
+
+std::vector<Button*> runningButtons;
+
+}  // namespace
 
 COMPONENT(Control, BASE(Text));
 COMPONENT(Button, BASE(Control), FIELDS(onClick, selected));
+
+std::span<Button* const> Button::all() { return runningButtons; }
+
+void Button::onEnable() { runningButtons.push_back(this); }
+
+void Button::onDisable() { std::erase(runningButtons, this); }
 
 const Look& Control::look() const {
   using State = Style::State;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 
@@ -34,8 +36,13 @@ class Button final : public Control {
   Binding onClick;
   bool selected = false;  ///< marks it as the chosen one of a list
 
+  /// Those that are running, in no particular order.
+  static std::span<Button* const> all();
+
  private:
   std::string_view defaultStyle() const override { return "button"; }
+  void onEnable() override;
+  void onDisable() override;
   bool lit() const override { return selected; }
   void onClicked() override { onClick(); }
 };

@@ -11,6 +11,8 @@ constexpr float kKnob = 22;
 constexpr float kGroove = 6;
 constexpr float kNaturalLength = 180;
 
+std::vector<Slider*> runningSliders;
+
 Rect around(Vec2 from, Vec2 to, float thickness) {
   const Vec2 corner = glm::min(from, to) - thickness / 2;
   const Vec2 size = glm::abs(to - from) + thickness;
@@ -22,6 +24,12 @@ Rect around(Vec2 from, Vec2 to, float thickness) {
 COMPONENT(Slider, BASE(Control), FIELDS(value, min, max, whole, vertical, onChange),
           CALLED(setValue));
 COMPONENT(Bar, BASE(Box), FIELDS(value));
+
+std::span<Slider* const> Slider::all() { return runningSliders; }
+
+void Slider::onEnable() { runningSliders.push_back(this); }
+
+void Slider::onDisable() { std::erase(runningSliders, this); }
 
 void Slider::setValue(float wanted) {
   const float allowed = clamp(whole ? roundEven(wanted) : wanted, min, max);

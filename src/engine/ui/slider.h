@@ -15,11 +15,15 @@ class Slider final : public Control {
 
   /// Clamps, and reports a real change.
   void setValue(float wanted);
+  /// Those that are running, in no particular order.
+  static std::span<Slider* const> all();
 
   void draw(Painter& painter) override;
 
  private:
   std::string_view defaultStyle() const override { return "slider"; }
+  void onEnable() override;
+  void onDisable() override;
   float contentWidth() override;
   float contentHeight(float innerWidth) override;
   void onPointerPress(const Pointer& pointer) override;

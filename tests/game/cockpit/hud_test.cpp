@@ -60,11 +60,24 @@ TEST(Hud, LabelsKeepOffTheControlsAndOffEachOther) {
   Scene::runFor(9);
   EXPECT_EQ(labels(), "1.5 km|1.0 km||");  // names of the first and the last
 
-  spawnYaml(
-      "{Canvas: {order: 10}, children: [{Button: {anchor: Center, width: 300, height: 300}}]}");
-  Scene::runFor(2);
-  EXPECT_FALSE(contains(labels(), "1.5 km")) << "a label lay on a button";
-  EXPECT_TRUE(contains(labels(), "1.0 km"));
+  for (const std::string control : {"Button", "Slider"}) {
+    SCOPED_TRACE(control);
+    Object& panel = spawnYaml("{Canvas: {order: 10}, children: [{" + control +
+                              ": {anchor: Center, width: 300, height: 300}}]}");
+    Scene::runFor(2);
+    EXPECT_FALSE(contains(labels(), "1.5 km")) << "a label lay on a control";
+    EXPECT_TRUE(contains(labels(), "1.0 km"));
+
+    panel.setActive(false);
+    Scene::runFor(1);
+    EXPECT_TRUE(contains(labels(), "1.5 km")) << "a hidden control kept a label away";
+    panel.setActive(true);
+    Scene::runFor(1);
+    EXPECT_FALSE(contains(labels(), "1.5 km")) << "a label lay on a control shown again";
+    panel.destroy();
+    Scene::runFor(1);
+    EXPECT_TRUE(contains(labels(), "1.5 km")) << "a destroyed control kept a label away";
+  }
 }
 
 TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {

@@ -25,12 +25,11 @@ bool overlap(const Rect& a, const Rect& b) {
   return glm::all(glm::lessThan(glm::abs(a.center() - b.center()), (a.size() + b.size()) / 2.f));
 }
 
-/// Labels keep off them, so that a control stays readable and a tap reaches it.
-std::vector<Rect> controlsOnScreen() {
-  std::vector<Rect> rects;
-  for (const auto button : Scene::all<Button>()) rects.push_back(button->screenRect());
-  for (const auto slider : Scene::all<Slider>()) rects.push_back(slider->screenRect());
-  return rects;
+/// Labels keep off them, so that a control stays readable and a tap reaches it. Only those that
+/// run are drawn; the lists hold no others, for a battle keeps hundreds in hidden panels.
+void takeControlsOnScreen(std::vector<Rect>& rects) {
+  for (const Button* button : Button::all()) rects.push_back(button->screenRect());
+  for (const Slider* slider : Slider::all()) rects.push_back(slider->screenRect());
 }
 
 std::string nameOrHealth(const Object& unit) {
@@ -87,8 +86,7 @@ bool HUDDisplayUI::label(HUDItem_controller& item, Ref<Object> unit) {
   const Vec2 corner =
       (place + 0.5f) * Screen::size() + Vec2(-size.x / 2, rise * Canvas::pixelsPerUnit());
   const Rect room{corner.x, corner.y, size.x, size.y};
-  if (!std::exchange(controlsTaken_, true))
-    std::ranges::copy(controlsOnScreen(), back_inserter(taken_));
+  if (!std::exchange(controlsTaken_, true)) takeControlsOnScreen(taken_);
   if (std::ranges::any_of(taken_, [&](const Rect& other) { return overlap(room, other); })) {
     return false;
   }
