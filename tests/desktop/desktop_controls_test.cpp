@@ -83,6 +83,17 @@ TEST(DesktopControls, AKeyPressesOnlyWhatAFingerCouldAndAlwaysLetsGo) {
   EXPECT_EQ(log.take(), "TouchHold tapFire, TouchRelease tapFire");
 }
 
+TEST(DesktopControls, HoldingTheAirBrakeKeyDropsNoStores) {
+  // X is read as it is held, for the air brake and a tank's brake; the stores go on a key of their
+  // own, or a pilot who slows for a dive would let his bombs go as he lets the brake in.
+  TouchLog& log = takeControls();
+  Panel::find()->EnableTapJettison(true);
+  strike("X", 1);
+  EXPECT_EQ(log.take(), "");
+  strike("Delete");
+  EXPECT_EQ(log.take(), "TouchTap tapJettison");
+}
+
 TEST(DesktopControls, InAVehicleTheLettersDriveAndTheArrowsAim) {
   takeControls(Mode::VEHICLE);
   hold("W", 0);

@@ -9,6 +9,7 @@
 #include "engine/ui/theme.h"
 #include "game/ai/spawning/ai_unit_lib.h"
 #include "game/cockpit/hud/stat_text_manager.h"
+#include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/profile/global_pilot_profile.h"
@@ -70,6 +71,14 @@ TEST(Journey, APlayerWhoseVehicleIsLostIsShownHowToGoOn) {
   EXPECT_TRUE(Driver::shows("You crashed.")) << Driver::object("Reason").get<Text>()->text;
   battle.run("key Up up\ntap Respawn\nwait 1\nexpect-text \"Respawn In\"");
   EXPECT_FALSE(Driver::shows(prompt));
+
+  battle.awaitControls();
+  battle.wait(Global::spawnGraceDamageTime + 1);
+  const Object& aircraft = Battle::player();
+  const float health = aircraft.get<SimDamagablePart>()->health_total;
+  aircraft.findDescendant("LeftWingHull")->sendUp("Damage", Vec2(2 * health, kAxis));
+  awaitPrompt(30);
+  EXPECT_TRUE(Driver::shows("You were shot down.")) << Driver::object("Reason").get<Text>()->text;
 }
 
 TEST(Journey, TheBattlesAdviceStandsBackWhileThePilotIsOutOfTheFight) {

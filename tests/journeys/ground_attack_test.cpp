@@ -170,7 +170,7 @@ TEST(Journey, Rearm) {
   // A sortie: the bombs go into the sea, a burst into the air, and something holes a wing.
   pilot.takeOff({.height = pilot.state().altitude + 300, .heading = heading});
   battle.waitUntil([&] { return pilot.state().altitudeAGL > 250; }, 150, "it did not take off");
-  battle.run("key X\nkey Space down\nwait 2\nkey Space up");
+  battle.run("key Delete\nkey Space down\nwait 2\nkey Space up");
   aircraft.findDescendant("LeftWingHull")->sendUp("Damage", Vec2(0.2f * unit.health_total, kAxis));
   battle.run("expect-text 80% within 2");
   EXPECT_TRUE(aircraft.allBelow<SimBomb>().empty());
