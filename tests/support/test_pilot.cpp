@@ -387,7 +387,14 @@ void TestPilot::approach() {
   constexpr float kFlareHeight = 12;  // m
   const SimAircraft& now = *state_;
   const float runway = target_->euler().y;
-  const Vec3 place = target_->directionToLocal(object().position() - target_->position());
+  // A spot on a ship's deck he sees as he sees an aircraft: which way it lies closely, how far off
+  // only roughly, by the ship's size.
+  const Ref<Body> deck = target_->getAbove<Body>();
+  if (clumsy_ && deck) {
+    deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
+  }
+  const Vec3 spot = clumsy_ && deck ? deck_.position() : target_->position();
+  const Vec3 place = target_->directionToLocal(object().position() - spot);
   touchedDown_ = touchedDown_ || onGround();
   if (touchedDown_) {
     stick_.throttle = stick_.elevator = 0;
@@ -422,12 +429,8 @@ void TestPilot::approach() {
   if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
   // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
-  const Ref<Body> deck = target_->getAbove<Body>();
   Vec3 deckVelocity = deck ? deck->velocity : Vec3();
-  if (clumsy_ && deck) {
-    deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
-    deckVelocity = deck_.velocity().value_or(Vec3());
-  }
+  if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
   const float closing = length(horizontal(state_->vFuseGndSpeed - deckVelocity));
   const float slope = tanDeg(kGlideSlope);
   const float tooHigh = place.y + place.z * slope;
