@@ -118,6 +118,12 @@ bool TestPilot::onGround() const {
 
 float TestPilot::track() const { return headingOf(state_->vFuseGndSpeed); }
 
+float TestPilot::readHeading() const {
+  // The compass and the heading readout show where the nose points, and he reads them a degree or
+  // two off; how a slip or the wind carries him off that he cannot read there.
+  return clumsy_ ? object().euler().y + misread_ : track();
+}
+
 float TestPilot::equivalentSpeed() const {
   return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
 }
@@ -125,6 +131,7 @@ float TestPilot::equivalentSpeed() const {
 void TestPilot::onStep() {
   constexpr float kJudgedFor = 4;      // s
   constexpr float kMisjudged = 3;      // degrees, typically
+  constexpr float kMisread = 1.5f;     // degrees, typically: of a readout or a card
   constexpr float kWalksThemOnIn = 1;  // s
   const std::int64_t now = Clock::stepCount();
   const bool seesTracers =
@@ -135,6 +142,7 @@ void TestPilot::onStep() {
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   } else if (clumsy_ && now >= judgedAt_) {
     misjudged_ = std::normal_distribution<float>(0, kMisjudged)(luck_);
+    misread_ = std::normal_distribution<float>(0, kMisread)(luck_);
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   }
   const float speed = length(state_->vFuseAirSpeed);
@@ -169,7 +177,7 @@ void TestPilot::flyCourse() {
   // What speed there is to spare may be spent on turning and climbing.
   const float spare = equivalentSpeed() / now.stallSpeed - kSafeSpeed;
   if (course_.heading) {
-    turnTo(*course_.heading, clamp(20 + 60 * spare, 10, 50));
+    turnTo(*course_.heading, clamp(20 + 60 * spare, 10, 50), readHeading());
   } else {
     bankTo(course_.bank.value_or(0));
   }
@@ -423,7 +431,8 @@ void TestPilot::approach() {
   constexpr float kAcross = 30;       // degrees: crossing it more steeply, he is still turning in
   const float crossing = deltaAngle(runway, track());
   const float drift = clumsy_ ? (crossing + off) * clamp01(1 - std::abs(crossing) / kAcross) : 0;
-  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25));
+  // The runway in front of him shows him which way he goes over the ground.
+  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25), track());
   keepSpeed(kApproachSpeed * now.stallSpeed);
   // He closes the throttle as he flares, or he floats far down the runway.
   if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
@@ -452,8 +461,8 @@ void TestPilot::steerOnGround(float heading) {
   stick_.rudder = deltaAngle(object().euler().y, heading) * 0.05f - state_->vFuseAngular.y;
 }
 
-void TestPilot::turnTo(float heading, float steepestBank) {
-  const float wanted = deltaAngle(track(), heading) * state_->fwdAirspeed / 50;
+void TestPilot::turnTo(float heading, float steepestBank, float from) {
+  const float wanted = deltaAngle(from, heading) * state_->fwdAirspeed / 50;
   bankTo(clamp(wanted, -steepestBank, steepestBank));
 }
 

@@ -102,7 +102,11 @@ class TestPilot final : public Component {
   void approach();
   void taxi();
   void steerOnGround(float heading);
-  void turnTo(float heading, float steepestBank);
+  /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
+  void turnTo(float heading, float steepestBank, float from);
+  /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
+  /// it off the instruments; precise hands know the track.
+  float readHeading() const;
   void bankTo(float degrees);
   /// Of the aileron, for each degree of bank to go.
   float rollGain() const;
@@ -133,6 +137,7 @@ class TestPilot final : public Component {
   bool clumsy_ = false;
   std::mt19937 luck_;
   float misjudged_ = 0;  ///< degrees
+  float misread_ = 0;    ///< degrees that he misreads the heading by
   float meantBank_ = 0;  ///< degrees to the right: the bank he last set out to hold
   std::int64_t judgedAt_ = 0;
   const Object* judged_ = nullptr;           ///< whose turn he reads
