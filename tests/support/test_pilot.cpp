@@ -43,6 +43,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.hands_ = Hands(hands, seed);
   pilot.clumsy_ = hands == Hands::Kind::Clumsy || hands == Hands::Kind::Mouse;
   pilot.luck_.seed(seed);
+  pilot.eye_.seed(seed + 2);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
@@ -132,6 +133,7 @@ void TestPilot::onStep() {
   constexpr float kJudgedFor = 4;      // s
   constexpr float kMisjudged = 3;      // degrees, typically
   constexpr float kMisread = 1.5f;     // degrees, typically: of a readout or a card
+  constexpr float kEyeSettles = 1;     // s over which he comes to misjudge the horizon otherwise
   constexpr float kWalksThemOnIn = 1;  // s
   const std::int64_t now = Clock::stepCount();
   const bool seesTracers =
@@ -143,11 +145,13 @@ void TestPilot::onStep() {
   } else if (clumsy_ && now >= judgedAt_) {
     misjudged_ = std::normal_distribution<float>(0, kMisjudged)(luck_);
     misread_ = std::normal_distribution<float>(0, kMisread)(luck_);
+    misreadPitchTo_ = std::normal_distribution<float>(0, kMisread)(eye_);
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   }
   const float speed = length(state_->vFuseAirSpeed);
   acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
   feelLoad();
+  misreadPitch_ += (misreadPitchTo_ - misreadPitch_) * (kDt / kEyeSettles);
   if (watched_) {
     sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
   } else if (sighting_.aircraft()) {
@@ -270,7 +274,7 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * state_->fwdAirspeed;
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alphaNow = watching ? feltAlpha() : state_->alphaProbe->alpha;
+  const float alphaNow = watching ? feltAlpha() : judgedAlpha();
   const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
 }
@@ -315,6 +319,23 @@ void TestPilot::feelLoad() {
 }
 
 float TestPilot::feltAlpha() const { return kZeroLiftAlpha + feltLoad_ * degreesPerG(); }
+
+float TestPilot::attitudeAlpha() const {
+  // The horizon shows him where the nose stands, and the climb and speed dials the way he goes.
+  const SimAircraft& now = *state_;
+  const float speed = std::max(now.fwdAirspeed, 1.f);
+  const float climb = clamp(now.verticalSpeed, -speed, speed);
+  const float path = atan2Deg(climb, std::sqrt(square(speed) - square(climb)));
+  return (now.pitchAngle + misreadPitch_ - path) / cosDeg(now.bankAngle);
+}
+
+float TestPilot::judgedAlpha() const {
+  if (!clumsy_) return state_->alphaProbe->alpha;
+  // In a bank the horizon tells him less and less of the pull, and the seat more.
+  constexpr float kByHorizon = 30, kBySeat = 60;  // degrees of bank
+  const float bank = std::abs(state_->bankAngle);
+  return blend(attitudeAlpha(), feltAlpha(), (bank - kByHorizon) / (kBySeat - kByHorizon));
+}
 
 void TestPilot::followTurn(Vec3 point) {
   // He turns as the enemy turns, and on top of that swings the sight onto the lead so that it
@@ -521,9 +542,10 @@ void TestPilot::pullTo(float alpha, float pitchRate) {
   using Law = SimAircraftControl;
   constexpr float kElevatorPerAlpha = 1.25f;
   const SimAirfoil& wing = *state_->alphaProbe;
-  // The hand holds the angle asked of it as the autopilot's does: held by the g that he feels in
-  // its place, a clumsy pilot won a fifth fewer of the instant dogfight's fights, and the heavy
-  // and torpedo bombers no longer landed.
+  // The hand holds the angle asked of it as the autopilot's does. Held by the angle that a clumsy
+  // pilot judges by the horizon and the g that he feels, the keys' taps rock it several degrees
+  // about what he asks, and his judgement lags and strays as much: the heavy bomber no longer
+  // landed, and most lessons were lost more often.
   const float error = alpha - wing.alpha;
   if (std::abs(stick_.elevator) < 1 || error * stick_.elevator > 0) {
     elevatorBias_ = clamp(elevatorBias_ + 2 * error * kDt, -15, 15);
