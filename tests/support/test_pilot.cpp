@@ -43,6 +43,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.hands_ = Hands(hands, seed);
   pilot.clumsy_ = hands == Hands::Kind::Clumsy || hands == Hands::Kind::Mouse;
   pilot.luck_.seed(seed);
+  pilot.eye_.seed(seed + 2);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
@@ -118,6 +119,12 @@ bool TestPilot::onGround() const {
 
 float TestPilot::track() const { return headingOf(state_->vFuseGndSpeed); }
 
+float TestPilot::readHeading() const {
+  // The compass and the heading readout show where the nose points, and he reads them a degree or
+  // two off; how a slip or the wind carries him off that he cannot read there.
+  return clumsy_ ? object().euler().y + misread_ : track();
+}
+
 float TestPilot::equivalentSpeed() const {
   return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
 }
@@ -125,6 +132,8 @@ float TestPilot::equivalentSpeed() const {
 void TestPilot::onStep() {
   constexpr float kJudgedFor = 4;      // s
   constexpr float kMisjudged = 3;      // degrees, typically
+  constexpr float kMisread = 1.5f;     // degrees, typically: of a readout or a card
+  constexpr float kEyeSettles = 1;     // s over which he comes to misjudge the horizon otherwise
   constexpr float kWalksThemOnIn = 1;  // s
   const std::int64_t now = Clock::stepCount();
   const bool seesTracers =
@@ -135,11 +144,14 @@ void TestPilot::onStep() {
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   } else if (clumsy_ && now >= judgedAt_) {
     misjudged_ = std::normal_distribution<float>(0, kMisjudged)(luck_);
+    misread_ = std::normal_distribution<float>(0, kMisread)(luck_);
+    misreadPitchTo_ = std::normal_distribution<float>(0, kMisread)(eye_);
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   }
   const float speed = length(state_->vFuseAirSpeed);
   acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
   feelLoad();
+  misreadPitch_ += (misreadPitchTo_ - misreadPitch_) * (kDt / kEyeSettles);
   if (watched_) {
     sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
   } else if (sighting_.aircraft()) {
@@ -169,7 +181,7 @@ void TestPilot::flyCourse() {
   // What speed there is to spare may be spent on turning and climbing.
   const float spare = equivalentSpeed() / now.stallSpeed - kSafeSpeed;
   if (course_.heading) {
-    turnTo(*course_.heading, clamp(20 + 60 * spare, 10, 50));
+    turnTo(*course_.heading, clamp(20 + 60 * spare, 10, 50), readHeading());
   } else {
     bankTo(course_.bank.value_or(0));
   }
@@ -262,7 +274,7 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * state_->fwdAirspeed;
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alphaNow = watching ? feltAlpha() : state_->alphaProbe->alpha;
+  const float alphaNow = watching ? feltAlpha() : judgedAlpha();
   const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
 }
@@ -307,6 +319,23 @@ void TestPilot::feelLoad() {
 }
 
 float TestPilot::feltAlpha() const { return kZeroLiftAlpha + feltLoad_ * degreesPerG(); }
+
+float TestPilot::attitudeAlpha() const {
+  // The horizon shows him where the nose stands, and the climb and speed dials the way he goes.
+  const SimAircraft& now = *state_;
+  const float speed = std::max(now.fwdAirspeed, 1.f);
+  const float climb = clamp(now.verticalSpeed, -speed, speed);
+  const float path = atan2Deg(climb, std::sqrt(square(speed) - square(climb)));
+  return (now.pitchAngle + misreadPitch_ - path) / cosDeg(now.bankAngle);
+}
+
+float TestPilot::judgedAlpha() const {
+  if (!clumsy_) return state_->alphaProbe->alpha;
+  // In a bank the horizon tells him less and less of the pull, and the seat more.
+  constexpr float kByHorizon = 30, kBySeat = 60;  // degrees of bank
+  const float bank = std::abs(state_->bankAngle);
+  return blend(attitudeAlpha(), feltAlpha(), (bank - kByHorizon) / (kBySeat - kByHorizon));
+}
 
 void TestPilot::followTurn(Vec3 point) {
   // He turns as the enemy turns, and on top of that swings the sight onto the lead so that it
@@ -387,7 +416,14 @@ void TestPilot::approach() {
   constexpr float kFlareHeight = 12;  // m
   const SimAircraft& now = *state_;
   const float runway = target_->euler().y;
-  const Vec3 place = target_->directionToLocal(object().position() - target_->position());
+  // A spot on a ship's deck he sees as he sees an aircraft: which way it lies closely, how far off
+  // only roughly, by the ship's size.
+  const Ref<Body> deck = target_->getAbove<Body>();
+  if (clumsy_ && deck) {
+    deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
+  }
+  const Vec3 spot = clumsy_ && deck ? deck_.position() : target_->position();
+  const Vec3 place = target_->directionToLocal(object().position() - spot);
   touchedDown_ = touchedDown_ || onGround();
   if (touchedDown_) {
     stick_.throttle = stick_.elevator = 0;
@@ -416,18 +452,15 @@ void TestPilot::approach() {
   constexpr float kAcross = 30;       // degrees: crossing it more steeply, he is still turning in
   const float crossing = deltaAngle(runway, track());
   const float drift = clumsy_ ? (crossing + off) * clamp01(1 - std::abs(crossing) / kAcross) : 0;
-  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25));
+  // The runway in front of him shows him which way he goes over the ground.
+  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25), track());
   keepSpeed(kApproachSpeed * now.stallSpeed);
   // He closes the throttle as he flares, or he floats far down the runway.
   if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
   // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
-  const Ref<Body> deck = target_->getAbove<Body>();
   Vec3 deckVelocity = deck ? deck->velocity : Vec3();
-  if (clumsy_ && deck) {
-    deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
-    deckVelocity = deck_.velocity().value_or(Vec3());
-  }
+  if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
   const float closing = length(horizontal(state_->vFuseGndSpeed - deckVelocity));
   const float slope = tanDeg(kGlideSlope);
   const float tooHigh = place.y + place.z * slope;
@@ -449,8 +482,8 @@ void TestPilot::steerOnGround(float heading) {
   stick_.rudder = deltaAngle(object().euler().y, heading) * 0.05f - state_->vFuseAngular.y;
 }
 
-void TestPilot::turnTo(float heading, float steepestBank) {
-  const float wanted = deltaAngle(track(), heading) * state_->fwdAirspeed / 50;
+void TestPilot::turnTo(float heading, float steepestBank, float from) {
+  const float wanted = deltaAngle(from, heading) * state_->fwdAirspeed / 50;
   bankTo(clamp(wanted, -steepestBank, steepestBank));
 }
 
@@ -509,9 +542,10 @@ void TestPilot::pullTo(float alpha, float pitchRate) {
   using Law = SimAircraftControl;
   constexpr float kElevatorPerAlpha = 1.25f;
   const SimAirfoil& wing = *state_->alphaProbe;
-  // The hand holds the angle asked of it as the autopilot's does: held by the g that he feels in
-  // its place, a clumsy pilot won a fifth fewer of the instant dogfight's fights, and the heavy
-  // and torpedo bombers no longer landed.
+  // The hand holds the angle asked of it as the autopilot's does. Held by the angle that a clumsy
+  // pilot judges by the horizon and the g that he feels, the keys' taps rock it several degrees
+  // about what he asks, and his judgement lags and strays as much: the heavy bomber no longer
+  // landed, and most lessons were lost more often.
   const float error = alpha - wing.alpha;
   if (std::abs(stick_.elevator) < 1 || error * stick_.elevator > 0) {
     elevatorBias_ = clamp(elevatorBias_ + 2 * error * kDt, -15, 15);

@@ -93,6 +93,12 @@ class TestPilot final : public Component {
   float judgedTurnRate() const;
   /// The angle of attack that the g he feels tells him of, by his reckoning of the wing.
   float feltAlpha() const;
+  /// Degrees of alpha that the horizon tells him of: how far the nose stands above the way he
+  /// goes, as he reads the two.
+  float attitudeAlpha() const;
+  /// The angle of attack, for which he has no gauge: by the horizon where the wings are about
+  /// level, by the g that he feels in a steep bank. Precise hands know it.
+  float judgedAlpha() const;
   /// Close behind it: turns as it turns, and brings the sight onto the lead.
   void followTurn(Vec3 point);
   /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
@@ -102,7 +108,11 @@ class TestPilot final : public Component {
   void approach();
   void taxi();
   void steerOnGround(float heading);
-  void turnTo(float heading, float steepestBank);
+  /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
+  void turnTo(float heading, float steepestBank, float from);
+  /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
+  /// it off the instruments; precise hands know the track.
+  float readHeading() const;
   void bankTo(float degrees);
   /// Of the aileron, for each degree of bank to go.
   float rollGain() const;
@@ -132,7 +142,10 @@ class TestPilot final : public Component {
   Sighting deck_;  ///< of the ship on which he lands
   bool clumsy_ = false;
   std::mt19937 luck_;
-  float misjudged_ = 0;  ///< degrees
+  std::mt19937 eye_;                             ///< how he misreads the horizon
+  float misjudged_ = 0;                          ///< degrees
+  float misread_ = 0;                            ///< degrees that he misreads the heading by
+  float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
   float meantBank_ = 0;  ///< degrees to the right: the bank he last set out to hold
   std::int64_t judgedAt_ = 0;
   const Object* judged_ = nullptr;           ///< whose turn he reads
