@@ -125,8 +125,9 @@ float FlightRecipe::levellingDihedral() const {
   // slip's roll barely tells: it needs more dihedral to come back towards level as a fighter does.
   constexpr float kFightersYawPerRoll = 3.7f;  // yaw over roll inertia: a fighter's, or more
   constexpr float kLevelling = 2.5f;           // the power of the shortfall that it makes up
-  // Degrees: the tilted wings lift so much less that the heaviest still climb at their ceiling.
-  constexpr float kMostDihedral = 12;
+  // Degrees. More would cost the heaviest their climb at the ceiling, as the tilted wings lift
+  // less, and none of them needs it.
+  constexpr float kMostDihedral = 10;
   const float shortfall = kFightersYawPerRoll * inertia.z / inertia.y;
   return std::min(kDihedral * std::pow(std::max(shortfall, 1.f), kLevelling), kMostDihedral);
 }
