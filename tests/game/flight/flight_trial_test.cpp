@@ -217,8 +217,9 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     constexpr float kWatched = 20;   // s
     constexpr float kNudge = 10;     // degrees of bank
     // Of the bank that the nudge left, at most, after `kWatched`: the sturdy fighters keep a third
-    // or less, and half is still plainly on its way back.
-    constexpr float kLevelling = 0.5f;
+    // or less. A heavy keeps nearly this much, as its dihedral is held down by the locked turn
+    // that it must keep with one aileron.
+    constexpr float kLevelling = 0.75f;
     // Banked as far by its engine's torque, it would not be nudged at all.
     EXPECT_LT(std::abs(now().bankAngle), kNudge) << "before the nudge";
     pilot->holdStick({.aileron = 0.3f, .throttle = pilot->stick().throttle});

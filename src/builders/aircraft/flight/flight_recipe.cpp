@@ -125,9 +125,9 @@ float FlightRecipe::levellingDihedral() const {
   // slip's roll barely tells: it needs more dihedral to come back towards level as a fighter does.
   constexpr float kFightersYawPerRoll = 3.7f;  // yaw over roll inertia: a fighter's, or more
   constexpr float kLevelling = 2.5f;           // the power of the shortfall that it makes up
-  // Degrees. More would cost the heaviest their climb at the ceiling, as the tilted wings lift
-  // less, and none of them needs it.
-  constexpr float kMostDihedral = 10;
+  // Degrees. With more, a bomber that has lost an aileron can no longer hold its bank in a
+  // locked turn against the wings' pull towards level.
+  constexpr float kMostDihedral = 5;
   const float shortfall = kFightersYawPerRoll * inertia.z / inertia.y;
   return std::min(kDihedral * std::pow(std::max(shortfall, 1.f), kLevelling), kMostDihedral);
 }
