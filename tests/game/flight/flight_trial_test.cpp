@@ -210,11 +210,16 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     EXPECT_LT(std::abs(now().bankAngle), 25) << "after a tug";
   }
 
-  /// A nudge of the ailerons, and the wings come back towards level: the bank grows no larger.
+  /// A nudge of the ailerons, and the wings come back towards level: the bank grows no larger,
+  /// and by the end it is well down.
   void rock() {
     constexpr float kRollingOn = 3;  // s that the roll takes to die out once the stick is let go
     constexpr float kWatched = 20;   // s
     constexpr float kNudge = 10;     // degrees of bank
+    // Of the bank that the nudge left, at most, after `kWatched`: the sturdy fighters keep a third
+    // or less. A heavy keeps nearly this much, as its dihedral is held down by the locked turn
+    // that it must keep with one aileron.
+    constexpr float kLevelling = 0.75f;
     // Banked as far by its engine's torque, it would not be nudged at all.
     EXPECT_LT(std::abs(now().bankAngle), kNudge) << "before the nudge";
     pilot->holdStick({.aileron = 0.3f, .throttle = pilot->stick().throttle});
@@ -224,6 +229,7 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     const float after = watch(now().bankAngle, kWatched).farthestFrom(0);
     EXPECT_GT(rocked, 5) << "the nudge";
     EXPECT_LT(after, rocked) << "after a nudge";
+    EXPECT_LT(std::abs(now().bankAngle), kLevelling * rocked) << "back towards level";
   }
 
   void turn() {

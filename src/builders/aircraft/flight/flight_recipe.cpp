@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kMostLift = 1.47f;     // coefficient of the whole aircraft, trimmed at the stall
 constexpr float kStallAlpha = 15;      // degrees
+constexpr float kDihedral = 3;         // degrees: a fighter's, which comes back from a bank
 constexpr float kPlateShare = 0.5f;    // of the wing area: the tail and the fuselage
 constexpr float kPlateDrag = 0.009f;   // their coefficient, edge on
 constexpr float kLeastThrust = 0.3f;   // of the weight
@@ -84,6 +85,7 @@ FlightRecipe::FlightRecipe(const AircraftSheet& sheet, Trim trim)
   inertia.x = 0.00937f * wingArea * tailArm * square(topSpeed);
   inertia.z = mass * square(0.14f * sheet.span);
   inertia.y = inertia.x + inertia.z;
+  dihedral = levellingDihedral();
 
   balanceDrag(sheet.performance.climbRate);
   gearDrag = 0.1f * thrust / (mass * seaDensity * stallSpeed);
@@ -114,6 +116,20 @@ float FlightRecipe::levelThrottleAt(float height) const {
   const float density = Air::at(height).density;
   const float share = levelDrag(trimSpeed * std::sqrt(seaDensity / density), density) / thrust;
   return std::min(powerForThrust(share, piston) / powerForThrust(thrustShare(height), piston), 1.f);
+}
+
+float FlightRecipe::levellingDihedral() const {
+  // Banked, it slips towards the low wing until the fin's hold on the slip keeps the nose turning
+  // against the damping of yaw, and the dihedral rolls it back by that slip; the turn's yaw rolls
+  // it further in. A heavy's wide wing has so much roll inertia for its yaw inertia that the
+  // slip's roll barely tells: it needs more dihedral to come back towards level as a fighter does.
+  constexpr float kFightersYawPerRoll = 3.7f;  // yaw over roll inertia: a fighter's, or more
+  constexpr float kLevelling = 2.5f;           // the power of the shortfall that it makes up
+  // Degrees. With more, a bomber that has lost an aileron can no longer hold its bank in a
+  // locked turn against the wings' pull towards level.
+  constexpr float kMostDihedral = 5;
+  const float shortfall = kFightersYawPerRoll * inertia.z / inertia.y;
+  return std::min(kDihedral * std::pow(std::max(shortfall, 1.f), kLevelling), kMostDihedral);
 }
 
 float FlightRecipe::thrustShare(float height) const {

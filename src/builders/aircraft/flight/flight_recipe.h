@@ -56,6 +56,7 @@ struct FlightRecipe {
   // The rest is for aeroplanes alone.
   float wingArea = 0;
   float wingTrim = 0;  ///< degrees
+  float dihedral = 0;  ///< degrees, of each wing
   float tailTrim = 0;  ///< degrees, of the elevators and the stabiliser
   float trimSpeed = 0;
   /// 0 to 1 (y): at the trim speed it holds its height (x, m) hands-off, every `kTrimStep` up to
@@ -89,6 +90,7 @@ struct FlightRecipe {
   float levelAlpha(float speed, float density) const;
   float levelDrag(float speed, float density) const;
   float levelThrottleAt(float height) const;
+  float levellingDihedral() const;
   /// N·m by which a degree of both ailerons rolls it at this airspeed, at sea level.
   float aileronMoment(float speed) const;
   float bestClimb() const;

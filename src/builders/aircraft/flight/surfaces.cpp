@@ -10,7 +10,6 @@ constexpr float kWingStation = 0.22f;
 constexpr float kAileronStation = 0.38f;
 constexpr float kElevatorStation = 0.08f;
 
-constexpr float kDihedral = 3;  // degrees
 constexpr float kUpright = 90;  // degrees
 
 struct Panel {
@@ -47,7 +46,7 @@ void addSurfaces(FlightBuild& build) {
   for (const bool left : {true, false}) {
     const std::string side = left ? "Left" : "Right";
     const Vec3 outward = kRight * (left ? -build.sheet.span : build.sheet.span);
-    const float roll = left ? -kDihedral : kDihedral;
+    const float roll = left ? -build.recipe.dihedral : build.recipe.dihedral;
     build.state->alphaProbe = addPanel(
         build, wings, {side + "Wing", outward * kWingStation, Recipe::kWingShare, roll, trim});
     (left ? control.ailLeft : control.ailRight) =
