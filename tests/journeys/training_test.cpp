@@ -173,16 +173,50 @@ bool behindOwnAircraft(Newcomer& pupil, Vec3 point) {
   return false;
 }
 
+/// How a person judges where a point on the water lies from another by their places in the
+/// picture: he misjudges the angle between them by a fraction of a degree to a degree, an error
+/// that wanders over seconds, so that the farther off they are, the more metres he is out. Precise
+/// eyes make no error.
+class WaterJudge {
+ public:
+  WaterJudge(bool person, std::uint32_t seed) : person_(person), luck_(seed) {}
+
+  /// Where he takes `point` to be, seen from `eye` beside `from`: on the water at its height.
+  Vec3 seen(Vec3 eye, Vec3 from, Vec3 point) {
+    if (!person_) return point;
+    constexpr float kError = 0.5f;  // degrees either way in the picture, typically
+    const double now = Clock::precise();
+    const Vec3 along = normalized(from - eye);
+    const Vec3 right = normalized(cross(kUp, along)), up = cross(along, right);
+    const Vec3 way = normalized(point - eye) + right * tanDeg(across_.at(now, kError, luck_)) +
+                     up * tanDeg(upDown_.at(now, kError, luck_));
+    // Looking down at the water; an error that lifted his look to the horizon would lose it.
+    constexpr float kLowestLook = 0.02f;
+    const float down = std::min(way.y, -kLowestLook);
+    return eye + way * ((point.y - eye.y) / down);
+  }
+  /// m over the water from `from` to where he takes `point` to be.
+  Vec3 offset(Vec3 eye, Vec3 from, Vec3 point) { return horizontal(seen(eye, from, point) - from); }
+
+ private:
+  bool person_;
+  std::mt19937 luck_;
+  Wander across_, upDown_;
+};
+
+/// Where the camera he looks through is.
+Vec3 eye() { return Camera::main()->object().position(); }
+
 /// Where his bombs splash, from the ship, as he sees them fall: m over the water.
 class Splashes {
  public:
-  explicit Splashes(const Object& ship) : ship_(ship) {}
+  Splashes(const Object& ship, WaterJudge& judge) : ship_(ship), judge_(judge) {}
 
   /// Call in every frame while they fall.
   void watch() {
     for (const Ref<SimBomb> bomb : Scene::all<SimBomb>()) {
       if (!bomb->isArmed || bomb->object().parent()) continue;
-      const Vec3 offset = horizontal(bomb->object().position() - ship_.position());
+      const Vec3 offset = judge_.offset(eye(), ship_.position(), bomb->object().position());
       const auto seen = std::ranges::find(fromShip_, bomb.get(), &Fall::bomb);
       if (seen == fromShip_.end()) {
         fromShip_.push_back({bomb.get(), offset});
@@ -205,6 +239,7 @@ class Splashes {
   };
 
   const Object& ship_;
+  WaterJudge& judge_;
   std::vector<Fall> fromShip_;  ///< in the order he let them go
 };
 
@@ -220,34 +255,53 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
   // It dives at a point beyond the ship on his line to it, so that the bombs' mark creeps up on it.
   const Object& ship = marked();  // the mark stays where the ship is
   const Object& mark = *Newcomer::player().getBelow<PlayerBombardierComputer>()->tAimSpot;
-  const auto spot = [&] { return ship.position() + allowance; };
+  WaterJudge judge(clumsy, static_cast<std::uint32_t>(soakSeed() ^ Clock::stepCount()));
+  // Where he sees the mark lie from where he means to put it, and the angle between them.
+  const auto seenMiss = [&] {
+    return allowance - judge.offset(eye(), ship.position(), mark.position());
+  };
+  const auto offInThePicture = [&](Vec3 miss) {
+    const Vec3 spot = ship.position() + allowance;
+    return angleBetween(spot - eye(), spot - miss - eye());
+  };
   Object& beyond = Scene::create("Beyond");
-  const Vec3 onward = normalized(horizontal(spot() - Newcomer::player().position()));
-  beyond.setPosition(spot() + onward * 250.f);
+  const Vec3 spot = ship.position() + allowance;
+  const Vec3 onward = normalized(horizontal(spot - Newcomer::player().position()));
+  beyond.setPosition(spot + onward * 250.f);
   pilot.aimAt(beyond, 0);
   // He sees the bombs' mark on the water, and steers it onto the ship as he dives: where it lies
   // beside the ship or short of it, he moves his aim over by as much, his late hand following. He
   // fires no guns, so no tracers show him how far off his dive is.
   constexpr float kBringsItOverIn = 1.5f;  // s
   constexpr float kFarthestMiss = 300;     // m: a mark so far off he does not yet follow
+  // Degrees in the picture within which he takes the mark to be on the ship: from 500 to 800 m
+  // off, where he lets go, it lies 30 to 70 m from where he means it to be.
+  constexpr float kOnTheShip = 4;
   double seenAt = Clock::now();
   const auto steer = [&] {
     const float since = static_cast<float>(Clock::now() - std::exchange(seenAt, Clock::now()));
-    const Vec3 miss = horizontal(spot() - mark.position());
+    const Vec3 miss = seenMiss();
     if (!clumsy || !mark.active() || length(miss) > kFarthestMiss) return;
     beyond.setPosition(beyond.position() + miss * (since / kBringsItOverIn));
   };
   pupil.waitUntil([&] { return steer(), Driver::shows("RELEASE bombs NOW!"); }, 40,
                   "nobody said \"RELEASE bombs NOW!\"");
   pupil.picture(clumsy ? "training_clumsy_dive" : "training_dive");
-  if (!runUntil([&] { return steer(), distance(mark.position(), spot()) < 45; }, 10)) {
+  const auto onTheShip = [&] {
+    return clumsy ? offInThePicture(seenMiss()) < kOnTheShip
+                  : distance(mark.position(), ship.position() + allowance) < 45;
+  };
+  if (!runUntil([&] { return steer(), onTheShip(); }, 10)) {
     std::cout << "the mark never came to the ship\n";
     return false;
   }
+  fmt::print("he took the mark for on the ship {:.0f} m from his spot, {:.0f} m off\n",
+             distance(mark.position(), ship.position() + allowance),
+             distance(eye(), ship.position()));
   // In the view from behind, in which the lesson begins, he sees them meet.
   EXPECT_FALSE(behindOwnAircraft(pupil, ship.position())) << "the aircraft hid the ship";
   if (clumsy) pupil.wait(Hands::kReaction);
-  Splashes splashes(ship);
+  Splashes splashes(ship, judge);
   pupil.run("key Space");
   splashes.watch();  // the first bomb he lets go
   pupil.run("wait 0.3\nkey Space\nwait 0.3\nkey Space");
@@ -256,20 +310,18 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
     return true;
   const std::optional<Vec3> fell = splashes.first();
   std::cout << "the bombs missed";
-  if (fell) fmt::print(" by {:.0f} m", length(*fell));
+  if (fell) fmt::print(" by {:.0f} m as he saw it", length(*fell));
   std::cout << "\n";
   if (!fell) return false;
-  // From the air he judges where it splashed only roughly: a good part nearer or farther, and
-  // some metres aside.
-  std::mt19937 luck(static_cast<std::uint32_t>(soakSeed() ^ Clock::stepCount()));
-  std::uniform_real_distribution<float> scale(0.7f, 1.3f), aside(-10, 10);  // times, m
-  allowance -= clumsy ? *fell * scale(luck) + Vec3(aside(luck), 0, aside(luck)) : *fell;
+  allowance -= *fell;
   return false;
 }
 
-/// A clumsy pupil sees the mark reach the ship a reaction time late, and his dive is a few degrees
-/// off as he judges it; when he misses, he restarts the lesson, up to three tries, and corrects his
-/// aim by where he saw his first bomb splash.
+/// A clumsy pupil judges the bombs' mark against the ship by their places in the picture, a little
+/// off, and lets go a reaction time after he sees it on the ship; his dive is a few degrees off as
+/// he judges it. When he misses, he restarts the lesson, up to three tries, and corrects his aim by
+/// where he saw his first bomb splash. Over seeds 1-24 he hit the ship in each, letting go with the
+/// mark 25 to 70 m from his spot, 470 to 800 m off; one dive in three never brought it there.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;

@@ -2,6 +2,8 @@
 
 #include "engine/device/device.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_damage_explode.h"
 #include "game/combat/damage/unit_classes.h"
@@ -142,41 +144,97 @@ bool Newcomer::flies(Ref<Object> aircraft) {
   return !unit->isExplode && !(explosion && explosion->isExploded);
 }
 
-Ref<Object> Newcomer::easiestEnemy(const Object* followed) {
+namespace {
+
+/// Whether he looks where the game points his view, or turns it round to find what is behind him.
+enum class Looking { Ahead, Round };
+
+/// How he looks now: round, as a pilot checks behind him, every few seconds; else ahead.
+Looking lookingNow() {
+  constexpr double kLooksRoundEvery = 5;     // s
+  static double lookedRoundAt = -kInfinity;  // s of game time
+  // A battle begun again starts its clock afresh.
+  const double since = Clock::now() - lookedRoundAt;
+  if (since >= 0 && since < kLooksRoundEvery) return Looking::Ahead;
+  lookedRoundAt = Clock::now();
+  return Looking::Round;
+}
+
+/// m: how far off he reads the aircraft to be, if the screen shows it to him at all. Ahead of the
+/// view the HUD marks it, with its range as the label writes it, unless it lies nearer than the
+/// marks begin; nearer, he sees it if it lies in the picture. What is behind he sees only as he
+/// looks round.
+std::optional<float> readRange(const Object& aircraft, Looking looking) {
+  constexpr float kSeesAnAircraftWithin = 3000;                  // m, unmarked
+  constexpr float kLabelsStep = 0.01f / kMetresToNauticalMiles;  // m: the label's last digit
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return std::nullopt;
+  const float range = distance(camera->object().position(), aircraft.position());
+  const Vec3 place = camera->worldToViewport(aircraft.position());
+  const bool round = looking == Looking::Round;
+  if (!(place.z > 0) && !round) return std::nullopt;
+  const bool marked = std::ranges::any_of(Scene::all<HUDHightLightScript>(), [&](auto marks) {
+    return marks->object().active() && marks->HUD_active && marks->calcDistance &&
+           range >= marks->minRadius &&
+           range <= marks->radarRadius * HUDHightLightScript::radarRadiusFactor;
+  });
+  const bool inPicture = round || (place.x >= 0 && place.x <= 1 && place.y >= 0 && place.y <= 1);
+  if (!marked && !(inPicture && range < kSeesAnAircraftWithin)) return std::nullopt;
+  return std::max(std::round(range / kLabelsStep), 1.f) * kLabelsStep;
+}
+
+}  // namespace
+
+Ref<Object> Newcomer::easiestEnemy(const Object* followed, bool person) {
   // He stays with the one he is after until another is plainly easier to get at.
   constexpr float kStaysWith = 0.5f;  // of the effort that the one he follows seems to him
-  Ref<Object> easiest;
-  float least = kInfinity;
-  for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
-    const auto unit = aircraft->get<SimDamagablePart>();
-    const int side = sideOf(*aircraft);
-    if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
-    // What he sees of it: how far off its marker says it is, and how far it lies off his nose.
-    const Vec3 way = aircraft->position() - player().position();
-    const bool air = !unit || unit->unitType == UnitType::AIR;
-    const float effort = (length(way) + 5 * angleBetween(way, player().forward())) *
-                         (air ? 4.f : 1.f) * (aircraft.get() == followed ? kStaysWith : 1.f);
-    if (effort >= least) continue;
-    least = effort;
-    easiest = aircraft;
-  }
-  return easiest;
+  const auto choose = [&](Looking looking) {
+    Ref<Object> easiest;
+    float least = kInfinity;
+    for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
+      const auto unit = aircraft->get<SimDamagablePart>();
+      const int side = sideOf(*aircraft);
+      if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
+      // The one he follows he keeps his eye on.
+      const bool his = aircraft.get() == followed;
+      const std::optional<float> range = person
+                                             ? readRange(*aircraft, his ? Looking::Round : looking)
+                                             : distance(aircraft->position(), player().position());
+      if (!range) continue;
+      // What he sees of it: how far off its marker says it is, and how far it lies off his nose.
+      const Vec3 way = aircraft->position() - player().position();
+      const bool air = !unit || unit->unitType == UnitType::AIR;
+      const float effort = (*range + 5 * angleBetween(way, player().forward())) *
+                           (air ? 4.f : 1.f) * (his ? kStaysWith : 1.f);
+      if (effort >= least) continue;
+      least = effort;
+      easiest = aircraft;
+    }
+    return easiest;
+  };
+  // Seeing none ahead, he looks round for one.
+  const Ref<Object> seen = choose(person ? lookingNow() : Looking::Round);
+  return seen ? seen : choose(Looking::Round);
 }
 
 Ref<Object> Newcomer::nearestEnemyAircraft() {
-  Ref<Object> nearest;
-  float least = kInfinity;
-  for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
-    const int side = sideOf(*aircraft);
-    if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
-    const auto unit = aircraft->get<SimDamagablePart>();
-    if (unit && unit->unitType != UnitType::AIR) continue;
-    const float range = distance(aircraft->position(), player().position());
-    if (range >= least) continue;
-    least = range;
-    nearest = aircraft;
-  }
-  return nearest;
+  const auto choose = [](Looking looking) {
+    Ref<Object> nearest;
+    float least = kInfinity;
+    for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
+      const int side = sideOf(*aircraft);
+      if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
+      const auto unit = aircraft->get<SimDamagablePart>();
+      if (unit && unit->unitType != UnitType::AIR) continue;
+      const std::optional<float> range = readRange(*aircraft, looking);
+      if (!range || *range >= least) continue;
+      least = *range;
+      nearest = aircraft;
+    }
+    return nearest;
+  };
+  const Ref<Object> ahead = choose(Looking::Ahead);
+  return ahead ? ahead : choose(Looking::Round);
 }
 
 void Newcomer::attack(TestPilot& pilot, Object& enemy) {
@@ -376,7 +434,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     if (!fitted) break;
     TestPilot& pilot = *fitted;
     const SimAircraft& state = pilot.state();
-    const Ref<Object> enemy = easiestEnemy(followed_.get());
+    const Ref<Object> enemy = easiestEnemy(
+        followed_.get(), hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse);
     followed_ = enemy;
     if (state.altitudeAGL < 30) {
       pilot.takeOff({.height = state.altitude + 2 * kLowest});

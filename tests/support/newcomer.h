@@ -47,10 +47,14 @@ class Newcomer : private TempFolder, public Driver {
   /// Whether his aircraft flies and has rounds to fire, or soon will have.
   static bool readyToFight();
   /// Near, ahead and on the ground or the sea rather than in the air, as far as may be, another
-  /// player's vehicle too, and as a player sees them; if he follows one, that one unless another
-  /// is plainly easier. Empty if none flies.
-  static Ref<Object> easiestEnemy(const Object* followed = nullptr);
-  /// The nearest enemy aircraft that flies: the one a gunner, who cannot choose, must meet.
+  /// player's vehicle too; if he follows one, that one unless another is plainly easier. A person
+  /// chooses among those the screen shows him (marked, with the range its label reads, or in the
+  /// picture) ahead, or behind him too as he looks round every few seconds or when he sees none
+  /// ahead, and keeps his eye on the one he follows; precise eyes see every one. Empty if none
+  /// flies.
+  static Ref<Object> easiestEnemy(const Object* followed = nullptr, bool person = false);
+  /// The nearest enemy aircraft that flies, of those the screen shows a person as `easiestEnemy`
+  /// says: the one a gunner, who cannot choose, must meet.
   static Ref<Object> nearestEnemyAircraft();
   /// As it is stored.
   static int xp();

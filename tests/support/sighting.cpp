@@ -10,7 +10,7 @@ constexpr float kHeadingError = 3;  // degrees, typically
 
 }  // namespace
 
-float Sighting::Wander::at(double now, float typical, std::mt19937& luck) {
+float Wander::at(double now, float typical, std::mt19937& luck) {
   std::normal_distribution<float> draw(0, typical);
   if (now - drawnAt > 2 * kWanders) {
     from = draw(luck);

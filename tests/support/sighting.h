@@ -7,6 +7,16 @@
 
 namespace skyrend {
 
+/// A person's error of judgement, which wanders from one draw to the next over a few seconds
+/// rather than jump from one look to the next.
+struct Wander {
+  float from = 0, to = 0;
+  double drawnAt = -kInfinity;  ///< s of game time at which `to` was drawn
+
+  /// As it stands at `now` s of game time, typically `typical` either way.
+  float at(double now, float typical, std::mt19937& luck);
+};
+
 /// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen
 /// draws of it: where it lies from its picture's place in the view; how far off from its marker's
 /// range label or, near, from its size, a few hundredths off; which way it heads from which way
@@ -56,14 +66,6 @@ class Sighting {
     double at;      ///< s of game time
     Vec3 way;       ///< m from his eye to where he took it to be
     Vec3 reckoned;  ///< m: that, and how far he has flown since he began to watch it
-  };
-
-  /// An error that wanders from one draw to the next over a few seconds.
-  struct Wander {
-    float from = 0, to = 0;
-    double drawnAt = -kInfinity;  ///< s of game time at which `to` was drawn
-
-    float at(double now, float typical, std::mt19937& luck);
   };
 
   /// The first and the last look of those over which he judges its motion, if they are far
