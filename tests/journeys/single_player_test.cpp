@@ -132,6 +132,8 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// reaction time late, it swung the sight ten to twenty degrees about him, and he brought it down
 /// in half his fights (128 of 256). With that hand, firing from 800 to 1000 m in place of 700, or
 /// doing two fifths more damage a round, changed nothing beyond the spread of 128 fights.
+/// Lateness tells: with his hand on what he wanted 0.45 s before, not 0.3 s, he brought it down
+/// in 26 fights of 96 (seeds 1-96) in place of 58.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(

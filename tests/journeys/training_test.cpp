@@ -563,6 +563,8 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy)
 /// degrees of its lead for a fifth of that, and a sixth of it with an enemy a kilometre or more
 /// behind him, in a turn too wide to come round on it. Hauling round in a steep level turn then
 /// cut that time by a third, and changed nothing beyond the spread of 128 fights.
+/// With his hand on what he wanted 0.45 s before, not 0.3 s, he won at the first try in 3 of 12
+/// (seeds 1-12) in place of 9.
 TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   constexpr int kTries = 3;
   constexpr float kNewcomersPatience = 600;  // s
