@@ -4,36 +4,110 @@
 # pressed where its caption stands there. Sourced by the tools that play the game in a real window;
 # they set SKYREND_SCREEN_FILE first. Needs xdotool and python3.
 
-# Prints where the screen shows that caption, or a picture of that name, as "X Y" from the top
-# left, once it does, within SECONDS. Of several, the one drawn last, which lies on top; or the
-# COUNTth from the first.
-seen() {
-  python3 - "$SKYREND_SCREEN_FILE" "$1" "${2:-30}" "${3:-0}" <<'PYTHON'
+# Looks at the screen file until it shows what is asked, within SECONDS, and prints it; fails if
+# it never does. What is asked is one of
+#   place CAPTION COUNT    where that caption, or a picture of that name, stands, as "X Y" from the
+#                          top left: of several, the one drawn last, which lies on top, or the
+#                          COUNTth from the first
+#   under CAPTION          where the text just under that caption stands, such as a list's choice
+#   readout CAPTION LEAST  the number that the HUD shows under that caption, such as the speed
+#                          under "Speed", once it is at least LEAST
+#   said UNIT              the first number given in that unit by a text or label of the screen,
+#                          such as the speed that the message line names in "mph"
+#   saying PIECE           the first text or label of the screen that holds those words
+look() {
+  python3 - "$SKYREND_SCREEN_FILE" "$@" <<'PYTHON'
+import math
+import re
 import shlex
 import sys
 import time
 
-path, wanted = sys.argv[1], sys.argv[2].casefold()
-patience, count = float(sys.argv[3]), int(sys.argv[4])
+path, asked, wanted, patience = sys.argv[1], sys.argv[2], sys.argv[3].casefold(), float(sys.argv[4])
+extra = sys.argv[5] if len(sys.argv) > 5 else ""
+NEAR_BELOW = 60  # px under a caption within which its readout or choice stands
+NEAR_ACROSS = 120  # px to either side
+
+
+def screen():
+    """Each line's kind, place and caption, or None while the file is not yet written whole."""
+    try:
+        with open(path) as file:
+            lines = [shlex.split(line) for line in file]
+    except (OSError, ValueError):
+        return None  # not yet written, or being written: look again
+    shown = []
+    for words in lines:
+        caption = {"text": 3, "label": 3, "picture": 4}.get(words[0] if words else "")
+        if caption and len(words) > caption:
+            shown.append((words[0], int(words[1]), int(words[2]), words[caption]))
+    return shown
+
+
+def under(shown):
+    """The texts just under the caption, the nearest first."""
+    heads = [(x, y) for kind, x, y, text in shown if kind == "text" and text.casefold() == wanted]
+    if not heads:
+        return []
+    hx, hy = heads[0]
+    below = [(y - hy, abs(x - hx), x, y, text) for kind, x, y, text in shown
+             if kind == "text" and 0 < y - hy < NEAR_BELOW and abs(x - hx) < NEAR_ACROSS]
+    return sorted(below)
+
+
+def answer(shown):
+    if asked == "place":
+        places = [(x, y) for _, x, y, text in shown if text.casefold() == wanted]
+        count = int(extra or 0)
+        if len(places) >= max(count, 1):
+            return "%d %d" % places[count - 1 if count else -1]
+    elif asked == "under":
+        found = under(shown)
+        if found:
+            return "%d %d" % found[0][2:4]
+    elif asked == "readout":
+        numbers = [int(text.replace(",", "")) for *_, text in under(shown)
+                   if re.fullmatch(r"-?[\d,]+", text.replace(" ", ""))]
+        if numbers and numbers[0] >= float(extra or -math.inf):
+            return str(numbers[0])
+    elif asked == "said":
+        for kind, _, _, text in shown:
+            said = re.search(r"(\d+)\s*" + re.escape(wanted) + r"\b", text.casefold())
+            if kind in ("text", "label") and said:
+                return said.group(1)
+    elif asked == "saying":
+        for kind, _, _, text in shown:
+            if kind in ("text", "label") and wanted in text.casefold():
+                return text
+    return None
+
+
 deadline = time.monotonic() + patience
 while True:
-    places = []
-    try:
-        with open(path) as screen:
-            for line in screen:
-                words = shlex.split(line)
-                caption = {"text": 3, "label": 3, "picture": 4}.get(words[0] if words else "")
-                if caption and len(words) > caption and words[caption].casefold() == wanted:
-                    places.append(words[1:3])
-    except (OSError, ValueError):
-        pass  # not yet written, or being written: look again
-    if len(places) >= max(count, 1):
-        print(*places[count - 1 if count else -1])
+    shown = screen()
+    found = answer(shown) if shown is not None else None
+    if found is not None:
+        print(found)
         sys.exit(0)
     if time.monotonic() > deadline:
         sys.exit(1)
     time.sleep(0.2)
 PYTHON
+}
+# Prints where the screen shows that caption, or a picture of that name, as "X Y" from the top
+# left, once it does, within SECONDS; COUNT as for "look place".
+seen() { look place "$1" "${2:-30}" "${3:-0}"; }
+# Prints the number under that caption of the HUD once it is at least LEAST, within SECONDS; stops
+# the tool with what the screen showed if it never is.
+readout() { look_for readout "$1" "$3" "$2"; }
+# Prints what "look" finds within SECONDS; stops the tool with what the screen showed if it finds
+# nothing.
+look_for() {
+  if ! look "$@"; then
+    echo "no $1 \"$2\" on the screen within $3 s; it showed:" >&2
+    cat "$SKYREND_SCREEN_FILE" >&2 || true
+    exit 1
+  fi
 }
 # Clicks at X Y as a hand does, then waits SECONDS.
 click_at() {
@@ -54,6 +128,17 @@ press() {
     exit 1
   fi
   click_at "$x" "$y" "${2:-1.5}"
+}
+# Presses the text just under that caption, as one opens a list under its caption by the choice
+# it shows, then waits a moment.
+press_under() {
+  local x y
+  if ! read -r x y < <(look under "$1" 30); then
+    echo "nothing under \"$1\" to press; the screen showed:" >&2
+    cat "$SKYREND_SCREEN_FILE" >&2 || true
+    exit 1
+  fi
+  click_at "$x" "$y"
 }
 # Presses whichever of the CAPTIONS the screen shows now, as one presses a list or a button by the
 # choice it shows, then waits a moment.

@@ -79,6 +79,33 @@ TEST(Journey, HeldFromTheTakeOffLessonsPromptThePitchKeyLiftsOffWithinAFewSecond
   rotate(pupil, parked, kFewSeconds);
 }
 
+/// A pupil who holds the key until the altimeter shows a climb and then lets go of it makes a hop:
+/// the P-35 sinks back onto the runway. The lesson does not praise the climb and ask for the wheels
+/// up on the way down, which would put him on his belly.
+TEST(Journey, TheTakeOffLessonAsksForTheWheelsUpOnlyOnceTheClimbLasts) {
+  constexpr float kClimbShown = 9;  // m: 30 ft on the altimeter
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Take-off"});
+  pupil.waitUntil([] { return Driver::shows("Basic controls"); }, 45, "no tour of the controls");
+  const float parked = flown().altitudeAGL;
+  pupil.tap("Got it");
+  pupil.run("key \"Left Shift\" down\nwait 2\nkey \"Left Shift\" up");
+  pupil.waitUntil([] { return Driver::shows("Now slightly pull up"); }, 60, "no prompt to pull up");
+  pupil.run("key S down");
+  pupil.waitUntil([&] { return flown().altitudeAGL > parked + kClimbShown; }, 20, "no lift-off");
+  pupil.run("key S up");
+  bool asked = false;
+  bool sank = false;
+  pupil.waitUntil(
+      [&] {
+        asked |= Driver::shows("Excellent!") || Driver::shows("Tap on GEAR button");
+        sank |= flown().verticalSpeed < 0;
+        return sank && flown().altitudeAGL < parked + kLiftedOff;
+      },
+      30, "no hop: it climbed away");
+  EXPECT_FALSE(asked) << "asked for the wheels up at the top of a hop";
+}
+
 /// The pitch, every tenth of a second, of the lesson's P-35 as it climbs away after a take-off by
 /// the keys: over the second before the pitch key was tapped (or not), and the two after.
 struct ClimbOut {

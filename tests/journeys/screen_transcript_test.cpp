@@ -9,9 +9,11 @@
 
 #include "drive/driver.h"
 #include "engine/device/screen.h"
+#include "engine/loop/seen_line.h"
 #include "engine/render/camera.h"
 #include "engine/render/veil.h"
 #include "engine/ui/box.h"
+#include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
@@ -254,6 +256,46 @@ TEST(Journey, TheScreenFileLeavesOutTheLinesThatTheLandOrACloudHides) {
   Object& eye = Camera::main()->object();
   eye.setPosition(eye.position() - kUp * 40.f);
   EXPECT_EQ(runways(), 0u) << "the runway shows through the land";
+}
+
+/// From behind, in the outside view, one's own aircraft covers what lies beyond it, as the land
+/// does: a line wholly behind it is not seen, one beside it is. From the cockpit he looks out past
+/// it.
+TEST(Journey, TheScreenFileLeavesOutTheLinesThatOnesOwnAircraftHidesFromOutside) {
+  Battle battle({.vehicle = "US_P35"});  // in the air, where nothing else lies beyond it
+  battle.wait(2);
+  const TempFolder folder;
+  CameraManager& views = *Scene::first<CameraManager>();
+  const Object& own = *Scene::findTagged("Player");
+  Object& far = Scene::create("Far");
+  auto& line = far.add<SeenLine>();
+  line.what = "far";
+  line.from = -kRight;
+  line.to = kRight;
+  const struct {
+    int view;
+    float aside;  // m across the line of sight past the aircraft, 300 m beyond it
+    bool seen;
+  } cases[] = {{CameraManager::kOutside, 0, false},
+               {CameraManager::kOutside, 60, true},
+               {CameraManager::kCockpit, 0, true}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(fmt::format("view {}, {} m aside", row.view, row.aside));
+    views.ActiveCamera(row.view);
+    Scene::runFrame();
+    const Object& eye = Camera::main()->object();
+    // From outside, through the aircraft's middle; from the cockpit, over the nose.
+    const Vec3 through = row.view == CameraManager::kCockpit
+                             ? eye.forward()
+                             : glm::normalize(own.position() - eye.position());
+    const Vec3 across = glm::normalize(glm::cross(through, kUp));
+    far.setPosition(eye.position() + through * (distance(eye.position(), own.position()) + 300) +
+                    across * row.aside);
+    const std::vector<std::string> lines = linesOf(transcribe(folder), "line");
+    const bool seen = std::ranges::any_of(
+        lines, [](const std::string& found) { return found.ends_with("\"far\""); });
+    EXPECT_EQ(seen, row.seen);
+  }
 }
 
 /// A caption under an opaque panel is not read; one under a see-through veil of the UI still is.

@@ -3,6 +3,7 @@
 #include "builders/aircraft/model/skin_painter.h"
 #include "engine/animation/animation_player.h"
 #include "engine/loop/seen_line.h"
+#include "game/cockpit/cameras/own_aircraft_veil.h"
 
 namespace skyrend {
 namespace {
@@ -51,6 +52,52 @@ void findParts(AircraftBuild& build) {
   }
 }
 
+/// Boxes within the fuselage: one between each two of its sections, as wide and as high as the
+/// smaller, and cut to fit inside their rounded outline.
+void addFuselageBoxes(const Hull& fuselage, std::vector<Bounds>& boxes) {
+  constexpr float kWithinTheRound = 0.7f;  // of the half-width and half-height: near 1/sqrt 2
+  const std::vector<HullSection>& sections = fuselage.sections();
+  for (std::size_t i = 1; i < sections.size(); ++i) {
+    const HullSection& front = sections[i - 1];
+    const HullSection& back = sections[i];
+    const float halfWidth = kWithinTheRound * std::min(front.halfWidth, back.halfWidth);
+    const float halfHeight = kWithinTheRound * std::min(front.halfHeight(), back.halfHeight());
+    if (halfWidth <= 0 || halfHeight <= 0) continue;
+    const float middle = (front.middle() + back.middle()) / 2;
+    boxes.push_back(Bounds::between({-halfWidth, middle - halfHeight, front.z},
+                                    {halfWidth, middle + halfHeight, back.z}));
+  }
+}
+
+/// Boxes within a wing or tailplane and its mirror: short pieces from root to tip, each holding
+/// the middle of the chord between the skins at both its ends.
+void addSurfaceBoxes(const SurfaceShape& surface, std::vector<Bounds>& boxes) {
+  constexpr int kPieces = 6;  // a side; the shorter, the less a tapered tip is overstated
+  constexpr float kFromTheEdges = 0.15f;  // of the chord, where the skins are near their thickest
+  if (surface.reach() <= 0) return;
+  for (int i = 0; i < kPieces; ++i) {
+    Bounds piece;
+    for (const int end : {i, i + 1}) {
+      const SurfaceShape::Rib rib =
+          surface.rib(surface.reach() * static_cast<float>(end) / kPieces);
+      for (const float aft : {kFromTheEdges, 1 - kFromTheEdges}) {
+        for (const float face : {-1.f, 1.f}) piece.include(surface.point(rib, aft, face));
+      }
+    }
+    const Vec3 mirror{-1, 1, 1};
+    boxes.push_back(piece);
+    boxes.push_back(Bounds::between(piece.low * mirror, piece.high * mirror));
+  }
+}
+
+/// What the player's aircraft hides from the outside views, for the screen file.
+void addOwnVeil(AircraftBuild& build) {
+  auto& veil = build.root.add<OwnAircraftVeil>();
+  addFuselageBoxes(build.airframe.fuselage, veil.boxes);
+  addSurfaceBoxes(build.airframe.wing, veil.boxes);
+  addSurfaceBoxes(build.airframe.tailplane, veil.boxes);
+}
+
 }  // namespace
 
 void modelStage(AircraftBuild& build) {
@@ -69,6 +116,7 @@ void modelStage(AircraftBuild& build) {
     wing.from = -kRight * (build.sheet.span / 2);
     wing.to = kRight * (build.sheet.span / 2);
   }
+  if (build.isPlayer()) addOwnVeil(build);
   if (build.isDisplay()) {
     // It stands on its wheels, with the ground at its root.
     parts.model->setLocalPose(kUp * build.airframe.parkedHeight,

@@ -280,7 +280,9 @@ TEST(MessageLine, ATextTakesThePlaceOfTheLastButNotOfOnesThatCameInTheSameFrame)
   EXPECT_EQ(shown(), "fourth");
 }
 
-TEST(StatusLine, StacksNoticesAndHidesFiveSecondsAfterTheLast) {
+/// Once hidden, the old notices are gone: the gear lowered minutes after it was raised is not shown
+/// under "Landing gear up".
+TEST(StatusLine, StacksNoticesHidesThemFiveSecondsAfterTheLastAndStartsAfresh) {
   openBattleView();
   const Ref<Text> text = Scene::first<StatTextManager>()->textStatText;
   for (const char* notice : {"Flaps 25%", "Landing gear up", "Landing gear up"}) {
@@ -291,6 +293,9 @@ TEST(StatusLine, StacksNoticesAndHidesFiveSecondsAfterTheLast) {
   EXPECT_TRUE(text->running());
   Scene::runFor(1.1f);
   EXPECT_FALSE(text->running());
+  StatTextManager::post("Landing gear down");
+  EXPECT_EQ(text->text, "Landing gear down");
+  EXPECT_TRUE(text->running());
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST(TrainingTrial, ALowPassIsNoLanding) {
 }
 
 /// Where the pupil puts his wheels down at the end of the take-off lesson's circuit, m to the side
-/// of the runway's centre line, and whether the lesson then says his landing was good.
+/// of the runway's centre line, and whether the lesson then says his landing was good; or, if not,
+/// why not.
 struct Touchdown {
   const char* name;
   float aside;
@@ -125,12 +126,22 @@ TEST_P(TakeOffLessonTrial, CountsOnlyALandingOnTheRunway) {
   pilot.hands().tap("Gear Button");
   Driver::object("WP_7").setActive(true);
   pilot.land(threshold.addChild("Aiming Point", {aside, 0, 150}));
-  battle.waitUntil([&] { return pilot.onGround() && pilot.state().fwdGndspeed < 5; }, 300,
-                   "it did not come down and stop");
+  bool toldOff = false;
+  const auto listen = [&] { toldOff |= Driver::shows("Down off the runway"); };
+  battle.waitUntil(
+      [&] {
+        listen();
+        return pilot.onGround() && pilot.state().fwdGndspeed < 5;
+      },
+      300, "it did not come down and stop");
   ASSERT_GT(aircraft.get<SimDamagablePart>()->health, 0);
   EXPECT_NEAR(threshold.pointToLocal(aircraft.position()).x, aside, 12) << "it ran aside";
-  battle.wait(5);
+  for (int i = 0; i < 50; ++i) {
+    battle.wait(0.1f);
+    listen();
+  }
   EXPECT_EQ(Menu::xp(), GetParam().landed ? 500 : 0);
+  EXPECT_EQ(toldOff, !GetParam().landed) << "why the landing did not count";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TakeOffLessonTrial,

@@ -20,9 +20,13 @@ void StatTextManager::onStart() {
 }
 
 void StatTextManager::AddText(const std::string& text) {
-  if (text != prevStr) {
+  // Once the line has hidden, its notices are gone: one from minutes ago, shown again under a new
+  // one, would tell of a state long past.
+  const bool afresh = !textStatText->object().activeSelf();
+  if (afresh || text != prevStr) {
     prevStr = text;
     std::string& shown = textStatText->text;
+    if (afresh) shown.clear();
     std::vector<std::string> lines = split(shown.empty() ? text : text + "\n" + shown, '\n');
     if (std::ssize(lines) > maxLines) lines.resize(maxLines);
     shown = join(lines, "\n");

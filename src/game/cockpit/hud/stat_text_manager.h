@@ -8,7 +8,8 @@ namespace skyrend {
 class AudioSource;
 class Text;
 
-/// The status line: short notices from the vehicle's systems, the newest on top.
+/// The status line: short notices from the vehicle's systems, the newest on top, hidden and
+/// forgotten a few seconds after the last.
 class StatTextManager final : public StatusLine {
  public:
   /// Adds a notice to the scene's status line, if it has one.

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/cockpit/hud/hud_projection.h"
+#include "game/cockpit/hud/navi_text.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
 #include "game/core/settings/global_network.h"
@@ -176,9 +177,27 @@ void LandingGate::onFrame() {
   const Ref<Object> player = findPlayer();
   const Ref<SimAircraft> flight = player ? player->getBelow<SimAircraft>() : nullptr;
   const bool kept = flight && (!onRunwayOnly || keptToRunway(*player));
-  trigger->setEnabled(kept && flight->altitudeAGL < kLandedHeight &&
-                      length(flight->vFuseGndSpeed) < kLandedSpeed &&
-                      player->get<SimDamagablePart>()->health > 0);
+  const bool down = flight && flight->altitudeAGL < kLandedHeight &&
+                    length(flight->vFuseGndSpeed) < kLandedSpeed &&
+                    player->get<SimDamagablePart>()->health > 0;
+  trigger->setEnabled(kept && down);
+  if (onRunwayOnly && flight) tellOffTheRunway(down, kept, *player);
+}
+
+void LandingGate::tellOffTheRunway(bool down, bool kept, const Object& aircraft) {
+  if (!down) {
+    toldOffTheRunway_ = false;
+    return;
+  }
+  const auto* gate = dynamic_cast<const BoxCollider*>(trigger.get());
+  const Vec3 from =
+      gate ? trigger->object().pointToLocal(aircraft.position()) - gate->center : Vec3();
+  const bool within = !gate || glm::all(glm::lessThanEqual(glm::abs(from), gate->size / 2.f));
+  if (kept || toldOffTheRunway_ || !within) return;
+  toldOffTheRunway_ = true;
+  if (const Ref<NaviText> line = Scene::first<NaviText>()) {
+    line->showText("Down off the runway: that landing does not count. Take off, and land on it.");
+  }
 }
 
 bool LandingGate::keptToRunway(const Object& aircraft) {

@@ -32,7 +32,8 @@ class EnemyPointer final : public Component {
 };
 
 /// Keeps a trigger shut until the player has come down whole and slowed, so that neither a low pass
-/// nor a crash counts as a landing.
+/// nor a crash counts as a landing. A landing off the runway, where only the runway counts, is told
+/// why it did not.
 class LandingGate final : public Component {
  public:
   Ref<Collider> trigger;
@@ -45,9 +46,12 @@ class LandingGate final : public Component {
   /// Since its wheels last came down.
   bool keptToRunway(const Object& aircraft);
   static bool onRunway(const WheelCollider& wheel);
+  /// Once for each time the wheels come down off the runway, within the gate's reach.
+  void tellOffTheRunway(bool down, bool kept, const Object& aircraft);
 
   bool grounded_ = false;
   bool cameDownOnRunway_ = false;
+  bool toldOffTheRunway_ = false;
 };
 
 }  // namespace skyrend

@@ -111,7 +111,13 @@ Routine TutorialTakeoffLanding::lesson() {
 
   waypoints.at(0)->setActive(true);
   co_await sayAndWait(kLiftOff);
-  while (!playerClimbsAway()) co_await seconds(0.25f);
+  // A hop off the runway is no climb: the wheels raised at its top would come down on the belly.
+  constexpr float kClimbingFor = 2;  // s
+  constexpr float kLook = 0.25f;     // s
+  for (float climbing = 0; climbing < kClimbingFor;) {
+    co_await seconds(kLook);
+    climbing = playerClimbsAway() ? climbing + kLook : 0;
+  }
   say({"Excellent! ", "Tap on GEAR button to retract the landing gear.",
        "Retract landing gear will minimize airdrag and \nwill increase speed significantly.",
        "Maintain your heading and follow the waypoint arrows.",
