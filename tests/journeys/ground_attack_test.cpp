@@ -7,6 +7,7 @@
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/stores/sim_bomb.h"
 #include "game/combat/stores/sim_torpedo.h"
+#include "game/combat/stores/tv_guidance.h"
 #include "game/combat/stores/weapon_drop.h"
 #include "game/combat/wrecks/damagable_tree.h"
 #include "game/combat/wrecks/debris.h"
@@ -119,7 +120,15 @@ TEST_P(JourneyStrike, KnocksOutATank) {
   for (int i = 0; i < strike.weaponTaps; ++i) battle.run("key Tab");
   TestPilot& pilot = beginRun(*tank, {-4000, 1100, 0}, 120);
   pilot.aimAt(tank, 120);
-  battle.waitUntil([&] { return rangeTo(*tank) < strike.range; }, 60,
+  // A targeting pod's store goes where the pod looks when the trigger is pressed: he presses it
+  // once the pod's cross lies on the tank, as its screen shows him.
+  constexpr float kOnTheCross = 4;  // m from the pod's line
+  const Ref<SimTV_TGP> pod = Battle::player().getBelow<SimTV_TGP>();
+  const auto crossed = [&] {
+    const Vec3 to = tank->position() - pod->object().position();
+    return length(to - pod->object().forward() * dot(to, pod->object().forward())) < kOnTheCross;
+  };
+  battle.waitUntil([&] { return rangeTo(*tank) < strike.range && (!pod || crossed()); }, 60,
                    "the tank did not come in range");
   battle.run(fmt::format("key Space down\nwait {}\nkey Space up\nwait 0.5", strike.hold));
   battle.picture(strike.name);

@@ -54,6 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstAircraft{"HUDSON", AircraftType::bomber}),
     [](const auto& info) { return std::string(info.param.vehicle); });
 
+/// Into the take-off lesson, past its tour of the controls, and the throttle opened until the
+/// lesson asks him to pull up; the height at which the aircraft stood parked.
+float runToThePromptToPullUp(Newcomer& pupil) {
+  pupil.open({"Open Training", "Train Take-off"});
+  pupil.waitUntil([] { return Driver::shows("Basic controls"); }, 45, "no tour of the controls");
+  const float parked = flown().altitudeAGL;
+  pupil.tap("Got it");
+  pupil.run("key \"Left Shift\" down\nwait 2\nkey \"Left Shift\" up");
+  pupil.waitUntil([] { return Driver::shows("Now slightly pull up"); }, 60, "no prompt to pull up");
+  return parked;
+}
+
 /// In the easy model (the hard rules of battle) and in the hard one (the realistic rules).
 TEST_P(JourneyFirstTakeOff, HoldingThePitchKeyRotatesItAtItsLiftOffSpeed) {
   constexpr float kRotation = 2;  // s from the press to the wheels leaving the runway
@@ -69,12 +81,7 @@ TEST_P(JourneyFirstTakeOff, HoldingThePitchKeyRotatesItAtItsLiftOffSpeed) {
 TEST(Journey, HeldFromTheTakeOffLessonsPromptThePitchKeyLiftsOffWithinAFewSeconds) {
   constexpr float kFewSeconds = 5;
   Newcomer pupil;
-  pupil.open({"Open Training", "Train Take-off"});
-  pupil.waitUntil([] { return Driver::shows("Basic controls"); }, 45, "no tour of the controls");
-  const float parked = flown().altitudeAGL;
-  pupil.tap("Got it");
-  pupil.run("key \"Left Shift\" down\nwait 2\nkey \"Left Shift\" up");
-  pupil.waitUntil([] { return Driver::shows("Now slightly pull up"); }, 60, "no prompt to pull up");
+  const float parked = runToThePromptToPullUp(pupil);
   ASSERT_LT(flown().fwdIndicatedAirspeed, flown().stallSpeed) << "it could fly already";
   rotate(pupil, parked, kFewSeconds);
 }
@@ -85,12 +92,7 @@ TEST(Journey, HeldFromTheTakeOffLessonsPromptThePitchKeyLiftsOffWithinAFewSecond
 TEST(Journey, TheTakeOffLessonAsksForTheWheelsUpOnlyOnceTheClimbLasts) {
   constexpr float kClimbShown = 9;  // m: 30 ft on the altimeter
   Newcomer pupil;
-  pupil.open({"Open Training", "Train Take-off"});
-  pupil.waitUntil([] { return Driver::shows("Basic controls"); }, 45, "no tour of the controls");
-  const float parked = flown().altitudeAGL;
-  pupil.tap("Got it");
-  pupil.run("key \"Left Shift\" down\nwait 2\nkey \"Left Shift\" up");
-  pupil.waitUntil([] { return Driver::shows("Now slightly pull up"); }, 60, "no prompt to pull up");
+  const float parked = runToThePromptToPullUp(pupil);
   pupil.run("key S down");
   pupil.waitUntil([&] { return flown().altitudeAGL > parked + kClimbShown; }, 20, "no lift-off");
   pupil.run("key S up");
