@@ -124,9 +124,10 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// throttle by keys. What he may choose in the menus decides much of it. In the P-35 he starts with
 /// he brings down one of two Zeros flown by rookies at 2000 m in 29 fights of 128, or a lone Zero
 /// at 1000 m in 36. Choosing Britain, the free Hurricane Mk-1 at 1000 m against one rookie Bf 109F
-/// is the likeliest: he brings it down within five minutes in 176 fights of 256 (seeds 1-256), his
+/// is the likeliest: he brings it down within five minutes in 173 fights of 256 (seeds 1-256), his
 /// finger answering where he saw the sight a reaction time before, and its range, speed and turn
-/// judged by what the screen shows of it; when it answered the aim of the
+/// judged by what the screen shows of it, and his course by the heading that the readout shows; he
+/// picks it out only once the screen shows it to him. When his finger answered the aim of the
 /// moment, it was 192, and a Bf 109E in 91 of 128. Most of the damage is done from behind it,
 /// within 400 m. What decided it was his hand behind a weaving enemy: following each jink a
 /// reaction time late, it swung the sight ten to twenty degrees about him, and he brought it down

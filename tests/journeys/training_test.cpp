@@ -544,8 +544,8 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// height, gets onto one's track behind it, closes in slowly, matches its speed by the throttle and
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
-/// range by what he sees of them. He brings both down in 48 tries of 48 (seeds 1-48) and in 47 of
-/// the next 48, in seven minutes as a rule, the take-off and the climb to them included. Behind one
+/// range by what he sees of them. He brings both down in 47 tries of 48 (seeds 1-48), in seven
+/// minutes as a rule, the take-off and the climb to them included. Behind one
 /// he banks little beyond what its turn needs, two degrees more for each that the sight lies to the
 /// side, and the sight is within 4.5 degrees of it a third of the time; banking after it as after
 /// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
