@@ -331,10 +331,11 @@ float TestPilot::attitudeAlpha() const {
 
 float TestPilot::judgedAlpha() const {
   if (!clumsy_) return state_->alphaProbe->alpha;
-  // In a bank the horizon tells him less and less of the pull, and the seat more.
-  constexpr float kByHorizon = 30, kBySeat = 60;  // degrees of bank
-  const float bank = std::abs(state_->bankAngle);
-  return blend(attitudeAlpha(), feltAlpha(), (bank - kByHorizon) / (kBySeat - kByHorizon));
+  // In a bank the horizon tells him less and less of the pull, and the seat more; so it does in a
+  // steep dive, where he looks down at the water and the horizon has gone from the windscreen.
+  constexpr float kByHorizon = 30, kBySeat = 60;  // degrees of bank, or of the nose below it
+  const float tilt = std::max(std::abs(state_->bankAngle), -state_->pitchAngle);
+  return blend(attitudeAlpha(), feltAlpha(), (tilt - kByHorizon) / (kBySeat - kByHorizon));
 }
 
 void TestPilot::followTurn(Vec3 point) {
