@@ -171,7 +171,7 @@ void EnemyPointer::onOverlay() {
     pointTowards(*enemy_, "Enemy", kEnemyColor, this);
 }
 
-COMPONENT(LandingGate, FIELDS(trigger, onRunwayOnly));
+COMPONENT(LandingGate, FIELDS(trigger, onRunwayOnly, offRunwayText));
 
 void LandingGate::onFrame() {
   const Ref<Object> player = findPlayer();
@@ -181,7 +181,7 @@ void LandingGate::onFrame() {
                     length(flight->vFuseGndSpeed) < kLandedSpeed &&
                     player->get<SimDamagablePart>()->health > 0;
   trigger->setEnabled(kept && down);
-  if (onRunwayOnly && flight) tellOffTheRunway(down, kept, *player);
+  if (onRunwayOnly && flight && !offRunwayText.empty()) tellOffTheRunway(down, kept, *player);
 }
 
 void LandingGate::tellOffTheRunway(bool down, bool kept, const Object& aircraft) {
@@ -195,9 +195,7 @@ void LandingGate::tellOffTheRunway(bool down, bool kept, const Object& aircraft)
   const bool within = !gate || glm::all(glm::lessThanEqual(glm::abs(from), gate->size / 2.f));
   if (kept || toldOffTheRunway_ || !within) return;
   toldOffTheRunway_ = true;
-  if (const Ref<NaviText> line = Scene::first<NaviText>()) {
-    line->showText("Down off the runway: that landing does not count. Take off, and land on it.");
-  }
+  if (const Ref<NaviText> line = Scene::first<NaviText>()) line->showText(offRunwayText);
 }
 
 bool LandingGate::keptToRunway(const Object& aircraft) {

@@ -40,6 +40,8 @@ class LandingGate final : public Component {
   /// Only a landing whose wheels came down on an airfield's runway, its part named "Runway", and
   /// are still on it counts: not one on the grass beside it, nor on a taxiway.
   bool onRunwayOnly = false;
+  /// What the pupil is told, once for each time, of a landing off the runway; nothing if empty.
+  std::string offRunwayText;
 
  private:
   void onFrame() override;
