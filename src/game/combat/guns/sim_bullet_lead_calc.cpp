@@ -5,6 +5,7 @@
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/aiming.h"
+#include "game/combat/guns/sim_gun_convergence.h"
 #include "game/combat/guns/sim_machine_gun.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
@@ -22,15 +23,19 @@ void SimBulletLeadCalc::onStart() {
   tAimPoint = object().addChild("Lead AimSpot");
   makeAimMarker(*tAimPoint);
   hud_ = Scene::first<HUDPanel_controller>(Search::All);
+  // The rounds of the guns that the sight aims, not some other guns', are to meet the target: a
+  // gun of 780 m/s put by the lead of one of 820 passes a crossing enemy by a metre at 250 m.
   muzzleSpeed_ = Global::bulletVelocity;
-  // Their rounds, not some other guns', are to meet the target: a gun of 780 m/s put by the lead
-  // of one of 820 passes a crossing enemy by a metre at 250 m.
-  const auto guns = myRigid->object().allBelow<SimMachineGun>(Search::All);
-  if (!guns.empty()) {
-    float sum = 0;
-    for (const Ref<SimMachineGun> gun : guns) sum += gun->muzzleSpeed();
-    muzzleSpeed_ = sum / static_cast<float>(guns.size());
+  float sum = 0;
+  int guns = 0;
+  if (const auto aimed = myRigid->object().getBelow<SimGunConvergence>(Search::All)) {
+    for (const Ref<SimMachineGun> gun : aimed->simGuns) {
+      if (!gun) continue;
+      sum += gun->muzzleSpeed();
+      ++guns;
+    }
   }
+  if (guns > 0) muzzleSpeed_ = sum / static_cast<float>(guns);
 }
 
 void SimBulletLeadCalc::onFrame() {
