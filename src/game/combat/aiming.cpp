@@ -25,8 +25,12 @@ void setLocalAngle(Object& joint, int axis, float degrees) {
 }
 
 Vec3 interceptPoint(Vec3 gun, Vec3 velocity, const Body& target) {
+  return interceptPoint(gun, velocity, target, Global::bulletVelocity);
+}
+
+Vec3 interceptPoint(Vec3 gun, Vec3 velocity, const Body& target, float muzzleSpeed) {
   const Vec3 position = target.object().position();
-  const float flightTime = distance(gun, position) / Global::bulletVelocity;
+  const float flightTime = distance(gun, position) / muzzleSpeed;
   return position + (target.velocity - velocity) * flightTime;
 }
 

@@ -20,8 +20,10 @@ inline constexpr int kPitchAxis = 0, kYawAxis = 1;
 /// Keeps its other two local Euler angles.
 void setLocalAngle(Object& joint, int axis, float degrees);
 
-/// Where a gun that moves at `velocity` must point for its bullets to meet the target.
+/// Where a gun that moves at `velocity` must point for its bullets to meet the target, for rounds
+/// that leave it at `muzzleSpeed` m/s, or at the speed that lead computers assume.
 Vec3 interceptPoint(Vec3 gun, Vec3 velocity, const Body& target);
+Vec3 interceptPoint(Vec3 gun, Vec3 velocity, const Body& target, float muzzleSpeed);
 
 /// Metres over the ground that a store travels from that height, without drag.
 float ballisticRange(Vec3 velocity, float height, float gravity);

@@ -36,7 +36,7 @@ class Global {
   static inline int loadoutConfigID = 0;
   static inline int playerSide = 0;  ///< kAllies, kAxis, or kNoSide until chosen
 
-  static inline float bulletVelocity = 820;                 ///< m/s, assumed by every lead computer
+  static inline float bulletVelocity = 820;  ///< m/s, assumed by lead computers that know no guns
   static inline float maxHeatSeekLockAngle = 120;           ///< degrees
   static inline float SemiActiveRadarMissileMalRatio = 20;  ///< % of launches that never guide
   static inline float radarTerrainInterferenceDist = 200;   ///< m

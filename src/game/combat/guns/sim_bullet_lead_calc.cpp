@@ -5,6 +5,8 @@
 #include "game/cockpit/sensors/sim_radar.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/aiming.h"
+#include "game/combat/guns/sim_gun_convergence.h"
+#include "game/combat/guns/sim_machine_gun.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
@@ -21,6 +23,19 @@ void SimBulletLeadCalc::onStart() {
   tAimPoint = object().addChild("Lead AimSpot");
   makeAimMarker(*tAimPoint);
   hud_ = Scene::first<HUDPanel_controller>(Search::All);
+  // The rounds of the guns that the sight aims, not some other guns', are to meet the target: a
+  // gun of 780 m/s put by the lead of one of 820 passes a crossing enemy by a metre at 250 m.
+  muzzleSpeed_ = Global::bulletVelocity;
+  float sum = 0;
+  int guns = 0;
+  if (const auto aimed = myRigid->object().getBelow<SimGunConvergence>(Search::All)) {
+    for (const Ref<SimMachineGun> gun : aimed->simGuns) {
+      if (!gun) continue;
+      sum += gun->muzzleSpeed();
+      ++guns;
+    }
+  }
+  if (guns > 0) muzzleSpeed_ = sum / static_cast<float>(guns);
 }
 
 void SimBulletLeadCalc::onFrame() {
@@ -29,7 +44,18 @@ void SimBulletLeadCalc::onFrame() {
   const Ref<Body> body = target ? target->get<Body>() : nullptr;
   tAimPoint->setActive(static_cast<bool>(body));
   if (hud_) hud_->red_Rectile_driver_transform = body ? tAimPoint : nullptr;
-  if (body) tAimPoint->setPosition(interceptPoint(object().position(), myRigid->velocity, *body));
+  if (body) tAimPoint->setPosition(aimPointFor(*body));
+}
+
+Vec3 SimBulletLeadCalc::aimPointFor(const Body& target) const {
+  const Vec3 gun = object().position();
+  const Vec3 intercept = interceptPoint(gun, myRigid->velocity, target, muzzleSpeed_);
+  const Ref<Object> sight = hud_ ? hud_->white_Rectile_driver_transform : nullptr;
+  if (!sight) return intercept;
+  // The sight marks where the guns point at its own distance, and the circle must lie there too
+  // when they point at the intercept: seen from an eye away from the guns, as from behind the
+  // aircraft, two points on one line from the guns meet on the screen only at the same distance.
+  return gun + normalized(intercept - gun) * distance(gun, sight->position());
 }
 
 void SimBulletLeadCalc::onDisable() {

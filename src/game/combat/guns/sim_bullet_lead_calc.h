@@ -22,8 +22,11 @@ class SimBulletLeadCalc final : public Component {
   void onStart() override;
   void onFrame() override;
   void onDisable() override;
+  /// Where the circle is drawn for the target: on the guns' line to where their rounds meet it.
+  Vec3 aimPointFor(const Body& target) const;
 
   Ref<HUDPanel_controller> hud_;
+  float muzzleSpeed_ = 0;  ///< m/s, of the aircraft's own guns
 };
 
 }  // namespace skyrend

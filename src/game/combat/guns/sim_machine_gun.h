@@ -42,6 +42,7 @@ class SimMachineGun final : public Component {
   void SetTimer(float seconds) { timer = seconds; }
   void SetTargetASL(float height) { targetASL = height; }
   void Explode() { isDestroyed = true; }
+  float muzzleSpeed() const { return muzzleSpeed_; }  ///< m/s
 
  private:
   void onCreate() override;
