@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/core/global.h"
@@ -276,7 +277,7 @@ void TestPilot::aim() {
   }
   const float alphaNow = watching ? feltAlpha() : judgedAlpha();
   const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
-  pullTo(clamp(alpha, -6, course_.mostAlpha), 0);
+  pullTo(clamp(alpha, -6, course_.mostAlpha), 0, alphaNow);
 }
 
 void TestPilot::judgeTurn() {
@@ -376,7 +377,8 @@ void TestPilot::followTurn(Vec3 point) {
   holdSightOn(point, asked);
   const float alpha = asked + sightPull_;
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
-  pullTo(std::min(alpha, course_.mostAlpha), -state_->vFuseAngularLocal.x);
+  // What he asks is a load, and that he feels.
+  pullTo(std::min(alpha, course_.mostAlpha), -state_->vFuseAngularLocal.x, feltAlpha());
 }
 
 void TestPilot::holdSightOn(Vec3 point, float asked) {
@@ -527,6 +529,26 @@ void TestPilot::climbAt(float rate) {
                           now.verticalSpeed < std::min(rate, 0.f);
   const float load = overBanked ? kEased : (1 + pull) / upright;
   const float perG = degreesPerG();
+  if (clumsy_ && !overBanked) {
+    // A person holds no angle of attack, for which he has no gauge: he holds the nose where he
+    // remembers it sits above the way he goes at this speed and bank, and raises or lowers it as
+    // the climb and speed dials show him off the way he means to go. A horizon misread by a degree
+    // so costs him a metre or so a second of climb, which the dial shows him; a hand that held the
+    // misread angle would bend the path on and on, faster than the climb could bring it back.
+    // Rolling and just off the ground he moves the nose more gently, or it bobs about the lift-off
+    // speed; so does a heavy aircraft if he moves it much more.
+    constexpr float kNosePerPath = 0.6f, kLiftingOff = 0.3f;  // degrees, each degree off the path
+    constexpr float kLearns = 8;  // s over which he learns where the nose sits for a level path
+    const float speed = std::max(now.fwdAirspeed, 1.f);
+    const float path = clamp((rate - now.verticalSpeed) / speed, -1, 1) * kRadToDeg / upright;
+    const float off = (task_ == Task::TakeOff ? kLiftingOff : kNosePerPath) * path;
+    const float level = kZeroLiftAlpha + perG / upright + alphaBias_;
+    const float least = kZeroLiftAlpha + 0.2f * perG / upright;
+    const float most = std::min(course_.mostAlpha, kZeroLiftAlpha + 3 * perG / upright);
+    const float asked = clamp(level + off, least, most);
+    if (asked == level + off && std::abs(off) < 2) alphaBias_ += off * kDt / kLearns;
+    return pullTo(asked, -now.vFuseAngularLocal.x, attitudeAlpha(), Grip::Gentle);
+  }
   const float alpha = kZeroLiftAlpha + load * perG + alphaBias_;
   if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f && !overBanked) {
     alphaBias_ += pull * perG * kDt / 6;
@@ -539,18 +561,24 @@ float TestPilot::degreesPerG() const {
   return square(state_->stallSpeed / speed) / kLiftPerDegree;
 }
 
-void TestPilot::pullTo(float alpha, float pitchRate) {
+void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged, Grip grip) {
   using Law = SimAircraftControl;
   constexpr float kElevatorPerAlpha = 1.25f;
+  constexpr float kEasesBy = 1;  // degrees of alpha, at the least, while the stall warning shows
   const SimAirfoil& wing = *state_->alphaProbe;
-  // The hand holds the angle asked of it as the autopilot's does. Held by the angle that a clumsy
-  // pilot judges by the horizon and the g that he feels, the keys' taps rock it several degrees
-  // about what he asks, and his judgement lags and strays as much: the heavy bomber no longer
-  // landed, and most lessons were lost more often.
-  const float error = alpha - wing.alpha;
+  // The hand holds the angle asked of it as the autopilot's does, by the angle as he judges it;
+  // and whatever he asks, he eases the stick while the screen warns him of a stall.
+  float error = alpha - judged.value_or(judgedAlpha());
+  if (clumsy_ && TextStallController::show) error = std::min(error, -kEasesBy);
+  // Holding the nose against a horizon that he misreads anew at each look, he moves the stick
+  // gently on what he sees and leaves the rest to his memory of where it sat: a firm hand
+  // followed each misreading, and the nose with it.
+  const bool gentle = clumsy_ && grip == Grip::Gentle;
   if (std::abs(stick_.elevator) < 1 || error * stick_.elevator > 0) {
-    elevatorBias_ = clamp(elevatorBias_ + 2 * error * kDt, -15, 15);
+    const float learning = gentle ? 0.5f : 2;  // each second
+    elevatorBias_ = clamp(elevatorBias_ + learning * error * kDt, -15, 15);
   }
+  if (gentle) error /= 2;
   // In a steady turn the damper must be held off; the other half is left to damp.
   const float degrees = kElevatorPerAlpha * (alpha + wing.alpha_trim) + error + elevatorBias_ +
                         control_->pitchGain * pitchRate / 2;

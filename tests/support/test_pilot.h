@@ -121,7 +121,12 @@ class TestPilot final : public Component {
   /// Of the angle of attack, for each g that the wing must bear at this speed.
   float degreesPerG() const;
   void climbAt(float rate);
-  void pullTo(float alpha, float pitchRate);
+  /// How the hand corrects what it sees of the angle: a firm one, or a gentle one that leans on
+  /// where it remembers the stick sat.
+  enum class Grip { Firm, Gentle };
+  /// Holds the angle of attack as he judges it, by default as `judgedAlpha` does.
+  void pullTo(float alpha, float pitchRate, std::optional<float> judged = {},
+              Grip grip = Grip::Firm);
   void keepSpeed(float speed);
 
   Ref<SimAircraft> state_;
