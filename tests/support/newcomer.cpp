@@ -310,14 +310,11 @@ void Newcomer::fire(TestPilot& pilot, bool on) {
 
 namespace {
 
-/// Whether he has the enemy close in front of him, as he sees it: then he does not look away.
-bool closeInFront(const TestPilot& pilot, const Object& enemy) {
+/// Whether the enemy that he watches is near him, as he sees it: then he keeps his eye on it.
+bool closeBy(const TestPilot& pilot, const Object& enemy) {
   constexpr float kWithin = 1000;  // m
-  constexpr float kCone = 45;      // degrees off his nose
   const Sighting& seen = pilot.sighting();
-  const Vec3 way = seen.position() - Newcomer::player().position();
-  return seen.aircraft() == &enemy && seen.range() < kWithin &&
-         angleBetween(way, Newcomer::player().forward()) < kCone;
+  return seen.aircraft() == &enemy && seen.range() < kWithin;
 }
 
 /// Degrees that his view has swung round from the way his aircraft points.
@@ -336,13 +333,12 @@ void Newcomer::glance(bool seesNone, bool busy) {
   // Degrees round at which he lifts his finger; short of it, once he has held the key as long as a
   // person holds one, he lets go and presses it again.
   constexpr float kLetsGoAt = 150;
+  // Each new aircraft starts with his view ahead, and the clock of a battle begun again afresh.
   const double since = Clock::now() - viewSince_;
-  // A battle begun again starts its clock afresh, and its view ahead.
-  if (since < 0) view_ = View::Ahead;
   switch (view_) {
     case View::Ahead: {
       const double wait = seesNone ? kLooksFor : kLooksRoundEvery;
-      if ((since >= 0 && since < wait) || busy) return;
+      if (since < wait || busy) return;
       run("key L down");
       view_ = View::Turning;
       break;
@@ -493,7 +489,7 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
     const Ref<Object> enemy = easiestEnemy(followed_.get(), person);
     followed_ = enemy;
-    if (person && state.altitudeAGL >= 30) glance(!enemy, enemy && closeInFront(pilot, *enemy));
+    if (person && state.altitudeAGL >= 30) glance(!enemy, enemy && closeBy(pilot, *enemy));
     if (state.altitudeAGL < 30) {
       pilot.takeOff({.height = state.altitude + 2 * kLowest});
       const auto lost = [] { return !flies(Scene::findTagged("Player")); };

@@ -70,9 +70,9 @@ class Newcomer : private TempFolder, public Driver {
   /// turned to what is behind.
   enum class View { Ahead, Turning, Pausing, Behind };
   /// A person looks behind him every few seconds, and soon when he sees nobody to fight, unless he
-  /// is busy with one close in front of him: he holds the look key until his view has come round,
-  /// takes in what it shows a moment, and taps the look-ahead key. Meanwhile he sees what the view
-  /// shows, and not what lies ahead.
+  /// is busy with one near him: he holds the look key until his view has come round, takes in what
+  /// it shows a moment, and taps the look-ahead key. Meanwhile he sees what the view shows, and not
+  /// what lies ahead.
   void glance(bool seesNone, bool busy);
   /// Turns his view ahead again, if he had it turned, and takes his finger off the look key.
   void lookAhead();
@@ -90,7 +90,7 @@ class Newcomer : private TempFolder, public Driver {
   Hands::Kind hands_ = Hands::Kind::Keys;
   View view_ = View::Ahead;
   double viewSince_ = -kInfinity;  ///< s of game time: when his view last began to change
-  int aircraft_ = 0;  ///< how many he has flown
+  int aircraft_ = 0;               ///< how many he has flown
 };
 
 }  // namespace skyrend

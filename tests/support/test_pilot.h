@@ -148,8 +148,8 @@ class TestPilot final : public Component {
   Sighting deck_;  ///< of the ship on which he lands
   bool clumsy_ = false;
   std::mt19937 luck_;
-  std::mt19937 eye_;                             ///< how he misreads the horizon
-  std::mt19937 dials_;                           ///< how he misreads the altimeter and the marks
+  std::mt19937 eye_;    ///< how he misreads the horizon
+  std::mt19937 dials_;  ///< how he misreads the altimeter and the marks
   Wander altimeter_, markBearing_, markElevation_, markRange_;
   float misjudged_ = 0;                          ///< degrees
   float misread_ = 0;                            ///< degrees that he misreads the heading by
