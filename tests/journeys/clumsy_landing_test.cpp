@@ -49,6 +49,54 @@ struct Home {
 
 class JourneyClumsyLanding : public testing::TestWithParam<Kind> {};
 
+/// How a person flies the circuit: against the runway that he sees, a little misjudged, not by
+/// points on a map. He turns out to the right until it lies at the downwind distance beside him,
+/// flies back past it keeping that distance, turns across once it lies well behind his wing, and
+/// comes round onto it as it lines up. Each leg steers him for a step, and says when it is flown.
+class Circuit {
+ public:
+  Circuit(TestPilot& pilot, const Object& threshold, float height)
+      : pilot_(pilot), threshold_(threshold), height_(height) {}
+
+  bool crosswind() {
+    constexpr float kTurnsEarly = 800;  // m: the turn downwind carries him on outwards
+    fly(90);
+    return place().x > kSpacing - kTurnsEarly;
+  }
+
+  bool downwind() {
+    constexpr float kCloses = 0.02f;   // degrees towards the runway, each m he is further out
+    constexpr float kMostCloses = 20;  // degrees
+    constexpr float kBaseTurn = 158;   // degrees off the nose at which the runway lies
+    fly(180 + clamp(kCloses * (place().x - kSpacing), -kMostCloses, kMostCloses));
+    const Vec3 way = horizontal(pilot_.seenWay(threshold_));
+    return angleBetween(way, horizontal(pilot_.object().forward())) > kBaseTurn;
+  }
+
+  bool base() {
+    constexpr float kLinesUp = 8;  // degrees off the runway's line, seen from its end
+    fly(270);
+    const Vec3 at = place();
+    return at.z < 0 && atan2Deg(std::abs(at.x), -at.z) < kLinesUp;
+  }
+
+ private:
+  static constexpr float kSpacing = 1800;  // m beside the runway, downwind
+
+  /// Where he takes himself to be, in m right of the runway's line and along it from its end.
+  Vec3 place() { return threshold_.directionToLocal(-pilot_.seenWay(threshold_)); }
+  /// Degrees right of the runway's heading.
+  void fly(float offRunway) {
+    pilot_.hold({.height = height_,
+                 .heading = threshold_.euler().y + offRunway,
+                 .speed = 1.9f * pilot_.state().stallSpeed});
+  }
+
+  TestPilot& pilot_;
+  const Object& threshold_;
+  float height_;  ///< m above the sea, on the altimeter
+};
+
 bool intact(const Ref<Object>& aircraft) {
   return aircraft && aircraft->active() && !contains(aircraft->name(), "downed");
 }
@@ -72,6 +120,8 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
     return false;
   }
   const float heading = aircraft->euler().y, runway = state.altitude;
+  // On the runway he reads the altimeter, and so knows its height for the circuit.
+  const float circuitHeight = pilot.readAltitude() + kCircuitHeight;
   Object& threshold =
       home.deck ? home.deck->object().addChild("Threshold") : Scene::create("Threshold");
   threshold.setPose(aircraft->position(), fromEuler(0, heading, 0));
@@ -92,7 +142,7 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
     };
   };
   try {
-    pilot.takeOff({.height = state.altitude + kCircuitHeight, .heading = heading});
+    pilot.takeOff({.height = circuitHeight, .heading = heading});
     // As the hint has it: the wheels come up once he is off the runway and going up.
     battle.waitUntil(alive([&] { return state.altitude > runway + 15 && state.verticalSpeed > 0; }),
                      120, "it did not take off");
@@ -101,14 +151,10 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
     // Straight ahead until there is room to turn in.
     battle.waitUntil(alive([&] { return state.altitude > runway + 150; }), 240, "it did not climb");
     if (!intact(aircraft)) return false;
-    for (const Vec3 corner : {Vec3(1800, kCircuitHeight, 3000),
-                              {1800, kCircuitHeight, -4500},
-                              {0, kCircuitHeight, -5200}}) {
-      Object& point = threshold.addChild("Corner", corner);
-      pilot.flyTo(point, 1.9f * state.stallSpeed);
-      battle.waitUntil(
-          alive([&] { return distance(aircraft->position(), point.position()) < 600; }), 200,
-          "it missed a corner of the circuit");
+    Circuit circuit(pilot, threshold, circuitHeight);
+    for (const auto leg : {&Circuit::crosswind, &Circuit::downwind, &Circuit::base}) {
+      // A heavy bomber climbing out slowly has come far from the runway before he turns.
+      battle.waitUntil(alive([&] { return (circuit.*leg)(); }), 400, "it lost the circuit");
       if (!intact(aircraft)) return false;
     }
     pilot.hands().tap("Gear Button");

@@ -71,6 +71,8 @@ bool Newcomer::aircraftReady() { return flies(Scene::findTagged("Player")) && !l
 TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
   waitUntil(aircraftReady, 30, "no aircraft came");
   hands_ = hands;
+  view_ = View::Ahead;
+  viewSince_ = Clock::now();
   constexpr int kOtherLuck = 7919;
   TestPilot& pilot = TestPilot::board(
       player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * aircraft_++));
@@ -100,9 +102,10 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done) {
   // What he fought for may come while he waits for another aircraft, as when a bomber he hit falls
   // after him, or his last rounds bring a fighter down: he reads that the lesson is won rather
   // than fly again.
-  run("key Space up\nkey C up");
+  run("key Space up\nkey C up\nkey L up");
   firing_ = passing_ = false;
   finger_.forget();
+  view_ = View::Ahead;
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
   waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
@@ -146,24 +149,14 @@ bool Newcomer::flies(Ref<Object> aircraft) {
 
 namespace {
 
-/// Whether he looks where the game points his view, or turns it round to find what is behind him.
+/// Whether he sees only what his view shows him, or all round him: precise eyes do, and a person
+/// keeps his eye on the one he follows.
 enum class Looking { Ahead, Round };
 
-/// How he looks now: round, as a pilot checks behind him, every few seconds; else ahead.
-Looking lookingNow() {
-  constexpr double kLooksRoundEvery = 5;     // s
-  static double lookedRoundAt = -kInfinity;  // s of game time
-  // A battle begun again starts its clock afresh.
-  const double since = Clock::now() - lookedRoundAt;
-  if (since >= 0 && since < kLooksRoundEvery) return Looking::Ahead;
-  lookedRoundAt = Clock::now();
-  return Looking::Round;
-}
-
-/// m: how far off he reads the aircraft to be, if the screen shows it to him at all. Ahead of the
-/// view the HUD marks it, with its range as the label writes it, unless it lies nearer than the
-/// marks begin; nearer, he sees it if it lies in the picture. What is behind he sees only as he
-/// looks round.
+/// m: how far off he reads the aircraft to be, if the screen shows it to him at all. In front of
+/// the view the HUD marks it, with its range as the label writes it, unless it lies nearer than the
+/// marks begin; nearer, he sees it if it lies in the picture. What is behind the view he does not
+/// see.
 std::optional<float> readRange(const Object& aircraft, Looking looking) {
   constexpr float kSeesAnAircraftWithin = 3000;                  // m, unmarked
   constexpr float kLabelsStep = 0.01f / kMetresToNauticalMiles;  // m: the label's last digit
@@ -212,9 +205,7 @@ Ref<Object> Newcomer::easiestEnemy(const Object* followed, bool person) {
     }
     return easiest;
   };
-  // Seeing none ahead, he looks round for one.
-  const Ref<Object> seen = choose(person ? lookingNow() : Looking::Round);
-  return seen ? seen : choose(Looking::Round);
+  return choose(person ? Looking::Ahead : Looking::Round);
 }
 
 Ref<Object> Newcomer::nearestEnemyAircraft() {
@@ -287,7 +278,8 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   // where his tracers go.
   const float span = person && bomber ? kBomberSpan : kSpan;
   const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
-  float reach = range < kLongestShot ? cone : 0;
+  // Looking behind him, he sees nothing of his sight.
+  float reach = range < kLongestShot && view_ == View::Ahead ? cone : 0;
   // Nose to nose the chance is over in two seconds: he fires as it comes into the sight, and
   // walks his tracers onto it. He sees it so by how fast its range falls.
   if (person && seen.closing() > kHeadOnClosing && range < kHeadOnShot) {
@@ -314,6 +306,66 @@ void Newcomer::fire(TestPilot& pilot, bool on) {
   if (on) burstSince_ = pressedAt_ = Clock::now();
   pilot.fire(on);
   for (const char* button : {"Fire Button", "Cannon Button"}) pilot.hands().hold(button, on);
+}
+
+namespace {
+
+/// Whether the enemy that he watches is near him, as he sees it: then he keeps his eye on it.
+bool closeBy(const TestPilot& pilot, const Object& enemy) {
+  constexpr float kWithin = 1000;  // m
+  const Sighting& seen = pilot.sighting();
+  return seen.aircraft() == &enemy && seen.range() < kWithin;
+}
+
+/// Degrees that his view has swung round from the way his aircraft points.
+float viewTurned() {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return 0;
+  return angleBetween(horizontal(camera->object().forward()),
+                      horizontal(Newcomer::player().forward()));
+}
+
+}  // namespace
+
+void Newcomer::glance(bool seesNone, bool busy) {
+  constexpr double kLooksRoundEvery = 5;  // s
+  constexpr double kLooksFor = 1;         // s that he takes in the view behind him
+  // Degrees round at which he lifts his finger; short of it, once he has held the key as long as a
+  // person holds one, he lets go and presses it again.
+  constexpr float kLetsGoAt = 150;
+  // Each new aircraft starts with his view ahead, and the clock of a battle begun again afresh.
+  const double since = Clock::now() - viewSince_;
+  switch (view_) {
+    case View::Ahead: {
+      const double wait = seesNone ? kLooksFor : kLooksRoundEvery;
+      if (since < wait || busy) return;
+      run("key L down");
+      view_ = View::Turning;
+      break;
+    }
+    case View::Turning:
+      if (since < Hands::kShortest || (since < Hands::kLongest && viewTurned() < kLetsGoAt)) return;
+      run("key L up");
+      view_ = viewTurned() < kLetsGoAt ? View::Pausing : View::Behind;
+      break;
+    case View::Pausing:
+      if (since < Hands::kReaction) return;
+      run("key L down");
+      view_ = View::Turning;
+      break;
+    case View::Behind:
+      if (since < kLooksFor) return;
+      return lookAhead();
+  }
+  viewSince_ = Clock::now();
+}
+
+void Newcomer::lookAhead() {
+  if (view_ == View::Ahead) return;
+  if (view_ == View::Turning) run("key L up");
+  run("key Z");
+  view_ = View::Ahead;
+  viewSince_ = Clock::now();
 }
 
 bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
@@ -434,9 +486,10 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     if (!fitted) break;
     TestPilot& pilot = *fitted;
     const SimAircraft& state = pilot.state();
-    const Ref<Object> enemy = easiestEnemy(
-        followed_.get(), hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse);
+    const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
+    const Ref<Object> enemy = easiestEnemy(followed_.get(), person);
     followed_ = enemy;
+    if (person && state.altitudeAGL >= 30) glance(!enemy, enemy && closeBy(pilot, *enemy));
     if (state.altitudeAGL < 30) {
       pilot.takeOff({.height = state.altitude + 2 * kLowest});
       const auto lost = [] { return !flies(Scene::findTagged("Player")); };
@@ -455,6 +508,7 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
   }
   run("key Space up\nkey C up");
   firing_ = false;
+  lookAhead();
   if (const Ref<Object> aircraft = Scene::findTagged("Player"))
     if (const auto pilot = aircraft->get<TestPilot>()) pilot->fire(false);
 }

@@ -49,9 +49,8 @@ class Newcomer : private TempFolder, public Driver {
   /// Near, ahead and on the ground or the sea rather than in the air, as far as may be, another
   /// player's vehicle too; if he follows one, that one unless another is plainly easier. A person
   /// chooses among those the screen shows him (marked, with the range its label reads, or in the
-  /// picture) ahead, or behind him too as he looks round every few seconds or when he sees none
-  /// ahead, and keeps his eye on the one he follows; precise eyes see every one. Empty if none
-  /// flies.
+  /// picture) where his view points, ahead or, as he looks round, behind him, and keeps his eye on
+  /// the one he follows; precise eyes see every one. Empty if none flies.
   static Ref<Object> easiestEnemy(const Object* followed = nullptr, bool person = false);
   /// The nearest enemy aircraft that flies, of those the screen shows a person as `easiestEnemy`
   /// says: the one a gunner, who cannot choose, must meet.
@@ -67,6 +66,16 @@ class Newcomer : private TempFolder, public Driver {
   /// it, closes in slowly and matches its speed; true while he is behind it and may fire.
   bool passAt(TestPilot& pilot, Object& bomber);
   void fire(TestPilot& pilot, bool on);
+  /// How his view lies: ahead, swinging round under the look key or between two presses of it, or
+  /// turned to what is behind.
+  enum class View { Ahead, Turning, Pausing, Behind };
+  /// A person looks behind him every few seconds, and soon when he sees nobody to fight, unless he
+  /// is busy with one near him: he holds the look key until his view has come round, takes in what
+  /// it shows a moment, and taps the look-ahead key. Meanwhile he sees what the view shows, and not
+  /// what lies ahead.
+  void glance(bool seesNone, bool busy);
+  /// Turns his view ahead again, if he had it turned, and takes his finger off the look key.
+  void lookAhead();
 
   bool firing_ = false;
   TriggerFinger finger_;
@@ -79,7 +88,9 @@ class Newcomer : private TempFolder, public Driver {
   Ref<Object> perch_;      ///< where on a bomber's track, short of it, he makes for
   Ref<Object> followed_;   ///< the enemy he is after
   Hands::Kind hands_ = Hands::Kind::Keys;
-  int aircraft_ = 0;  ///< how many he has flown
+  View view_ = View::Ahead;
+  double viewSince_ = -kInfinity;  ///< s of game time: when his view last began to change
+  int aircraft_ = 0;               ///< how many he has flown
 };
 
 }  // namespace skyrend

@@ -45,6 +45,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.clumsy_ = hands == Hands::Kind::Clumsy || hands == Hands::Kind::Mouse;
   pilot.luck_.seed(seed);
   pilot.eye_.seed(seed + 2);
+  pilot.dials_.seed(seed + 3);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
@@ -126,6 +127,27 @@ float TestPilot::readHeading() const {
   return clumsy_ ? object().euler().y + misread_ : track();
 }
 
+float TestPilot::readAltitude() {
+  constexpr float kMisread = 10;  // m, typically
+  if (!clumsy_) return state_->altitude;
+  return state_->altitude + altimeter_.at(Clock::precise(), kMisread, dials_);
+}
+
+Vec3 TestPilot::seenWay(const Object& target) {
+  constexpr float kBearingOff = 1;       // degrees, typically
+  constexpr float kElevationOff = 0.5f;  // degrees, typically: against the horizon
+  constexpr float kRangeOff = 0.05f;     // of the range, typically
+  const Vec3 way = target.position() - object().position();
+  if (!clumsy_) return way;
+  const double now = Clock::precise();
+  const float bearing = headingOf(way) + markBearing_.at(now, kBearingOff, dials_);
+  const float elevation =
+      atan2Deg(way.y, length(horizontal(way))) + markElevation_.at(now, kElevationOff, dials_);
+  const float range = length(way) * (1 + markRange_.at(now, kRangeOff, dials_));
+  const float level = range * cosDeg(elevation);
+  return {level * sinDeg(bearing), range * sinDeg(elevation), level * cosDeg(bearing)};
+}
+
 float TestPilot::equivalentSpeed() const {
   return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
 }
@@ -159,9 +181,9 @@ void TestPilot::onStep() {
     sighting_.forget();
   }
   if (task_ == Task::FlyTo && target_) {
-    const Vec3 way = target_->position() - object().position();
+    const Vec3 way = seenWay(*target_);
     course_.heading = headingOf(way);
-    course_.height = state_->altitude + way.y;
+    course_.height = readAltitude() + way.y;
   }
   switch (task_) {
     case Task::Stick: break;
@@ -189,7 +211,7 @@ void TestPilot::flyCourse() {
 
   if (course_.height) {
     const float steepest = 0.2f * now.fwdAirspeed;
-    const float wanted = (*course_.height - now.altitude) / 5;
+    const float wanted = (*course_.height - readAltitude()) / 5;
     climbAt(clamp(wanted, -steepest, steepest * clamp(spare + 0.2f, 0.05f, 1)));
     if (course_.speed) keepSpeed(*course_.speed);
   } else if (course_.speed) {

@@ -71,6 +71,12 @@ class TestPilot final : public Component {
   /// Degrees that where the guns should point lies right of and above them, as he judges it: where
   /// his eye sees the sight lie off the target.
   Vec2 aimOffset() const;
+  /// m above the sea, as the altimeter shows it to him: a person reads its needle a little off.
+  float readAltitude();
+  /// m from him to the object, as he makes it out: a person by where it stands in the picture, or
+  /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
+  /// its range label or its size, a few hundredths off. Precise eyes see it as it is.
+  Vec3 seenWay(const Object& target);
   bool onGround() const;
   /// Of its way over the ground, degrees.
   float track() const;
@@ -147,7 +153,9 @@ class TestPilot final : public Component {
   Sighting deck_;  ///< of the ship on which he lands
   bool clumsy_ = false;
   std::mt19937 luck_;
-  std::mt19937 eye_;                             ///< how he misreads the horizon
+  std::mt19937 eye_;    ///< how he misreads the horizon
+  std::mt19937 dials_;  ///< how he misreads the altimeter and the marks
+  Wander altimeter_, markBearing_, markElevation_, markRange_;
   float misjudged_ = 0;                          ///< degrees
   float misread_ = 0;                            ///< degrees that he misreads the heading by
   float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
