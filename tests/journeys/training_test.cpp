@@ -320,8 +320,8 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
 /// A clumsy pupil judges the bombs' mark against the ship by their places in the picture, a little
 /// off, and lets go a reaction time after he sees it on the ship; his dive is a few degrees off as
 /// he judges it. When he misses, he restarts the lesson, up to three tries, and corrects his aim by
-/// where he saw his first bomb splash. Over seeds 1-24 he hit the ship in 23, letting go with the
-/// mark 20 to 70 m from his spot, 350 to 780 m off; two dives in five never brought it there.
+/// where he saw his first bomb splash. Over seeds 1-24 he hit the ship in 20, letting go with the
+/// mark 20 to 80 m from his spot, 320 to 790 m off; half his dives never brought it there.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;

@@ -19,8 +19,10 @@ constexpr float kPedalSlack = 0.175f;  // beyond it the pedals ask for a bank
 constexpr float kBankPerPedal = -300;  // degrees
 constexpr float kTrimRate = 0.5f;      // per second, of the height error's pull that it learns
 constexpr float kTrimmedBank = 15;     // degrees of bank error within which it learns the roll trim
-constexpr float kSteadyClimb = 10;     // m/s: faster, the player's set height follows the aircraft
-constexpr float kDeckHeight = 50;      // m above ground or water, below which it may be standing
+constexpr float kRudderPerSlip = 0.1f;       // per degree of sideslip
+constexpr float kRudderPerBankError = 0.1f;  // per degree of bank short of the one held
+constexpr float kSteadyClimb = 10;  // m/s: faster, the player's set height follows the aircraft
+constexpr float kDeckHeight = 50;   // m above ground or water, below which it may be standing
 
 /// The pitch damper would chatter at these speeds.
 float pitchGainShare(float airspeed) { return airspeed >= 600 ? 0.4f : airspeed > 480 ? 0.5f : 1; }
@@ -113,7 +115,7 @@ void SimPlaneAutoPilot::onStep() {
     control.enableThrottleInput = false;
     control.inputThrottle = throttle();
   }
-  commandBank();
+  const float pedals = commandBank();
   const float pitch = altError * 0.5f - aircraft.verticalSpeed * 4;
   outPitchAngle = blend(outPitchAngle, clamp(pitch, -maxPitchAngle, maxPitchAngle), kDt * 0.75f);
 
@@ -123,7 +125,11 @@ void SimPlaneAutoPilot::onStep() {
   if (enableAileronControl) {
     control.inputAil = rollForBank();
   }
-  if (enableRuddControl && isAI) control.inputRud = gainYaw * outBankAngle * -2;
+  if (isAI) {
+    if (enableRuddControl) control.inputRud = gainYaw * outBankAngle * -2;
+  } else if (!headingLCK) {
+    control.inputRud = rudderForBank(pedals);
+  }
   control.pitchGain = orgPitchGain * pitchGainShare(aircraftAirSpeed);
 }
 
@@ -142,27 +148,38 @@ float SimPlaneAutoPilot::throttle() const {
                limitThrottleMax);
 }
 
-void SimPlaneAutoPilot::commandBank() {
+float SimPlaneAutoPilot::commandBank() {
   if (headingLCK) {
     outBearing = deltaAngle(aircraftHeading, setHeadingVector.y);
     const float toTheRight = clamp(outBearing * gainHeading, -maxBankAngle, maxBankAngle);
     outBankAngle = blend(outBankAngle, -toTheRight, kDt * 0.25f);
-  } else {
-    outBankAngle = clamp(setBankAngle + (isAI ? 0 : bankFromPedals()), -maxBankAngle, maxBankAngle);
+    return 0;
   }
-}
-
-float SimPlaneAutoPilot::bankFromPedals() {
+  if (isAI) {
+    outBankAngle = clamp(setBankAngle, -maxBankAngle, maxBankAngle);
+    return 0;
+  }
   float& pedals = CockpitPanel::rudderControl;
+  if (lockTurnFact != 0) pedals = lockTurnFact;
   // A locked turn is within the pedals' slack, where the rudder alone hardly turns an aircraft
   // whose wings are held level: it banks instead, and circles.
-  if (lockTurnFact != 0) {
-    pedals = lockTurnFact;
-    return pedals * kBankPerPedal;
-  }
-  if (std::abs(pedals) > kPedalSlack) return pedals * kBankPerPedal;
-  simAircraftControl->inputRud = pedals;
-  return 0;
+  const bool banking = lockTurnFact != 0 || std::abs(pedals) > kPedalSlack;
+  outBankAngle =
+      clamp(setBankAngle + (banking ? pedals * kBankPerPedal : 0), -maxBankAngle, maxBankAngle);
+  return std::abs(pedals) > kPedalSlack ? 0 : pedals;
+}
+
+float SimPlaneAutoPilot::rudderForBank(float pedals) const {
+  if (outBankAngle == 0 || !enableRuddControl) return pedals;
+  // Held in a bank, it slips towards the low wing, and the dihedral rolls it back by the slip: the
+  // rudder keeps the turn free of slip, as a pilot flies one. Where a wing has lost lift or its
+  // aileron and the stick cannot hold the bank, the rudder skids it into the turn, and the
+  // dihedral that levels a sound aircraft holds the bank instead.
+  const Vec3 air = simAircraft->vFuseAirspeedLocal;
+  const float slip = atan2Deg(air.x, std::max(air.z, 1.f));  // degrees, towards the right wing
+  const float shortOfBank = simAircraft->bankAngle - outBankAngle;
+  const float correction = kRudderPerSlip * slip + kRudderPerBankError * shortOfBank;
+  return clamp(pedals + limited(correction), -1, 1);
 }
 
 float SimPlaneAutoPilot::pullForTerrain() {

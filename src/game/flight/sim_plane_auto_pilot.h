@@ -74,8 +74,10 @@ class SimPlaneAutoPilot final : public Component {
   void onStep() override;
   void setFollowingTerrain(bool following);
   float throttle() const;
-  void commandBank();
-  float bankFromPedals();
+  /// Sets the bank to hold; gives the rudder that the player's pedals move directly.
+  float commandBank();
+  /// Of the player's autopilot.
+  float rudderForBank(float pedals) const;
   /// Each gives the stick, back positive.
   float pullForTerrain();
   float pullForAI();

@@ -216,10 +216,8 @@ class FlightTrial : public testing::TestWithParam<std::string> {
     constexpr float kRollingOn = 3;  // s that the roll takes to die out once the stick is let go
     constexpr float kWatched = 20;   // s
     constexpr float kNudge = 10;     // degrees of bank
-    // Of the bank that the nudge left, at most, after `kWatched`: the sturdy fighters keep a third
-    // or less. A heavy keeps nearly this much, as its dihedral is held down by the locked turn
-    // that it must keep with one aileron.
-    constexpr float kLevelling = 0.75f;
+    // Of the bank that the nudge left, at most, after `kWatched`: every type keeps less than half.
+    constexpr float kLevelling = 0.5f;
     // Banked as far by its engine's torque, it would not be nudged at all.
     EXPECT_LT(std::abs(now().bankAngle), kNudge) << "before the nudge";
     pilot->holdStick({.aileron = 0.3f, .throttle = pilot->stick().throttle});

@@ -449,29 +449,35 @@ TEST_F(AircraftSystems, TheAutopilotHoldsASteepBankAndALockedTurnCannotBeLeft) {
 }
 
 /// The gunners' Hudson flies its locked turn by itself: holed in one wing and shorn of that
-/// aileron, it must still hold its bank and its height.
+/// aileron, it must still hold its bank and its height, whether the weak wing is the high one or
+/// the low one.
 TEST_F(AircraftSystems, ALockedTurnHoldsItsBankWithOneWingDamaged) {
-  fly("HUDSON");
-  pilot->letGo();
-  aircraft->broadcast("StartAutoPilotLockTurn");
-  Scene::runFor(30);
-  const float bank = pilot->state().bankAngle;
-  ASSERT_GT(std::abs(bank), 20) << "it does not turn";
+  for (const std::string_view side : {"Left", "Right"}) {
+    SCOPED_TRACE(side);
+    if (aircraft) aircraft->destroy();
+    fly("HUDSON");
+    pilot->letGo();
+    aircraft->broadcast("StartAutoPilotLockTurn");
+    Scene::runFor(30);
+    const float bank = pilot->state().bankAngle;
+    ASSERT_GT(std::abs(bank), 20) << "it does not turn";
 
-  int holed = 0;
-  for (const auto part : aircraft->allBelow<AirfoilDamageController>()) {
-    if (!part->object().name().starts_with("LeftOuterWing") &&
-        !part->object().name().starts_with("LeftWing"))
-      continue;
-    part->targetAirfoil->wingArea *= 0.7f;
-    part->ForceDamageControlSurface(false);
-    ++holed;
-  }
-  ASSERT_EQ(holed, 2);
-  for (int i = 0; i < 6; ++i) {
-    Scene::runFor(10);
-    EXPECT_NEAR(pilot->state().bankAngle, bank, 10);
-    EXPECT_NEAR(pilot->state().altitude, 2000, 100);
+    int holed = 0;
+    for (const auto part : aircraft->allBelow<AirfoilDamageController>()) {
+      const std::string_view name = part->object().name();
+      if (!name.starts_with(std::string(side) + "OuterWing") &&
+          !name.starts_with(std::string(side) + "Wing"))
+        continue;
+      part->targetAirfoil->wingArea *= 0.7f;
+      part->ForceDamageControlSurface(false);
+      ++holed;
+    }
+    ASSERT_EQ(holed, 2);
+    for (int i = 0; i < 6; ++i) {
+      Scene::runFor(10);
+      EXPECT_NEAR(pilot->state().bankAngle, bank, 3);
+      EXPECT_NEAR(pilot->state().altitude, 2000, 100);
+    }
   }
 }
 

@@ -77,15 +77,15 @@ FlightRecipe::FlightRecipe(const AircraftSheet& sheet, Trim trim)
   trimSpeed = trim == Trim::Cruise ? kCruise * topSpeed
                                    : std::clamp(kTrim * stallSpeed, kSlowestTrim * topSpeed,
                                                 kFastestTrim * topSpeed);
-  // The wing is set to fly level at the cruise with the fuselage in line, as the guns and sights
-  // expect; the tailplane's setting brings the balance down to the trim speed.
-  wingTrim = -levelAlpha(kCruise * topSpeed, seaDensity);
-  tailTrim = levelAlpha(trimSpeed, seaDensity) + wingTrim;
   // The nose swings at 9 rad/s at top speed on every type, which the physics step can follow.
   inertia.x = 0.00937f * wingArea * tailArm * square(topSpeed);
   inertia.z = mass * square(0.14f * sheet.span);
   inertia.y = inertia.x + inertia.z;
   dihedral = levellingDihedral();
+  // The wing is set to fly level at the cruise with the fuselage in line, as the guns and sights
+  // expect; the tailplane's setting brings the balance down to the trim speed.
+  wingTrim = -levelAlpha(kCruise * topSpeed, seaDensity);
+  tailTrim = levelAlpha(trimSpeed, seaDensity) + wingTrim;
 
   balanceDrag(sheet.performance.climbRate);
   gearDrag = 0.1f * thrust / (mass * seaDensity * stallSpeed);
@@ -98,7 +98,10 @@ FlightRecipe::FlightRecipe(const AircraftSheet& sheet, Trim trim)
 }
 
 float FlightRecipe::levelAlpha(float speed, float density) const {
-  const float needed = 2 * weight / (density * square(speed) * wingArea);
+  // A dihedral steeper than a fighter's, for which the wing's figures were fitted, tilts more of
+  // its lift away from the vertical.
+  const float tilt = cosDeg(dihedral) / cosDeg(kDihedral);
+  const float needed = 2 * weight / (density * square(speed) * wingArea * tilt);
   return leastThat(
       [&](float alpha) { return wingCoefficient(sections::kNaca2412.lift, alpha) >= needed; },
       -kStallAlpha, kStallAlpha);
@@ -125,9 +128,7 @@ float FlightRecipe::levellingDihedral() const {
   // slip's roll barely tells: it needs more dihedral to come back towards level as a fighter does.
   constexpr float kFightersYawPerRoll = 3.7f;  // yaw over roll inertia: a fighter's, or more
   constexpr float kLevelling = 2.5f;           // the power of the shortfall that it makes up
-  // Degrees. With more, a bomber that has lost an aileron can no longer hold its bank in a
-  // locked turn against the wings' pull towards level.
-  constexpr float kMostDihedral = 5;
+  constexpr float kMostDihedral = 10;          // degrees
   const float shortfall = kFightersYawPerRoll * inertia.z / inertia.y;
   return std::min(kDihedral * std::pow(std::max(shortfall, 1.f), kLevelling), kMostDihedral);
 }
