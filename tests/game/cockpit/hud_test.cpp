@@ -106,12 +106,15 @@ TEST(Hud, AMarkHidesNoRangeOfAnotherBelowIt) {
 }
 
 /// Like a unit high up to the left, whose mark sticks at the corner under the readouts there, and
-/// a text written over the view where the mark would step to first.
-TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
+/// a text written over the view where the mark would step to first. The readouts are a panel, or
+/// bare words such as the chosen weapon's rounds under its button.
+class HudReadouts : public testing::TestWithParam<const char*> {};
+
+TEST_P(HudReadouts, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
   openHud(GameDiffMode::Hard);
   spawnEnemy({-2000, 1500, 1000});
   spawnYaml(
-      "{Canvas: {order: 10}, children: [{Button: {anchor: TopLeft, width: 230, height: 130}}]}");
+      fmt::format("{{Canvas: {{order: 10}}, children: [{{name: Readouts, {}}}]}}", GetParam()));
   Scene::runFor(9);
   const auto range = [] {
     for (const Overlay::Written& text : Overlay::written()) {
@@ -123,7 +126,7 @@ TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
   };
-  const Rect readouts = Scene::all<Button>().front()->screenRect();
+  const Rect readouts = Scene::find("Readouts")->get<Box>()->screenRect();
   const Rect controls{readouts.x, Screen::size().y - readouts.y - readouts.height, readouts.width,
                       readouts.height};
   const std::optional<Rect> free = range();
@@ -139,6 +142,12 @@ TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
   EXPECT_FALSE(overlap(*clear, written));
   EXPECT_FALSE(overlap(*clear, controls));
 }
+
+INSTANTIATE_TEST_SUITE_P(, HudReadouts,
+                         testing::Values("Button: {anchor: TopLeft, width: 230, height: 130}",
+                                         "Text: {text: Top Turret x 2000, fontSize: 90, "
+                                         "anchor: TopLeft, width: 230, height: 130}"),
+                         [](const auto& info) { return info.index == 0 ? "Panel" : "Words"; });
 
 bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
