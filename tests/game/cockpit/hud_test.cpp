@@ -1,4 +1,5 @@
 #include "engine/device/screen.h"
+#include "engine/physics/body.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,7 +12,9 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/modes/training/guidance.h"
+#include "support/battle.h"
 #include "support/cockpit.h"
+#include "support/targets.h"
 
 namespace skyrend {
 namespace {
@@ -148,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(, HudReadouts,
                                          "Text: {text: Top Turret x 2000, fontSize: 90, "
                                          "anchor: TopLeft, width: 230, height: 130}"),
                          [](const auto& info) { return info.index == 0 ? "Panel" : "Words"; });
+
+/// From behind one's own aircraft, a unit far ahead on the horizon lies behind its tail: the unit's
+/// range is written beside the aircraft, where it can be read, and its mark stays on the unit.
+TEST(Hud, ARangeKeepsOffOnesOwnAircraftSeenFromBehind) {
+  Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});  // on the runway
+  battle.wait(3);
+  const Object& player = Battle::player();
+  Object& unit = launchDrone("NAZI_BF_109E", player.pointToWorld({0, -30, 600}), 0, 0);
+  unit.get<Body>()->kinematic = true;
+  battle.wait(6);
+  battle.display().capture();  // the marks are placed as the picture is drawn
+  const std::optional<Rect> own = ownVehicleInView();
+  ASSERT_TRUE(own) << "the view is not from outside the aircraft";
+  const std::vector<Overlay::Written> written = Overlay::written();
+  const auto found = std::ranges::find_if(
+      written, [](const Overlay::Written& text) { return contains(text.text, "nm)"); });
+  ASSERT_NE(found, written.end()) << "the unit has no range";
+  ASSERT_TRUE(found->marks);
+  EXPECT_TRUE(own->contains(*found->marks)) << "the unit does not lie behind the aircraft";
+  EXPECT_FALSE(overlaps(found->ink, *own)) << "its range lay on the aircraft";
+}
 
 bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
