@@ -1,4 +1,5 @@
 #include "engine/device/screen.h"
+#include "engine/physics/body.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,7 +12,9 @@
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/modes/training/guidance.h"
+#include "support/battle.h"
 #include "support/cockpit.h"
+#include "support/targets.h"
 
 namespace skyrend {
 namespace {
@@ -106,12 +109,15 @@ TEST(Hud, AMarkHidesNoRangeOfAnotherBelowIt) {
 }
 
 /// Like a unit high up to the left, whose mark sticks at the corner under the readouts there, and
-/// a text written over the view where the mark would step to first.
-TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
+/// a text written over the view where the mark would step to first. The readouts are a panel, or
+/// bare words such as the chosen weapon's rounds under its button.
+class HudReadouts : public testing::TestWithParam<const char*> {};
+
+TEST_P(HudReadouts, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
   openHud(GameDiffMode::Hard);
   spawnEnemy({-2000, 1500, 1000});
   spawnYaml(
-      "{Canvas: {order: 10}, children: [{Button: {anchor: TopLeft, width: 230, height: 130}}]}");
+      fmt::format("{{Canvas: {{order: 10}}, children: [{{name: Readouts, {}}}]}}", GetParam()));
   Scene::runFor(9);
   const auto range = [] {
     for (const Overlay::Written& text : Overlay::written()) {
@@ -123,7 +129,7 @@ TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
   };
-  const Rect readouts = Scene::all<Button>().front()->screenRect();
+  const Rect readouts = Scene::find("Readouts")->get<Box>()->screenRect();
   const Rect controls{readouts.x, Screen::size().y - readouts.y - readouts.height, readouts.width,
                       readouts.height};
   const std::optional<Rect> free = range();
@@ -138,6 +144,33 @@ TEST(Hud, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
   ASSERT_TRUE(clear) << "the mark found no place";
   EXPECT_FALSE(overlap(*clear, written));
   EXPECT_FALSE(overlap(*clear, controls));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HudReadouts,
+                         testing::Values("Button: {anchor: TopLeft, width: 230, height: 130}",
+                                         "Text: {text: Top Turret x 2000, fontSize: 90, "
+                                         "anchor: TopLeft, width: 230, height: 130}"),
+                         [](const auto& info) { return info.index == 0 ? "Panel" : "Words"; });
+
+/// From behind one's own aircraft, a unit far ahead on the horizon lies behind its tail: the unit's
+/// range is written beside the aircraft, where it can be read, and its mark stays on the unit.
+TEST(Hud, ARangeKeepsOffOnesOwnAircraftSeenFromBehind) {
+  Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});  // on the runway
+  battle.wait(3);
+  const Object& player = Battle::player();
+  Object& unit = launchDrone("NAZI_BF_109E", player.pointToWorld({0, -30, 600}), 0, 0);
+  unit.get<Body>()->kinematic = true;
+  battle.wait(6);
+  battle.display().capture();  // the marks are placed as the picture is drawn
+  const std::optional<Rect> own = ownVehicleInView();
+  ASSERT_TRUE(own) << "the view is not from outside the aircraft";
+  const std::vector<Overlay::Written> written = Overlay::written();
+  const auto found = std::ranges::find_if(
+      written, [](const Overlay::Written& text) { return contains(text.text, "nm)"); });
+  ASSERT_NE(found, written.end()) << "the unit has no range";
+  ASSERT_TRUE(found->marks);
+  EXPECT_TRUE(own->contains(*found->marks)) << "the unit does not lie behind the aircraft";
+  EXPECT_FALSE(overlaps(found->ink, *own)) << "its range lay on the aircraft";
 }
 
 bool overlap(const Rect& a, const Rect& b) {

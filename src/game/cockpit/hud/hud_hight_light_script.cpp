@@ -138,10 +138,12 @@ std::optional<HUDHightLightScript::Mark> HUDHightLightScript::place(const Unit& 
 
 Vec2 HUDHightLightScript::besideReticles(Vec2 point, const std::string& text,
                                          const Rect& picture) const {
-  // The mark stays on its unit under the sight; its range steps aside of the reticle.
+  // The mark stays on its unit under the sight; its range steps aside of the reticle, and off
+  // one's own aircraft seen from behind, on which it could not be read.
   const Rect ink = Overlay::inkOf(textRect(point), text, textStyle());
   std::vector<Rect> taken = takenForLabels();
   if (texture) taken.push_back(picture);
+  if (const std::optional<Rect> own = ownVehicleInView()) taken.push_back(*own);
   const std::optional<Rect> clear = clearPlace(ink, taken);
   return clear ? point + clear->corner() - ink.corner() : point;
 }

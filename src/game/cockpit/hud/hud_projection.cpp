@@ -7,6 +7,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/text.h"
 #include "game/core/layers.h"
 #include "game/core/tagged.h"
 
@@ -104,9 +105,34 @@ void holdOnScreen(Rect rect) {
   held().push_back({rect, Clock::frameCount()});
 }
 
+namespace {
+
+/// Pixels from the screen's top left of the words that the HUD writes on the view with no panel
+/// under them, such as the chosen weapon's rounds under its button or the notices: a mark on them
+/// would make both unreadable.
+const std::vector<Rect>& bareTextsInView() {
+  static std::vector<Rect> rects;
+  static std::int64_t frame = -1;
+  static Vec2 screen;
+  if (frame == Clock::frameCount() && screen == Screen::size()) return rects;
+  frame = Clock::frameCount();
+  screen = Screen::size();
+  rects.clear();
+  for (const auto text : Scene::all<Text>()) {
+    if (!text->running() || !text->enabled() || text->placement().opacity <= 0) continue;
+    const Rect rect = text->screenRect();
+    if (rect.width <= 0 || rect.height <= 0 || text->caption().empty()) continue;
+    rects.push_back(fromTopLeft(rect));
+  }
+  return rects;
+}
+
+}  // namespace
+
 std::vector<Rect> takenInView() {
   forgetOldTexts();
   std::vector<Rect> taken = controlsInView();
+  std::ranges::copy(bareTextsInView(), back_inserter(taken));
   for (const Held& text : held()) taken.push_back(text.rect);
   return taken;
 }
