@@ -395,7 +395,9 @@ void TestPilot::followTurn(Vec3 point) {
   roll = clamp(bank + roll, itsBank - leeway, itsBank + leeway) - bank;
   stick_.aileron = rollGain() * roll;
   const float load = std::max(felt.y / kGravity, 0.3f);
-  const float asked = kZeroLiftAlpha + load * degreesPerG() + alphaBias_;
+  // He asks a load, which he feels: where the nose sits above his path in level flight, which he
+  // has learnt, has nothing to do with it.
+  const float asked = kZeroLiftAlpha + load * degreesPerG();
   holdSightOn(point, asked);
   const float alpha = asked + sightPull_;
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
