@@ -15,6 +15,8 @@
 #include "game/cockpit/hud/sight_parts.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
+#include "game/combat/guns/sim_gun_convergence.h"
+#include "game/combat/guns/sim_machine_gun.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "game/core/layers.h"
@@ -301,12 +303,20 @@ TEST(Gunsight, TheLeadComputerShowsWhereTheRoundsMeetALockedEnemy) {
       5));
   Scene::runFrame();
   Object& spot = *lead->tAimPoint;
-  const float flightTime = distance(computer.position(), enemy.position()) / 820;
+  const auto guns = aircraft.getBelow<SimGunConvergence>(Search::All);
+  ASSERT_TRUE(guns && !guns->simGuns.empty() && guns->simGuns.front());
+  const Vec3 gun = computer.position();
+  const float flightTime = distance(gun, enemy.position()) / guns->simGuns.front()->muzzleSpeed();
   const Vec3 closing = enemy.get<Body>()->velocity - aircraft.get<Body>()->velocity;
+  const Vec3 meets = enemy.position() + closing * flightTime;
   EXPECT_TRUE(spot.active());
-  EXPECT_LT(distance(spot.position(), enemy.position() + closing * flightTime), 1);
   EXPECT_EQ(hud->red_Rectile_driver_transform, &spot);
-  EXPECT_TRUE(hud->white_Rectile_driver_transform);
+  ASSERT_TRUE(hud->white_Rectile_driver_transform);
+  // On the guns' line to where their rounds meet the enemy, at the sight's own distance, so that
+  // the circle lies on the sight when the guns point there, from whatever eye.
+  EXPECT_LT(length(normalized(spot.position() - gun) - normalized(meets - gun)), 1 / 600.f);
+  EXPECT_NEAR(distance(spot.position(), gun),
+              distance(hud->white_Rectile_driver_transform->position(), gun), 1);
 
   // A target without a body gives no solution, and a computer switched off leaves the reticle.
   enemy.get<Body>()->destroy();
