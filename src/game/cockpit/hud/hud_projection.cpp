@@ -12,6 +12,29 @@
 #include "game/core/tagged.h"
 
 namespace skyrend {
+namespace {
+
+/// Places on the screen that every mark of a picture asks for, gathered once a frame, or again
+/// when the screen's size changes.
+class GatheredEachFrame {
+ public:
+  template <typename Gather>
+  const std::vector<Rect>& get(Gather gather) {
+    if (frame_ == Clock::frameCount() && screen_ == Screen::size()) return rects_;
+    frame_ = Clock::frameCount();
+    screen_ = Screen::size();
+    rects_.clear();
+    gather(rects_);
+    return rects_;
+  }
+
+ private:
+  std::vector<Rect> rects_;
+  std::int64_t frame_ = -1;
+  Vec2 screen_;
+};
+
+}  // namespace
 
 std::optional<Vec3> seenOnScreen(Ref<Object> object) {
   const Ref<Camera> camera = Camera::main();
@@ -33,31 +56,25 @@ bool passesHudFilter(Ref<Object> unit, std::string_view filter) {
 }
 
 const std::vector<Rect>& controlsInView() {
-  // Asked for by every mark of a picture, so it is gathered once a frame.
-  static std::vector<Rect> rects;
-  static std::int64_t frame = -1;
-  static Vec2 screen;
-  if (frame == Clock::frameCount() && screen == Screen::size()) return rects;
-  frame = Clock::frameCount();
-  screen = Screen::size();
-  constexpr float kLeastScreen = 96;  // canvas units
-  const float height = Screen::size().y;
-  const float scale = Canvas::pixelsPerUnit();
-  rects.clear();
-  for (const auto box : Scene::all<Box>()) {
-    if (!box->running() || !box->enabled()) continue;
-    const Rect rect = box->screenRect();
-    // A small picture is a mark of the HUD's own; a large one is a screen, such as a camera's.
-    const auto picture = dynamic_cast<const Picture*>(box.get());
-    const bool screenOfItsOwn =
-        picture && picture->texture && std::min(rect.width, rect.height) >= kLeastScreen * scale;
-    if (!box->stopsPointer() && !box->paintsBackground() && !screenOfItsOwn) continue;
-    if (rect.width <= 0 || rect.height <= 0) continue;
-    // Whole-screen layers hold the controls; they are not one.
-    if (rect.width >= Screen::size().x && rect.height >= height) continue;
-    rects.push_back(fromTopLeft(rect));
-  }
-  return rects;
+  static GatheredEachFrame controls;
+  return controls.get([](std::vector<Rect>& rects) {
+    constexpr float kLeastScreen = 96;  // canvas units
+    const float height = Screen::size().y;
+    const float scale = Canvas::pixelsPerUnit();
+    for (const auto box : Scene::all<Box>()) {
+      if (!box->running() || !box->enabled()) continue;
+      const Rect rect = box->screenRect();
+      // A small picture is a mark of the HUD's own; a large one is a screen, such as a camera's.
+      const auto picture = dynamic_cast<const Picture*>(box.get());
+      const bool screenOfItsOwn =
+          picture && picture->texture && std::min(rect.width, rect.height) >= kLeastScreen * scale;
+      if (!box->stopsPointer() && !box->paintsBackground() && !screenOfItsOwn) continue;
+      if (rect.width <= 0 || rect.height <= 0) continue;
+      // Whole-screen layers hold the controls; they are not one.
+      if (rect.width >= Screen::size().x && rect.height >= height) continue;
+      rects.push_back(fromTopLeft(rect));
+    }
+  });
 }
 
 Rect fromTopLeft(Rect screenRect) {
@@ -111,20 +128,15 @@ namespace {
 /// under them, such as the chosen weapon's rounds under its button or the notices: a mark on them
 /// would make both unreadable.
 const std::vector<Rect>& bareTextsInView() {
-  static std::vector<Rect> rects;
-  static std::int64_t frame = -1;
-  static Vec2 screen;
-  if (frame == Clock::frameCount() && screen == Screen::size()) return rects;
-  frame = Clock::frameCount();
-  screen = Screen::size();
-  rects.clear();
-  for (const auto text : Scene::all<Text>()) {
-    if (!text->running() || !text->enabled() || text->placement().opacity <= 0) continue;
-    const Rect rect = text->screenRect();
-    if (rect.width <= 0 || rect.height <= 0 || text->caption().empty()) continue;
-    rects.push_back(fromTopLeft(rect));
-  }
-  return rects;
+  static GatheredEachFrame texts;
+  return texts.get([](std::vector<Rect>& rects) {
+    for (const auto text : Scene::all<Text>()) {
+      if (!text->running() || !text->enabled() || text->placement().opacity <= 0) continue;
+      const Rect rect = text->screenRect();
+      if (rect.width <= 0 || rect.height <= 0 || text->caption().empty()) continue;
+      rects.push_back(fromTopLeft(rect));
+    }
+  });
 }
 
 }  // namespace
