@@ -528,12 +528,30 @@ void shootDownTwo(Newcomer& pupil, float seconds = 1200) {
   if (const Ref<TestPilot> pilot = Scene::first<TestPilot>()) pilot->hold({.height = 2000});
 }
 
-void intercept(Hands::Kind hands) {
+/// Having missed for as long as his patience lasts, he starts again, up to `tries` times in all. A
+/// restart of a lesson of victories is a fresh aircraft where the lesson began, and what he has shot
+/// down stands.
+void shootDownTwoWithin(Newcomer& pupil, int tries, float patience) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      shootDownTwo(pupil, patience);
+      return;
+    } catch (const DriveError& error) {
+      if (attempt == tries) throw;
+      std::cout << "try " << attempt << ": " << error.what() << "\n";
+    }
+    const int kills = GlobalGameSession::my_Air_kills;
+    pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; });
+    EXPECT_GE(GlobalGameSession::my_Air_kills, kills) << "starting again took his victories";
+  }
+}
+
+void intercept(Hands::Kind hands, int tries = 1) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Intercept"});
   ASSERT_TRUE(pupil.awaitAircraft(hands).onGround());
   pupil.read("Welcome to Bomber Intercept", 5);
-  shootDownTwo(pupil);
+  shootDownTwoWithin(pupil, tries, 1200);
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
   expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
   pupil.read("USA", 0);  // the lesson's Zero was lent: the player's own nation is back
@@ -551,7 +569,7 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
 /// them from above and behind, his passes crossed the sight in less than the reaction time and were
 /// fired at about three times in ten: it was 36 of 48.
-TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy); }
+TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy, 3); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
@@ -572,20 +590,7 @@ TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   pupil.open({"Open Training", "Train Dogfight"});
   pupil.awaitAircraft(Hands::Kind::Mouse);
   pupil.read("Welcome to Dogfight Basic", 5);
-  // Having missed for ten minutes, he starts again. A restart of this lesson is a fresh aircraft
-  // where the lesson began, and what he has shot down stands.
-  for (int attempt = 1;; ++attempt) {
-    try {
-      shootDownTwo(pupil, kNewcomersPatience);
-      break;
-    } catch (const DriveError& error) {
-      if (attempt == kTries) throw;
-      std::cout << "try " << attempt << ": " << error.what() << "\n";
-    }
-    const int kills = GlobalGameSession::my_Air_kills;
-    pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; });
-    EXPECT_GE(GlobalGameSession::my_Air_kills, kills) << "starting again took his victories";
-  }
+  shootDownTwoWithin(pupil, kTries, kNewcomersPatience);
   expectAward(pupil, 2000);
 }
 
