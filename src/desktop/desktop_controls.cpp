@@ -45,6 +45,7 @@ void DesktopControls::onDisable() {
   InputFeed::setAddedTilt(0, 0);
   InputFeed::setAxis("Look Pitch", 0);
   InputFeed::setAxis("Look Yaw", 0);
+  InputFeed::setAxis("Brake", 0);
 }
 
 void DesktopControls::onFrame() {
@@ -53,6 +54,7 @@ void DesktopControls::onFrame() {
   look();
   drive();
   moveThrottle();
+  InputFeed::setAxis("Brake", read(map_.axes.brake));
   pushSlider(*panel_->sldRudder, map_.axes.rudder, rudderFinger_);
   pushSlider(*panel_->sldEjectL, map_.axes.eject, ejectFinger_);
   for (std::size_t i = 0; i < fingers_.size(); ++i) fingers_[i].follow(map_.buttons[i]);

@@ -43,9 +43,9 @@ std::string KeyMap::caption(const Axis& axis, bool positiveFirst) const {
 std::vector<KeyMap::Line> KeyMap::lines() const {
   // Up is named before down, and left before right.
   const std::pair<const Axis&, bool> listed[] = {
-      {axes.pitch, true},     {axes.roll, false},    {axes.rudder, false},
-      {axes.throttle, true},  {axes.drive, true},    {axes.steer, false},
-      {axes.lookPitch, true}, {axes.lookYaw, false}, {axes.eject, true}};
+      {axes.pitch, true}, {axes.roll, false},  {axes.rudder, false},   {axes.throttle, true},
+      {axes.drive, true}, {axes.steer, false}, {axes.lookPitch, true}, {axes.lookYaw, false},
+      {axes.brake, true}, {axes.eject, true}};
   std::vector<Line> all;
   for (const auto& [axis, upright] : listed) all.push_back({axis.label, caption(axis, upright)});
   all.insert(all.end(), notes.begin(), notes.end());

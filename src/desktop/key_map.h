@@ -20,8 +20,8 @@ struct KeyMap {
     RECORD(label, control, negative, positive, pad, padButtons, ramp, gunRamp);
   };
   struct Axes {
-    Axis pitch, roll, rudder, throttle, eject, drive, steer, lookPitch, lookYaw;
-    RECORD(pitch, roll, rudder, throttle, eject, drive, steer, lookPitch, lookYaw);
+    Axis pitch, roll, rudder, throttle, brake, eject, drive, steer, lookPitch, lookYaw;
+    RECORD(pitch, roll, rudder, throttle, brake, eject, drive, steer, lookPitch, lookYaw);
   };
   struct Action {
     std::string label;

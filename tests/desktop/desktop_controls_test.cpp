@@ -83,12 +83,16 @@ TEST(DesktopControls, AKeyPressesOnlyWhatAFingerCouldAndAlwaysLetsGo) {
   EXPECT_EQ(log.take(), "TouchHold tapFire, TouchRelease tapFire");
 }
 
-TEST(DesktopControls, HoldingTheAirBrakeKeyDropsNoStores) {
-  // X is read as it is held, for the air brake and a tank's brake; the stores go on a key of their
-  // own, or a pilot who slows for a dive would let his bombs go as he lets the brake in.
+TEST(DesktopControls, HoldingTheAirBrakeKeyBrakesAndDropsNoStores) {
+  // X holds the air brake open as long as it is held; the stores go on a key of their own, or a
+  // pilot who slows for a dive would let his bombs go as he lets the brake in.
   TouchLog& log = takeControls();
   Panel::find()->EnableTapJettison(true);
-  strike("X", 1);
+  hold("X", 0.5f);
+  EXPECT_EQ(Input::axis("Brake"), 1);
+  InputFeed::key("X", false);
+  Scene::runFor(0.3f);
+  EXPECT_EQ(Input::axis("Brake"), 0);
   EXPECT_EQ(log.take(), "");
   strike("Delete");
   EXPECT_EQ(log.take(), "TouchTap tapJettison");

@@ -21,7 +21,8 @@ const RenderSettings::Quality& RenderSettings::quality() {
        .detail = 0.5f,
        .plain = true,
        .resolution = 0.667f},
-      {.samples = 0, .shadowMapSize = 0, .anisotropy = 1, .detail = 0.75f},
+      // Too slow for samples, so it too draws a smaller picture and smooths it as it stretches.
+      {.samples = 0, .shadowMapSize = 0, .anisotropy = 1, .detail = 0.75f, .resolution = 0.8f},
       {.samples = 4, .shadowMapSize = 1024, .anisotropy = 4, .detail = 1},
       {.samples = 4, .shadowMapSize = 2048, .anisotropy = 8, .detail = 1.2f},
       {.samples = 4, .shadowMapSize = 2048, .anisotropy = 16, .detail = 1.5f},

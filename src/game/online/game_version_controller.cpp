@@ -26,7 +26,7 @@ Routine GameVersionController::_checkGameVersion() {
   if (!api) co_return;
   const WebRequest request = api->GetVersionCode();
   while (!request.isDone()) co_await nextFrame();
-  if (!request.error().empty()) co_return logWarningOnce("version check: {}", request.error());
+  if (!request.error().empty()) co_return request.logFailure("version check");
   const auto latest = parseInt(request.text());
   if (!latest) co_return;
   latestVersionCode = *latest;

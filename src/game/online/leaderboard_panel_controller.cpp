@@ -52,7 +52,7 @@ Routine LeaderboardPanelController::_LoadLeaderboardData() {
   while (CorvaCloudAPI::leaderboardEntryPending()) co_await nextFrame();
   const WebRequest request = api->Leaderboard_Get(playerId);
   while (!request.isDone()) co_await nextFrame();
-  if (!request.error().empty()) co_return logWarningOnce("leaderboard: {}", request.error());
+  if (!request.error().empty()) co_return request.logFailure("leaderboard");
   std::vector<std::string> records = split(request.text(), '|');
   records.pop_back();  // what follows the last "|"
   for (std::size_t i = 0; i < records.size(); ++i) {

@@ -103,7 +103,12 @@ void PlayfabLogin::OnPlayFabGenericFailure(const BackendError& error) {
   if (const char* text = shownText(error.code)) {
     MessageBoxCaller::notice(object(), text, colors::kRed);
   }
-  logWarning("backend sign-in: {}", error.report);
+  // An offline game has no backend: not signing in is then how it should be.
+  if (error.noBackend) {
+    logInfo("backend sign-in: {}", error.report);
+  } else {
+    logWarning("backend sign-in: {}", error.report);
+  }
 }
 
 }  // namespace skyrend

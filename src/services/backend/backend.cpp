@@ -52,7 +52,8 @@ class SignedOutClient final : public BackendClient {
     if (onFailure) {
       onFailure({.name = "NotSignedIn",
                  .message = "Not signed in",
-                 .report = "the game has no backend to sign in to"});
+                 .report = "the game has no backend to sign in to",
+                 .noBackend = true});
     }
   }
 };

@@ -9,10 +9,11 @@
 namespace skyrend {
 
 struct BackendError {
-  int code = 0;         ///< the backend's error code; 0 when the service was not reached
-  std::string name;     ///< of the code, as the backend publishes it
-  std::string message;  ///< for the player
-  std::string report;   ///< for the log
+  int code = 0;            ///< the backend's error code; 0 when the service was not reached
+  std::string name;        ///< of the code, as the backend publishes it
+  std::string message;     ///< for the player
+  std::string report;      ///< for the log
+  bool noBackend = false;  ///< the game has no backend configured, so nothing was sent
 };
 
 /// The player's entity, by which groups know their members.

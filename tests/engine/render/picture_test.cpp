@@ -119,7 +119,7 @@ TEST_F(Picture, CamerasStackByDepthWithinTheirViewports) {
   }
 }
 
-TEST_F(Picture, TheLowestQualitySoftensTheStepsOfASlantedEdge) {
+TEST_F(Picture, TheLowQualitiesSoftenTheStepsOfASlantedEdge) {
   card({0, 0, 2}, 2, kWhite).object().setRotation(fromEuler(0, 0, 20));
   const auto softened = [&](int level) {
     RenderSettings::qualityLevel = level;
@@ -130,8 +130,13 @@ TEST_F(Picture, TheLowestQualitySoftensTheStepsOfASlantedEdge) {
     }
     return between;
   };
-  EXPECT_LT(softened(1), 10);   // full size, with no samples
-  EXPECT_GT(softened(0), 330);  // a plain stretch leaves about 280
+  // A picture drawn at full size with no samples leaves fewer than 10; a plain stretch of the
+  // lowest level's picture about 280.
+  const struct {
+    int level;
+    int atLeast;
+  } levels[] = {{0, 330}, {1, 250}};
+  for (const auto& each : levels) EXPECT_GT(softened(each.level), each.atLeast) << each.level;
 }
 
 TEST_F(Picture, ARenderTargetShowsUprightOnMeshesAndInTheOverlay) {

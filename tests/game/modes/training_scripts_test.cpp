@@ -5,6 +5,7 @@
 #include "engine/scene/clock.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/cockpit/hud/hud_projection.h"
 #include "game/cockpit/hud/navi_text.h"
 #include "game/combat/damage/sim_damagable_part.h"
@@ -213,24 +214,40 @@ INSTANTIATE_TEST_SUITE_P(Each, WheelsRaisedInTheTakeOffRun,
                            return fmt::format("{}At{}", test.param.vehicle, test.param.speed);
                          });
 
-/// Seen from behind his aircraft, the pilot of a lesson finds the arrow to an enemy far below ahead
-/// of him, and its range, beyond his aircraft in the picture rather than on it.
-TEST(TrainingTrial, AnArrowStandsOffThePlayersOwnAircraft) {
-  Battle battle({.vehicle = "US_P40"});  // in the air, in the view from behind
+/// Seen from behind his aircraft, the pilot of a lesson is shown an enemy far below ahead of him
+/// once: by the HUD's mark at the picture's edge, or, with the marks of enemies off, by an arrow
+/// and its range beyond his aircraft in the picture rather than on it, and off the controls.
+TEST(TrainingTrial, AnEnemyOutOfViewIsShownOnceAndAnArrowStandsOffThePlayersOwnAircraft) {
+  // In the air, in the view from behind, with the marks and ranges of the lessons' difficulty.
+  Battle battle({.vehicle = "US_P40", .difficulty = GameDiffMode::Hard});
   battle.wait(3);
   const Object& player = Battle::player();
   const EnemyPointer& pointer = *spawnYaml("EnemyPointer:").get<EnemyPointer>();
-  launchDrone("NAZI_BF_109E", player.pointToWorld({0, -500, 300}), 0, 100);
+  const Object& enemy = launchDrone("NAZI_BF_109E", player.pointToWorld({0, -500, 300}), 0, 100);
+  const auto arrowAndCaption = [&] {
+    battle.display().capture();  // the marks are placed as the picture is drawn
+    std::vector<Rect> drawn = takenForLabels();
+    const std::vector<Rect> others = takenForLabels(&pointer);
+    std::erase_if(drawn, [&](const Rect& mark) { return std::ranges::count(others, mark) > 0; });
+    return drawn;
+  };
+  battle.wait(4);  // the HUD looks round for units every two seconds
+  EXPECT_TRUE(arrowAndCaption().empty()) << "an arrow points at what is marked";
+  EXPECT_TRUE(HUDHightLightScript::marked(enemy)) << "the HUD did not mark it";
+
+  for (const Ref<HUDHightLightScript> marks : Scene::all<HUDHightLightScript>()) {
+    if (marks->object().name() == "Enemies") marks->DisableHUDs();
+  }
   battle.wait(2);
-  battle.display().capture();  // the marks are placed as the picture is drawn
+  const std::vector<Rect> arrow = arrowAndCaption();
   const std::optional<Rect> own = ownVehicleInView();
   ASSERT_TRUE(own) << "the view is not from outside the aircraft";
-  std::vector<Rect> arrow = takenForLabels();
-  const std::vector<Rect> others = takenForLabels(&pointer);
-  std::erase_if(arrow, [&](const Rect& mark) { return std::ranges::count(others, mark) > 0; });
   ASSERT_EQ(arrow.size(), 2) << "no arrow and caption were drawn";
   EXPECT_GT(arrow[0].center().y, Screen::size().y / 2) << "the arrow does not point down";
   for (const Rect& mark : arrow) EXPECT_FALSE(overlaps(mark, *own)) << "it lay on the aircraft";
+  for (const Rect& control : controlsInView()) {
+    EXPECT_FALSE(overlaps(arrow[0], control)) << "the arrow lay on a control";
+  }
 }
 
 TEST(WelcomeTour, IsDeclinedForGoodOnlyByTheLastOk) {

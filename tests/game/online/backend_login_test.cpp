@@ -10,6 +10,7 @@
 #include "game/online/playfab_item_lib.h"
 #include "game/online/playfab_login.h"
 #include "game/online/playfab_skr_lib.h"
+#include "services/backend/backend.h"
 #include "support/fake_backend.h"
 #include "support/test.h"
 
@@ -95,6 +96,22 @@ TEST_F(BackendLogin, OnlyTheKnownRefusalsShowABox) {
   EXPECT_TRUE(Driver::texts().empty() || !contains(join(Driver::texts(), "|"), "Invalid"));
   login.OnPlayFabGenericFailure({.code = 1142, .report = "InvalidEmailOrPassword"});
   driver.run("expect-text \"Invalid Email Or Password!\"\ntap OK");
+}
+
+// An offline game has no backend, so its sign-in failing at every start is only noted; a backend
+// that answers with a refusal is a warning.
+TEST_F(BackendLogin, ASignInWithoutABackendIsNotedAndARefusalIsAWarning) {
+  Backend::setClient(Backend::connectTo(""));
+  std::vector<LogLevel> heard;
+  const Log::Listener previous = Log::setListener([&](LogLevel level, std::string_view line) {
+    if (line.starts_with("backend sign-in: ")) heard.push_back(level);
+  });
+  auto& login = *spawnYaml(kMenu).child(0).get<PlayfabLogin>();
+  Scene::runFor(3.5f);
+  EXPECT_EQ(heard, std::vector{LogLevel::Info});
+  login.OnPlayFabGenericFailure({.code = 1000, .report = "InvalidParams"});
+  Log::setListener(previous);
+  EXPECT_EQ(heard, (std::vector{LogLevel::Info, LogLevel::Warning}));
 }
 
 // The catalogue's inventory comes back as its item ids, each followed by a comma; a failed read

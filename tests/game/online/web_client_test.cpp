@@ -6,6 +6,7 @@
 #include "game/online/corva_cloud_data_save_restore_manager.h"
 #include "game/online/free_gold_manager.h"
 #include "game/online/game_center_controller.h"
+#include "game/online/game_version_controller.h"
 #include "game/online/leaderboard_panel_controller.h"
 #include "game/online/login_skr_account_panel_controller.h"
 #include "game/online/register_panel_controller.h"
@@ -91,6 +92,27 @@ TEST_F(WebClient, ARefusalIsAFailureAndNoPlayerIdSendsNoScore) {
   EXPECT_FALSE(refused.error().empty());
   EXPECT_TRUE(refused.text().empty());
   EXPECT_FALSE(api.Leaderboard_Add({.player_id = ""}));
+}
+
+TEST_F(WebClient, AServiceThatIsNotThereIsNotedButOneThatFailsIsAWarning) {
+  HttpListener failing([](const auto&) { return Answer{.status = 500}; });
+  struct Case {
+    std::string url;
+    LogLevel heard;
+  };
+  for (const Case& row :
+       {Case{"", LogLevel::Info}, Case{failing.address() + "/", LogLevel::Warning}}) {
+    CorvaCloudAPI::URL = row.url;
+    std::optional<LogLevel> heard;
+    const Log::Listener previous = Log::setListener([&](LogLevel level, std::string_view line) {
+      if (line.starts_with("version check: ")) heard = level;
+    });
+    spawnYaml("{GameVersionController: {}}");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!heard && std::chrono::steady_clock::now() < end) Scene::runFrame();
+    Log::setListener(previous);
+    EXPECT_EQ(heard, row.heard) << row.url;
+  }
 }
 
 TEST_F(WebClient, ARestoreReplacesTheStoreButKeepsTheIdentities) {

@@ -81,25 +81,38 @@ void HUDHightLightScript::onOverlay() {
     }
   }
   // Every mark first, for each points at its unit; then the ranges, where they do not hide one.
+  Drawn& taken = drawn();
   for (const Mark& placed : marks) {
     if (!texture) continue;
     Overlay::picture(placed.picture, texture, markColor);
-    drawn().pictures.push_back(placed.picture);
+    taken.pictures.push_back(placed.picture);
+    taken.units.push_back(placed.unit);
   }
   for (const Mark& placed : marks) {
-    if (!placed.text.empty()) write(placed.textAt, placed.text, placed.point);
+    if (!placed.text.empty() && write(placed.textAt, placed.text, placed.point) && !texture) {
+      taken.units.push_back(placed.unit);
+    }
   }
 }
 
-HUDHightLightScript::Drawn& HUDHightLightScript::drawn() {
-  // Friends and enemies are marked by two of these; what one draws the other keeps off.
-  static Drawn inThisPass;
-  static std::int64_t pass = -1;
-  if (pass != Overlay::pass()) {
-    pass = Overlay::pass();
-    inThisPass = {};
+HUDHightLightScript::Drawn& HUDHightLightScript::drawn() { return drawnIn(Overlay::pass()); }
+
+bool HUDHightLightScript::marked(const Object& unit) {
+  const auto has = [&](const Drawn& pass) { return std::ranges::count(pass.units, &unit) > 0; };
+  return has(drawnIn(Overlay::pass())) || has(drawnIn(Overlay::pass() - 1));
+}
+
+HUDHightLightScript::Drawn& HUDHightLightScript::drawnIn(std::int64_t pass) {
+  // Friends and enemies are marked by two of these; what one draws the other keeps off. The pass
+  // before is kept for those that ask what was marked before the marks of this pass are drawn.
+  static Drawn thisPass, passBefore;
+  static std::int64_t current = -1;
+  if (Overlay::pass() != current) {
+    passBefore = Overlay::pass() == current + 1 ? std::move(thisPass) : Drawn{};
+    thisPass = {};
+    current = Overlay::pass();
   }
-  return inThisPass;
+  return pass == current ? thisPass : passBefore;
 }
 
 std::optional<HUDHightLightScript::Mark> HUDHightLightScript::place(const Unit& unit, Vec2 point,
@@ -133,7 +146,7 @@ std::optional<HUDHightLightScript::Mark> HUDHightLightScript::place(const Unit& 
   picture.y += shift.y;
   point += shift;
   const Vec2 textAt = text.empty() ? point : besideReticles(point, text, picture);
-  return Mark{point, picture, std::move(text), textAt};
+  return Mark{unit.object.get(), point, picture, std::move(text), textAt};
 }
 
 Vec2 HUDHightLightScript::besideReticles(Vec2 point, const std::string& text,
@@ -163,7 +176,7 @@ TextStyle HUDHightLightScript::textStyle() const {
           .outlineColor = colors::kBlack.withAlpha(0.6f)};
 }
 
-void HUDHightLightScript::write(Vec2 point, const std::string& text, Vec2 unit) {
+bool HUDHightLightScript::write(Vec2 point, const std::string& text, Vec2 unit) {
   const Rect ink = Overlay::inkOf(textRect(point), text, textStyle());
   const auto overlaps = [&](const Rect& other) {
     return ink.x < other.x + other.width && other.x < ink.x + ink.width &&
@@ -171,9 +184,10 @@ void HUDHightLightScript::write(Vec2 point, const std::string& text, Vec2 unit) 
   };
   Drawn& taken = drawn();
   if (std::ranges::any_of(taken.labels, overlaps) || std::ranges::any_of(taken.pictures, overlaps))
-    return;
+    return false;
   taken.labels.push_back(ink);
   Overlay::label(textRect(point), text, textStyle(), unit);
+  return true;
 }
 
 }  // namespace skyrend

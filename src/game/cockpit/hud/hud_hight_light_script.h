@@ -30,6 +30,9 @@ class HUDHightLightScript final : public Component, public HudCover {
 
   void DisableHUDs() { HUD_active = false; }
   void EnableHUDs() { HUD_active = true; }
+  /// Whether a mark of any HUD was drawn over the unit in this picture or the one before, so that
+  /// nothing else need point at it, whichever is drawn first.
+  static bool marked(const Object& unit);
 
  private:
   struct Unit {
@@ -42,6 +45,7 @@ class HUDHightLightScript final : public Component, public HudCover {
   void onOverlay() override;
   void SlowUpdate();
   struct Mark {
+    const Object* unit;
     Vec2 point;    ///< pixels: where the unit is, or the edge it is kept to
     Rect picture;  ///< pixels
     std::string text;
@@ -49,8 +53,11 @@ class HUDHightLightScript final : public Component, public HudCover {
   };
   struct Drawn {
     std::vector<Rect> labels, pictures;  ///< pixels, in this overlay pass
+    std::vector<const Object*> units;    ///< that have a mark, in this overlay pass
   };
   static Drawn& drawn();
+  /// What was drawn in this overlay pass or the one before; nothing of older ones.
+  static Drawn& drawnIn(std::int64_t pass);
 
   /// Where the unit's mark goes, clear of the controls, if it has one.
   std::optional<Mark> place(const Unit& unit, Vec2 point, float range) const;
@@ -58,8 +65,8 @@ class HUDHightLightScript final : public Component, public HudCover {
   /// picture, and still of the controls.
   Vec2 besideReticles(Vec2 point, const std::string& text, const Rect& picture) const;
   /// The label of the mark on the unit at `unit`, unless it would run into the text or the picture
-  /// of another mark.
-  void write(Vec2 point, const std::string& text, Vec2 unit);
+  /// of another mark; whether it was written.
+  bool write(Vec2 point, const std::string& text, Vec2 unit);
   static Rect textRect(Vec2 point);
   TextStyle textStyle() const;
 

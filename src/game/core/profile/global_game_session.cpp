@@ -154,7 +154,7 @@ Routine GlobalGameSession::SubmitLeaderboard() {
                                                    .rescue = 0,
                                                    .score = my_TotalScores});
   while (!request.isDone()) co_await nextFrame();
-  if (!request.error().empty()) logWarningOnce("leaderboard: {}", request.error());
+  request.logFailure("leaderboard");
   // The battle's score counts for the squadron too, once the server knows the battle.
   if (api) api->addSquadronScore(my_TotalScores);
 }

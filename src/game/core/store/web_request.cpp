@@ -7,6 +7,7 @@ namespace skyrend {
 
 struct WebRequest::State {
   bool done = false;
+  bool noService = false;  ///< the address names no web service, so nothing was sent
   std::string error;
   std::string text;
 };
@@ -36,7 +37,8 @@ WebRequest WebRequest::send(std::string method, std::string address, std::string
   WebRequest request;
   request.state_ = std::make_shared<State>();
   if (!address.starts_with("http://") && !address.starts_with("https://")) {
-    *request.state_ = {.done = true, .error = "the game has no web service to ask"};
+    *request.state_ = {
+        .done = true, .noService = true, .error = "the game has no web service to ask"};
     return request;
   }
   Http::send({.method = std::move(method), .url = std::move(address), .body = std::move(body)},
@@ -63,6 +65,15 @@ const std::string& WebRequest::error() const {
 const std::string& WebRequest::text() const {
   static const std::string none;
   return state_ ? state_->text : none;
+}
+
+void WebRequest::logFailure(std::string_view subject) const {
+  if (error().empty()) return;
+  if (state_->noService) {
+    logInfo("{}: {}", subject, error());
+  } else {
+    logWarningOnce("{}: {}", subject, error());
+  }
 }
 
 }  // namespace skyrend

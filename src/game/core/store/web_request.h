@@ -28,6 +28,10 @@ class WebRequest {
   const std::string& error() const;
   /// The reply; empty after a failure.
   const std::string& text() const;
+  /// Writes a failure to the log after the subject, as "version check: ...". A service that did
+  /// not answer is a warning, told on the terminal once; a game that has no address for the
+  /// service, as an offline one has none, is working as it should, so that is only noted.
+  void logFailure(std::string_view subject) const;
 
   static std::string query(const Fields& fields);
 

@@ -15,7 +15,8 @@ COMPONENT(SimAutoAirBrake,
           MESSAGES(deployAirbrake, retractAirbrake, SlowStart, SlowUpdate));
 
 bool wantsToSlowDown(const SimAircraftControl& control, float idle) {
-  return control.inputThrottle < idle || (!control.isAI && Input::held("X"));
+  // "Brake" is fed by the keyboard's brake key where there is a keyboard.
+  return control.inputThrottle < idle || (!control.isAI && Input::axis("Brake") > 0);
 }
 
 void SimAutoAirBrake::onStart() {

@@ -97,15 +97,24 @@ Rect arrow(Vec2 tip, Vec2 direction, Color color) {
   return arrowBox(tip, direction);
 }
 
-/// Out along the arrow's own line from `tip` to where it clears the player's own aircraft, as seen
-/// from behind it, on which it would be lost; as far as the screen's edge.
-Vec2 clearOfOwnVehicle(Vec2 tip, Vec2 direction) {
-  const std::optional<Rect> own = ownVehicleInView();
-  if (!own) return tip;
+/// Along the arrow's own line from `tip` to where it clears the controls, on which it would hide
+/// what a tap reaches, and the player's own aircraft as seen from behind it, on which it would be
+/// lost: outwards as far as the screen's edge, or else inwards.
+Vec2 clearOfControls(Vec2 tip, Vec2 direction) {
+  std::vector<Rect> taken = controlsInView();
+  if (const std::optional<Rect> own = ownVehicleInView()) taken.push_back(*own);
+  const auto clear = [&](Vec2 at) {
+    const Rect box = arrowBox(at, direction);
+    return std::ranges::none_of(taken, [&](const Rect& rect) { return overlaps(box, rect); });
+  };
   const Rect screen{0, 0, Screen::size().x, Screen::size().y};
-  const float step = 4 * Canvas::pixelsPerUnit();
-  for (Vec2 out = tip; screen.contains(out); out += direction * step) {
-    if (!overlaps(arrowBox(out, direction), *own)) return out;
+  const Vec2 step = direction * 4.f * Canvas::pixelsPerUnit();
+  for (Vec2 out = tip; screen.contains(out); out += step) {
+    if (clear(out)) return out;
+  }
+  const Vec2 centre = Screen::size() / 2.f;
+  for (Vec2 in = tip - step; dot(in - centre, direction) > 0; in -= step) {
+    if (clear(in)) return in;
   }
   return tip;
 }
@@ -122,8 +131,8 @@ void pointTowards(const Object& target, const std::string& caption, Color color,
   const Vec3 local = Camera::main()->object().pointToLocal(target.position());
   // What lies behind is reached by a turn, not by a loop.
   const Vec2 direction = local.z < 0 ? Vec2(sign(local.x), 0) : normalized(Vec2(local.x, -local.y));
-  const Vec2 tip = clearOfOwnVehicle(
-      Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit, direction);
+  const Vec2 tip =
+      clearOfControls(Screen::size() / 2.f + direction * Screen::size().y * kArrowOrbit, direction);
   // Round the sight, the arrow points the way: it marks its own tip.
   mark(tip, direction, tip + Vec2(0, 34) * Canvas::pixelsPerUnit(), tip, target, caption, color,
        by);
@@ -167,7 +176,8 @@ void EnemyPointer::SlowUpdate() {
 }
 
 void EnemyPointer::onOverlay() {
-  if (enemy_ && hudIsUp() && !placeInView(*enemy_))
+  // An enemy that the HUD marks, if only at the edge of the picture, is shown once: by its mark.
+  if (enemy_ && hudIsUp() && !placeInView(*enemy_) && !HUDHightLightScript::marked(*enemy_))
     pointTowards(*enemy_, "Enemy", kEnemyColor, this);
 }
 

@@ -142,7 +142,7 @@ Routine GameEventManagerScript::GetGameEvent() {
   const WebRequest request = GameEventDataGet(versionText());
   while (!request.isDone()) co_await nextFrame();
   if (!request.error().empty()) {
-    logWarningOnce("room directory: {}", request.error());
+    request.logFailure("room directory");
     co_return DisableGameEventPanel();
   }
   if (request.text().empty()) co_return DisableGameEventPanel();
