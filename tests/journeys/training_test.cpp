@@ -529,8 +529,8 @@ void shootDownTwo(Newcomer& pupil, float seconds = 1200) {
 }
 
 /// Having missed for as long as his patience lasts, he starts again, up to `tries` times in all. A
-/// restart of a lesson of victories is a fresh aircraft where the lesson began, and what he has shot
-/// down stands.
+/// restart of a lesson of victories is a fresh aircraft where the lesson began, and what he has
+/// shot down stands.
 void shootDownTwoWithin(Newcomer& pupil, int tries, float patience) {
   for (int attempt = 1;; ++attempt) {
     try {
@@ -562,7 +562,8 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// height, gets onto one's track behind it, closes in slowly, matches its speed by the throttle and
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
-/// range by what he sees of them. He brings both down in 47 tries of 48 (seeds 1-48), in seven
+/// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
+/// both down at the first try in 18 of 24 (seeds 1-24), and within three tries in all 24, in seven
 /// minutes as a rule, the take-off and the climb to them included. Behind one
 /// he banks little beyond what its turn needs, two degrees more for each that the sight lies to the
 /// side, and the sight is within 4.5 degrees of it a third of the time; banking after it as after
@@ -574,9 +575,9 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in 86 fights of 128 (seeds 1-128), and within three tries in 126;
+/// both down within ten minutes in 12 fights of 24 (seeds 1-24), and within three tries in 23;
 /// with a finger that answered the aim of the moment rather than what he saw a reaction time
-/// before, it was 98 and 126.
+/// before, and a hand that knew the wing's exact angle, it was 98 and 126 of 128.
 /// He spends a quarter of the fight within 700 m of an enemy's tail, with the sight within three
 /// degrees of its lead for a fifth of that, and a sixth of it with an enemy a kilometre or more
 /// behind him, in a turn too wide to come round on it. Hauling round in a steep level turn then
