@@ -1,9 +1,14 @@
 #include "support/hands.h"
 
+#include <charconv>
+
 #include "desktop/key_map.h"
 #include "engine/device/screen.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/cockpit/controls/control_law.h"
+#include "game/core/settings/global_input.h"
 
 namespace skyrend {
 namespace {
@@ -21,6 +26,14 @@ Name keyOf(const std::string& button) {
 }
 
 }  // namespace
+
+Hands::Hands(Kind kind, std::uint32_t seed) : kind_(kind), luck_(seed), feel_(seed + 7) {
+  if (kind_ != Kind::Clumsy && kind_ != Kind::Mouse) return;
+  const KeyMap::Axes& axes = KeyMap::get().axes;
+  slowRoll_.learn(axes.roll.ramp, feel_);
+  slowPitch_.learn(axes.pitch.ramp, feel_);
+  slowRudder_.learn(axes.rudder.ramp, feel_);
+}
 
 void Hands::move(const Stick& wanted) {
   liftTap(false);
@@ -66,6 +79,7 @@ void Hands::letGo() {
   for (KeyPair* keys : {&roll_, &pitch_, &rudder_, &throttle_}) keys->press({});
   for (SlowKeys* keys : {&slowRoll_, &slowPitch_, &slowRudder_, &slowThrottle_}) {
     if (!keys->held.empty()) InputFeed::key(std::exchange(keys->held, {}), false);
+    keys->pushes = 0;
   }
   seen_.clear();
   if (std::exchange(grip_, {})) InputFeed::key(KeyMap::get().mouseStick, false);
@@ -104,19 +118,33 @@ void Hands::moveSlowly(const Stick& wanted) {
 
 void Hands::pressSlowly(const Stick& late, bool stick) {
   const KeyMap::Axes& axes = KeyMap::get().axes;
+  // The keys tilt the stick as the device's tilt would, and that answer he has learnt too.
   if (stick) {
-    slowRoll_.follow(late.aileron, Panel::aileronControl, axes.roll.negative[0],
-                     axes.roll.positive[0], luck_);
-    slowPitch_.follow(late.elevator, Panel::elevatorControl, axes.pitch.negative[0],
-                      axes.pitch.positive[0], luck_);
+    slowRoll_.follow(late.aileron, tiltCommand(slowRoll_.stick(), GlobalInput::inputAilSense),
+                     axes.roll.negative[0], axes.roll.positive[0], luck_);
+    slowPitch_.follow(late.elevator, tiltCommand(slowPitch_.stick(), GlobalInput::inputEleSense),
+                      axes.pitch.negative[0], axes.pitch.positive[0], luck_);
   }
-  slowRudder_.follow(late.rudder, Panel::rudderControl, axes.rudder.negative[0],
+  slowRudder_.follow(late.rudder, slowRudder_.stick(), axes.rudder.negative[0],
                      axes.rudder.positive[0], luck_);
   // The lever stays where it is left, so the throttle is steered by its error alone.
-  const float missing = late.throttle - Panel::throttleControl;
+  const float missing = late.throttle - readThrottle();
   const bool toTheStop = missing != 0 && (late.throttle == 0 || late.throttle == 1);
   slowThrottle_.follow(toTheStop ? sign(missing) : missing, 0, axes.throttle.negative[0],
                        axes.throttle.positive[0], luck_);
+}
+
+float Hands::readThrottle() {
+  constexpr float kMisread = 0.01f;  // of the travel, typically
+  const Ref<Panel> panel = Panel::find();
+  if (!panel) return 0;  // no cockpit, no lever
+  const std::string& shown = panel->textTHRPercent->text;
+  float percent = 0;
+  std::from_chars(shown.data(), shown.data() + shown.size(), percent);
+  const float read = percent / 100;
+  // Nobody misreads the readout at either stop.
+  if (read == 0 || read == 1) return read;
+  return clamp01(read + std::normal_distribution<float>(0, kMisread)(feel_));
 }
 
 void Hands::moveMouse(const Stick& wanted) {
@@ -156,6 +184,34 @@ void Hands::moveMouse(const Stick& wanted) {
   pressSlowly(late, false);
 }
 
+void Hands::SlowKeys::learn(const KeyRamp& ramp, std::mt19937& feel) {
+  constexpr float kMisjudged = 0.1f;  // of each of its times and its nudge, typically
+  std::normal_distribution<float> off(1, kMisjudged);
+  const auto misjudge = [&](float value) { return value * clamp(off(feel), 0.7f, 1.3f); };
+  learnt = ramp;
+  learnt.nudge = misjudge(ramp.nudge);
+  learnt.rise = misjudge(ramp.rise);
+  learnt.fall = misjudge(ramp.fall);
+}
+
+float Hands::SlowKeys::stick() {
+  // Held, a key leads the stick on to its stop; let go, the stick centres itself. Once the hand
+  // has been off the keys for a reaction time it has centred by any ramp that a person learns, so
+  // his misjudged times never carry from one press to the next.
+  const auto stepFor = [](float time) { return time > 0 ? Clock::kStep / time : 1; };
+  if (pushes == 0 && reckoned == 0) reckonedAt = Clock::stepCount();
+  for (; reckonedAt < Clock::stepCount(); ++reckonedAt) {
+    if (pushes == 0) {
+      reckoned = moveTowards(reckoned, 0, stepFor(learnt.fall));
+    } else if (reckoned * static_cast<float>(pushes) < learnt.nudge) {
+      reckoned = static_cast<float>(pushes) * std::max(learnt.nudge, stepFor(learnt.rise));
+    } else {
+      reckoned = moveTowards(reckoned, static_cast<float>(pushes), stepFor(learnt.rise));
+    }
+  }
+  return learnt.shaped(reckoned);
+}
+
 void Hands::SlowKeys::follow(float wanted, float actual, Name negative, Name positive,
                              std::mt19937& luck) {
   constexpr float kNoticed = 0.12f;  // of the travel: less goes unnoticed
@@ -164,6 +220,7 @@ void Hands::SlowKeys::follow(float wanted, float actual, Name negative, Name pos
   if (!held.empty()) {
     if (now < until) return;
     InputFeed::key(std::exchange(held, {}), false);
+    pushes = 0;
     until = now + steps(kReaction);
     return;
   }
@@ -174,6 +231,7 @@ void Hands::SlowKeys::follow(float wanted, float actual, Name negative, Name pos
   const float seconds =
       clamp((kShortest + 0.6f * std::abs(error)) * spread(luck), kShortest, kLongest);
   held = error > 0 ? positive : negative;
+  pushes = error > 0 ? 1 : -1;
   InputFeed::key(held, true);
   until = now + steps(seconds);
 }

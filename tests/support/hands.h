@@ -3,6 +3,7 @@
 #include <deque>
 #include <random>
 
+#include "desktop/key_ramp.h"
 #include "engine/core.h"
 
 namespace skyrend {
@@ -35,7 +36,7 @@ class Hands {
   static constexpr float kTap = 0.25f;                    ///< s that a button is held when tapped
   static constexpr float kLongestTap = 0.4f;              ///< s, with clumsy hands
 
-  explicit Hands(Kind kind = Kind::Direct, std::uint32_t seed = 1) : kind_(kind), luck_(seed) {}
+  explicit Hands(Kind kind = Kind::Direct, std::uint32_t seed = 1);
   Kind kind() const { return kind_; }
 
   /// Call in every physics step.
@@ -68,11 +69,21 @@ class Hands {
     void lift();
   };
 
-  /// Two keys under a slow finger.
+  /// Two keys under a slow finger, and where the hand reckons that they have put the stick: no
+  /// screen shows it, so it goes by how long each key was held and the ramp as the hand has learnt
+  /// it, a little wrong.
   struct SlowKeys {
     Name held;
-    std::int64_t until = 0;  ///< the step at which it lets go, or may press again
+    std::int64_t until = 0;       ///< the step at which it lets go, or may press again
+    KeyRamp learnt;               ///< the axis's ramp as the hand has come to know it
+    float reckoned = 0;           ///< of the travel, as the hand reckons it
+    std::int64_t reckonedAt = 0;  ///< the step up to which it has reckoned
+    int pushes = 0;               ///< -1, 0 or 1: which of the two keys it holds
 
+    /// Learns the axis's ramp, each time off by a few hundredths.
+    void learn(const KeyRamp& ramp, std::mt19937& feel);
+    /// -1 to 1: where it reckons the stick is now, as the key map's response shapes it.
+    float stick();
     void follow(float wanted, float actual, Name negative, Name positive, std::mt19937& luck);
   };
 
@@ -90,11 +101,14 @@ class Hands {
   void moveSlowly(const Stick& wanted);
   /// The keys under slow fingers, the stick's too if `stick`.
   void pressSlowly(const Stick& late, bool stick);
+  /// 0 to 1: the throttle as the HUD's readout shows it, read a little off now and then.
+  float readThrottle();
   void moveMouse(const Stick& wanted);
   void moveDevice(const Stick& wanted);
 
   Kind kind_;
   std::mt19937 luck_;
+  std::mt19937 feel_;  ///< how it misjudges the ramps and misreads the throttle
   /// What it has wanted lately, and at which step, oldest first. A caller may move it more than
   /// once a step, as a check run each frame does.
   std::deque<std::pair<std::int64_t, Stick>> seen_;
