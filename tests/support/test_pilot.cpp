@@ -46,6 +46,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.luck_.seed(seed);
   pilot.eye_.seed(seed + 2);
   pilot.dials_.seed(seed + 3);
+  pilot.sway_.seed(seed + 5);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
@@ -121,6 +122,34 @@ bool TestPilot::onGround() const {
 
 float TestPilot::track() const { return headingOf(state_->vFuseGndSpeed); }
 
+void TestPilot::watchTheNose(std::int64_t now) {
+  constexpr float kMisjudged = 0.2f;  // of the rate, typically
+  constexpr auto kOver = static_cast<std::int64_t>(Hands::kReaction / kDt);
+  attitudes_.emplace_back(now, object().rotation());
+  while (attitudes_.size() > 1 && attitudes_[1].first <= now - kOver) attitudes_.pop_front();
+  if (now % kOver == 0) {
+    const float off = std::normal_distribution<float>(0, kMisjudged)(sway_);
+    misjudgedTurning_ = clamp(1 + off, 0.5f, 1.5f);
+  }
+}
+
+Vec3 TestPilot::seenTurning() const {
+  if (!clumsy_) return state_->vFuseAngularLocal;
+  if (attitudes_.size() < 2) return {};
+  const auto& [then, before] = attitudes_.front();
+  // Over so short a while the turn is small, and half the quaternion's vector part is its angle.
+  const Quat turned = glm::conjugate(before) * object().rotation();
+  const Vec3 half = Vec3(turned.x, turned.y, turned.z) * (turned.w < 0 ? -1.f : 1.f);
+  const float seconds = static_cast<float>(Clock::stepCount() - then) * kDt;
+  return 2.f * half / seconds * misjudgedTurning_;
+}
+
+Vec3 TestPilot::judgedPath() const {
+  if (!clumsy_) return normalized(state_->vFuseGndSpeed);
+  const float alpha = feltAlpha();
+  return object().directionToWorld(Vec3(0, -sinDeg(alpha), cosDeg(alpha)));
+}
+
 float TestPilot::readHeading() const {
   // The compass and the heading readout show where the nose points, and he reads them a degree or
   // two off; how a slip or the wind carries him off that he cannot read there.
@@ -171,6 +200,7 @@ void TestPilot::onStep() {
     misreadPitchTo_ = std::normal_distribution<float>(0, kMisread)(eye_);
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   }
+  if (clumsy_) watchTheNose(now);
   const float speed = length(state_->vFuseAirSpeed);
   acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
   feelLoad();
@@ -292,7 +322,7 @@ void TestPilot::aim() {
   bankTo(clamp(steady + sideways * 6, -steepest, steepest));
 
   const float yaw = atan2Deg(point.x, point.z);
-  stick_.rudder = std::abs(yaw) < kFineAim ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
+  stick_.rudder = std::abs(yaw) < kFineAim ? 0.25f * yaw - 3 * seenTurning().y : 0;
   if (std::abs(sideways) > 4 * kFineAim) {
     const float steepestClimb = 0.3f * state_->fwdAirspeed;
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
@@ -369,7 +399,7 @@ void TestPilot::followTurn(Vec3 point) {
   constexpr float kTurning = 0.8f * kGravity;                  // from which he settles as fast
   const float turning = clamp01(length(quarryTurn_) / kTurning);
   const float settling = kSettlingStraight + (kSettling - kSettlingStraight) * turning;
-  const Vec3 path = normalized(state_->vFuseGndSpeed);
+  const Vec3 path = judgedPath();
   const Vec3 swing = object().directionToWorld(Vec3(std::atan2(point.x, point.z) / settling,
                                                     std::atan2(point.y, point.z) / kSettling, 0)) *
                      state_->fwdAirspeed;
@@ -400,9 +430,9 @@ void TestPilot::followTurn(Vec3 point) {
   const float asked = kZeroLiftAlpha + load * degreesPerG();
   holdSightOn(point, asked);
   const float alpha = asked + sightPull_;
-  stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * state_->vFuseAngularLocal.y : 0;
+  stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * seenTurning().y : 0;
   // What he asks is a load, and that he feels.
-  pullTo(std::min(alpha, course_.mostAlpha), -state_->vFuseAngularLocal.x, feltAlpha());
+  pullTo(std::min(alpha, course_.mostAlpha), -seenTurning().x, feltAlpha());
 }
 
 void TestPilot::holdSightOn(Vec3 point, float asked) {
@@ -506,7 +536,9 @@ void TestPilot::taxi() {
 
 void TestPilot::steerOnGround(float heading) {
   bankTo(0);
-  stick_.rudder = deltaAngle(object().euler().y, heading) * 0.05f - state_->vFuseAngular.y;
+  // The nose swings over the ground as it yaws about the upright.
+  const float yawing = (object().rotation() * seenTurning()).y;
+  stick_.rudder = deltaAngle(object().euler().y, heading) * 0.05f - yawing;
 }
 
 void TestPilot::turnTo(float heading, float steepestBank, float from) {
@@ -571,13 +603,13 @@ void TestPilot::climbAt(float rate) {
     const float most = std::min(course_.mostAlpha, kZeroLiftAlpha + 3 * perG / upright);
     const float asked = clamp(level + off, least, most);
     if (asked == level + off && std::abs(off) < 2) alphaBias_ += off * kDt / kLearns;
-    return pullTo(asked, -now.vFuseAngularLocal.x, attitudeAlpha(), Grip::Gentle);
+    return pullTo(asked, -seenTurning().x, attitudeAlpha(), Grip::Gentle);
   }
   const float alpha = kZeroLiftAlpha + load * perG + alphaBias_;
   if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f && !overBanked) {
     alphaBias_ += pull * perG * kDt / 6;
   }
-  pullTo(std::min(alpha, course_.mostAlpha), -now.vFuseAngularLocal.x);
+  pullTo(std::min(alpha, course_.mostAlpha), -seenTurning().x);
 }
 
 float TestPilot::degreesPerG() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "support/hands.h"
 #include "support/sighting.h"
 
@@ -89,6 +91,9 @@ class TestPilot final : public Component {
   void onStep() override;
   void onDestroy() override { hands_.letGo(); }
   void feelLoad();
+  /// Keeps in mind how the aircraft lay over the last reaction time, and misjudges anew, at each
+  /// look, how fast it turns.
+  void watchTheNose(std::int64_t now);
   Vec3 aimPoint() const;
   /// Where the gunsight draws the lead for this target, if it draws it.
   std::optional<Vec3> leadCircle() const;
@@ -116,6 +121,12 @@ class TestPilot final : public Component {
   void steerOnGround(float heading);
   /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
   void turnTo(float heading, float steepestBank, float from);
+  /// rad/s about his own axes that the aircraft turns, as he sees the nose move against the
+  /// horizon: over the last reaction time, and a little off. Precise hands know it.
+  Vec3 seenTurning() const;
+  /// Which way he flies: for a person, where the nose points less the angle of attack that the
+  /// g he feels tells him of. Precise hands know the path.
+  Vec3 judgedPath() const;
   /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
   /// it off the instruments; precise hands know the track.
   float readHeading() const;
@@ -155,6 +166,10 @@ class TestPilot final : public Component {
   std::mt19937 luck_;
   std::mt19937 eye_;    ///< how he misreads the horizon
   std::mt19937 dials_;  ///< how he misreads the altimeter and the marks
+  std::mt19937 sway_;   ///< how he misjudges how fast the nose moves
+  /// How the aircraft lay, at which step, over the last reaction time: oldest first.
+  std::deque<std::pair<std::int64_t, Quat>> attitudes_;
+  float misjudgedTurning_ = 1;  ///< times the rate that he sees
   Wander altimeter_, markBearing_, markElevation_, markRange_;
   float misjudged_ = 0;                          ///< degrees
   float misread_ = 0;                            ///< degrees that he misreads the heading by
