@@ -1,6 +1,7 @@
 #include "support/hands.h"
 
 #include "drive/driver.h"
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
 #include "support/key_watch.h"
 
 namespace skyrend {
@@ -44,6 +45,22 @@ TEST(Hands, ATapHoldsTheButtonForAPersonsPress) {
       EXPECT_GT(std::set(watch.presses.begin(), watch.presses.end()).size(), 2u);
     }
   }
+}
+
+/// Slow fingers go by where they reckon they have put the stick, which no screen shows: a rudder
+/// that something else holds over they know nothing of, and leave alone.
+TEST(Hands, ClumsyKeysGoByWhereTheyPutTheStick) {
+  using Panel = AdvancedTouchControlController;
+  Driver driver({.firstScene = "empty"});
+  const KeyWatch& left = KeyWatch::on("Q");
+  const KeyWatch& right = KeyWatch::on("E");
+  Hands hands(Hands::Kind::Clumsy);
+  for (double end = Clock::now() + 2; Clock::now() < end;) {
+    Panel::rudderControl = -0.3f;
+    hands.move({});
+    Scene::runFrame();
+  }
+  EXPECT_TRUE(left.presses.empty() && right.presses.empty()) << "it pushed a pedal it never moved";
 }
 
 TEST(Hands, LettingGoLiftsATappedButton) {
