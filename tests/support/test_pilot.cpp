@@ -137,7 +137,9 @@ Vec3 TestPilot::seenTurning() const {
   if (!clumsy_) return state_->vFuseAngularLocal;
   if (attitudes_.size() < 2) return {};
   const auto& [then, before] = attitudes_.front();
-  // Over so short a while the turn is small, and half the quaternion's vector part is its angle.
+  // What he misreads of the horizon or the card stays put over so short a while and drops out of
+  // the difference: he is off in how fast he sees the nose go. The turn is small, and half the
+  // quaternion's vector part is its angle.
   const Quat turned = glm::conjugate(before) * object().rotation();
   const Vec3 half = Vec3(turned.x, turned.y, turned.z) * (turned.w < 0 ? -1.f : 1.f);
   const float seconds = static_cast<float>(Clock::stepCount() - then) * kDt;
