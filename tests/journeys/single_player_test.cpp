@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "engine/ui/box.h"
 #include "engine/ui/text.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/core/global.h"
@@ -25,9 +26,17 @@ TEST(Journey, WelcomeTour) {
     tap Yes
     expect-text "1 / 8"
   )");
+  const auto ringed = [](const char* widget) {
+    const Rect ring = Driver::object("Highlight").get<Box>()->screenRect();
+    const Rect rect = Driver::object(widget).get<Box>()->screenRect();
+    return ring.contains(rect.corner()) && ring.contains(rect.corner() + rect.size());
+  };
   for (int page = 1; page <= 8; ++page) {
     newcomer.wait(0.1f);
     EXPECT_TRUE(Driver::object("Highlight").active()) << page;
+    if (Driver::shows("Gold and XP")) {
+      EXPECT_TRUE(ringed("Gold") && ringed("XP")) << "the ring leaves out what the page names";
+    }
     newcomer.tap(page < 8 ? "Next" : "Finish");
   }
   newcomer.run("expect-text \"50 G\" within 1\nexpect-text \"100 XP\"");

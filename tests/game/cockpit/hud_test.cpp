@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/hud/hud_labels.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/cockpit/hud/hud_projection.h"
@@ -171,6 +172,29 @@ TEST(Hud, ARangeKeepsOffOnesOwnAircraftSeenFromBehind) {
   ASSERT_TRUE(found->marks);
   EXPECT_TRUE(own->contains(*found->marks)) << "the unit does not lie behind the aircraft";
   EXPECT_FALSE(overlaps(found->ink, *own)) << "its range lay on the aircraft";
+}
+
+/// From the cockpit, a unit below the nose lies behind the instrument panel: its range is written
+/// off the dials, which it would hide, and its mark stays on the unit.
+TEST(Hud, ARangeKeepsOffTheInstrumentPanelSeenFromTheCockpit) {
+  Battle battle({.vehicle = "US_P40", .difficulty = GameDiffMode::Hard});
+  battle.wait(3);
+  Scene::first<CameraManager>()->ActiveCamera(CameraManager::kCockpit);
+  const Object& player = Battle::player();
+  Object& unit = launchDrone("NAZI_BF_109E", player.pointToWorld({0, -90, 300}), 0, 0);
+  unit.get<Body>()->kinematic = true;
+  battle.wait(4);  // the HUD looks round for units every two seconds
+  unit.setPosition(player.pointToWorld({0, -90, 300}));
+  battle.display().capture();
+  const std::optional<Rect> panel = ownVehicleInView();
+  ASSERT_TRUE(panel) << "the cockpit gave no panel";
+  const std::vector<Overlay::Written> written = Overlay::written();
+  const auto found = std::ranges::find_if(
+      written, [](const Overlay::Written& text) { return contains(text.text, "nm)"); });
+  ASSERT_NE(found, written.end()) << "the unit has no range";
+  ASSERT_TRUE(found->marks);
+  EXPECT_TRUE(panel->contains(*found->marks)) << "the unit does not lie behind the panel";
+  EXPECT_FALSE(overlaps(found->ink, *panel)) << "its range lay on the dials";
 }
 
 bool overlap(const Rect& a, const Rect& b) {

@@ -141,9 +141,17 @@ TEST(Tank, CoastsToAHaltWhenItsEngineFails) {
 
 class KeyboardTracks : public testing::Test {
  protected:
+  /// X is the key map's brake, which reaches a vehicle as the desktop controls feed it.
   static void press(const std::string& keys, float seconds) {
     InputFeed::releaseAll();
-    for (const char key : keys) InputFeed::key(std::string(1, key), true);
+    InputFeed::setAxis("Brake", 0);
+    for (const char key : keys) {
+      if (key == 'X') {
+        InputFeed::setAxis("Brake", 1);
+      } else {
+        InputFeed::key(std::string(1, key), true);
+      }
+    }
     Scene::runFor(seconds);
   }
 

@@ -4,6 +4,7 @@
 #include "builders/geometry/mesh_shapes.h"
 #include "engine/content/object_reader.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/cockpit/gauges/dial_panel.h"
 #include "game/cockpit/gauges/needle_gauges.h"
 
 namespace skyrend {
@@ -69,6 +70,7 @@ std::shared_ptr<Material> addInstrumentPanel(AircraftBuild& build, Object& inter
   Mesh discs;
   Mesh bezels;
   Object& panel = interior.addChild("Panel", {0, -kTopRowDrop, kPanelDistance});
+  panel.add<DialPanel>();
   for (const InstrumentSheet& sheet : sheets) {
     using enum FaceSheet::Kind;
     Object& instrument = panel.addChild(sheet.name, Vec3(sheet.cell.x, -sheet.cell.y, 0) * kPitch);

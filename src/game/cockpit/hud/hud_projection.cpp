@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "game/cockpit/gauges/dial_panel.h"
 #include "game/core/layers.h"
 #include "game/core/tagged.h"
 
@@ -180,22 +181,23 @@ bool overlaps(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-std::optional<Rect> ownVehicleInView() {
-  const Ref<Camera> camera = Camera::main();
-  const Ref<Object> player = findPlayer();
-  if (!camera || !player) return std::nullopt;
-  const Vec3 eye = camera->object().position();
-  // Part by part, since one box round them all would be far larger than the aircraft looks.
+namespace {
+
+/// Pixels from the screen's top left of a box round what `meshes` draw; empty if a part lies round
+/// the eye or behind it.
+template <typename Meshes>
+std::optional<Rect> boxInView(const Camera& camera, const Meshes& meshes) {
+  const Vec3 eye = camera.object().position();
   Vec2 low(kInfinity), high(-kInfinity);
-  for (const auto mesh : player->allBelow<MeshRenderer>()) {
+  for (const auto mesh : meshes) {
     // Aim marks lie out in the world.
     if (!mesh->running() || !mesh->enabled() || mesh->object().layer() == layers::kUi) continue;
     const float range = distance(eye, mesh->object().position());
     if (range < mesh->minDistance || range > mesh->maxDistance) continue;  // another's detail
     const Bounds part = mesh->bounds();
-    if (part.distanceTo(eye) == 0) return std::nullopt;  // seen from within, as from a cockpit
+    if (part.distanceTo(eye) == 0) return std::nullopt;
     for (const Vec3 corner : cornersOf(part)) {
-      const Vec3 seen = camera->worldToScreen(corner);
+      const Vec3 seen = camera.worldToScreen(corner);
       if (!(seen.z > 0)) return std::nullopt;
       const Vec2 point(seen.x, Screen::size().y - seen.y);
       low = glm::min(low, point);
@@ -204,6 +206,22 @@ std::optional<Rect> ownVehicleInView() {
   }
   if (low.x > high.x) return std::nullopt;
   return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+std::optional<Rect> ownVehicleInView() {
+  const Ref<Camera> camera = Camera::main();
+  const Ref<Object> player = findPlayer();
+  if (!camera || !player) return std::nullopt;
+  if (camera->object().layer() == layers::kCockpit) {
+    const Ref<DialPanel> panel = player->getBelow<DialPanel>();
+    if (!panel || !panel->running()) return std::nullopt;
+    return boxInView(*camera, panel->object().allBelow<MeshRenderer>());
+  }
+  // Part by part, since one box round them all would be far larger than the aircraft looks; a
+  // part round the eye is a view from within, as from a gunner's seat.
+  return boxInView(*camera, player->allBelow<MeshRenderer>());
 }
 
 std::optional<Rect> clearPlace(Rect wanted, std::span<const Rect> taken, bool upOnly) {

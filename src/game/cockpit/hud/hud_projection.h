@@ -44,7 +44,8 @@ void holdMarks(const void* by, std::vector<Rect> rects);
 std::vector<Rect> takenForLabels(const void* by = nullptr);
 
 /// Pixels from the screen's top left of a box round the player's own vehicle as the camera sees it
-/// from outside, as from behind it; empty from within it, as from its cockpit, or without one.
+/// from outside, as from behind it, or round its instrument panel from its cockpit; empty from
+/// within it elsewhere, as from a gunner's seat, or without one.
 std::optional<Rect> ownVehicleInView();
 
 /// Whether the two share any pixels.

@@ -23,19 +23,22 @@ void SimBulletLeadCalc::onStart() {
   tAimPoint = object().addChild("Lead AimSpot");
   makeAimMarker(*tAimPoint);
   hud_ = Scene::first<HUDPanel_controller>(Search::All);
+  aimed_ = myRigid->object().getBelow<SimGunConvergence>(Search::All);
+}
+
+float SimBulletLeadCalc::muzzleSpeed() const {
   // The rounds of the guns that the sight aims, not some other guns', are to meet the target: a
-  // gun of 780 m/s put by the lead of one of 820 passes a crossing enemy by a metre at 250 m.
-  muzzleSpeed_ = Global::bulletVelocity;
+  // gun of 780 m/s put by the lead of one of 820 passes a crossing enemy by a metre at 250 m. They
+  // are asked each time, for a loadout changed in flight brings guns of its own.
+  if (!aimed_) return Global::bulletVelocity;
   float sum = 0;
   int guns = 0;
-  if (const auto aimed = myRigid->object().getBelow<SimGunConvergence>(Search::All)) {
-    for (const Ref<SimMachineGun> gun : aimed->simGuns) {
-      if (!gun) continue;
-      sum += gun->muzzleSpeed();
-      ++guns;
-    }
+  for (const Ref<SimMachineGun>& gun : aimed_->simGuns) {
+    if (!gun || !gun->running()) continue;
+    sum += gun->muzzleSpeed();
+    ++guns;
   }
-  if (guns > 0) muzzleSpeed_ = sum / static_cast<float>(guns);
+  return guns > 0 ? sum / static_cast<float>(guns) : Global::bulletVelocity;
 }
 
 void SimBulletLeadCalc::onFrame() {
@@ -49,7 +52,7 @@ void SimBulletLeadCalc::onFrame() {
 
 Vec3 SimBulletLeadCalc::aimPointFor(const Body& target) const {
   const Vec3 gun = object().position();
-  const Vec3 intercept = interceptPoint(gun, myRigid->velocity, target, muzzleSpeed_);
+  const Vec3 intercept = interceptPoint(gun, myRigid->velocity, target, muzzleSpeed());
   const Ref<Object> sight = hud_ ? hud_->white_Rectile_driver_transform : nullptr;
   if (!sight) return intercept;
   // The sight marks where the guns point at its own distance, and the circle must lie there too

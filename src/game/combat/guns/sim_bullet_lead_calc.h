@@ -6,6 +6,7 @@ namespace skyrend {
 
 class Body;
 class HUDPanel_controller;
+class SimGunConvergence;
 class SimRadar;
 class SimRangeDisplay;
 
@@ -25,8 +26,11 @@ class SimBulletLeadCalc final : public Component {
   /// Where the circle is drawn for the target: on the guns' line to where their rounds meet it.
   Vec3 aimPointFor(const Body& target) const;
 
+  /// m/s, the mean of the aircraft's own guns that are in use.
+  float muzzleSpeed() const;
+
   Ref<HUDPanel_controller> hud_;
-  float muzzleSpeed_ = 0;  ///< m/s, of the aircraft's own guns
+  Ref<SimGunConvergence> aimed_;  ///< the guns that the sight aims
 };
 
 }  // namespace skyrend

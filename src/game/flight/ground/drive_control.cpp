@@ -13,7 +13,8 @@ COMPONENT(WheelDriver,
           FIELDS(driveControlScript, isLeft, Drive_Flag, Use_BrakeTurn, maxAngVelocity));
 
 void DriveControl::onFrame() {
-  if (Input::held("X")) {
+  // "Brake" is the key map's brake key, fed by the desktop controls, as for an air brake.
+  if (Input::axis("Brake") > 0) {
     brake();
   } else {
     const float vertical = Input::held("W") ? 1 : Input::held("S") ? -0.5f : 0;

@@ -199,13 +199,21 @@ void LandingGate::tellOffTheRunway(bool down, bool kept, const Object& aircraft)
     toldOffTheRunway_ = false;
     return;
   }
-  const auto* gate = dynamic_cast<const BoxCollider*>(trigger.get());
-  const Vec3 from =
-      gate ? trigger->object().pointToLocal(aircraft.position()) - gate->center : Vec3();
-  const bool within = !gate || glm::all(glm::lessThanEqual(glm::abs(from), gate->size / 2.f));
-  if (kept || toldOffTheRunway_ || !within) return;
+  if (kept || toldOffTheRunway_ || !reaches(aircraft.position())) return;
   toldOffTheRunway_ = true;
   if (const Ref<NaviText> line = Scene::first<NaviText>()) line->showText(offRunwayText);
+}
+
+bool LandingGate::reaches(Vec3 point) const {
+  // By the trigger's own shape, whatever its kind; one of no simple shape reaches everywhere.
+  const Geometry shape = trigger->geometry();
+  const Object& gate = trigger->object();
+  const Vec3 from = gate.directionToLocal(point - gate.position()) - shape.center;
+  switch (shape.kind) {
+    case Geometry::Kind::Box: return glm::all(glm::lessThanEqual(glm::abs(from), shape.halfSize));
+    case Geometry::Kind::Sphere: return length(from) <= shape.radius;
+    default: return true;
+  }
 }
 
 bool LandingGate::keptToRunway(const Object& aircraft) {

@@ -50,6 +50,8 @@ class LandingGate final : public Component {
   static bool onRunway(const WheelCollider& wheel);
   /// Once for each time the wheels come down off the runway, within the gate's reach.
   void tellOffTheRunway(bool down, bool kept, const Object& aircraft);
+  /// Whether the point lies within the trigger.
+  bool reaches(Vec3 point) const;
 
   bool grounded_ = false;
   bool cameDownOnRunway_ = false;
