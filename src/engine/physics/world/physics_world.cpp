@@ -336,17 +336,20 @@ std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
       motions_.all(), takeIn, [](const Motion& motion) { fetchAhead(motion.body); },
       [](const Motion& motion) { fetchAhead(motion.body.object()); });
   const std::vector<Motion*>& motions = bound_;
-  for (Motion* motion : motions) motion->beginStep();
+  const auto eachBound = [&](auto step) {
+    visitFetchingAhead(motions, step, [](const Motion& motion) { fetchAhead(motion.body); });
+  };
+  eachBound([](Motion& motion) { motion.beginStep(); });
   for (Motion* motion : motions) motion->followHost();
   carryOnWheels();
-  for (Motion* motion : motions) motion->accelerate();
+  eachBound([](Motion& motion) { motion.accelerate(); });
   ties_.pull();
   for (Motion* motion : motions) motion->handToSolver();
   ties_.handToSolver();
 
   solver_.step();
   solver_.reportContacts(touches_);
-  for (Motion* motion : motions) motion->finishStep();
+  eachBound([](Motion& motion) { motion.finishStep(); });
   std::vector<Ref<Joint>> broken = ties_.breakOverloaded();
   for (Motion* motion : motions) motion->keepWithHost();
   // The lone roots are shown already; a joint that broke may have changed the order of the rest.
