@@ -36,6 +36,7 @@ struct Display::Parts {
   /// Where they draw a smaller picture with no samples; it is smoothed as it is stretched.
   std::shared_ptr<Texture> smallScene;
   Material stretcher;
+  Painter overlay{{}};
 };
 
 void Display::Parts::fitCanvases() {
@@ -110,9 +111,11 @@ Display::~Display() { Texture::drawn = false; }
 void Display::draw() {
   parts_->fitCanvases();
   if (!Curtain::isDown()) parts_->drawCameras();
-  Painter painter(Screen::size());
-  Overlay::paint(painter);
-  parts_->paintPass.draw(painter, *parts_->picture);
+  Painter& overlay = parts_->overlay;
+  overlay.begin(Screen::size());
+  Overlay::paint(overlay);
+  parts_->paintPass.draw(overlay, *parts_->picture);
+  overlay.begin(Screen::size());  // lets go of the textures that it drew
 }
 
 void Display::present() {

@@ -15,7 +15,15 @@ std::array<Color, 4> allOf(Color color) { return {color, color, color, color}; }
 
 }  // namespace
 
-Painter::Painter(Vec2 size) : size_(size), state_{.clip = {0, 0, size.x, size.y}} {}
+Painter::Painter(Vec2 size) { begin(size); }
+
+void Painter::begin(Vec2 size) {
+  size_ = size;
+  state_ = {.clip = {0, 0, size.x, size.y}};
+  saved_.clear();
+  corners_.clear();
+  batches_.clear();
+}
 
 void Painter::restore() {
   if (saved_.empty()) return;

@@ -30,6 +30,11 @@ class Painter {
  public:
   explicit Painter(Vec2 size);
 
+  /// Forgets what it recorded and starts again on a canvas of that size. The recording keeps the
+  /// room that the last one took: a picture's overlay is tens of thousands of corners, and growing
+  /// their list anew for each picture had the system hand over fresh pages every time.
+  void begin(Vec2 size);
+
   Vec2 size() const { return size_; }
 
   void fill(Rect rect, Color color) { box(rect, {.fill = color}); }

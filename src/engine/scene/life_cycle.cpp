@@ -1,9 +1,10 @@
 #include "engine/scene/life_cycle.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <stdexcept>
+
+#include "engine/base/fetch_ahead.h"
 
 namespace skyrend {
 namespace {
@@ -11,13 +12,8 @@ namespace {
 /// Of a component that waits among the newcomers of a list.
 constexpr std::uint32_t kWaiting = ~std::uint32_t{0};
 
-void prefetch(const Component* component) {
-  constexpr std::uintptr_t kCacheLine = 64;
-  for (std::uintptr_t line = 0; line < 3; ++line) {
-    const std::uintptr_t address = std::bit_cast<std::uintptr_t>(component) + line * kCacheLine;
-    __builtin_prefetch(std::bit_cast<const void*>(address));
-  }
-}
+/// What a callback of a component mostly reads: its own fields come after the base's.
+constexpr std::size_t kComponentReach = 3 * 64;  // bytes
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void CallbackList::run() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     // In a large battle most components have left the cache since their last turn.
     constexpr std::size_t kAhead = 6;
-    if (i + kAhead < entries_.size()) prefetch(entries_[i + kAhead].component);
+    if (i + kAhead < entries_.size()) fetchAhead(entries_[i + kAhead].component, kComponentReach);
     const Entry entry = entries_[i];
     if (nextJoiner_ != joiners_.size()) visitJoinersBefore(entry.rank);
     Component* component = entry.component;

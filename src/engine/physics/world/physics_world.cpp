@@ -1,5 +1,6 @@
 #include "engine/physics/world/physics_world.h"
 
+#include "engine/base/fetch_ahead.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/physics/world/sweeps.h"
 #include "engine/scene/clock.h"
@@ -303,9 +304,15 @@ void PhysicsWorld::sweepProjectiles() {
     if (motion->cluster && !motion->cluster->members().empty()) moving_.push_back(motion->cluster);
   }
   movingGrid_.build(moving_);
-  for (Fixture* projectile : projectiles) {
-    sweepProjectile(*projectile, tree_, movingGrid_, touches_);
-  }
+  visitFetchingAhead(
+      projectiles,
+      [&](Fixture& projectile) { sweepProjectile(projectile, tree_, movingGrid_, touches_); },
+      [](const Fixture& projectile) {
+        if (projectile.carrier) fetchAhead(*projectile.carrier);
+      },
+      [](const Fixture& projectile) {
+        if (projectile.carrier) fetchAhead(projectile.carrier->body);
+      });
 }
 
 std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
@@ -315,28 +322,34 @@ std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
   for (Motion* motion : nested_) motion->takeInTransform(lag_);
   bound_.clear();
   boundRoots_.clear();
-  for (Motion* motion : motions_.all()) {
-    if (!motion->nested) motion->takeInTransform(lag_);
-    if (!motion->isAlone()) {
-      bound_.push_back(motion);
-      if (!motion->nested) boundRoots_.push_back(motion);
-      continue;
+  const auto takeIn = [&](Motion& motion) {
+    if (!motion.nested) motion.takeInTransform(lag_);
+    if (!motion.isAlone()) {
+      bound_.push_back(&motion);
+      if (!motion.nested) boundRoots_.push_back(&motion);
+      return;
     }
-    motion->stepAlone();
-    if (!motion->nested) motion->show(1);
-  }
+    motion.stepAlone();
+    if (!motion.nested) motion.show(1);
+  };
+  visitFetchingAhead(
+      motions_.all(), takeIn, [](const Motion& motion) { fetchAhead(motion.body); },
+      [](const Motion& motion) { fetchAhead(motion.body.object()); });
   const std::vector<Motion*>& motions = bound_;
-  for (Motion* motion : motions) motion->beginStep();
+  const auto eachBound = [&](auto step) {
+    visitFetchingAhead(motions, step, [](const Motion& motion) { fetchAhead(motion.body); });
+  };
+  eachBound([](Motion& motion) { motion.beginStep(); });
   for (Motion* motion : motions) motion->followHost();
   carryOnWheels();
-  for (Motion* motion : motions) motion->accelerate();
+  eachBound([](Motion& motion) { motion.accelerate(); });
   ties_.pull();
   for (Motion* motion : motions) motion->handToSolver();
   ties_.handToSolver();
 
   solver_.step();
   solver_.reportContacts(touches_);
-  for (Motion* motion : motions) motion->finishStep();
+  eachBound([](Motion& motion) { motion.finishStep(); });
   std::vector<Ref<Joint>> broken = ties_.breakOverloaded();
   for (Motion* motion : motions) motion->keepWithHost();
   // The lone roots are shown already; a joint that broke may have changed the order of the rest.

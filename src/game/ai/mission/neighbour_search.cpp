@@ -23,7 +23,6 @@ std::uint64_t partOf(int value) {
 std::uint64_t keyOf(int x, int y, int z) {
   return partOf(x) << (2 * kBits) | partOf(y) << kBits | partOf(z);
 }
-std::uint64_t zPartOf(std::uint64_t key) { return key & ((std::uint64_t{1} << kBits) - 1); }
 
 }  // namespace
 
@@ -66,21 +65,19 @@ std::optional<NeighbourSearch::Traffic> NeighbourSearch::nearestTo(Vec3 position
   int best = -1;
   float nearest = kWatched;
   const glm::ivec3 cube = cubeOf(position);
-  const std::uint64_t nearZ = partOf(cube.z - 1), farZ = partOf(cube.z + 1);
   for (int x = cube.x - 1; x <= cube.x + 1; ++x) {
-    // The nine cubes of a slab lie in three columns, whose keys follow each other with those of
-    // other cubes between: one search finds the slab, and a walk passes by the others.
-    const std::uint64_t first = keyOf(x, cube.y - 1, cube.z - 1);
-    const std::uint64_t last = keyOf(x, cube.y + 1, cube.z + 1);
-    auto at = std::ranges::lower_bound(cells_, first, {}, &Cell::key);
-    for (; at != cells_.end() && at->key <= last; ++at) {
-      const std::uint64_t z = zPartOf(at->key);
-      if (z < nearZ || z > farZ) continue;
-      const float apart = away(at->pilot);
-      if (apart == 0 || apart > nearest) continue;
-      if (apart == nearest && (best < 0 || at->pilot > best)) continue;
-      nearest = apart;
-      best = at->pilot;
+    for (int y = cube.y - 1; y <= cube.y + 1; ++y) {
+      // The three cubes of a column have keys that follow each other: a crowded sky puts many
+      // others between two columns, and one search for each column passes none of them by.
+      const std::uint64_t last = keyOf(x, y, cube.z + 1);
+      auto at = std::ranges::lower_bound(cells_, keyOf(x, y, cube.z - 1), {}, &Cell::key);
+      for (; at != cells_.end() && at->key <= last; ++at) {
+        const float apart = away(at->pilot);
+        if (apart == 0 || apart > nearest) continue;
+        if (apart == nearest && (best < 0 || at->pilot > best)) continue;
+        nearest = apart;
+        best = at->pilot;
+      }
     }
   }
   return best < 0 ? std::nullopt : std::optional(traffic_[best]);
