@@ -61,6 +61,9 @@ class Newcomer : private TempFolder, public Driver {
  private:
   /// His aircraft is there to fly, and the loading panel gone.
   static bool aircraftReady();
+  /// m: how high he is above the ground. A person reads the altimeter, which shows the height
+  /// above the sea, against the height of the ground where he last stood, or of the sea.
+  float heightOverGround(TestPilot& pilot) const;
   void attack(TestPilot& pilot, Object& enemy);
   /// How a person goes at a bomber, which flies straight and level: he gets onto its track behind
   /// it, closes in slowly and matches its speed; true while he is behind it and may fire.
@@ -79,14 +82,15 @@ class Newcomer : private TempFolder, public Driver {
 
   bool firing_ = false;
   TriggerFinger finger_;
-  double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
-  double pressedAt_ = 0;   ///< s of game time: when the fire button last went down
-  float floor_ = 250;      ///< m above the ground, below which he follows nobody
-  bool passing_ = false;   ///< behind a bomber, lining up on it or settled in
-  bool settled_ = false;   ///< in behind it, with the sight on it
-  Ref<Object> chased_;     ///< the bomber he went at last
-  Ref<Object> perch_;      ///< where on a bomber's track, short of it, he makes for
-  Ref<Object> followed_;   ///< the enemy he is after
+  double burstSince_ = 0;     ///< s of game time: when the burst began, or may begin
+  double pressedAt_ = 0;      ///< s of game time: when the fire button last went down
+  float floor_ = 250;         ///< m above the ground, below which he follows nobody
+  mutable float ground_ = 0;  ///< m above the sea: the ground where he last stood, as he read it
+  bool passing_ = false;      ///< behind a bomber, lining up on it or settled in
+  bool settled_ = false;      ///< in behind it, with the sight on it
+  Ref<Object> chased_;        ///< the bomber he went at last
+  Ref<Object> perch_;         ///< where on a bomber's track, short of it, he makes for
+  Ref<Object> followed_;      ///< the enemy he is after
   Hands::Kind hands_ = Hands::Kind::Keys;
   View view_ = View::Ahead;
   double viewSince_ = -kInfinity;  ///< s of game time: when his view last began to change

@@ -1,5 +1,9 @@
 #include "support/sighting.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/line_of_sight.h"
+#include "game/cockpit/hud/hud_hight_light_script.h"
+
 namespace skyrend {
 namespace {
 
@@ -25,13 +29,33 @@ float Wander::at(double now, float typical, std::mt19937& luck) {
   return blend(from, to, part * part * (3 - 2 * part));  // with no sudden change of pace
 }
 
+bool Sighting::showsAt(Vec3 point) {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return false;
+  const Vec3 place = camera->worldToViewport(point);
+  const bool inView = place.z > 0 && place.x >= 0 && place.x <= 1 && place.y >= 0 && place.y <= 1;
+  return inView && LineOfSight::clear(camera->object().position(), point);
+}
+
 void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity) {
-  if (std::exchange(aircraft_, &aircraft) != &aircraft) seen_.clear();
-  travelled_ =
-      seen_.empty() ? Vec3() : travelled_ + velocity * static_cast<float>(now - seen_.back().at);
+  if (std::exchange(aircraft_, &aircraft) != &aircraft) {
+    seen_.clear();
+    travelled_ = {};
+  } else {
+    travelled_ += velocity * static_cast<float>(now - lookedAt_);
+  }
+  lookedAt_ = now;
   eye_ = eye;
-  const Vec3 way =
-      (aircraft.position() - eye) * (1 + rangeError_.at(now, judging_.rangeError, luck_));
+  inSight_ = showsAt(aircraft.position());
+  if (!inSight_) return;
+  // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell
+  // how it moves now.
+  if (!seen_.empty() && now - seen_.back().at > judging_.over) seen_.clear();
+  // The marker's label gives the range; without one, he has only its size to go by.
+  const float error = HUDHightLightScript::marked(aircraft)
+                          ? rangeError_.at(now, judging_.rangeError, luck_)
+                          : sizeError_.at(now, judging_.sizeError, luck_);
+  const Vec3 way = (aircraft.position() - eye) * (1 + error);
   seen_.push_back({now, way, travelled_ + way});
   while (seen_.size() > 1 && now - seen_[1].at >= judging_.over) seen_.pop_front();
   pointing_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * aircraft.forward();
@@ -40,11 +64,14 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
 void Sighting::forget() {
   aircraft_ = nullptr;
   seen_.clear();
+  inSight_ = false;
 }
 
-Vec3 Sighting::position() const { return eye_ + (seen_.empty() ? Vec3() : seen_.back().way); }
+Vec3 Sighting::position() const {
+  return eye_ + (seen_.empty() ? Vec3() : seen_.back().reckoned - travelled_);
+}
 
-float Sighting::range() const { return seen_.empty() ? 0 : length(seen_.back().way); }
+float Sighting::range() const { return distance(position(), eye_); }
 
 Vec3 Sighting::course() const {
   const Vec3 level = horizontal(pointing_);

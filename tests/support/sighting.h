@@ -17,26 +17,32 @@ struct Wander {
   float at(double now, float typical, std::mt19937& luck);
 };
 
-/// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen
-/// draws of it: where it lies from its picture's place in the view; how far off from its marker's
-/// range label or, near, from its size, a few hundredths off; which way it heads from which way
-/// its picture points, a few degrees off; and how fast and which way it goes from how its place
-/// moved over the last moments (see `Judging`), as the range label falls and the picture crosses
-/// the view. His errors wander over seconds, not from one look to the next.
-///
-///     sighting.look(Clock::precise(), enemy, eye, velocity);
-///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
 /// How a pilot judges what he watches.
 struct Judging {
   double over = 0.75;        ///< s of looks from which he judges its motion
   double least = 0.3;        ///< s: over less, he cannot yet tell how it moves
-  float rangeError = 0.05f;  ///< of the range, typically
+  float rangeError = 0.05f;  ///< of the range, typically, as its marker's label tells it
+  float sizeError = 0.25f;   ///< of the range, typically, as its size in the picture tells it
 };
 
+/// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen
+/// draws of it: where it lies from its picture's place in the view; how far off from its marker's
+/// range label, a few hundredths off, or where no mark shows from how large it looks, a quarter
+/// or so off; which way it heads from which way its picture points, a few degrees off; and how
+/// fast and which way it goes from how its place moved over the last moments (see `Judging`), as
+/// the range falls and the picture crosses the view. His errors wander over seconds, not from one
+/// look to the next. What the picture does not show him, off the view, behind the land or a
+/// cloud, he does not see: he goes by where he saw it last.
+///
+///     sighting.look(Clock::precise(), enemy, eye, velocity);
+///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
 class Sighting {
  public:
   explicit Sighting(std::uint32_t seed = 1, Judging judging = {})
       : luck_(seed), judging_(judging) {}
+
+  /// Whether the picture shows the point to him: in the view, and not behind the land or a cloud.
+  static bool showsAt(Vec3 point);
 
   /// Takes a look, at `now` s of game time, from where his eye is and as he flies at `velocity`
   /// m/s. Another aircraft than the last one is seen afresh.
@@ -45,8 +51,14 @@ class Sighting {
   void forget();
   /// The one he last looked at; none if he forgot it.
   const Object* aircraft() const { return aircraft_; }
+  /// Whether he has seen it since he began to look at it: until then he knows nothing of it.
+  bool seen() const { return !seen_.empty(); }
+  /// Whether the picture showed it to him at the last look.
+  bool inSight() const { return inSight_; }
+  /// s of game time since the picture last showed it to him.
+  double unseenFor() const { return seen_.empty() ? kInfinity : lookedAt_ - seen_.back().at; }
 
-  /// Where he takes it to be.
+  /// Where he takes it to be: where he last saw it, as he has come on since.
   Vec3 position() const;
   /// m, as he takes it.
   float range() const;
@@ -77,9 +89,11 @@ class Sighting {
   const Object* aircraft_ = nullptr;
   std::deque<Seen> seen_;  ///< oldest first
   Vec3 eye_;
-  Vec3 travelled_;  ///< m since he began to watch it
+  Vec3 travelled_;       ///< m since he began to watch it
+  double lookedAt_ = 0;  ///< s of game time of the last look
+  bool inSight_ = false;
   Vec3 pointing_ = kForward;
-  Wander rangeError_, headingError_;
+  Wander rangeError_, sizeError_, headingError_;
 };
 
 }  // namespace skyrend
