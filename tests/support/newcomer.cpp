@@ -24,7 +24,7 @@ namespace {
 constexpr float kLowest = 250;  // m above the ground that he keeps in a fight
 constexpr const char* kToTheMenu = "tap Continue within 5\nexpect-text \"To battle\" within 2\n";
 
-/// Or will have: a gun emptied in an easy battle is filled again after a while, as he is told.
+/// Or will have: a gun emptied in an easy battle is filled again after a while.
 bool hasAmmunition(const Object& aircraft) {
   return std::ranges::any_of(aircraft.allBelow<MultipleGunShootManager>(), [](auto guns) {
     return guns->count != 0 || guns->isPending("ReloadGun");
@@ -86,7 +86,20 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
 }
 
 bool Newcomer::readyToFight() {
-  return flies(Scene::findTagged("Player")) && hasAmmunition(player());
+  if (!flies(Scene::findTagged("Player"))) return false;
+  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
+  return person ? readsRounds() : hasAmmunition(player());
+}
+
+bool Newcomer::readsRounds() {
+  // s that he is told a reload takes, and a moment more before he gives up on it.
+  constexpr double kReloadTakes = 30 + 2 * Hands::kReaction;
+  const double now = Clock::now();
+  if (shows("Weapon reloading") || shows("Reloading...")) reloadToldAt_ = now;
+  if (shows("Weapon Reloaded!")) reloadToldAt_ = -kInfinity;
+  if (now - reloadToldAt_ < kReloadTakes) return true;
+  // The readout by the fire buttons counts the rounds of the weapon he last fired: "Guns x 250".
+  return !shows(" x 0");
 }
 
 TestPilot& Newcomer::fitAircraft() {

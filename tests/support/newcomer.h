@@ -44,8 +44,9 @@ class Newcomer : private TempFolder, public Driver {
 
   static Object& player() { return object("#Player"); }
   static bool flies(Ref<Object> aircraft);
-  /// Whether his aircraft flies and has rounds to fire, or soon will have.
-  static bool readyToFight();
+  /// Whether his aircraft flies and has rounds to fire, or soon will have: a person by what the
+  /// HUD tells him, as `readsRounds` says.
+  bool readyToFight();
   /// Near, ahead and on the ground or the sea rather than in the air, as far as may be, another
   /// player's vehicle too; if he follows one, that one unless another is plainly easier. A person
   /// chooses among those the screen shows him (marked, with the range its label reads, or in the
@@ -59,6 +60,9 @@ class Newcomer : private TempFolder, public Driver {
   static int xp();
 
  private:
+  /// Whether the HUD tells him that he has rounds left: its readout of the weapon he last fired
+  /// counts them, and a reload is announced with how long it takes, and again when it is done.
+  bool readsRounds();
   /// His aircraft is there to fly, and the loading panel gone.
   static bool aircraftReady();
   /// m: how high he is above the ground. A person reads the altimeter, which shows the height
@@ -93,8 +97,9 @@ class Newcomer : private TempFolder, public Driver {
   Ref<Object> followed_;      ///< the enemy he is after
   Hands::Kind hands_ = Hands::Kind::Keys;
   View view_ = View::Ahead;
-  double viewSince_ = -kInfinity;  ///< s of game time: when his view last began to change
-  int aircraft_ = 0;               ///< how many he has flown
+  double viewSince_ = -kInfinity;     ///< s of game time: when his view last began to change
+  int aircraft_ = 0;                  ///< how many he has flown
+  double reloadToldAt_ = -kInfinity;  ///< s of game time: when he last read that a reload began
 };
 
 }  // namespace skyrend

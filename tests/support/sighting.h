@@ -22,13 +22,15 @@ struct Judging {
   double over = 0.75;        ///< s of looks from which he judges its motion
   double least = 0.3;        ///< s: over less, he cannot yet tell how it moves
   float rangeError = 0.05f;  ///< of the range, typically, as its marker's label tells it
-  float sizeError = 0.25f;   ///< of the range, typically, as its size in the picture tells it
+  /// Of the range, typically, as its size in the picture tells it: watched for seconds against the
+  /// sight's ring, whose span he knows, it is judged better than at a glance.
+  float sizeError = 0.1f;
 };
 
 /// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen
 /// draws of it: where it lies from its picture's place in the view; how far off from its marker's
-/// range label, a few hundredths off, or where no mark shows from how large it looks, a quarter
-/// or so off; which way it heads from which way its picture points, a few degrees off; and how
+/// range label, a few hundredths off, or where no mark shows from how large it looks, a tenth or
+/// so off; which way it heads from which way its picture points, a few degrees off; and how
 /// fast and which way it goes from how its place moved over the last moments (see `Judging`), as
 /// the range falls and the picture crosses the view. His errors wander over seconds, not from one
 /// look to the next. What the picture does not show him, off the view, behind the land or a
