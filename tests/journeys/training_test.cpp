@@ -471,6 +471,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
           std::exp(-static_cast<float>(now - lastStep) * Clock::kStep / kWalksThemOnIn);
       error *= fading;
       leadError *= fading;
+      sighting.seeTracers(static_cast<float>(now - lastStep) * Clock::kStep);
     }
     lastStep = now;
     if (!enemy) {

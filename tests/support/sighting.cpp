@@ -38,11 +38,15 @@ bool Sighting::showsAt(Vec3 point) {
 }
 
 void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity) {
+  const auto since = static_cast<float>(now - lookedAt_);
   if (std::exchange(aircraft_, &aircraft) != &aircraft) {
     seen_.clear();
     travelled_ = {};
+    walkedOn_ = 0;
   } else {
-    travelled_ += velocity * static_cast<float>(now - lookedAt_);
+    travelled_ += velocity * since;
+    // What his tracers showed him of its range he loses again as it wanders off.
+    walkedOn_ *= std::exp(-since / static_cast<float>(kWanders));
   }
   lookedAt_ = now;
   eye_ = eye;
@@ -51,14 +55,21 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell
   // how it moves now.
   if (!seen_.empty() && now - seen_.back().at > judging_.over) seen_.clear();
-  // The marker's label gives the range; without one, he has only its size to go by.
+  // The marker's label gives the range; without one, he has only its size to go by. He misjudges
+  // all that he has seen of it alike, so that a misjudged range does not show him a motion of its
+  // own.
   const float error = HUDHightLightScript::marked(aircraft)
                           ? rangeError_.at(now, judging_.rangeError, luck_)
-                          : sizeError_.at(now, judging_.sizeError, luck_);
-  const Vec3 way = (aircraft.position() - eye) * (1 + error);
-  seen_.push_back({now, way, travelled_ + way});
+                          : sizeError_.at(now, judging_.sizeError, luck_) * (1 - walkedOn_);
+  scale_ = 1 + error;
+  seen_.push_back({now, aircraft.position() - eye, travelled_});
   while (seen_.size() > 1 && now - seen_[1].at >= judging_.over) seen_.pop_front();
   pointing_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * aircraft.forward();
+}
+
+void Sighting::seeTracers(float seconds) {
+  constexpr float kWalksThemOnIn = 1;  // s
+  walkedOn_ += (1 - walkedOn_) * (1 - std::exp(-seconds / kWalksThemOnIn));
 }
 
 void Sighting::forget() {
@@ -67,8 +78,10 @@ void Sighting::forget() {
   inSight_ = false;
 }
 
+Vec3 Sighting::reckoned(const Seen& seen) const { return seen.travelled + seen.way * scale_; }
+
 Vec3 Sighting::position() const {
-  return eye_ + (seen_.empty() ? Vec3() : seen_.back().reckoned - travelled_);
+  return eye_ + (seen_.empty() ? Vec3() : reckoned(seen_.back()) - travelled_);
 }
 
 float Sighting::range() const { return distance(position(), eye_); }
@@ -87,14 +100,14 @@ std::optional<Vec3> Sighting::velocity() const {
   const auto looks = span();
   if (!looks) return std::nullopt;
   const auto [first, last] = *looks;
-  return (last->reckoned - first->reckoned) / static_cast<float>(last->at - first->at);
+  return (reckoned(*last) - reckoned(*first)) / static_cast<float>(last->at - first->at);
 }
 
 float Sighting::closing() const {
   const auto looks = span();
   if (!looks) return 0;
   const auto [first, last] = *looks;
-  const float fallen = length(first->way) - length(last->way);
+  const float fallen = (length(first->way) - length(last->way)) * scale_;
   return fallen / static_cast<float>(last->at - first->at);
 }
 

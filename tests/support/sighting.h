@@ -22,19 +22,19 @@ struct Judging {
   double over = 0.75;        ///< s of looks from which he judges its motion
   double least = 0.3;        ///< s: over less, he cannot yet tell how it moves
   float rangeError = 0.05f;  ///< of the range, typically, as its marker's label tells it
-  /// Of the range, typically, as its size in the picture tells it: watched for seconds against the
-  /// sight's ring, whose span he knows, it is judged better than at a glance.
-  float sizeError = 0.1f;
+  /// Of the range, typically, as its size in the picture tells it: a little better than at a glance
+  /// as he watches it; his tracers show him more.
+  float sizeError = 0.2f;
 };
 
 /// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen
 /// draws of it: where it lies from its picture's place in the view; how far off from its marker's
-/// range label, a few hundredths off, or where no mark shows from how large it looks, a tenth or
-/// so off; which way it heads from which way its picture points, a few degrees off; and how
-/// fast and which way it goes from how its place moved over the last moments (see `Judging`), as
-/// the range falls and the picture crosses the view. His errors wander over seconds, not from one
-/// look to the next. What the picture does not show him, off the view, behind the land or a
-/// cloud, he does not see: he goes by where he saw it last.
+/// range label, a few hundredths off, or where no mark shows from how large it looks, a fifth or
+/// so off until his tracers show him; which way it heads from which way its picture points, a few
+/// degrees off; and how fast and which way it goes from how its place moved over the last moments
+/// (see `Judging`), as the range falls and the picture crosses the view. His errors wander over
+/// seconds, not from one look to the next. What the picture does not show him, off the view, behind
+/// the land or a cloud, he does not see: he goes by where he saw it last.
 ///
 ///     sighting.look(Clock::precise(), enemy, eye, velocity);
 ///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
@@ -49,6 +49,8 @@ class Sighting {
   /// Takes a look, at `now` s of game time, from where his eye is and as he flies at `velocity`
   /// m/s. Another aircraft than the last one is seen afresh.
   void look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity);
+  /// He sees for `seconds` s where his tracers go by it, and so learns how far off it is.
+  void seeTracers(float seconds);
   /// Of what he saw, nothing counts any longer.
   void forget();
   /// The one he last looked at; none if he forgot it.
@@ -77,11 +79,13 @@ class Sighting {
   /// What one look told him. He reckons its motion by where it lay from him and how far he has
   /// come himself, which the world's shifts about the camera leave alone.
   struct Seen {
-    double at;      ///< s of game time
-    Vec3 way;       ///< m from his eye to where he took it to be
-    Vec3 reckoned;  ///< m: that, and how far he has flown since he began to watch it
+    double at;       ///< s of game time
+    Vec3 way;        ///< m from his eye to it, before he misjudges its range
+    Vec3 travelled;  ///< m that he had flown since he began to watch it
   };
 
+  /// m: where he takes it to have lain, and how far he had flown since he began to watch it.
+  Vec3 reckoned(const Seen& seen) const;
   /// The first and the last look of those over which he judges its motion, if they are far
   /// enough apart to tell.
   std::optional<std::pair<const Seen*, const Seen*>> span() const;
@@ -93,6 +97,8 @@ class Sighting {
   Vec3 eye_;
   Vec3 travelled_;       ///< m since he began to watch it
   double lookedAt_ = 0;  ///< s of game time of the last look
+  float scale_ = 1;      ///< of the range: as he judges it at the last look
+  float walkedOn_ = 0;   ///< of his error by its size that his tracers have shown him
   bool inSight_ = false;
   Vec3 pointing_ = kForward;
   Wander rangeError_, sizeError_, headingError_;

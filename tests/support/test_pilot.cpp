@@ -164,6 +164,7 @@ void TestPilot::onStep() {
   if (seesTracers) {
     // Once he sees where his tracers go, he walks them onto the target.
     misjudged_ *= std::exp(-kDt / kWalksThemOnIn);
+    sighting_.seeTracers(kDt);
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   } else if (clumsy_ && now >= judgedAt_) {
     misjudged_ = std::normal_distribution<float>(0, kMisjudged)(luck_);
@@ -180,7 +181,11 @@ void TestPilot::onStep() {
   } else if (sighting_.aircraft()) {
     sighting_.forget();
   }
-  if ((task_ == Task::FlyTo || task_ == Task::Aim) && target_) markWay_ = seenWay(*target_);
+  // An aircraft that he watches he aims at as he sees it; any other, as its mark shows it.
+  const bool byMark = task_ == Task::FlyTo ||
+                      (task_ == Task::Aim && clumsy_ && target_ && target_->getAbove<Body>() &&
+                       !(sighting_.aircraft() == target_.get() && sighting_.seen()));
+  if (byMark && target_) markWay_ = seenWay(*target_);
   if (task_ == Task::FlyTo && target_) {
     course_.heading = headingOf(markWay_);
     course_.height = readAltitude() + markWay_.y;
