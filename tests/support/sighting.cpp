@@ -81,7 +81,13 @@ void Sighting::forget() {
 Vec3 Sighting::reckoned(const Seen& seen) const { return seen.travelled + seen.way * scale_; }
 
 Vec3 Sighting::position() const {
-  return eye_ + (seen_.empty() ? Vec3() : reckoned(seen_.back()) - travelled_);
+  // Lost from sight, it goes on as he saw it go, for as long as he can picture that.
+  constexpr double kPictures = 3;  // s
+  if (seen_.empty()) return eye_;
+  const Vec3 last = eye_ + reckoned(seen_.back()) - travelled_;
+  const std::optional<Vec3> going = inSight_ ? std::nullopt : velocity();
+  if (!going) return last;
+  return last + *going * static_cast<float>(std::min(unseenFor(), kPictures));
 }
 
 float Sighting::range() const { return distance(position(), eye_); }

@@ -62,7 +62,8 @@ class Sighting {
   /// s of game time since the picture last showed it to him.
   double unseenFor() const { return seen_.empty() ? kInfinity : lookedAt_ - seen_.back().at; }
 
-  /// Where he takes it to be: where he last saw it, as he has come on since.
+  /// Where he takes it to be: where he last saw it, as he has come on since, and, for a few
+  /// seconds after he lost it from sight, as far on as he saw it go.
   Vec3 position() const;
   /// m, as he takes it.
   float range() const;

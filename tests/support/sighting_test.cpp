@@ -65,8 +65,9 @@ TEST(Sighting, JudgesAnEnemysSpeedCourseAndRangeFromWhereHeSawItThroughAShiftOfT
 }
 
 /// He watches an enemy that flies level ahead of him until it goes into a cloud, and then behind
-/// his view. Meanwhile he goes by where he saw it last, wherever it has gone; he sees it again when
-/// it comes out, and must watch it a moment before he can tell again how it moves.
+/// his view. Meanwhile he pictures it going on as he saw it go for a few seconds, and then goes by
+/// that place, wherever it has gone; he sees it again when it comes out, and must watch it a moment
+/// before he can tell again how it moves.
 TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
   Driver driver({.firstScene = "empty"});
   Object& enemy = Scene::create("Enemy");
@@ -77,7 +78,7 @@ TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
   const Vec3 cloud(0, 20, 700);  // m: where the cloud begins, on its way
   const Veil veil([&](Vec3, Vec3 point) { return point.z > cloud.z && point.z < cloud.z + 300; });
   Sighting sighting(3);
-  std::optional<Vec3> lastSeen;
+  std::optional<Vec3> lastSeen, pictured, wentIn;
   for (float t = 0; t < 12; t += kLookEvery) {
     eye = ownVelocity * t;
     camera.setPosition(eye);
@@ -89,10 +90,16 @@ TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
       lastSeen = sighting.position();
       continue;
     }
-    // Lost in the cloud, it is where he saw it go in.
-    ASSERT_LT(distance(sighting.position(), *lastSeen), 1) << "at " << t << " s";
-    ASSERT_GT(sighting.unseenFor(), 0);
+    if (sighting.unseenFor() < 3) continue;
+    if (!pictured) {
+      pictured = sighting.position();
+      wentIn = lastSeen;
+    }
+    ASSERT_LT(distance(sighting.position(), *pictured), 1) << "at " << t << " s";
   }
+  ASSERT_TRUE(pictured);
+  EXPECT_NEAR(distance(*pictured, *wentIn), 3 * length(enemyVelocity), 40)
+      << "he did not picture it going on as it went";
   EXPECT_TRUE(sighting.velocity()) << "out of the cloud, he watched it long enough to judge it";
 
   // Behind him, it is out of his view.
