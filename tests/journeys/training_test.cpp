@@ -409,10 +409,11 @@ TEST(Journey, TrainingAerialGunnery) {
 /// judged a few degrees off, the lead a good part too much or too little and the range by a fifth,
 /// until his tracers show him where it goes; his finger answers what he saw a reaction time ago.
 /// The fighter's range and motion he knows only by how its picture lay and moved over the last
-/// moments, as he sees it from the turret. He keeps the guns moving with a crossing fighter as his
-/// eye follows it. Only the top turret reaches the fighters where they attack, so the kills are
-/// his, and a practice target comes down under few enough of his hits that the four are down within
-/// seven and a half minutes.
+/// moments, as he sees it from the turret; what the turret's view does not show him, or the Hudson
+/// or a cloud hides, he does not see, and with none in view he swings the turret round to look. He
+/// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
+/// the fighters where they attack, so the kills are his, and a practice target comes down under few
+/// enough of his hits that the four are down within seven and a half minutes.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
