@@ -50,7 +50,11 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   }
   lookedAt_ = now;
   eye_ = eye;
-  inSight_ = showsAt(aircraft.position());
+  // Its mark the HUD draws where the picture does not show it, through a cloud, or at the edge
+  // of the view for one beyond it; the mark tells him where it is, but not which way it points.
+  const bool marked = HUDHightLightScript::marked(aircraft);
+  const bool pictured = showsAt(aircraft.position());
+  inSight_ = pictured || marked;
   if (!inSight_) return;
   // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell
   // how it moves now.
@@ -58,12 +62,12 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   // The marker's label gives the range; without one, he has only its size to go by. He misjudges
   // all that he has seen of it alike, so that a misjudged range does not show him a motion of its
   // own.
-  const float error = HUDHightLightScript::marked(aircraft)
-                          ? rangeError_.at(now, judging_.rangeError, luck_)
-                          : sizeError_.at(now, judging_.sizeError, luck_) * (1 - walkedOn_);
+  const float error = marked ? rangeError_.at(now, judging_.rangeError, luck_)
+                             : sizeError_.at(now, judging_.sizeError, luck_) * (1 - walkedOn_);
   scale_ = 1 + error;
   seen_.push_back({now, aircraft.position() - eye, travelled_});
   while (seen_.size() > 1 && now - seen_[1].at >= judging_.over) seen_.pop_front();
+  if (!pictured) return;
   pointing_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * aircraft.forward();
 }
 

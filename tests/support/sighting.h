@@ -34,7 +34,8 @@ struct Judging {
 /// degrees off; and how fast and which way it goes from how its place moved over the last moments
 /// (see `Judging`), as the range falls and the picture crosses the view. His errors wander over
 /// seconds, not from one look to the next. What the picture does not show him, off the view, behind
-/// the land or a cloud, he does not see: he goes by where he saw it last.
+/// the land, a cloud or his own airframe, and unmarked, he does not see: he goes by where he saw it
+/// last, and for a few seconds by which way it went.
 ///
 ///     sighting.look(Clock::precise(), enemy, eye, velocity);
 ///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
@@ -57,7 +58,7 @@ class Sighting {
   const Object* aircraft() const { return aircraft_; }
   /// Whether he has seen it since he began to look at it: until then he knows nothing of it.
   bool seen() const { return !seen_.empty(); }
-  /// Whether the picture showed it to him at the last look.
+  /// Whether the picture showed it, or its mark, to him at the last look.
   bool inSight() const { return inSight_; }
   /// s of game time since the picture last showed it to him.
   double unseenFor() const { return seen_.empty() ? kInfinity : lookedAt_ - seen_.back().at; }
