@@ -336,8 +336,9 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// A clumsy pupil judges the bombs' mark against the ship by their places in the picture, a little
 /// off, and lets go a reaction time after he sees it on the ship; his dive is a few degrees off as
 /// he judges it. When he misses, he restarts the lesson, up to three tries, and corrects his aim by
-/// where he saw his first bomb splash. Over seeds 1-24 he hit the ship in 20, letting go with the
-/// mark 20 to 80 m from his spot, 320 to 790 m off; half his dives never brought it there.
+/// where he saw his first bomb splash. He flies home by where he sees the runway's marker. Over
+/// seeds 1-24 the lesson went through in 17, letting go with the mark 30 to 70 m from his spot, 370
+/// to 730 m off; half his dives never brought it there.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
