@@ -53,7 +53,7 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   // Its mark the HUD draws where the picture does not show it, through a cloud, or at the edge
   // of the view for one beyond it; the mark tells him where it is, but not which way it points.
   const bool marked = HUDHightLightScript::marked(aircraft);
-  const bool pictured = showsAt(aircraft.position());
+  const bool pictured = judging_.ship || showsAt(aircraft.position());
   inSight_ = pictured || marked;
   if (!inSight_) return;
   // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell

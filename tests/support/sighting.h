@@ -25,6 +25,9 @@ struct Judging {
   /// Of the range, typically, as its size in the picture tells it: a little better than at a glance
   /// as he watches it; his tracers show him more.
   float sizeError = 0.2f;
+  /// Whether it is a ship, whose marker, wake and bulk show him where it lies about his own
+  /// aircraft, which in the view from behind covers the spot on its deck that he makes for.
+  bool ship = false;
 };
 
 /// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen

@@ -26,7 +26,8 @@ constexpr float kGlideSlope = 4;  // degrees
 // A ship's motion he reads from how its deck moves against the sea and its wake over some
 // seconds. Where it lies he sees closely, how far off only by its size; but it steams a steady
 // course, so that a long look averages his misjudged range out.
-constexpr Judging kReadsTheDeck{.over = 5, .least = 2, .rangeError = 0.03f, .sizeError = 0.03f};
+constexpr Judging kReadsTheDeck{
+    .over = 5, .least = 2, .rangeError = 0.03f, .sizeError = 0.03f, .ship = true};
 /// Degrees off the nose within which a person settles into the turn of the enemy he follows.
 constexpr float kSettleCone = 30;
 
