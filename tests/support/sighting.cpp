@@ -59,13 +59,11 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell
   // how it moves now.
   if (!seen_.empty() && now - seen_.back().at > judging_.over) seen_.clear();
-  // The marker's label gives the range; without one, he has only its size to go by. He misjudges
-  // all that he has seen of it alike, so that a misjudged range does not show him a motion of its
-  // own.
+  // The marker's label gives the range; without one, he has only its size to go by, until his
+  // tracers show him better.
   const float error = marked ? rangeError_.at(now, judging_.rangeError, luck_)
-                             : sizeError_.at(now, judging_.sizeError, luck_) * (1 - walkedOn_);
-  scale_ = 1 + error;
-  seen_.push_back({now, aircraft.position() - eye, travelled_});
+                             : sizeError_.at(now, judging_.sizeError, luck_);
+  seen_.push_back({now, aircraft.position() - eye, travelled_, error, !marked});
   while (seen_.size() > 1 && now - seen_[1].at >= judging_.over) seen_.pop_front();
   if (!pictured) return;
   pointing_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * aircraft.forward();
@@ -82,7 +80,13 @@ void Sighting::forget() {
   inSight_ = false;
 }
 
-Vec3 Sighting::reckoned(const Seen& seen) const { return seen.travelled + seen.way * scale_; }
+Vec3 Sighting::scaled(const Seen& seen) const {
+  // What his tracers show him he applies to all that he saw of it alike, so that it shows him no
+  // motion of its own.
+  return seen.way * (1 + seen.error * (seen.bySize ? 1 - walkedOn_ : 1));
+}
+
+Vec3 Sighting::reckoned(const Seen& seen) const { return seen.travelled + scaled(seen); }
 
 Vec3 Sighting::position() const {
   // Lost from sight, it goes on as he saw it go, for as long as he can picture that.
@@ -117,7 +121,7 @@ float Sighting::closing() const {
   const auto looks = span();
   if (!looks) return 0;
   const auto [first, last] = *looks;
-  const float fallen = (length(first->way) - length(last->way)) * scale_;
+  const float fallen = length(scaled(*first)) - length(scaled(*last));
   return fallen / static_cast<float>(last->at - first->at);
 }
 

@@ -85,11 +85,15 @@ class Sighting {
   /// come himself, which the world's shifts about the camera leave alone.
   struct Seen {
     double at;       ///< s of game time
-    Vec3 way;        ///< m from his eye to it, before he misjudges its range
+    Vec3 way;        ///< m from his eye to it
     Vec3 travelled;  ///< m that he had flown since he began to watch it
+    float error;     ///< of the range, as he misjudged it
+    bool bySize;     ///< whether he judged the range by its size, with no label to read
   };
 
-  /// m: where he takes it to have lain, and how far he had flown since he began to watch it.
+  /// m from his eye to where he took it to lie.
+  Vec3 scaled(const Seen& seen) const;
+  /// m: that, and how far he had flown since he began to watch it.
   Vec3 reckoned(const Seen& seen) const;
   /// The first and the last look of those over which he judges its motion, if they are far
   /// enough apart to tell.
@@ -102,7 +106,6 @@ class Sighting {
   Vec3 eye_;
   Vec3 travelled_;       ///< m since he began to watch it
   double lookedAt_ = 0;  ///< s of game time of the last look
-  float scale_ = 1;      ///< of the range: as he judges it at the last look
   float walkedOn_ = 0;   ///< of his error by its size that his tracers have shown him
   bool inSight_ = false;
   Vec3 pointing_ = kForward;
