@@ -81,9 +81,11 @@ void Sighting::forget() {
 }
 
 Vec3 Sighting::scaled(const Seen& seen) const {
-  // What his tracers show him he applies to all that he saw of it alike, so that it shows him no
-  // motion of its own.
-  return seen.way * (1 + seen.error * (seen.bySize ? 1 - walkedOn_ : 1));
+  // A ship's steady course lets a long look average his misjudged range out. An aircraft he
+  // takes to be as far off as he judges it now, and so were all his looks at it: a misjudged
+  // range, or what his tracers show him of it, then shows him no motion of its own.
+  const Seen& judged = judging_.ship ? seen : seen_.back();
+  return seen.way * (1 + judged.error * (judged.bySize ? 1 - walkedOn_ : 1));
 }
 
 Vec3 Sighting::reckoned(const Seen& seen) const { return seen.travelled + scaled(seen); }

@@ -26,7 +26,8 @@ struct Judging {
   /// as he watches it; his tracers show him more.
   float sizeError = 0.2f;
   /// Whether it is a ship, whose marker, wake and bulk show him where it lies about his own
-  /// aircraft, which in the view from behind covers the spot on its deck that he makes for.
+  /// aircraft, which in the view from behind covers the spot on its deck that he makes for; and
+  /// whose steady course lets a long look average out how he misjudges its range.
   bool ship = false;
 };
 
