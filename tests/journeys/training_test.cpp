@@ -321,11 +321,28 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
   return false;
 }
 
+/// Steers him for a step towards where he lines up with the runway, some kilometres short of it
+/// and a few hundred metres above it, by where he sees its marker lie and which way its line runs;
+/// true once he takes himself to be there.
+bool headForTheRunway(TestPilot& pilot, const Object& runway) {
+  constexpr float kShort = 4200, kAbove = 300, kThere = 700;  // m
+  constexpr float kSpeed = 75;                                // m/s
+  const Vec3 way = pilot.seenWay(runway);
+  // Where he takes himself to be: m right of the runway's line, and along it from the marker.
+  const Vec3 place = runway.directionToLocal(-way);
+  const float across = -place.x, along = -kShort - place.z;
+  pilot.hold({.height = pilot.readAltitude() + way.y + kAbove,
+              .heading = runway.euler().y + atan2Deg(across, along),
+              .speed = kSpeed});
+  return std::hypot(across, along) < kThere;
+}
+
 /// A clumsy pupil judges the bombs' mark against the ship by their places in the picture, a little
 /// off, and lets go a reaction time after he sees it on the ship; his dive is a few degrees off as
 /// he judges it. When he misses, he restarts the lesson, up to three tries, and corrects his aim by
-/// where he saw his first bomb splash. Over seeds 1-24 he hit the ship in 20, letting go with the
-/// mark 20 to 80 m from his spot, 320 to 790 m off; half his dives never brought it there.
+/// where he saw his first bomb splash. He flies home by where he sees the runway's marker. Over
+/// seeds 1-24 the lesson went through in 17, letting go with the mark 30 to 70 m from his spot, 370
+/// to 730 m off; half his dives never brought it there.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
@@ -340,11 +357,8 @@ void diveBomb(Hands::Kind hands) {
 
   pupil.waitUntil([] { return marked().name() == "Touchdown"; }, 15, "no way home was shown");
   const Object& runway = marked();
-  Object& beyond = Scene::create("Home");
-  beyond.setPosition(runway.pointToWorld({0, 300, -4200}));
-  pilot->flyTo(beyond, 75);
-  pupil.waitUntil([&] { return distance(beyond.position(), Newcomer::player().position()) < 700; },
-                  200, "it did not find the way home");
+  pupil.waitUntil([&] { return headForTheRunway(*pilot, runway); }, 200,
+                  "it did not find the way home");
   EXPECT_LT(state.altitude, 500);
   land(pupil, *pilot);
   expectAward(pupil, 2000);
@@ -400,10 +414,11 @@ TEST(Journey, TrainingAerialGunnery) {
 /// judged a few degrees off, the lead a good part too much or too little and the range by a fifth,
 /// until his tracers show him where it goes; his finger answers what he saw a reaction time ago.
 /// The fighter's range and motion he knows only by how its picture lay and moved over the last
-/// moments, as he sees it from the turret. He keeps the guns moving with a crossing fighter as his
-/// eye follows it. Only the top turret reaches the fighters where they attack, so the kills are
-/// his, and a practice target comes down under few enough of his hits that the four are down within
-/// seven and a half minutes.
+/// moments, as he sees it from the turret; what the turret's view does not show him, or the Hudson
+/// or a cloud hides, he does not see, and with none in view he swings the turret round to look. He
+/// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
+/// the fighters where they attack, so the kills are his, and a practice target comes down under few
+/// enough of his hits that the four are down within seven and a half minutes.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -462,17 +477,23 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
           std::exp(-static_cast<float>(now - lastStep) * Clock::kStep / kWalksThemOnIn);
       error *= fading;
       leadError *= fading;
+      sighting.seeTracers(static_cast<float>(now - lastStep) * Clock::kStep);
     }
     lastStep = now;
     if (!enemy) {
+      // With none in his view, he swings the turret round to look for one.
+      constexpr float kSearches = 0.5f;  // of the stick's travel
       sighting.forget();
-      return hands.move({.throttle = 0.8f});
+      return hands.move({.aileron = kSearches, .throttle = 0.8f});
     }
     // Its range and its motion he knows by what he has seen of it from the turret; until he can
     // tell how it moves, he aims at it as it stands.
     const Vec3 ownVelocity = hudson->get<Body>()->velocity;
     sighting.look(Clock::precise(), *enemy, guns.position(), ownVelocity);
-    const Vec3 toEnemy = sighting.position() - guns.position();
+    // Marked where the picture does not show it, he swings the guns towards its mark, and has
+    // nothing to fire at until he sees it.
+    const bool seen = sighting.seen();
+    const Vec3 toEnemy = (seen ? sighting.position() : enemy->position()) - guns.position();
     const Vec3 closing = sighting.velocity().value_or(ownVelocity) - ownVelocity;
     const Vec3 fullLead = toEnemy + closing * (length(toEnemy) / Global::bulletVelocity);
     const Vec3 lead = toEnemy + (fullLead - toEnemy) * (1 + leadError);
@@ -483,7 +504,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.move({.aileron = way.z < 0 ? sign(way.x) : right / 10 + drift.x / swing.x,
                 .elevator = -up / 10 - drift.y / swing.y,
                 .throttle = 0.8f});
-    const bool inReach = length(toEnemy) * (1 + rangeError) < kReach;
+    const bool inReach = seen && length(toEnemy) * (1 + rangeError) < kReach;
     const bool onTarget =
         finger.look(Clock::now(), {enemy.get(), Vec2(right, up), inReach ? 4.f : 0.f});
     if (firing == onTarget) return;

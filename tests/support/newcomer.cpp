@@ -24,7 +24,7 @@ namespace {
 constexpr float kLowest = 250;  // m above the ground that he keeps in a fight
 constexpr const char* kToTheMenu = "tap Continue within 5\nexpect-text \"To battle\" within 2\n";
 
-/// Or will have: a gun emptied in an easy battle is filled again after a while, as he is told.
+/// Or will have: a gun emptied in an easy battle is filled again after a while.
 bool hasAmmunition(const Object& aircraft) {
   return std::ranges::any_of(aircraft.allBelow<MultipleGunShootManager>(), [](auto guns) {
     return guns->count != 0 || guns->isPending("ReloadGun");
@@ -76,16 +76,30 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
   constexpr int kOtherLuck = 7919;
   TestPilot& pilot = TestPilot::board(
       player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * aircraft_++));
-  if (pilot.state().altitudeAGL > 30) {
+  const float height = heightOverGround(pilot);
+  if (height > 30) {
     pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
     // He would not follow an enemy far below the height at which the fight began.
-    floor_ = clamp(0.4f * pilot.state().altitudeAGL, kLowest, 800);
+    floor_ = clamp(0.4f * height, kLowest, 800);
   }
   return pilot;
 }
 
 bool Newcomer::readyToFight() {
-  return flies(Scene::findTagged("Player")) && hasAmmunition(player());
+  if (!flies(Scene::findTagged("Player"))) return false;
+  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
+  return person ? readsRounds() : hasAmmunition(player());
+}
+
+bool Newcomer::readsRounds() {
+  // s that he is told a reload takes, and a moment more before he gives up on it.
+  constexpr double kReloadTakes = 30 + 2 * Hands::kReaction;
+  const double now = Clock::now();
+  if (shows("Weapon reloading") || shows("Reloading...")) reloadToldAt_ = now;
+  if (shows("Weapon Reloaded!")) reloadToldAt_ = -kInfinity;
+  if (now - reloadToldAt_ < kReloadTakes) return true;
+  // The readout by the fire buttons counts the rounds of the weapon he last fired: "Guns x 250".
+  return !shows(" x 0");
 }
 
 TestPilot& Newcomer::fitAircraft() {
@@ -149,31 +163,73 @@ bool Newcomer::flies(Ref<Object> aircraft) {
 
 namespace {
 
-/// Whether he sees only what his view shows him, or all round him: precise eyes do, and a person
-/// keeps his eye on the one he follows.
-enum class Looking { Ahead, Round };
+/// What a glance at the picture tells him of an aircraft.
+struct Glimpse {
+  float range;  ///< m
+  Vec3 way;     ///< m from him to where he takes it to be
+};
 
-/// m: how far off he reads the aircraft to be, if the screen shows it to him at all. In front of
-/// the view the HUD marks it, with its range as the label writes it, unless it lies nearer than the
-/// marks begin; nearer, he sees it if it lies in the picture. What is behind the view he does not
-/// see.
-std::optional<float> readRange(const Object& aircraft, Looking looking) {
+/// How a person misjudges aircraft that he glances at rather than watches: each its own error,
+/// which wanders over seconds.
+class Glances {
+ public:
+  /// m from his eye to where he takes the aircraft to be, which lies `way` off; his error in range
+  /// is typically `rangeError` of it.
+  Vec3 judged(Ref<Object> aircraft, Vec3 way, float rangeError) {
+    constexpr float kBearingError = 1;  // degree, typically: where it stands in the picture
+    std::erase_if(errors_, [](const Errors& errors) { return !errors.aircraft; });
+    auto found = std::ranges::find(errors_, aircraft.get(),
+                                   [](const Errors& errors) { return errors.aircraft.get(); });
+    if (found == errors_.end()) found = errors_.insert(errors_.end(), Errors{aircraft});
+    const double now = Clock::precise();
+    const float error = rangeError > 0 ? found->range.at(now, rangeError, luck_) : 0;
+    const float range = length(way) * (1 + error);
+    const float bearing = atan2Deg(way.x, way.z) + found->bearing.at(now, kBearingError, luck_);
+    const float elevation = atan2Deg(way.y, length(horizontal(way)));
+    const float level = range * cosDeg(elevation);
+    return {level * sinDeg(bearing), range * sinDeg(elevation), level * cosDeg(bearing)};
+  }
+
+ private:
+  struct Errors {
+    Ref<Object> aircraft;
+    Wander range = {}, bearing = {};
+  };
+  std::mt19937 luck_{static_cast<std::uint32_t>(soakSeed())};
+  std::vector<Errors> errors_;
+};
+
+/// What the screen shows a person of the aircraft, if anything. In front of the view the HUD marks
+/// it, with its range as the label writes it, unless it lies nearer than the marks begin; nearer,
+/// or unmarked, he sees it if the picture shows it, and judges its range by how large it looks.
+/// What is behind the view he does not see; the one he watches he knows by what he saw of it.
+std::optional<Glimpse> glimpse(Ref<Object> aircraft) {
   constexpr float kSeesAnAircraftWithin = 3000;                  // m, unmarked
   constexpr float kLabelsStep = 0.01f / kMetresToNauticalMiles;  // m: the label's last digit
+  constexpr float kSizeError = 0.25f;  // of the range, typically, unmarked
+  // s: longer lost from sight than this, he no longer knows where the one he watched has gone.
+  constexpr double kRemembers = 15;
+  static Glances glances;
   const Ref<Camera> camera = Camera::main();
   if (!camera) return std::nullopt;
-  const float range = distance(camera->object().position(), aircraft.position());
-  const Vec3 place = camera->worldToViewport(aircraft.position());
-  const bool round = looking == Looking::Round;
-  if (!(place.z > 0) && !round) return std::nullopt;
-  const bool marked = std::ranges::any_of(Scene::all<HUDHightLightScript>(), [&](auto marks) {
-    return marks->object().active() && marks->HUD_active && marks->calcDistance &&
-           range >= marks->minRadius &&
-           range <= marks->radarRadius * HUDHightLightScript::radarRadiusFactor;
-  });
-  const bool inPicture = round || (place.x >= 0 && place.x <= 1 && place.y >= 0 && place.y <= 1);
-  if (!marked && !(inPicture && range < kSeesAnAircraftWithin)) return std::nullopt;
-  return std::max(std::round(range / kLabelsStep), 1.f) * kLabelsStep;
+  const Ref<Object> own = Scene::findTagged("Player");
+  const Ref<TestPilot> pilot = own ? own->get<TestPilot>() : nullptr;
+  if (pilot && pilot->sighting().aircraft() == aircraft.get() && pilot->sighting().seen() &&
+      pilot->sighting().unseenFor() < kRemembers) {
+    const Sighting& seen = pilot->sighting();
+    return Glimpse{seen.range(), seen.position() - own->position()};
+  }
+  const Vec3 eye = camera->object().position();
+  const Vec3 place = aircraft->position();
+  const float range = distance(eye, place);
+  if (!(camera->worldToViewport(place).z > 0)) return std::nullopt;
+  const bool marked = HUDHightLightScript::marked(*aircraft);
+  if (!marked && !(Sighting::showsAt(place) && range < kSeesAnAircraftWithin)) return std::nullopt;
+  const Vec3 from = own ? own->position() : eye;
+  const Vec3 way = glances.judged(aircraft, place - from, marked ? 0 : kSizeError);
+  const float read =
+      marked ? std::max(std::round(length(way) / kLabelsStep), 1.f) * kLabelsStep : length(way);
+  return Glimpse{read, way};
 }
 
 }  // namespace
@@ -181,51 +237,41 @@ std::optional<float> readRange(const Object& aircraft, Looking looking) {
 Ref<Object> Newcomer::easiestEnemy(const Object* followed, bool person) {
   // He stays with the one he is after until another is plainly easier to get at.
   constexpr float kStaysWith = 0.5f;  // of the effort that the one he follows seems to him
-  const auto choose = [&](Looking looking) {
-    Ref<Object> easiest;
-    float least = kInfinity;
-    for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
-      const auto unit = aircraft->get<SimDamagablePart>();
-      const int side = sideOf(*aircraft);
-      if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
-      // The one he follows he keeps his eye on.
-      const bool his = aircraft.get() == followed;
-      const std::optional<float> range = person
-                                             ? readRange(*aircraft, his ? Looking::Round : looking)
-                                             : distance(aircraft->position(), player().position());
-      if (!range) continue;
-      // What he sees of it: how far off its marker says it is, and how far it lies off his nose.
-      const Vec3 way = aircraft->position() - player().position();
-      const bool air = !unit || unit->unitType == UnitType::AIR;
-      const float effort = (*range + 5 * angleBetween(way, player().forward())) *
-                           (air ? 4.f : 1.f) * (his ? kStaysWith : 1.f);
-      if (effort >= least) continue;
-      least = effort;
-      easiest = aircraft;
-    }
-    return easiest;
-  };
-  return choose(person ? Looking::Ahead : Looking::Round);
+  Ref<Object> easiest;
+  float least = kInfinity;
+  for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
+    const auto unit = aircraft->get<SimDamagablePart>();
+    const int side = sideOf(*aircraft);
+    if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
+    const Vec3 exact = aircraft->position() - player().position();
+    const std::optional<Glimpse> seen = person ? glimpse(aircraft) : Glimpse{length(exact), exact};
+    if (!seen) continue;
+    // What he sees of it: how far off it is, and how far it lies off his nose.
+    const bool his = aircraft.get() == followed;
+    const bool air = !unit || unit->unitType == UnitType::AIR;
+    const float effort = (seen->range + 5 * angleBetween(seen->way, player().forward())) *
+                         (air ? 4.f : 1.f) * (his ? kStaysWith : 1.f);
+    if (effort >= least) continue;
+    least = effort;
+    easiest = aircraft;
+  }
+  return easiest;
 }
 
 Ref<Object> Newcomer::nearestEnemyAircraft() {
-  const auto choose = [](Looking looking) {
-    Ref<Object> nearest;
-    float least = kInfinity;
-    for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
-      const int side = sideOf(*aircraft);
-      if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
-      const auto unit = aircraft->get<SimDamagablePart>();
-      if (unit && unit->unitType != UnitType::AIR) continue;
-      const std::optional<float> range = readRange(*aircraft, looking);
-      if (!range || *range >= least) continue;
-      least = *range;
-      nearest = aircraft;
-    }
-    return nearest;
-  };
-  const Ref<Object> ahead = choose(Looking::Ahead);
-  return ahead ? ahead : choose(Looking::Round);
+  Ref<Object> nearest;
+  float least = kInfinity;
+  for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
+    const int side = sideOf(*aircraft);
+    if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
+    const auto unit = aircraft->get<SimDamagablePart>();
+    if (unit && unit->unitType != UnitType::AIR) continue;
+    const std::optional<Glimpse> seen = glimpse(aircraft);
+    if (!seen || seen->range >= least) continue;
+    least = seen->range;
+    nearest = aircraft;
+  }
+  return nearest;
 }
 
 void Newcomer::attack(TestPilot& pilot, Object& enemy) {
@@ -246,6 +292,8 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   // A person knows its range and its motion by what he has seen of it; precise hands exactly.
   if (person) pilot.watch(&enemy);
   const Sighting& seen = pilot.sighting();
+  // Until the picture has shown it to him, he knows nothing of it to go by.
+  if (person && !seen.seen()) return fire(pilot, false);
   const Vec3 way = (person ? seen.position() : enemy.position()) - player().position();
   const float range = length(way);
   const float itsSpeed = person ? judgedSpeed(pilot) : enemy.get<Body>()->speed();
@@ -264,9 +312,9 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
     // must climb back to him, and his height is speed when it comes.
     pilot.hold({.height = state.altitude, .heading = heading, .throttle = 1});
   } else if (person && range > kChaseRange) {
-    // Lead means little so far off, and a late hand swings the wings after it: he points at the
-    // enemy and closes in.
-    pilot.flyTo(enemy, speed);
+    // Lead means little so far off, and a late hand swings the wings after it: he points at where
+    // he sees the enemy and closes in.
+    pilot.hold({.height = pilot.readAltitude() + way.y, .heading = heading, .speed = speed});
   } else if (pace < kSlowPace && !close) {
     // Too slow to turn with him: he lowers the nose until he has the speed to fight again.
     pilot.hold({.heading = heading, .speed = 1.8f * state.stallSpeed});
@@ -314,7 +362,7 @@ namespace {
 bool closeBy(const TestPilot& pilot, const Object& enemy) {
   constexpr float kWithin = 1000;  // m
   const Sighting& seen = pilot.sighting();
-  return seen.aircraft() == &enemy && seen.range() < kWithin;
+  return seen.aircraft() == &enemy && seen.inSight() && seen.range() < kWithin;
 }
 
 /// Degrees that his view has swung round from the way his aircraft points.
@@ -489,15 +537,17 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
     const Ref<Object> enemy = easiestEnemy(followed_.get(), person);
     followed_ = enemy;
-    if (person && state.altitudeAGL >= 30) glance(!enemy, enemy && closeBy(pilot, *enemy));
-    if (state.altitudeAGL < 30) {
+    const float height = heightOverGround(pilot);
+    if (person && height >= 30) glance(!enemy, enemy && closeBy(pilot, *enemy));
+    if (height < 30) {
+      if (person) ground_ = pilot.readAltitude();
       pilot.takeOff({.height = state.altitude + 2 * kLowest});
       const auto lost = [] { return !flies(Scene::findTagged("Player")); };
-      waitUntil([&] { return done() || lost() || state.altitudeAGL > 40; }, 90,
+      waitUntil([&] { return done() || lost() || heightOverGround(pilot) > 40; }, 90,
                 "it did not take off");
       if (lost()) continue;
       pilot.hands().tap("Gear Button");
-    } else if (state.altitudeAGL < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
+    } else if (height < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
       pilot.hold({.height = state.altitude + kLowest, .bank = 0});
     } else if (enemy) {
       attack(pilot, *enemy);
@@ -511,6 +561,14 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
   lookAhead();
   if (const Ref<Object> aircraft = Scene::findTagged("Player"))
     if (const auto pilot = aircraft->get<TestPilot>()) pilot->fire(false);
+}
+
+float Newcomer::heightOverGround(TestPilot& pilot) const {
+  const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
+  if (!person) return pilot.state().altitudeAGL;
+  // On the ground he stands at the height that the altimeter reads there.
+  if (pilot.onGround()) ground_ = pilot.readAltitude();
+  return pilot.readAltitude() - ground_;
 }
 
 void Newcomer::endBattle() {

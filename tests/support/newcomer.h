@@ -44,13 +44,16 @@ class Newcomer : private TempFolder, public Driver {
 
   static Object& player() { return object("#Player"); }
   static bool flies(Ref<Object> aircraft);
-  /// Whether his aircraft flies and has rounds to fire, or soon will have.
-  static bool readyToFight();
+  /// Whether his aircraft flies and has rounds to fire, or soon will have: a person by what the
+  /// HUD tells him, as `readsRounds` says.
+  bool readyToFight();
   /// Near, ahead and on the ground or the sea rather than in the air, as far as may be, another
   /// player's vehicle too; if he follows one, that one unless another is plainly easier. A person
-  /// chooses among those the screen shows him (marked, with the range its label reads, or in the
-  /// picture) where his view points, ahead or, as he looks round, behind him, and keeps his eye on
-  /// the one he follows; precise eyes see every one. Empty if none flies.
+  /// chooses among those the screen shows him where his view points, ahead or, as he looks round,
+  /// behind him: marked, with the range its label reads, or in the picture and not behind the land,
+  /// a cloud or his own airframe, with the range its size tells him, a quarter or so off; where
+  /// they lie off his nose as he sees them. The one he follows he knows by what he saw of it, for a
+  /// while after he has lost it from sight. Precise eyes see every one. Empty if none flies.
   static Ref<Object> easiestEnemy(const Object* followed = nullptr, bool person = false);
   /// The nearest enemy aircraft that flies, of those the screen shows a person as `easiestEnemy`
   /// says: the one a gunner, who cannot choose, must meet.
@@ -59,8 +62,14 @@ class Newcomer : private TempFolder, public Driver {
   static int xp();
 
  private:
+  /// Whether the HUD tells him that he has rounds left: its readout of the weapon he last fired
+  /// counts them, and a reload is announced with how long it takes, and again when it is done.
+  bool readsRounds();
   /// His aircraft is there to fly, and the loading panel gone.
   static bool aircraftReady();
+  /// m: how high he is above the ground. A person reads the altimeter, which shows the height
+  /// above the sea, against the height of the ground where he last stood, or of the sea.
+  float heightOverGround(TestPilot& pilot) const;
   void attack(TestPilot& pilot, Object& enemy);
   /// How a person goes at a bomber, which flies straight and level: he gets onto its track behind
   /// it, closes in slowly and matches its speed; true while he is behind it and may fire.
@@ -79,18 +88,20 @@ class Newcomer : private TempFolder, public Driver {
 
   bool firing_ = false;
   TriggerFinger finger_;
-  double burstSince_ = 0;  ///< s of game time: when the burst began, or may begin
-  double pressedAt_ = 0;   ///< s of game time: when the fire button last went down
-  float floor_ = 250;      ///< m above the ground, below which he follows nobody
-  bool passing_ = false;   ///< behind a bomber, lining up on it or settled in
-  bool settled_ = false;   ///< in behind it, with the sight on it
-  Ref<Object> chased_;     ///< the bomber he went at last
-  Ref<Object> perch_;      ///< where on a bomber's track, short of it, he makes for
-  Ref<Object> followed_;   ///< the enemy he is after
+  double burstSince_ = 0;     ///< s of game time: when the burst began, or may begin
+  double pressedAt_ = 0;      ///< s of game time: when the fire button last went down
+  float floor_ = 250;         ///< m above the ground, below which he follows nobody
+  mutable float ground_ = 0;  ///< m above the sea: the ground where he last stood, as he read it
+  bool passing_ = false;      ///< behind a bomber, lining up on it or settled in
+  bool settled_ = false;      ///< in behind it, with the sight on it
+  Ref<Object> chased_;        ///< the bomber he went at last
+  Ref<Object> perch_;         ///< where on a bomber's track, short of it, he makes for
+  Ref<Object> followed_;      ///< the enemy he is after
   Hands::Kind hands_ = Hands::Kind::Keys;
   View view_ = View::Ahead;
-  double viewSince_ = -kInfinity;  ///< s of game time: when his view last began to change
-  int aircraft_ = 0;               ///< how many he has flown
+  double viewSince_ = -kInfinity;     ///< s of game time: when his view last began to change
+  int aircraft_ = 0;                  ///< how many he has flown
+  double reloadToldAt_ = -kInfinity;  ///< s of game time: when he last read that a reload began
 };
 
 }  // namespace skyrend

@@ -1,5 +1,9 @@
 #include "support/sighting.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/line_of_sight.h"
+#include "game/cockpit/hud/hud_hight_light_script.h"
+
 namespace skyrend {
 namespace {
 
@@ -25,26 +29,78 @@ float Wander::at(double now, float typical, std::mt19937& luck) {
   return blend(from, to, part * part * (3 - 2 * part));  // with no sudden change of pace
 }
 
+bool Sighting::showsAt(Vec3 point) {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return false;
+  const Vec3 place = camera->worldToViewport(point);
+  const bool inView = place.z > 0 && place.x >= 0 && place.x <= 1 && place.y >= 0 && place.y <= 1;
+  return inView && LineOfSight::clear(camera->object().position(), point);
+}
+
 void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity) {
-  if (std::exchange(aircraft_, &aircraft) != &aircraft) seen_.clear();
-  travelled_ =
-      seen_.empty() ? Vec3() : travelled_ + velocity * static_cast<float>(now - seen_.back().at);
+  const auto since = static_cast<float>(now - lookedAt_);
+  if (std::exchange(aircraft_, &aircraft) != &aircraft) {
+    seen_.clear();
+    travelled_ = {};
+    walkedOn_ = 0;
+  } else {
+    travelled_ += velocity * since;
+    // What his tracers showed him of its range he loses again as it wanders off.
+    walkedOn_ *= std::exp(-since / static_cast<float>(kWanders));
+  }
+  lookedAt_ = now;
   eye_ = eye;
-  const Vec3 way =
-      (aircraft.position() - eye) * (1 + rangeError_.at(now, judging_.rangeError, luck_));
-  seen_.push_back({now, way, travelled_ + way});
+  // Its mark the HUD draws where the picture does not show it, through a cloud, or at the edge
+  // of the view for one beyond it; the mark tells him where it is, but not which way it points.
+  const bool marked = HUDHightLightScript::marked(aircraft);
+  const bool pictured = judging_.ship || showsAt(aircraft.position());
+  inSight_ = pictured || marked;
+  if (!inSight_) return;
+  // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell
+  // how it moves now.
+  if (!seen_.empty() && now - seen_.back().at > judging_.over) seen_.clear();
+  // The marker's label gives the range; without one, he has only its size to go by, until his
+  // tracers show him better.
+  const float error = marked ? rangeError_.at(now, judging_.rangeError, luck_)
+                             : sizeError_.at(now, judging_.sizeError, luck_);
+  seen_.push_back({now, aircraft.position() - eye, travelled_, error, !marked});
   while (seen_.size() > 1 && now - seen_[1].at >= judging_.over) seen_.pop_front();
+  if (!pictured) return;
   pointing_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * aircraft.forward();
+}
+
+void Sighting::seeTracers(float seconds) {
+  constexpr float kWalksThemOnIn = 1;  // s
+  walkedOn_ += (1 - walkedOn_) * (1 - std::exp(-seconds / kWalksThemOnIn));
 }
 
 void Sighting::forget() {
   aircraft_ = nullptr;
   seen_.clear();
+  inSight_ = false;
 }
 
-Vec3 Sighting::position() const { return eye_ + (seen_.empty() ? Vec3() : seen_.back().way); }
+Vec3 Sighting::scaled(const Seen& seen) const {
+  // A ship's steady course lets a long look average his misjudged range out. An aircraft he
+  // takes to be as far off as he judges it now, and so were all his looks at it: a misjudged
+  // range, or what his tracers show him of it, then shows him no motion of its own.
+  const Seen& judged = judging_.ship ? seen : seen_.back();
+  return seen.way * (1 + judged.error * (judged.bySize ? 1 - walkedOn_ : 1));
+}
 
-float Sighting::range() const { return seen_.empty() ? 0 : length(seen_.back().way); }
+Vec3 Sighting::reckoned(const Seen& seen) const { return seen.travelled + scaled(seen); }
+
+Vec3 Sighting::position() const {
+  // Lost from sight, it goes on as he saw it go, for as long as he can picture that.
+  constexpr double kPictures = 3;  // s
+  if (seen_.empty()) return eye_;
+  const Vec3 last = eye_ + reckoned(seen_.back()) - travelled_;
+  const std::optional<Vec3> going = inSight_ ? std::nullopt : velocity();
+  if (!going) return last;
+  return last + *going * static_cast<float>(std::min(unseenFor(), kPictures));
+}
+
+float Sighting::range() const { return distance(position(), eye_); }
 
 Vec3 Sighting::course() const {
   const Vec3 level = horizontal(pointing_);
@@ -60,14 +116,14 @@ std::optional<Vec3> Sighting::velocity() const {
   const auto looks = span();
   if (!looks) return std::nullopt;
   const auto [first, last] = *looks;
-  return (last->reckoned - first->reckoned) / static_cast<float>(last->at - first->at);
+  return (reckoned(*last) - reckoned(*first)) / static_cast<float>(last->at - first->at);
 }
 
 float Sighting::closing() const {
   const auto looks = span();
   if (!looks) return 0;
   const auto [first, last] = *looks;
-  const float fallen = length(first->way) - length(last->way);
+  const float fallen = length(scaled(*first)) - length(scaled(*last));
   return fallen / static_cast<float>(last->at - first->at);
 }
 

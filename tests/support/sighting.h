@@ -17,36 +17,58 @@ struct Wander {
   float at(double now, float typical, std::mt19937& luck);
 };
 
-/// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen
-/// draws of it: where it lies from its picture's place in the view; how far off from its marker's
-/// range label or, near, from its size, a few hundredths off; which way it heads from which way
-/// its picture points, a few degrees off; and how fast and which way it goes from how its place
-/// moved over the last moments (see `Judging`), as the range label falls and the picture crosses
-/// the view. His errors wander over seconds, not from one look to the next.
-///
-///     sighting.look(Clock::precise(), enemy, eye, velocity);
-///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
 /// How a pilot judges what he watches.
 struct Judging {
   double over = 0.75;        ///< s of looks from which he judges its motion
   double least = 0.3;        ///< s: over less, he cannot yet tell how it moves
-  float rangeError = 0.05f;  ///< of the range, typically
+  float rangeError = 0.05f;  ///< of the range, typically, as its marker's label tells it
+  /// Of the range, typically, as its size in the picture tells it: a little better than at a glance
+  /// as he watches it; his tracers show him more.
+  float sizeError = 0.2f;
+  /// Whether it is a ship, whose marker, wake and bulk show him where it lies about his own
+  /// aircraft, which in the view from behind covers the spot on its deck that he makes for; and
+  /// whose steady course lets a long look average out how he misjudges its range.
+  bool ship = false;
 };
 
+/// What a pilot makes of an aircraft that he keeps his eye on, from nothing but what the screen
+/// draws of it: where it lies from its picture's place in the view; how far off from its marker's
+/// range label, a few hundredths off, or where no mark shows from how large it looks, a fifth or
+/// so off until his tracers show him; which way it heads from which way its picture points, a few
+/// degrees off; and how fast and which way it goes from how its place moved over the last moments
+/// (see `Judging`), as the range falls and the picture crosses the view. His errors wander over
+/// seconds, not from one look to the next. What the picture does not show him, off the view, behind
+/// the land, a cloud or his own airframe, and unmarked, he does not see: he goes by where he saw it
+/// last, and for a few seconds by which way it went.
+///
+///     sighting.look(Clock::precise(), enemy, eye, velocity);
+///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
 class Sighting {
  public:
   explicit Sighting(std::uint32_t seed = 1, Judging judging = {})
       : luck_(seed), judging_(judging) {}
 
+  /// Whether the picture shows the point to him: in the view, and not behind the land or a cloud.
+  static bool showsAt(Vec3 point);
+
   /// Takes a look, at `now` s of game time, from where his eye is and as he flies at `velocity`
   /// m/s. Another aircraft than the last one is seen afresh.
   void look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity);
+  /// He sees for `seconds` s where his tracers go by it, and so learns how far off it is.
+  void seeTracers(float seconds);
   /// Of what he saw, nothing counts any longer.
   void forget();
   /// The one he last looked at; none if he forgot it.
   const Object* aircraft() const { return aircraft_; }
+  /// Whether he has seen it since he began to look at it: until then he knows nothing of it.
+  bool seen() const { return !seen_.empty(); }
+  /// Whether the picture showed it, or its mark, to him at the last look.
+  bool inSight() const { return inSight_; }
+  /// s of game time since the picture last showed it to him.
+  double unseenFor() const { return seen_.empty() ? kInfinity : lookedAt_ - seen_.back().at; }
 
-  /// Where he takes it to be.
+  /// Where he takes it to be: where he last saw it, as he has come on since, and, for a few
+  /// seconds after he lost it from sight, as far on as he saw it go.
   Vec3 position() const;
   /// m, as he takes it.
   float range() const;
@@ -63,11 +85,17 @@ class Sighting {
   /// What one look told him. He reckons its motion by where it lay from him and how far he has
   /// come himself, which the world's shifts about the camera leave alone.
   struct Seen {
-    double at;      ///< s of game time
-    Vec3 way;       ///< m from his eye to where he took it to be
-    Vec3 reckoned;  ///< m: that, and how far he has flown since he began to watch it
+    double at;       ///< s of game time
+    Vec3 way;        ///< m from his eye to it
+    Vec3 travelled;  ///< m that he had flown since he began to watch it
+    float error;     ///< of the range, as he misjudged it
+    bool bySize;     ///< whether he judged the range by its size, with no label to read
   };
 
+  /// m from his eye to where he took it to lie.
+  Vec3 scaled(const Seen& seen) const;
+  /// m: that, and how far he had flown since he began to watch it.
+  Vec3 reckoned(const Seen& seen) const;
   /// The first and the last look of those over which he judges its motion, if they are far
   /// enough apart to tell.
   std::optional<std::pair<const Seen*, const Seen*>> span() const;
@@ -77,9 +105,12 @@ class Sighting {
   const Object* aircraft_ = nullptr;
   std::deque<Seen> seen_;  ///< oldest first
   Vec3 eye_;
-  Vec3 travelled_;  ///< m since he began to watch it
+  Vec3 travelled_;       ///< m since he began to watch it
+  double lookedAt_ = 0;  ///< s of game time of the last look
+  float walkedOn_ = 0;   ///< of his error by its size that his tracers have shown him
+  bool inSight_ = false;
   Vec3 pointing_ = kForward;
-  Wander rangeError_, headingError_;
+  Wander rangeError_, sizeError_, headingError_;
 };
 
 }  // namespace skyrend

@@ -1,12 +1,24 @@
 #include "support/sighting.h"
 
 #include "drive/driver.h"
+#include "engine/render/camera.h"
+#include "engine/render/veil.h"
 #include "support/test.h"
 
 namespace skyrend {
 namespace {
 
 constexpr float kLookEvery = Clock::kStep;  // s
+
+/// The view he sees through, from his eye towards the point.
+Object& view(Vec3 eye, Vec3 towards) {
+  Object& camera = Scene::create("View");
+  camera.setTag("MainCamera");
+  camera.add<Camera>();
+  camera.setPosition(eye);
+  camera.lookAt(towards);
+  return camera;
+}
 
 /// He sits 300 m behind and below an enemy that crosses his nose at 100 m/s while he flies at
 /// 80 m/s, for three seconds. Half way the world shifts by some kilometres about the camera, as it
@@ -18,7 +30,9 @@ TEST(Sighting, JudgesAnEnemysSpeedCourseAndRangeFromWhereHeSawItThroughAShiftOfT
   const Vec3 enemyVelocity(100, 0, 0), ownVelocity(0, 0, 80);
   enemy.setPose({-150, 50, 300}, fromEuler(0, 90, 0));
   Vec3 eye;
-  Sighting sighting(7);
+  Object& camera = view(eye, enemy.position());
+  // As closely as a marker's label would tell him the range.
+  Sighting sighting(7, {.sizeError = 0.05f});
   sighting.look(0, enemy, eye, ownVelocity);
   EXPECT_FALSE(sighting.velocity()) << "he told its motion at a glance";
   EXPECT_EQ(sighting.closing(), 0);
@@ -28,6 +42,9 @@ TEST(Sighting, JudgesAnEnemysSpeedCourseAndRangeFromWhereHeSawItThroughAShiftOfT
     const Vec3 shifted = t > 1.5f ? shift : Vec3();
     eye = ownVelocity * t + shifted;
     enemy.setPosition(Vec3(-150, 50, 300) + enemyVelocity * t + shifted);
+    // He keeps his eye on it.
+    camera.setPosition(eye);
+    camera.lookAt(enemy.position());
     sighting.look(t, enemy, eye, ownVelocity);
     if (t < 1) continue;
     const std::optional<Vec3> velocity = sighting.velocity();
@@ -45,6 +62,58 @@ TEST(Sighting, JudgesAnEnemysSpeedCourseAndRangeFromWhereHeSawItThroughAShiftOfT
   sighting.look(3, other, eye, ownVelocity);
   EXPECT_EQ(sighting.aircraft(), &other);
   EXPECT_FALSE(sighting.velocity());
+}
+
+/// He watches an enemy that flies level ahead of him until it goes into a cloud, and then behind
+/// his view. Meanwhile he pictures it going on as he saw it go for a few seconds, and then goes by
+/// that place, wherever it has gone; he sees it again when it comes out, and must watch it a moment
+/// before he can tell again how it moves.
+TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
+  Driver driver({.firstScene = "empty"});
+  Object& enemy = Scene::create("Enemy");
+  const Vec3 enemyVelocity(0, 0, 90), ownVelocity(0, 0, 80);
+  Vec3 eye;
+  enemy.setPosition({0, 20, 400});
+  Object& camera = view(eye, enemy.position() + Vec3(0, 0, 1000));
+  const Vec3 cloud(0, 20, 700);  // m: where the cloud begins, on its way
+  const Veil veil([&](Vec3, Vec3 point) { return point.z > cloud.z && point.z < cloud.z + 300; });
+  Sighting sighting(3);
+  std::optional<Vec3> lastSeen, pictured, wentIn;
+  for (float t = 0; t < 12; t += kLookEvery) {
+    eye = ownVelocity * t;
+    camera.setPosition(eye);
+    enemy.setPosition(Vec3(0, 20, 400) + enemyVelocity * t);
+    sighting.look(t, enemy, eye, ownVelocity);
+    const bool inTheCloud = enemy.position().z > cloud.z && enemy.position().z < cloud.z + 300;
+    ASSERT_EQ(sighting.inSight(), !inTheCloud) << "at " << t << " s";
+    if (!inTheCloud) {
+      lastSeen = sighting.position();
+      continue;
+    }
+    if (sighting.unseenFor() < 3) continue;
+    if (!pictured) {
+      pictured = sighting.position();
+      wentIn = lastSeen;
+    }
+    ASSERT_LT(distance(sighting.position(), *pictured), 1) << "at " << t << " s";
+  }
+  ASSERT_TRUE(pictured);
+  EXPECT_NEAR(distance(*pictured, *wentIn), 3 * length(enemyVelocity), 40)
+      << "he did not picture it going on as it went";
+  EXPECT_TRUE(sighting.velocity()) << "out of the cloud, he watched it long enough to judge it";
+
+  // Behind him, it is out of his view.
+  const Vec3 before = sighting.position();
+  enemy.setPosition(eye - Vec3(0, 0, 300));
+  sighting.look(12, enemy, eye, ownVelocity);
+  EXPECT_FALSE(sighting.inSight());
+  EXPECT_LT(distance(sighting.position(), before), 5) << "he saw it behind him";
+
+  // A new one that he has not yet seen he knows nothing of.
+  Object& other = Scene::create("Other");
+  other.setPosition(eye - Vec3(0, 0, 500));
+  sighting.look(12.5, other, eye, ownVelocity);
+  EXPECT_FALSE(sighting.seen());
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ constexpr float kGlideSlope = 4;  // degrees
 // A ship's motion he reads from how its deck moves against the sea and its wake over some
 // seconds. Where it lies he sees closely, how far off only by its size; but it steams a steady
 // course, so that a long look averages his misjudged range out.
-constexpr Judging kReadsTheDeck{.over = 5, .least = 2, .rangeError = 0.03f};
+constexpr Judging kReadsTheDeck{
+    .over = 5, .least = 2, .rangeError = 0.03f, .sizeError = 0.03f, .ship = true};
 /// Degrees off the nose within which a person settles into the turn of the enemy he follows.
 constexpr float kSettleCone = 30;
 
@@ -195,6 +196,7 @@ void TestPilot::onStep() {
   if (seesTracers) {
     // Once he sees where his tracers go, he walks them onto the target.
     misjudged_ *= std::exp(-kDt / kWalksThemOnIn);
+    sighting_.seeTracers(kDt);
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   } else if (clumsy_ && now >= judgedAt_) {
     misjudged_ = std::normal_distribution<float>(0, kMisjudged)(luck_);
@@ -212,10 +214,14 @@ void TestPilot::onStep() {
   } else if (sighting_.aircraft()) {
     sighting_.forget();
   }
+  // An aircraft that he watches he aims at as he sees it; any other, as its mark shows it.
+  const bool byMark = task_ == Task::FlyTo ||
+                      (task_ == Task::Aim && clumsy_ && target_ && target_->getAbove<Body>() &&
+                       !(sighting_.aircraft() == target_.get() && sighting_.seen()));
+  if (byMark && target_) markWay_ = seenWay(*target_);
   if (task_ == Task::FlyTo && target_) {
-    const Vec3 way = seenWay(*target_);
-    course_.heading = headingOf(way);
-    course_.height = readAltitude() + way.y;
+    course_.heading = headingOf(markWay_);
+    course_.height = readAltitude() + markWay_.y;
   }
   switch (task_) {
     case Task::Stick: break;
@@ -276,11 +282,13 @@ Vec3 TestPilot::aimPoint() const {
   Vec3 way = target_->position() - object().position();
   const Ref<Body> body = target_->getAbove<Body>();
   Vec3 itsVelocity = body ? body->velocity : Vec3();
-  if (clumsy_ && sighting_.aircraft() == target_.get()) {
+  if (clumsy_ && body) {
     // With no circle drawn he leads it by the range and the motion that he has seen; until he
-    // can tell how it moves, he aims at it as it stands.
-    way = sighting_.position() - object().position();
-    itsVelocity = sighting_.velocity().value_or(state_->vFuseGndSpeed);
+    // can tell how it moves, or of one he does not watch, he aims at it as its mark stands.
+    const bool watching = sighting_.aircraft() == target_.get() && sighting_.seen();
+    way = watching ? sighting_.position() - object().position() : markWay_;
+    itsVelocity =
+        watching ? sighting_.velocity().value_or(state_->vFuseGndSpeed) : state_->vFuseGndSpeed;
   }
   const Vec3 closing = itsVelocity - state_->vFuseGndSpeed;
   const float flightTime = leads_ ? length(way) / Global::bulletVelocity : 0;
@@ -319,7 +327,9 @@ void TestPilot::aim() {
   }
   // Behind a turning target it holds the bank that the same turn needs.
   const bool behind = quarry && std::abs(sideways) < 4 * kFineAim;
-  const float turn = !behind ? 0 : watching ? judgedTurnRate() : quarry->angularVelocity.y;
+  // How one that he does not watch turns, a person cannot tell.
+  const float exactTurn = clumsy_ || !quarry ? 0 : quarry->angularVelocity.y;
+  const float turn = !behind ? 0 : watching ? judgedTurnRate() : exactTurn;
   const float steady = atan2Deg(turn * state_->fwdAirspeed, kGravity);
   bankTo(clamp(steady + sideways * 6, -steepest, steepest));
 

@@ -160,6 +160,7 @@ class TestPilot final : public Component {
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   Ref<Object> watched_;
+  Vec3 markWay_;  ///< m to the target he steers for, as its mark shows it
   Sighting sighting_;
   Sighting deck_;  ///< of the ship on which he lands
   bool clumsy_ = false;

@@ -14,8 +14,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/geometry.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_of_sight.h"
 #include "engine/render/overlay.h"
-#include "engine/render/veil.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets.h"
@@ -61,29 +61,6 @@ std::variant<Vec2, std::string_view> horizon(const Camera& camera, float height)
   return Vec2(glm::degrees(std::atan2(right.y - left.y, right.x - left.x)), heightAt(width / 2));
 }
 
-/// Whether the land lies between the eye and the point. A point on the ground itself, such as a
-/// runway's, is not hidden by the ground it lies on.
-bool behindTheLand(Vec3 eye, Vec3 point, const std::vector<Ref<HeightFieldCollider>>& lands) {
-  constexpr float kStep = 25;         // m between the heights looked at
-  constexpr int kMostSteps = 400;     // however far the point lies
-  constexpr float kOnTheGround = 30;  // m short of the point where the looking stops
-  constexpr float kRoughness = 3;     // m of land above the line that the eye still sees past
-  const float length = distance(eye, point);
-  if (length <= kOnTheGround) return false;
-  const int steps = clamp(static_cast<int>(length / kStep), 8, kMostSteps);
-  for (const Ref<HeightFieldCollider> land : lands) {
-    if (!land->field) continue;
-    const Vec3 origin = land->object().position();
-    for (int i = 1; i < steps; ++i) {
-      const float share = (length - kOnTheGround) / length * static_cast<float>(i) / steps;
-      const Vec3 at = eye + (point - eye) * share;
-      const float ground = origin.y + land->field->heightAt(at.x - origin.x, at.z - origin.z);
-      if (at.y < ground - kRoughness) return true;
-    }
-  }
-  return false;
-}
-
 bool carries(const Object& holder, const Object& eye) {
   for (Ref<Object> above = eye.parent(); above; above = above->parent()) {
     if (above.get() == &holder) return true;
@@ -114,9 +91,7 @@ std::optional<std::array<Vec2, 2>> drawn(const Camera& camera, const SeenLine& l
   }
   const Vec2 low = glm::min(seen[0], seen[1]), high = glm::max(seen[0], seen[1]);
   if (high.x < 0 || high.y < 0 || low.x > Screen::size().x || low.y > height) return std::nullopt;
-  const auto shows = [&](Vec3 point) {
-    return !Veil::anyHides(eye.position(), point) && !behindTheLand(eye.position(), point, lands);
-  };
+  const auto shows = [&](Vec3 point) { return LineOfSight::clear(eye.position(), point, lands); };
   if (!shows(ends[0]) && !shows(ends[1]) && !shows((ends[0] + ends[1]) / 2.f)) return std::nullopt;
   return seen;
 }
