@@ -73,6 +73,8 @@ void sortAsInScene(std::vector<T>& list, ObjectOf objectOf) {
 
 }  // namespace
 
+bool Scene::precedes(const Object& a, const Object& b) { return skyrend::precedes(&a, &b); }
+
 void System::adopt(std::unique_ptr<System> system, int order, System** slot) {
   *slot = system.get();
   const auto earlier = std::ranges::count_if(

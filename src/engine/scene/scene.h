@@ -31,6 +31,8 @@ class Scene {
   static std::vector<Ref<T>> all(Search search = Search::Active) {
     return Object::refsTo<T>(findComponents<T>(search));
   }
+  /// Whether `a` comes before `b` in the order of searches.
+  static bool precedes(const Object& a, const Object& b);
 
   /// Replaces the scene, at the frame's end, by content/scenes/<name>.yaml. "empty" has no objects.
   static void load(std::string name);

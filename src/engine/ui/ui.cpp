@@ -16,6 +16,8 @@ bool Ui::typing() { return theSystem<UiSystem>().typing(); }
 
 const std::vector<Ref<Box>>& Ui::layOut() { return theSystem<UiSystem>().layOut(); }
 
+const std::vector<Ref<Box>>& Ui::laidOut() { return theSystem<UiSystem>().layOutOnce(); }
+
 void Ui::draw(Painter& painter) {
   for (const Ref<Box> box : layOut()) {
     const Placement& placed = box->placement();

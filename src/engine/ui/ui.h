@@ -21,6 +21,9 @@ class Ui {
 
   /// The boxes of all canvases, back to front, laid out anew.
   static const std::vector<Ref<Box>>& layOut();
+  /// The same, laid out at most once a frame: the boxes that can be drawn, and no others. Some may
+  /// have gone or been disabled since.
+  static const std::vector<Ref<Box>>& laidOut();
   static void draw(Painter& painter);
 };
 

@@ -11,12 +11,15 @@
 #include "game/cockpit/cameras/spectator_controller.h"
 #include "game/cockpit/controls/basic_touch_control_manager.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
+#include "game/combat/stores/weapon_drop.h"
+#include "game/core/global.h"
 #include "game/core/settings/global_graphics.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/vehicle_sheets.h"
 #include "game/modes/training/guidance.h"
 #include "support/airfield.h"
 #include "support/cockpit.h"
+#include "support/test.h"
 
 namespace skyrend {
 namespace {
@@ -151,6 +154,34 @@ TEST(Views, WithTheBombsChosenTheViewFromBehindKeepsTheTargetClearOfTheAircraft)
     for (Object* root : Scene::roots()) root->destroy();
     Scene::settle();
   }
+}
+
+// The swing serves the bombs alone: it lets go once the last has gone, and comes back with a
+// reload.
+TEST(Views, TheViewFromBehindSwingsForTheBombsOnlyWhileAnyAreLeft) {
+  Global::gameDifficultySelector = "Easy";
+  Global::loadoutConfigID = 1;  // one bomb
+  openAirfield();
+  openBattleView();
+  // Low enough that the spot where a bomb would fall lies within the swing's reach in level flight.
+  Object& aircraft = spawnAircraft("US_P51D", {0, 500, 0});
+  const Object& spot = *aircraft.getBelow<CameraTailGuideController>(Search::All)->tAimSpot;
+  const auto swing = [&] { return signedAngle(spot.localEuler().x); };
+  Scene::runFor(3.5f);
+  aircraft.broadcast("TouchTap", "tapWeapon");
+  Scene::runFor(3);
+  EXPECT_GT(swing(), 10);
+
+  const WeaponDrop& bombs = *aircraft.getBelow<WeaponDrop>();
+  aircraft.broadcast("TouchHold", "tapFire");
+  ASSERT_TRUE(runUntil([&] { return bombs.count == 0; }, 2));
+  aircraft.broadcast("TouchRelease", "tapFire");
+  Scene::runFor(3);
+  EXPECT_LT(swing(), 3);
+
+  aircraft.broadcast("ReLoad");
+  Scene::runFor(3);
+  EXPECT_GT(swing(), 10);
 }
 
 TEST(Views, TheCameraBacksAwayFromALostAircraftAndTakesUpTheNext) {

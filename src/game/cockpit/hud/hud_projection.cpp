@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/cockpit/gauges/dial_panel.h"
 #include "game/core/layers.h"
 #include "game/core/tagged.h"
@@ -34,6 +35,22 @@ class GatheredEachFrame {
   std::int64_t frame_ = -1;
   Vec2 screen_;
 };
+
+/// The widgets of a kind that this frame's layout placed and that are still up, in the order of a
+/// search of the scene: a search itself would visit every object of a battle to find them.
+template <class T>
+std::vector<const T*> widgetsUp() {
+  std::vector<const T*> widgets;
+  for (const Ref<Box>& box : Ui::laidOut()) {
+    const auto widget = box ? dynamic_cast<const T*>(box.get()) : nullptr;
+    if (widget && widget->running() && widget->enabled()) widgets.push_back(widget);
+  }
+  const auto inScene = [](const T* a, const T* b) {
+    return Scene::precedes(a->object(), b->object());
+  };
+  if (!std::ranges::is_sorted(widgets, inScene)) std::ranges::stable_sort(widgets, inScene);
+  return widgets;
+}
 
 }  // namespace
 
@@ -62,11 +79,10 @@ const std::vector<Rect>& controlsInView() {
     constexpr float kLeastScreen = 96;  // canvas units
     const float height = Screen::size().y;
     const float scale = Canvas::pixelsPerUnit();
-    for (const auto box : Scene::all<Box>()) {
-      if (!box->running() || !box->enabled()) continue;
+    for (const Box* box : widgetsUp<Box>()) {
       const Rect rect = box->screenRect();
       // A small picture is a mark of the HUD's own; a large one is a screen, such as a camera's.
-      const auto picture = dynamic_cast<const Picture*>(box.get());
+      const auto picture = dynamic_cast<const Picture*>(box);
       const bool screenOfItsOwn =
           picture && picture->texture && std::min(rect.width, rect.height) >= kLeastScreen * scale;
       if (!box->stopsPointer() && !box->paintsBackground() && !screenOfItsOwn) continue;
@@ -131,8 +147,8 @@ namespace {
 const std::vector<Rect>& bareTextsInView() {
   static GatheredEachFrame texts;
   return texts.get([](std::vector<Rect>& rects) {
-    for (const auto text : Scene::all<Text>()) {
-      if (!text->running() || !text->enabled() || text->placement().opacity <= 0) continue;
+    for (const Text* text : widgetsUp<Text>()) {
+      if (text->placement().opacity <= 0) continue;
       const Rect rect = text->screenRect();
       if (rect.width <= 0 || rect.height <= 0 || text->caption().empty()) continue;
       rects.push_back(fromTopLeft(rect));

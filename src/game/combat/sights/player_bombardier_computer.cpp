@@ -4,6 +4,8 @@
 #include "game/cockpit/cameras/followers.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/combat/aiming.h"
+#include "game/combat/stores/weapon_drop.h"
+#include "game/combat/weapons_manager.h"
 #include "game/core/layers.h"
 #include "game/core/settings/global_network.h"
 #include "game/core/show.h"
@@ -34,6 +36,7 @@ void PlayerBombardierComputer::onCreate() {
 void PlayerBombardierComputer::onEnable() {
   show(tAimSpot, true);
   sendUp("ActiveGunsight");
+  weapons_ = object().root().getBelow<WeaponsManager>();
 }
 
 void PlayerBombardierComputer::onFrame() {
@@ -44,6 +47,17 @@ void PlayerBombardierComputer::onFrame() {
                     fromEuler(0, carrier.object().euler().y, 0));
   tAimSpot->setLocalPosition(kForward * distToDrop);
   if (hud_) hud_->red_Rectile_driver_transform = tAimSpot;
+  // Once the last bomb has gone the view lets go of its spot; a reload brings the swing back.
+  if (chaseView) chaseView->keepInSight = storesLeft() ? tAimSpot : nullptr;
+}
+
+bool PlayerBombardierComputer::storesLeft() const {
+  if (!weapons_) return true;
+  const int chosen = weapons_->currentWeaponIndex;
+  if (chosen < 0 || chosen >= std::ssize(weapons_->Weapons)) return true;
+  const Ref<Object> weapon = weapons_->Weapons[chosen];
+  const Ref<WeaponDrop> drop = weapon ? weapon->get<WeaponDrop>() : nullptr;
+  return !drop || drop->count > 0;
 }
 
 void PlayerBombardierComputer::onDisable() {

@@ -8,6 +8,7 @@ namespace skyrend {
 class CameraTailGuideController;
 class HUDPanel_controller;
 class SimAircraft;
+class WeaponsManager;
 
 /// Marks the spot where a bomb released now would land.
 class PlayerBombardierComputer final : public BombAimPoint {
@@ -17,7 +18,8 @@ class PlayerBombardierComputer final : public BombAimPoint {
   float distToDrop = 0;            ///< m over the ground
   Ref<Object> tGNDspot;            ///< below the aircraft
   Ref<Object> tAimSpot;
-  Ref<CameraTailGuideController> chaseView;  ///< optional: kept looking where the bombs would fall
+  /// Optional: kept looking where the bombs would fall while any are left to drop.
+  Ref<CameraTailGuideController> chaseView;
 
   float heightAboveGround() const override;
   Ref<Object> aimSpot() const override { return tAimSpot; }
@@ -32,7 +34,11 @@ class PlayerBombardierComputer final : public BombAimPoint {
   void onDisable() override;
   void onDestroy() override;
 
+  /// Whether the chosen weapon still holds a store to release; true if it is not one that drops.
+  bool storesLeft() const;
+
   Ref<HUDPanel_controller> hud_;
+  Ref<WeaponsManager> weapons_;
 };
 
 }  // namespace skyrend
