@@ -88,11 +88,7 @@ TEST(Journey, ARestartedLessonBeginsAgainFromItsFirstWord) {
   pupil.read("Basic controls", 15);
   pupil.tap("Got it");
   pupil.read("Increase throttle", 5);
-  pupil.run("key Escape\nexpect-text Resume within 1");
-  // A lesson is won only in its own aircraft: the panel offers no way out of it.
-  EXPECT_FALSE(Driver::shows("Man an AA gun"));
-  EXPECT_FALSE(Driver::shows("Spectate"));
-  pupil.run("tap Restart within 1");
+  pupil.run("key Escape\ntap Restart within 1");
   pupil.awaitAircraft();
   pupil.read("Welcome to Pearl Harbor", 10);
   pupil.read("Basic controls", 15);

@@ -30,8 +30,7 @@ COMPONENT(PausePanelScript,
           FIELDS(FlightEnvironmentObject, spectatorRig, cameraMover, activatteByTapMenu),
           MESSAGES(btnResume, btnRestart, btnSpectator, btnEndGame));
 COMPONENT(PausedCanvas, MESSAGES(Pause));
-COMPONENT(MenuBottomButtonManager, FIELDS(AA_buttons, buttonInviteMember, leaveVehicleButtons),
-          MESSAGES(LookForLesson));
+COMPONENT(MenuBottomButtonManager, FIELDS(AA_buttons, buttonInviteMember));
 
 void PausePanelScript::carryOn(int cameraStop) {
   Clock::setScale(1);
@@ -81,17 +80,6 @@ void MenuBottomButtonManager::onCreate() {
   if (inMenuScene()) return object().setActive(false);
   if (playingEasy()) show(AA_buttons, false);
   if (Realtime::offline()) show(buttonInviteMember, false);
-}
-
-void MenuBottomButtonManager::onStart() {
-  // A lesson's script comes with its mission, which is loaded after the battle's panels.
-  if (Realtime::offline() && !leaveVehicleButtons.empty()) repeat("LookForLesson", 0, 1);
-}
-
-void MenuBottomButtonManager::LookForLesson() {
-  if (!Scene::first<TrainingScript>()) return;
-  show(leaveVehicleButtons, false);
-  cancel("LookForLesson");
 }
 
 }  // namespace skyrend

@@ -42,14 +42,9 @@ class MenuBottomButtonManager final : public Component {
  public:
   std::vector<Ref<Object>> AA_buttons;
   Ref<Object> buttonInviteMember;
-  /// The buttons that take the player out of his vehicle: a lesson is won only in its own, so a
-  /// lesson hides them.
-  std::vector<Ref<Object>> leaveVehicleButtons;
 
  private:
   void onCreate() override;
-  void onStart() override;
-  void LookForLesson();
 };
 
 }  // namespace skyrend
