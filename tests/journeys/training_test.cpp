@@ -271,8 +271,8 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
   Object& beyond = Scene::create("Beyond");
   const Vec3 spot = ship.position() + allowance;
   const Vec3 onward = normalized(horizontal(spot - Newcomer::player().position()));
-  beyond.setPosition(spot + onward * 250.f);
-  pilot.aimAt(beyond, 0);
+  beyond.setPosition(spot + onward * (clumsy ? 0.f : 250.f));
+  pilot.diveOn(beyond, 0);
   // He sees the bombs' mark on the water, and steers it onto the ship as he dives: where it lies
   // beside the ship or short of it, he moves his aim over by as much, his late hand following. He
   // fires no guns, so no tracers show him how far off his dive is.
@@ -282,15 +282,17 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
   // off, where he lets go, it lies 30 to 70 m from where he means it to be.
   constexpr float kOnTheShip = 4;
   double seenAt = Clock::now();
+  bool walking = false;
   const auto steer = [&] {
     const float since = static_cast<float>(Clock::now() - std::exchange(seenAt, Clock::now()));
     const Vec3 miss = seenMiss();
-    if (!clumsy || !mark.active() || length(miss) > kFarthestMiss) return;
+    if (!clumsy || !walking || !mark.active() || length(miss) > kFarthestMiss) return;
     beyond.setPosition(beyond.position() + miss * (since / kBringsItOverIn));
   };
   pupil.waitUntil([&] { return steer(), Driver::shows("RELEASE bombs NOW!"); }, 40,
                   "nobody said \"RELEASE bombs NOW!\"");
   pupil.picture(clumsy ? "training_clumsy_dive" : "training_dive");
+  walking = true;
   const auto onTheShip = [&] {
     return clumsy ? offInThePicture(seenMiss()) < kOnTheShip
                   : distance(mark.position(), ship.position() + allowance) < 45;
