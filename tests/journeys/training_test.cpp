@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/combat/aiming.h"
+#include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/sights/player_bombardier_computer.h"
 #include "game/combat/stores/sim_bomb.h"
 #include "game/combat/turrets/gun_turret_ai_controller.h"
@@ -152,19 +153,31 @@ TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   expectAward(pupil, 500);
 }
 
-/// Whether, in the picture, the player's own aircraft lies over that point: the two pictures with
-/// it and without it differ there.
-bool behindOwnAircraft(Newcomer& pupil, Vec3 point) {
+/// The ship that the lesson marks: the unit nearest its marker.
+const Object& markedShip() {
+  const Vec3 at = marked().position();
+  const auto units = Scene::all<SimDamagablePart>();
+  const auto nearest = std::ranges::min_element(units, {}, [&](const Ref<SimDamagablePart>& unit) {
+    return distance(unit->object().position(), at);
+  });
+  return (*nearest)->object();
+}
+
+/// Whether the picture shows the object at its place: the two pictures with it and without it
+/// differ there. His own aircraft, or anything else in front of it, hides it. Taking the airframe
+/// out of the picture instead would not tell: the marks' labels keep off the airframe, and so move
+/// with it.
+bool seenAtItsPlace(Newcomer& pupil, const Object& object) {
   const Image with = pupil.display().capture();
-  std::vector<Ref<MeshRenderer>> airframe;
-  for (const auto mesh : Newcomer::player().allBelow<MeshRenderer>()) {
-    if (mesh->object().name() == "ImpactRing" || !mesh->enabled()) continue;
+  std::vector<Ref<MeshRenderer>> hidden;
+  for (const auto mesh : object.allBelow<MeshRenderer>()) {
+    if (!mesh->enabled()) continue;
     mesh->setEnabled(false);
-    airframe.push_back(mesh);
+    hidden.push_back(mesh);
   }
   const Image without = pupil.display().capture();
-  for (const auto mesh : airframe) mesh->setEnabled(true);
-  const Vec3 seen = Camera::main()->worldToScreen(point);
+  for (const auto mesh : hidden) mesh->setEnabled(true);
+  const Vec3 seen = Camera::main()->worldToScreen(object.position());
   const glm::ivec2 at(roundToInt(seen.x), with.height() - roundToInt(seen.y));
   constexpr int kReach = 3;  // pixels
   for (int y = at.y - kReach; y <= at.y + kReach; ++y) {
@@ -305,7 +318,7 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
              distance(mark.position(), ship.position() + allowance),
              distance(eye(), ship.position()));
   // In the view from behind, in which the lesson begins, he sees them meet.
-  EXPECT_FALSE(behindOwnAircraft(pupil, ship.position())) << "the aircraft hid the ship";
+  EXPECT_TRUE(seenAtItsPlace(pupil, markedShip())) << "the picture did not show the ship";
   if (clumsy) pupil.wait(Hands::kReaction);
   Splashes splashes(ship, judge);
   pupil.run("key Space");
