@@ -306,9 +306,21 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
                   "nobody said \"RELEASE bombs NOW!\"");
   pupil.picture(clumsy ? "training_clumsy_dive" : "training_dive");
   walking = true;
+  // He lets go as the mark comes onto the ship, not a reaction time after it has: where it will
+  // lie by then he judges by how he sees it move.
+  std::optional<Vec3> missBefore;
+  double missSeenAt = Clock::now();
+  Vec3 missMoving;  // m/s
   const auto onTheShip = [&] {
-    return clumsy ? offInThePicture(seenMiss()) < kOnTheShip
-                  : distance(mark.position(), ship.position() + allowance) < 45;
+    if (!clumsy) return distance(mark.position(), ship.position() + allowance) < 45;
+    constexpr float kJudgedOver = 0.3f;  // s
+    const Vec3 miss = seenMiss();
+    const float since = static_cast<float>(Clock::now() - std::exchange(missSeenAt, Clock::now()));
+    if (missBefore && since > 0)
+      missMoving +=
+          ((*missBefore - miss) / since - missMoving) * std::min(since / kJudgedOver, 1.f);
+    missBefore = miss;
+    return offInThePicture(miss - missMoving * Hands::kReaction) < kOnTheShip;
   };
   if (!runUntil([&] { return steer(), onTheShip(); }, 10)) {
     std::cout << "the mark never came to the ship\n";
