@@ -372,6 +372,8 @@ void TestPilot::dive() {
   const float aside = atan2Deg(point.x, point.z);
   bankTo(clamp(kBankPerDegree * aside, -kSteepestBank, kSteepestBank));
   stick_.rudder = 0.25f * aside - 3 * seenTurning().y;
+  // A firm hand kept the roll-in's pull in its memory of the stick and carried the nose up past the
+  // point and down again, wider each time.
   const float alphaNow = judgedAlpha();
   pullTo(clamp(alphaNow + pitchGain() * atan2Deg(point.y, point.z), -6, course_.mostAlpha), 0,
          alphaNow, Grip::Gentle);
