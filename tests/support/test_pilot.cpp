@@ -97,6 +97,12 @@ void TestPilot::sightAt(Ref<Object> target, float speed) {
   leads_ = false;
 }
 
+void TestPilot::diveOn(Ref<Object> point, float speed) {
+  sightAt(point, speed);
+  task_ = Task::Dive;
+  rolledIn_ = false;
+}
+
 void TestPilot::land(Ref<Object> spot) {
   hold({});
   task_ = Task::Land;
@@ -228,6 +234,7 @@ void TestPilot::onStep() {
     case Task::Hold:
     case Task::FlyTo: flyCourse(); break;
     case Task::Aim: target_ ? aim() : flyCourse(); break;
+    case Task::Dive: target_ ? dive() : flyCourse(); break;
     case Task::TakeOff: rollAndClimb(); break;
     case Task::Land: approach(); break;
     case Task::Taxi: taxi(); break;
@@ -342,6 +349,34 @@ void TestPilot::aim() {
   const float alphaNow = watching ? feltAlpha() : judgedAlpha();
   const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
   pullTo(clamp(alpha, -6, course_.mostAlpha), 0, alphaNow);
+}
+
+void TestPilot::dive() {
+  constexpr float kOnThePoint = 10;    // degrees off the nose within which the dive is on its point
+  constexpr float kBankPerDegree = 3;  // of bank, for each degree that the point lies aside
+  constexpr float kSteepestBank = 20;  // degrees: more would turn the dive into a spiral
+  constexpr float kPullPerDegree = 0.25f;  // of alpha, for each degree that the nose has to go
+  keepSpeed(*course_.speed);
+  const Vec3 point = aimPoint();
+  const float off = point.z > 0 ? angleBetween(point, kForward) : 180;
+  rolledIn_ = rolledIn_ || off < kOnThePoint;
+  if (!rolledIn_) {
+    // He rolls until the point stands above his head, and pulls the nose down to it, easing the
+    // pull as it comes.
+    const float roll = atan2Deg(point.x, point.y) + misjudged_;
+    stick_.aileron = rollGain() * roll;
+    stick_.rudder = 0;
+    const float pull = clamp(kPullPerDegree * off, 2, course_.mostAlpha);
+    return pullTo(std::abs(roll) < 30 ? pull : 0, 0);
+  }
+  const float aside = atan2Deg(point.x, point.z);
+  bankTo(clamp(kBankPerDegree * aside, -kSteepestBank, kSteepestBank));
+  stick_.rudder = 0.25f * aside - 3 * seenTurning().y;
+  // A firm hand kept the roll-in's pull in its memory of the stick and carried the nose up past the
+  // point and down again, wider each time.
+  const float alphaNow = judgedAlpha();
+  pullTo(clamp(alphaNow + pitchGain() * atan2Deg(point.y, point.z), -6, course_.mostAlpha), 0,
+         alphaNow, Grip::Gentle);
 }
 
 void TestPilot::judgeTurn() {

@@ -50,6 +50,10 @@ class TestPilot final : public Component {
   /// Likewise, but lays the nose itself on the object, as for a camera in the nose that shows where
   /// a guided weapon will go: nothing that flies out of the guns is allowed for.
   void sightAt(Ref<Object> target, float speed);
+  /// Dives on a point on the ground or the sea, as one taught to dive-bomb does: rolls over and
+  /// pulls the nose down to it, and then holds the dive with the wings about level, banking a
+  /// little to the side of the windscreen where it lies and laying the nose on it by the elevator.
+  void diveOn(Ref<Object> point, float speed);
   /// Comes down the object's forward axis, touches down near it, and stops. It begins best some
   /// kilometres before the spot, roughly lined up.
   void land(Ref<Object> spot);
@@ -86,7 +90,7 @@ class TestPilot final : public Component {
   float equivalentSpeed() const;
 
  private:
-  enum class Task { Stick, Hold, TakeOff, FlyTo, Aim, Land, Taxi };
+  enum class Task { Stick, Hold, TakeOff, FlyTo, Aim, Dive, Land, Taxi };
 
   void onStep() override;
   void onDestroy() override { hands_.letGo(); }
@@ -98,6 +102,7 @@ class TestPilot final : public Component {
   /// Where the gunsight draws the lead for this target, if it draws it.
   std::optional<Vec3> leadCircle() const;
   void aim();
+  void dive();
   /// Reads how the enemy he follows turns, as an eye does: smoothed, and a moment late.
   void judgeTurn();
   /// Radians a second to the right that the enemy he follows turns, as he judges it.
@@ -151,7 +156,8 @@ class TestPilot final : public Component {
   Task task_ = Task::Stick;
   Course course_;
   Ref<Object> target_;
-  bool leads_ = true;  ///< whether he aims for the guns' rounds or lays the nose on the target
+  bool leads_ = true;      ///< whether he aims for the guns' rounds or lays the nose on the target
+  bool rolledIn_ = false;  ///< whether his dive is on its point
   float runwayHeading_ = 0;
   bool touchedDown_ = false;
   Stick stick_;
