@@ -50,10 +50,10 @@ class Newcomer : private TempFolder, public Driver {
   /// Near, ahead and on the ground or the sea rather than in the air, as far as may be, another
   /// player's vehicle too; if he follows one, that one unless another is plainly easier. A person
   /// chooses among those the screen shows him where his view points, ahead or, as he looks round,
-  /// behind him: marked, with the range its label reads, or in the picture and not behind the land,
-  /// a cloud or his own airframe, with the range its size tells him, a quarter or so off; where
-  /// they lie off his nose as he sees them. The one he follows he knows by what he saw of it, for a
-  /// while after he has lost it from sight. Precise eyes see every one. Empty if none flies.
+  /// behind him: marked, with the range its label reads, or in the picture and not behind the land
+  /// or a cloud, with the range its size tells him, a quarter or so off; where they lie off his
+  /// nose as he sees them. The one he follows he knows by what he saw of it, for a while after he
+  /// has lost it from sight. Precise eyes see every one. Empty if none flies.
   static Ref<Object> easiestEnemy(const Object* followed = nullptr, bool person = false);
   /// The nearest enemy aircraft that flies, of those the screen shows a person as `easiestEnemy`
   /// says: the one a gunner, who cannot choose, must meet.

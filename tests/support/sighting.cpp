@@ -10,7 +10,10 @@ namespace {
 // s over which an error goes from one draw to the next. A misjudged range that changed faster
 // would show him the enemy speeding up and slowing down, and turning where it flies straight.
 constexpr double kWanders = 8;
-constexpr float kHeadingError = 3;  // degrees, typically
+// Degrees, typically, by which he misjudges which way it points from how its wings and fuselage
+// lie: close in, a few; as it shrinks with the range, more and more, until a speck shows him
+// hardly more than where it is.
+constexpr float kAspectError = 3, kAspectErrorPerKm = 15, kMostAspectError = 45;
 
 }  // namespace
 
@@ -66,7 +69,12 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   seen_.push_back({now, aircraft.position() - eye, travelled_, error, !marked});
   while (seen_.size() > 1 && now - seen_[1].at >= judging_.over) seen_.pop_front();
   if (!pictured) return;
-  pointing_ = fromEuler(0, headingError_.at(now, kHeadingError, luck_), 0) * aircraft.forward();
+  const float range = length(seen_.back().way) / 1000;
+  const float aspect = std::min(kAspectError + kAspectErrorPerKm * range, kMostAspectError);
+  // Drawn of unit size, so that the error follows the range as it changes.
+  const float heading = aspect * headingError_.at(now, 1, luck_);
+  const float pitch = aspect * pitchError_.at(now, 1, luck_);
+  pointing_ = aircraft.directionToWorld(fromEuler(pitch, heading, 0) * kForward);
 }
 
 void Sighting::seeTracers(float seconds) {

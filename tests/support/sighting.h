@@ -35,11 +35,11 @@ struct Judging {
 /// draws of it: where it lies from its picture's place in the view; how far off from its marker's
 /// range label, a few hundredths off, or where no mark shows from how large it looks, a fifth or
 /// so off until his tracers show him; which way it heads from which way its picture points, a few
-/// degrees off; and how fast and which way it goes from how its place moved over the last moments
-/// (see `Judging`), as the range falls and the picture crosses the view. His errors wander over
-/// seconds, not from one look to the next. What the picture does not show him, off the view, behind
-/// the land, a cloud or his own airframe, and unmarked, he does not see: he goes by where he saw it
-/// last, and for a few seconds by which way it went.
+/// degrees off close in and ever more as it shrinks with the range; and how fast and which way it
+/// goes from how its place moved over the last moments (see `Judging`), as the range falls and the
+/// picture crosses the view. His errors wander over seconds, not from one look to the next. What
+/// the picture does not show him, off the view, behind the land or a cloud, and unmarked, he does
+/// not see: he goes by where he saw it last, and for a few seconds by which way it went.
 ///
 ///     sighting.look(Clock::precise(), enemy, eye, velocity);
 ///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
@@ -110,7 +110,7 @@ class Sighting {
   float walkedOn_ = 0;   ///< of his error by its size that his tracers have shown him
   bool inSight_ = false;
   Vec3 pointing_ = kForward;
-  Wander rangeError_, sizeError_, headingError_;
+  Wander rangeError_, sizeError_, headingError_, pitchError_;
 };
 
 }  // namespace skyrend

@@ -116,5 +116,28 @@ TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
   EXPECT_FALSE(sighting.seen());
 }
 
+/// Which way an enemy points he reads from how its wings and fuselage lie: a few degrees off close
+/// in, and far worse once it has shrunk to a speck a few kilometres off.
+TEST(Sighting, MisjudgesWhichWayAnEnemyPointsTheMoreTheFurtherOffItIs) {
+  Driver driver({.firstScene = "empty"});
+  Object& enemy = Scene::create("Enemy");
+  Object& camera = view({}, kForward);
+  const auto typicalError = [&](float range) {
+    enemy.setPose({0, 0, range}, fromEuler(0, 90, 0));
+    camera.lookAt(enemy.position());
+    Sighting sighting(3);
+    float off = 0;
+    constexpr int kLooks = 600;  // one a second for ten minutes, over which his errors wander
+    for (int look = 0; look < kLooks; ++look) {
+      sighting.look(look, enemy, {}, {});
+      off += angleBetween(sighting.pointing(), enemy.forward());
+    }
+    return off / kLooks;
+  };
+  const float near = typicalError(150), far = typicalError(3000);
+  EXPECT_LT(near, 6) << "close in its aspect tells him well which way it points";
+  EXPECT_GT(far, 4 * near) << "a speck tells him hardly more than where it is";
+}
+
 }  // namespace
 }  // namespace skyrend

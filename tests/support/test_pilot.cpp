@@ -390,16 +390,21 @@ void TestPilot::judgeTurn() {
     quarryTurn_ = {};
     sightPull_ = 0;
   }
-  // Its turn he sees by how its picture swings round, at the speed that he has seen it go.
+  // Its turn he sees by how his sight line to it swings over a reaction time, as far as he has
+  // seen it go: how its picture points tells him too little of that, and beyond a few hundred
+  // metres next to nothing.
   const std::optional<Vec3> seen = sighting_.velocity();
   if (!seen) return;
-  const Vec3 velocity = sighting_.pointing() * length(*seen);
   if (!quarryVelocity_) {
-    quarryVelocity_ = velocity;
+    quarryVelocity_ = seen;
+    velocitySince_ = 0;
     return;
   }
-  const Vec3 change = (velocity - *std::exchange(quarryVelocity_, velocity)) / kDt;
-  quarryTurn_ += (change - quarryTurn_) * (kDt / kJudgedOver);
+  velocitySince_ += kDt;
+  if (velocitySince_ < Hands::kReaction) return;
+  const Vec3 change = (*seen - *std::exchange(quarryVelocity_, seen)) / velocitySince_;
+  quarryTurn_ += (change - quarryTurn_) * std::min(velocitySince_ / kJudgedOver, 1.f);
+  velocitySince_ = 0;
 }
 
 float TestPilot::judgedTurnRate() const {

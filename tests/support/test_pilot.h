@@ -185,6 +185,7 @@ class TestPilot final : public Component {
   std::int64_t judgedAt_ = 0;
   const Object* judged_ = nullptr;           ///< whose turn he reads
   std::optional<Vec3> quarryVelocity_;       ///< m/s, as he judges it
+  float velocitySince_ = 0;                  ///< s since he last judged that
   Vec3 quarryTurn_;                          ///< its change, in m/s²
   float sightPull_ = 0;                      ///< degrees of alpha that keep the sight on it
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
