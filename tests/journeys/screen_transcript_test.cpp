@@ -11,9 +11,12 @@
 #include "engine/device/screen.h"
 #include "engine/loop/seen_line.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_of_sight.h"
 #include "engine/render/veil.h"
 #include "engine/ui/box.h"
 #include "game/cockpit/cameras/camera_manager.h"
+#include "game/cockpit/cameras/own_aircraft_veil.h"
+#include "game/cockpit/hud/hud_projection.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
@@ -25,9 +28,17 @@
 namespace skyrend {
 namespace {
 
+/// The file's path, one for the whole run: the game looks up where to write it once, at the
+/// first picture that it writes.
+const std::string& screenFile() {
+  static const TempFolder folder;
+  static const std::string path = folder.path() + "/screen.txt";
+  return path;
+}
+
 /// The screen file's lines, written now.
-std::vector<std::string> transcribe(const TempFolder& folder) {
-  const std::string path = folder.path() + "/screen.txt";
+std::vector<std::string> transcribe() {
+  const std::string& path = screenFile();
   ::setenv("SKYREND_SCREEN_FILE", path.c_str(), 1);
   ScreenTranscript::afterPicture();
   ::unsetenv("SKYREND_SCREEN_FILE");
@@ -50,8 +61,7 @@ std::optional<Vec2> pictureIn(const std::vector<std::string>& lines, std::string
 }
 
 TEST(Journey, TheScreenFileShowsTheHudAtTheTopAndTheHorizonBelowARaisedNose) {
-  const TempFolder folder;
-  const std::string path = folder.path() + "/screen.txt";
+  const std::string& path = screenFile();
   ::setenv("SKYREND_SCREEN_FILE", path.c_str(), 1);
   // On the ground, where the tail wheel holds the nose up.
   Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
@@ -96,10 +106,9 @@ std::optional<float> timeIn(const std::vector<std::string>& lines) {
 TEST(Journey, TheScreenFileIsWrittenAfterEveryPicture) {
   Battle battle({.vehicle = "US_P35"});
   battle.wait(1);
-  const TempFolder folder;
-  const std::optional<float> first = timeIn(transcribe(folder));
+  const std::optional<float> first = timeIn(transcribe());
   Scene::runFrame();
-  const std::optional<float> next = timeIn(transcribe(folder));
+  const std::optional<float> next = timeIn(transcribe());
   ASSERT_TRUE(first && next) << "the file gives no time";
   EXPECT_NEAR(*next - *first, 1.0f / Clock::kFramesPerSecond, 0.002f)
       << "the picture one frame later is not in the file";
@@ -110,9 +119,8 @@ TEST(Journey, TheScreenFileIsWrittenAfterEveryPicture) {
 TEST(Journey, TheScreenFileShowsTheRunwayRunningAheadFromUnderTheNose) {
   Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
   battle.wait(2);
-  const TempFolder folder;
   std::optional<std::array<Vec2, 2>> runway;
-  for (const std::string& line : transcribe(folder)) {
+  for (const std::string& line : transcribe()) {
     if (!line.starts_with("line ") || !line.ends_with("\"runway\"")) continue;
     std::istringstream words(line.substr(5));
     std::array<Vec2, 2> ends;
@@ -133,10 +141,9 @@ TEST(Journey, TheScreenFileShowsTheRunwayRunningAheadFromUnderTheNose) {
 /// as they streak away ahead of the guns, and no longer once they have burnt out.
 TEST(Journey, TheScreenFileShowsTheTracersOfABurstWhereTheyStreakAhead) {
   Battle battle({.vehicle = "US_P35"});
-  const TempFolder folder;
   const auto tracers = [&] {
     std::vector<Vec2> farEnds;
-    for (const std::string& line : transcribe(folder)) {
+    for (const std::string& line : transcribe()) {
       if (!line.starts_with("line ") || !line.ends_with("\"tracer\"")) continue;
       std::istringstream words(line.substr(5));
       std::array<Vec2, 2> ends;
@@ -165,7 +172,6 @@ TEST(Journey, TheScreenFileShowsTheSightAndTheLeadCircleWhereTheyAreDrawn) {
   Global::playerSide = 1;
   spawnYaml("tag: CamMount2");
   openBattleView();
-  const TempFolder folder;
   HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();
   Object& gun = Scene::create("Gun Aim");
   Object& lead = Scene::create("Lead");
@@ -175,7 +181,7 @@ TEST(Journey, TheScreenFileShowsTheSightAndTheLeadCircleWhereTheyAreDrawn) {
   hud.red_Rectile_driver_transform = lead;
   Scene::runFrame();
 
-  std::vector<std::string> lines = transcribe(folder);
+  std::vector<std::string> lines = transcribe();
   const Rect drawn = hud.red_Rectile->get<Box>()->screenRect();
   const std::optional<Vec2> circle = pictureIn(lines, "Red Reticle");
   const std::optional<Vec2> sight = pictureIn(lines, "White Reticle");
@@ -188,7 +194,7 @@ TEST(Journey, TheScreenFileShowsTheSightAndTheLeadCircleWhereTheyAreDrawn) {
 
   lead.setPosition({0, 0, -100});  // behind: no circle is drawn
   Scene::runFrame();
-  lines = transcribe(folder);
+  lines = transcribe();
   EXPECT_FALSE(pictureIn(lines, "Red Reticle")) << "the file shows a circle that is not drawn";
   EXPECT_TRUE(pictureIn(lines, "White Reticle"));
 }
@@ -207,7 +213,6 @@ std::vector<std::string> linesOf(const std::vector<std::string>& lines, std::str
 TEST(Journey, TheScreenFileGivesTheHorizonOnlyWhileItCrossesThePicture) {
   Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
   battle.wait(2);
-  const TempFolder folder;
   Object& eye = Camera::main()->object();
   // The picture is 60 degrees high: 20 degrees down, the horizon still shows near its top.
   const struct {
@@ -221,7 +226,7 @@ TEST(Journey, TheScreenFileGivesTheHorizonOnlyWhileItCrossesThePicture) {
     eye.setRotation(
         lookRotation(glm::normalize(glm::normalize(ahead) * std::cos(glm::radians(row.pitch)) +
                                     kUp * std::sin(glm::radians(row.pitch)))));
-    const std::vector<std::string> lines = transcribe(folder);
+    const std::vector<std::string> lines = transcribe();
     EXPECT_EQ(linesOf(lines, "horizon").size(), row.horizon ? 1u : 0u);
     const std::vector<std::string> only = linesOf(lines, "only");
     if (row.horizon) {
@@ -239,10 +244,9 @@ TEST(Journey, TheScreenFileGivesTheHorizonOnlyWhileItCrossesThePicture) {
 TEST(Journey, TheScreenFileLeavesOutTheLinesThatTheLandOrACloudHides) {
   Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});
   battle.wait(2);
-  const TempFolder folder;
   const auto runways = [&] {
     std::vector<std::string> found;
-    for (const std::string& line : linesOf(transcribe(folder), "line")) {
+    for (const std::string& line : linesOf(transcribe(), "line")) {
       if (line.ends_with("\"runway\"")) found.push_back(line);
     }
     return found.size();
@@ -258,45 +262,76 @@ TEST(Journey, TheScreenFileLeavesOutTheLinesThatTheLandOrACloudHides) {
   EXPECT_EQ(runways(), 0u) << "the runway shows through the land";
 }
 
-/// From behind, in the outside view, one's own aircraft covers what lies beyond it, as the land
-/// does: a line wholly behind it is not seen, one beside it is. From the cockpit he looks out past
-/// it.
-TEST(Journey, TheScreenFileLeavesOutTheLinesThatOnesOwnAircraftHidesFromOutside) {
+/// One's own aircraft covers what lies beyond it, as the land does: from behind, in the outside
+/// view, a line wholly behind it; from the cockpit, one under a wing, behind the tail or behind the
+/// instrument panel. A line beside it, or over the nose from the cockpit, is seen.
+TEST(Journey, TheScreenFileLeavesOutTheLinesThatOnesOwnAircraftHides) {
   Battle battle({.vehicle = "US_P35"});  // in the air, where nothing else lies beyond it
   battle.wait(2);
-  const TempFolder folder;
   CameraManager& views = *Scene::first<CameraManager>();
   const Object& own = *Scene::findTagged("Player");
+  const OwnAircraftVeil& veil = *own.get<OwnAircraftVeil>();
+  // The box of the airframe that lies farthest out along `out`, in its axes: a wing tip, the tail.
+  const auto farthest = [&](Vec3 out) {
+    return std::ranges::max(veil.boxes, {}, [&](const Bounds& box) {
+      return glm::dot(box.center(), out);
+    }).center();
+  };
   Object& far = Scene::create("Far");
   auto& line = far.add<SeenLine>();
   line.what = "far";
-  line.from = -kRight;
-  line.to = kRight;
+  line.from = -kRight * 0.5f;
+  line.to = kRight * 0.5f;
+  enum class Through { Middle, Nose, Wing, Tail, Panel };
   const struct {
     int view;
-    float aside;  // m across the line of sight past the aircraft, 300 m beyond it
+    Through through;
+    float aside;  // m across the line of sight, 300 m beyond the aircraft
     bool seen;
-  } cases[] = {{CameraManager::kOutside, 0, false},
-               {CameraManager::kOutside, 60, true},
-               {CameraManager::kCockpit, 0, true}};
+  } cases[] = {{CameraManager::kOutside, Through::Middle, 0, false},
+               {CameraManager::kOutside, Through::Middle, 60, true},
+               {CameraManager::kCockpit, Through::Nose, 0, true},
+               {CameraManager::kCockpit, Through::Wing, 0, false},
+               {CameraManager::kCockpit, Through::Wing, 60, true},
+               {CameraManager::kCockpit, Through::Tail, 0, false},
+               {CameraManager::kCockpit, Through::Panel, 0, false}};
   for (const auto& row : cases) {
-    SCOPED_TRACE(fmt::format("view {}, {} m aside", row.view, row.aside));
+    SCOPED_TRACE(fmt::format("view {}, way {}, {} m aside", row.view,
+                             static_cast<int>(row.through), row.aside));
     views.ActiveCamera(row.view);
     Scene::runFrame();
-    const Object& eye = Camera::main()->object();
-    // From outside, through the aircraft's middle; from the cockpit, over the nose.
-    const Vec3 through = row.view == CameraManager::kCockpit
-                             ? eye.forward()
-                             : glm::normalize(own.position() - eye.position());
-    const Vec3 across = glm::normalize(glm::cross(through, kUp));
+    const Camera& camera = *Camera::main();
+    const Object& eye = camera.object();
+    Vec3 through = glm::normalize(own.position() - eye.position());
+    switch (row.through) {
+      case Through::Middle: break;
+      case Through::Nose: through = eye.forward() + own.up() * 0.05f; break;
+      case Through::Wing: through = own.pointToWorld(farthest(kRight)) - eye.position(); break;
+      case Through::Tail: through = own.pointToWorld(farthest(-kForward)) - eye.position(); break;
+      case Through::Panel: {
+        const std::optional<Rect> panel = ownVehicleInView();
+        ASSERT_TRUE(panel) << "no instrument panel in the cockpit view";
+        const Vec2 middle = panel->center();
+        through = camera.screenRay({middle.x, Screen::size().y - middle.y}).direction;
+        break;
+      }
+    }
+    through = glm::normalize(through);
+    const Vec3 across = glm::normalize(glm::cross(through, own.up()));
     far.setPosition(eye.position() + through * (distance(eye.position(), own.position()) + 300) +
                     across * row.aside);
-    const std::vector<std::string> lines = linesOf(transcribe(folder), "line");
+    // The pilots of the tests ask the line of sight what the file asks of it; the wing and the
+    // tail lie off the picture of the view ahead, where only a look round would show them.
+    EXPECT_EQ(LineOfSight::clear(eye.position(), far.position()), row.seen) << "to the pilot";
+    const Vec3 place = camera.worldToViewport(far.position());
+    if (!(place.z > 0 && place.x >= 0 && place.x <= 1 && place.y >= 0 && place.y <= 1)) continue;
+    const std::vector<std::string> lines = linesOf(transcribe(), "line");
     const bool seen = std::ranges::any_of(
         lines, [](const std::string& found) { return found.ends_with("\"far\""); });
-    EXPECT_EQ(seen, row.seen);
+    EXPECT_EQ(seen, row.seen) << "in the screen file";
   }
 }
+
 
 /// A caption under an opaque panel is not read; one under a see-through veil of the UI still is.
 TEST(Journey, TheScreenFileLeavesOutTheTextsThatAPanelCovers) {
@@ -309,8 +344,7 @@ TEST(Journey, TheScreenFileLeavesOutTheTextsThatAPanelCovers) {
       - {Text: {text: Beside, anchor: TopRight}}
       - {Box: {style: panel, anchor: TopLeft, width: 300, height: 200}}
       - {Box: {style: scrim, anchor: BottomRight, width: 300, height: 200}})");
-  const TempFolder folder;
-  const std::vector<std::string> texts = linesOf(transcribe(folder), "text");
+  const std::vector<std::string> texts = linesOf(transcribe(), "text");
   const auto shown = [&](std::string_view caption) {
     return std::ranges::any_of(texts, [&](const std::string& text) {
       return text.ends_with(fmt::format("\"{}\"", caption));
@@ -325,13 +359,12 @@ TEST(Journey, TheScreenFileLeavesOutTheTextsThatAPanelCovers) {
 TEST(Journey, TheScreenFileShowsWhereARoundStrikes) {
   Battle battle({.vehicle = "US_P35"});
   battle.wait(1);
-  const TempFolder folder;
   const Object& eye = Camera::main()->object();
   const auto isHit = [](const std::string& line) { return line.ends_with("\"hit\""); };
-  EXPECT_TRUE(std::ranges::none_of(linesOf(transcribe(folder), "line"), isHit));
+  EXPECT_TRUE(std::ranges::none_of(linesOf(transcribe(), "line"), isHit));
   Template::get("effects/impact_metal").instantiate(eye.position() + eye.forward() * 200.f);
   Scene::runFrame();
-  const std::vector<std::string> lines = linesOf(transcribe(folder), "line");
+  const std::vector<std::string> lines = linesOf(transcribe(), "line");
   const auto hit = std::ranges::find_if(lines, isHit);
   ASSERT_NE(hit, lines.end()) << "the strike's sparks are not in the file";
   std::istringstream words(*hit);
@@ -339,7 +372,7 @@ TEST(Journey, TheScreenFileShowsWhereARoundStrikes) {
   words >> at.x >> at.y;
   EXPECT_NEAR(at.x, Screen::size().x / 2, Screen::size().x / 10) << "the strike lies ahead";
   battle.wait(1.5f);
-  EXPECT_TRUE(std::ranges::none_of(linesOf(transcribe(folder), "line"), isHit))
+  EXPECT_TRUE(std::ranges::none_of(linesOf(transcribe(), "line"), isHit))
       << "the strike stays in the file once its sparks have gone";
 }
 
