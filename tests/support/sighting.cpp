@@ -1,7 +1,9 @@
 #include "support/sighting.h"
 
 #include "engine/render/camera.h"
+#include "engine/loop/seen_line.h"
 #include "engine/render/line_of_sight.h"
+#include "engine/scene/scene.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
 
 namespace skyrend {
@@ -133,6 +135,76 @@ float Sighting::closing() const {
   const auto [first, last] = *looks;
   const float fallen = length(scaled(*first)) - length(scaled(*last));
   return fallen / static_cast<float>(last->at - first->at);
+}
+
+std::array<Vec3, 2> RunwaySighting::ends(const SeenLine& runway, Vec3 landingWay) {
+  std::array ends{runway.object().pointToWorld(runway.from),
+                  runway.object().pointToWorld(runway.to)};
+  if (glm::dot(ends[1] - ends[0], landingWay) < 0) std::swap(ends[0], ends[1]);
+  return ends;
+}
+
+float RunwaySighting::shareAlong(const SeenLine& runway, Vec3 landingWay, Vec3 point) {
+  const auto [first, last] = ends(runway, landingWay);
+  const Vec3 way = horizontal(last - first);
+  const float length = glm::length(way);
+  return length > 0 ? glm::dot(horizontal(point - first), way) / (length * length) : 0;
+}
+
+Ref<SeenLine> RunwaySighting::nearest(Vec3 point, float reach) {
+  Ref<SeenLine> found;
+  float best = reach;
+  for (const Ref<SeenLine> line : Scene::all<SeenLine>()) {
+    if (line->what != "runway") continue;
+    const Vec3 from = line->object().pointToWorld(line->from);
+    const Vec3 way = line->object().pointToWorld(line->to) - from;
+    const float share = clamp01(glm::dot(point - from, way) / std::max(glm::dot(way, way), 1.f));
+    const float off = distance(point, from + way * share);
+    if (off < best) {
+      best = off;
+      found = line;
+    }
+  }
+  return found;
+}
+
+void RunwaySighting::look(double now, const SeenLine& runway, Vec3 landingWay, Vec3 eye) {
+  // He sees closely where each end lies in the picture, and so how steeply he looks down at it;
+  // how far off the whole runway lies he judges by its size.
+  constexpr float kBearingOff = 0.3f;    // degrees, typically
+  constexpr float kElevationOff = 0.2f;  // degrees, typically: against the horizon
+  constexpr float kRangeOff = 0.03f;     // of the range, typically
+  if (std::exchange(runway_, &runway) != &runway) seen_ = false;
+  ends_ = ends(runway, landingWay);
+  const float range = range_.at(now, kRangeOff, luck_);
+  for (std::size_t i = 0; i < 2; ++i) {
+    // Until the picture first shows him the runway he goes by where the circuit showed it him.
+    if (seen_ && !Sighting::showsAt(ends_[i])) continue;
+    const Vec3 way = ends_[i] - eye;
+    const float bearing = atan2Deg(way.x, way.z) + bearing_[i].at(now, kBearingOff, luck_);
+    const float elevation = atan2Deg(way.y, glm::length(horizontal(way))) +
+                            elevation_[i].at(now, kElevationOff, luck_);
+    const float judged = glm::length(way) * (1 + range);
+    const float level = judged * cosDeg(elevation);
+    misseen_[i] = Vec3(level * sinDeg(bearing), judged * sinDeg(elevation),
+                       level * cosDeg(bearing)) - way;
+  }
+  seen_ = seen_ || Sighting::showsAt(ends_[0]) || Sighting::showsAt(ends_[1]);
+}
+
+void RunwaySighting::forget() {
+  runway_ = nullptr;
+  seen_ = false;
+}
+
+Vec3 RunwaySighting::along(float share) const {
+  const Vec3 first = ends_[0] + misseen_[0], last = ends_[1] + misseen_[1];
+  return first + (last - first) * share;
+}
+
+float RunwaySighting::heading() const {
+  const Vec3 way = (ends_[1] + misseen_[1]) - (ends_[0] + misseen_[0]);
+  return atan2Deg(way.x, way.z);
 }
 
 }  // namespace skyrend

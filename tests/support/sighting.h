@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <random>
 
 #include "engine/core.h"
 
 namespace skyrend {
+
+class SeenLine;
 
 /// A person's error of judgement, which wanders from one draw to the next over a few seconds
 /// rather than jump from one look to the next.
@@ -111,6 +114,49 @@ class Sighting {
   bool inSight_ = false;
   Vec3 pointing_ = kForward;
   Wander rangeError_, sizeError_, headingError_, pitchError_;
+};
+
+/// What a pilot makes of a runway that he comes in to land on, from nothing but its picture: its
+/// two ends where the screen draws them, a fraction of a degree off, and so how steeply he looks
+/// down at them, and how far off it lies by its size, a few hundredths off. Where an end is off
+/// the view or hidden, he goes by where he saw it last. The runway stays put, so what he misjudged
+/// of it then he misjudges still.
+///
+///     runway.look(Clock::precise(), line, landingWay, eye);
+///     const Vec3 spot = runway.along(0.2f);
+class RunwaySighting {
+ public:
+  explicit RunwaySighting(std::uint32_t seed = 1) : luck_(seed) {}
+
+  /// The runway's centre line, landed on along `landingWay` (of the two ways it runs): he looks
+  /// at it from his eye. Another runway than the last one is seen afresh.
+  void look(double now, const SeenLine& runway, Vec3 landingWay, Vec3 eye);
+  /// Of what he saw, nothing counts any longer.
+  void forget();
+  /// Whether the picture has shown him any of it since he began to look.
+  bool seen() const { return seen_; }
+  /// m: where he takes the point that lies that share of the way along the runway, from the end
+  /// he comes in over, to be.
+  Vec3 along(float share) const;
+  /// Degrees: which way the runway runs, as he lands on it.
+  float heading() const;
+  /// The share of the way along the runway from the end he comes in over at which the point lies,
+  /// by its own ends: where on it he means to touch down.
+  static float shareAlong(const SeenLine& runway, Vec3 landingWay, Vec3 point);
+  /// The runway nearest the point, if one runs within `reach` m of it.
+  static Ref<SeenLine> nearest(Vec3 point, float reach);
+
+ private:
+  /// m, in the world: the end he comes in over first, and the other.
+  static std::array<Vec3, 2> ends(const SeenLine& runway, Vec3 landingWay);
+
+  std::mt19937 luck_;
+  const SeenLine* runway_ = nullptr;
+  std::array<Vec3, 2> ends_;     ///< m, as they are
+  std::array<Vec3, 2> misseen_;  ///< m from each end to where he took it to lie at his last look
+  bool seen_ = false;
+  Wander range_;
+  std::array<Wander, 2> bearing_, elevation_;
 };
 
 }  // namespace skyrend

@@ -1,6 +1,7 @@
 #include "support/test_pilot.h"
 
 #include "engine/physics/body.h"
+#include "engine/loop/seen_line.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/sensors/sim_range_display.h"
@@ -50,6 +51,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.sway_.seed(seed + 5);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
+  pilot.runway_ = RunwaySighting(seed + 7);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
   pilot.control_ = aircraft.getBelow<SimAircraftControl>();
   return pilot;
@@ -109,6 +111,13 @@ void TestPilot::land(Ref<Object> spot) {
   target_ = spot;
   touchedDown_ = false;
   deck_.forget();
+  runway_.forget();
+  // The runway that the spot lies on, and how far along it.
+  constexpr float kOnTheRunway = 100;  // m
+  landingOn_ = RunwaySighting::nearest(spot->position(), kOnTheRunway);
+  if (landingOn_) {
+    touchDownAt_ = RunwaySighting::shareAlong(*landingOn_, spot->forward(), spot->position());
+  }
 }
 
 void TestPilot::taxiTo(Ref<Object> spot) {
@@ -524,15 +533,24 @@ void TestPilot::rollAndClimb() {
 void TestPilot::approach() {
   constexpr float kFlareHeight = 12;  // m
   const SimAircraft& now = *state_;
-  const float runway = target_->euler().y;
+  float runway = target_->euler().y;
   // A spot on a ship's deck he sees as he sees an aircraft: which way it lies closely, how far off
   // only roughly, by the ship's size.
   const Ref<Body> deck = target_->getAbove<Body>();
   if (clumsy_ && deck) {
     deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
   }
-  const Vec3 spot = clumsy_ && deck ? deck_.position() : target_->position();
-  const Vec3 place = target_->directionToLocal(object().position() - spot);
+  Vec3 spot = clumsy_ && deck ? deck_.position() : target_->position();
+  // On land he makes for a spot on the runway that he sees, as far along it as he means to touch
+  // down, and lines up on the runway as its picture runs.
+  const bool byRunway = clumsy_ && !deck && landingOn_;
+  if (byRunway) {
+    runway_.look(Clock::precise(), *landingOn_, target_->forward(), object().position());
+    spot = runway_.along(touchDownAt_);
+    runway = runway_.heading();
+  }
+  const Vec3 place = byRunway ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
+                              : target_->directionToLocal(object().position() - spot);
   touchedDown_ = touchedDown_ || onGround();
   if (touchedDown_) {
     stick_.throttle = stick_.elevator = 0;

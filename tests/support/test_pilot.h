@@ -9,6 +9,7 @@ namespace skyrend {
 
 class SimAircraft;
 class SimAircraftControl;
+class SeenLine;
 
 /// Flies the player's aeroplane as a person would: it watches the flight state and moves nothing
 /// but the stick, the pedals and the throttle. Give it an order and let the scene run.
@@ -169,6 +170,9 @@ class TestPilot final : public Component {
   Vec3 markWay_;  ///< m to the target he steers for, as its mark shows it
   Sighting sighting_;
   Sighting deck_;  ///< of the ship on which he lands
+  RunwaySighting runway_;                ///< on land, of the runway on which he lands
+  Ref<SeenLine> landingOn_;              ///< that runway, if the spot lies on one
+  float touchDownAt_ = 0;                ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
   std::mt19937 luck_;
   std::mt19937 eye_;    ///< how he misreads the horizon
