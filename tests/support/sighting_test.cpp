@@ -1,6 +1,7 @@
 #include "support/sighting.h"
 
 #include "drive/driver.h"
+#include "engine/loop/seen_line.h"
 #include "engine/render/camera.h"
 #include "engine/render/veil.h"
 #include "support/test.h"
@@ -137,6 +138,59 @@ TEST(Sighting, MisjudgesWhichWayAnEnemyPointsTheMoreTheFurtherOffItIs) {
   const float near = typicalError(150), far = typicalError(3000);
   EXPECT_LT(near, 6) << "close in its aspect tells him well which way it points";
   EXPECT_GT(far, 4 * near) << "a speck tells him hardly more than where it is";
+}
+
+/// He comes down a 4 degree slope towards a runway 1500 m long, from 4 km short of it, and sees its
+/// ends as the picture draws them: the farther off, the more roughly, but close in to within a few
+/// metres, and a shift of the world moves what he takes it to be with it. Once he looks away he
+/// goes by where he saw it last; the way he lands picks the end he comes in over.
+TEST(Sighting, JudgesWhereARunwayLiesFromItsEndsInThePicture) {
+  Driver driver({.firstScene = "empty"});
+  Object& field = Scene::create("Field");
+  auto& line = field.add<SeenLine>();
+  line.what = "runway";
+  line.from = {0, 0, 0};
+  line.to = {0, 0, 1500};
+  const Vec3 landing = kForward;
+  EXPECT_EQ(RunwaySighting::nearest({30, 0, 700}, 100).get(), &line);
+  EXPECT_FALSE(RunwaySighting::nearest({300, 0, 700}, 100));
+  EXPECT_NEAR(RunwaySighting::shareAlong(line, landing, {0, 0, 300}), 0.2f, 1e-4f);
+  EXPECT_NEAR(RunwaySighting::shareAlong(line, -landing, {0, 0, 300}), 0.8f, 1e-4f);
+
+  RunwaySighting runway(5);
+  const auto eyeAt = [](float short_) { return Vec3(0, short_ * tanDeg(4), -short_); };
+  Object& camera = view(eyeAt(4000), {0, 0, 300});
+  float worstFar = 0, worstNear = 0;
+  for (float t = 0; t < 40; t += 0.1f) {
+    const float short_ = 4000 - 90 * t;
+    camera.setPosition(eyeAt(short_));
+    runway.look(t, line, landing, eyeAt(short_));
+    ASSERT_TRUE(runway.seen());
+    const float off = distance(runway.along(0), Vec3());
+    (short_ > 2000 ? worstFar : worstNear) = std::max(short_ > 2000 ? worstFar : worstNear, off);
+    ASSERT_NEAR(runway.heading(), 0, 3) << "at " << short_ << " m";
+  }
+  EXPECT_GT(worstFar, 5) << "he judged the runway exactly from afar";
+  EXPECT_LT(worstFar, 200);
+  EXPECT_LT(worstNear, 0.05f * 2000) << "closer in, he judged no better";
+  const Vec3 close = eyeAt(400);
+  camera.setPosition(close);
+  runway.look(40, line, landing, close);
+  EXPECT_LT(distance(runway.along(0), Vec3()), 15) << "400 m short, he misjudged the end";
+
+  // The world shifts about the camera: the runway he sees moves with it.
+  const Vec3 shift(3000, 0, -2000);
+  const Vec3 before = runway.along(0.2f);
+  field.setPosition(shift);
+  camera.setPosition(close + shift);
+  runway.look(40, line, landing, close + shift);
+  EXPECT_LT(distance(runway.along(0.2f), before + shift), 1);
+
+  // He looks away and flies on: he goes by where he saw it, however he misjudges it by now.
+  camera.lookAt(close + shift - kForward * 100.f);
+  const Vec3 seen = runway.along(0.2f);
+  for (float t = 40; t < 60; t += 0.5f) runway.look(t, line, landing, close + shift);
+  EXPECT_EQ(runway.along(0.2f), seen);
 }
 
 }  // namespace
