@@ -134,11 +134,13 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// A newcomer's first dogfight, with the stick by the mouse, moved late and a little off, and the
 /// throttle by keys. What he may choose in the menus decides much of it: choosing Britain, the
 /// free Hurricane Mk-1 at 1000 m against one rookie Bf 109F is the likeliest. He picks the enemy
-/// out only once the screen shows it to him, looks behind by the view keys, judges its range,
-/// speed and turn by what the screen shows, his course by the heading readout and his wing's
-/// angle by the horizon and the g he feels; his finger answers where he saw the sight a reaction
-/// time before. So he brings it down within five minutes in 27 fights of 48 (seeds 1-48), and in
-/// one of his first five fights at 47 seeds of 48 (at seed 1 in his fifth). Most of the damage is
+/// out only once the screen shows it to him, and tells it for a foe by its mark or, unmarked, by
+/// its shape only within some 700 m; looks behind by the view keys, judges its range, speed and
+/// turn by what the screen shows, his course by the heading readout and his wing's angle by the
+/// horizon and the g he feels; his finger answers where he saw the sight a reaction time before.
+/// So he brings it down within five minutes in his first fight at 34 seeds of 48 (seeds 1-48), and
+/// in one of his first five fights at 47 (not at seed 19, where he had taken it in his fourth
+/// while he told friend from foe at any range). Most of the damage is
 /// done from behind it, within 400 m; what decides it is his hand behind a weaving enemy, which
 /// follows each jink a reaction time late. Lateness tells: with his hand on what he wanted 0.45 s
 /// before, not 0.3 s, he brought it down in a quarter of his fights in place of three fifths.

@@ -167,6 +167,9 @@ namespace {
 struct Glimpse {
   float range;  ///< m
   Vec3 way;     ///< m from him to where he takes it to be
+  /// Whether he can tell friend from foe: by its mark's colour, by its shape and markings close in,
+  /// or as the one he has watched. Farther off, unmarked, it is an aircraft of either side.
+  bool known = true;
 };
 
 /// How a person misjudges aircraft that he glances at rather than watches: each its own error,
@@ -190,10 +193,21 @@ class Glances {
     return {level * sinDeg(bearing), range * sinDeg(elevation), level * cosDeg(bearing)};
   }
 
+  /// m within which he makes out by its shape and markings which side the aircraft is on, as far
+  /// as he picks out each one's at the moment.
+  float tellsWithin(Ref<Object> aircraft) {
+    constexpr float kTells = 700, kTellsError = 100;  // m
+    const auto found = std::ranges::find(errors_, aircraft.get(), [](const Errors& errors) {
+      return errors.aircraft.get();
+    });
+    if (found == errors_.end()) return kTells;
+    return kTells + found->tells.at(Clock::precise(), kTellsError, luck_);
+  }
+
  private:
   struct Errors {
     Ref<Object> aircraft;
-    Wander range = {}, bearing = {};
+    Wander range = {}, bearing = {}, tells = {};
   };
   std::mt19937 luck_{static_cast<std::uint32_t>(soakSeed())};
   std::vector<Errors> errors_;
@@ -202,7 +216,8 @@ class Glances {
 /// What the screen shows a person of the aircraft, if anything. In front of the view the HUD marks
 /// it, with its range as the label writes it, unless it lies nearer than the marks begin; nearer,
 /// or unmarked, he sees it if the picture shows it, and judges its range by how large it looks.
-/// What is behind the view he does not see; the one he watches he knows by what he saw of it.
+/// What is behind the view he does not see; the one he watches he knows by what he saw of it. Which
+/// side an unmarked one is on he tells only close in, by its shape and markings.
 std::optional<Glimpse> glimpse(Ref<Object> aircraft) {
   constexpr float kSeesAnAircraftWithin = 3000;                  // m, unmarked
   constexpr float kLabelsStep = 0.01f / kMetresToNauticalMiles;  // m: the label's last digit
@@ -229,7 +244,7 @@ std::optional<Glimpse> glimpse(Ref<Object> aircraft) {
   const Vec3 way = glances.judged(aircraft, place - from, marked ? 0 : kSizeError);
   const float read =
       marked ? std::max(std::round(length(way) / kLabelsStep), 1.f) * kLabelsStep : length(way);
-  return Glimpse{read, way};
+  return Glimpse{read, way, marked || read < glances.tellsWithin(aircraft)};
 }
 
 }  // namespace
@@ -245,7 +260,8 @@ Ref<Object> Newcomer::easiestEnemy(const Object* followed, bool person) {
     if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
     const Vec3 exact = aircraft->position() - player().position();
     const std::optional<Glimpse> seen = person ? glimpse(aircraft) : Glimpse{length(exact), exact};
-    if (!seen) continue;
+    // One that he cannot tell for a foe he does not go for.
+    if (!seen || !seen->known) continue;
     // What he sees of it: how far off it is, and how far it lies off his nose.
     const bool his = aircraft.get() == followed;
     const bool air = !unit || unit->unitType == UnitType::AIR;
@@ -266,6 +282,7 @@ Ref<Object> Newcomer::nearestEnemyAircraft() {
     if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
     const auto unit = aircraft->get<SimDamagablePart>();
     if (unit && unit->unitType != UnitType::AIR) continue;
+    // A gunner turns to meet any that comes at him, before he can tell its side.
     const std::optional<Glimpse> seen = glimpse(aircraft);
     if (!seen || seen->range >= least) continue;
     least = seen->range;

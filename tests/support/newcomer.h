@@ -52,11 +52,13 @@ class Newcomer : private TempFolder, public Driver {
   /// chooses among those the screen shows him where his view points, ahead or, as he looks round,
   /// behind him: marked, with the range its label reads, or in the picture and not behind the land
   /// or a cloud, with the range its size tells him, a quarter or so off; where they lie off his
-  /// nose as he sees them. The one he follows he knows by what he saw of it, for a while after he
-  /// has lost it from sight. Precise eyes see every one. Empty if none flies.
+  /// nose as he sees them. Friend from foe he tells by a mark's colour, or unmarked by its shape
+  /// and markings within some 600 to 800 m; one farther off he cannot tell, and leaves alone. The
+  /// one he follows he knows by what he saw of it, for a while after he has lost it from sight.
+  /// Precise eyes see every one. Empty if none flies.
   static Ref<Object> easiestEnemy(const Object* followed = nullptr, bool person = false);
   /// The nearest enemy aircraft that flies, of those the screen shows a person as `easiestEnemy`
-  /// says: the one a gunner, who cannot choose, must meet.
+  /// says: the one a gunner, who cannot choose, must meet, whether or not he can yet tell its side.
   static Ref<Object> nearestEnemyAircraft();
   /// As it is stored.
   static int xp();
