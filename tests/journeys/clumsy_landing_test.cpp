@@ -1,8 +1,8 @@
 #include "builders/maps/geography.h"
 #include "engine/loop/seen_line.h"
 #include "engine/physics/body.h"
-#include "engine/render/camera.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/core/sea_level.h"
 #include "game/flight/carrier/arrester_gear.h"
 #include "game/flight/sim_aircraft.h"
@@ -54,10 +54,10 @@ class JourneyClumsyLanding : public testing::TestWithParam<Kind> {};
 /// How a person flies the circuit: by the runway that he sees, a little misjudged, and by the
 /// altimeter, not by points on a map. He turns out to the right until it lies at the downwind
 /// distance beside him, flies back past it keeping that distance, turns across once it lies well
-/// behind his wing, and comes round onto it as it lines up. It lies off the view ahead, to his right
-/// and behind, so every few seconds he looks round for it by the view keys, and in between goes by
-/// where he saw it last. Each leg steers him for a step, and says when it is flown. On a carrier's
-/// deck, which has no runway to draw, he goes by the ship about his own aircraft.
+/// behind his wing, and comes round onto it as it lines up. It lies off the view ahead, to his
+/// right and behind, so every few seconds he looks round for it by the view keys, and in between
+/// goes by where he saw it last. Each leg steers him for a step, and says when it is flown. On a
+/// carrier's deck, which has no runway to draw, he goes by the ship about his own aircraft.
 class Circuit {
  public:
   Circuit(Battle& battle, TestPilot& pilot, const Object& threshold, float height,

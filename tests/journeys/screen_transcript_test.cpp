@@ -16,8 +16,8 @@
 #include "engine/ui/box.h"
 #include "game/cockpit/cameras/camera_manager.h"
 #include "game/cockpit/cameras/own_aircraft_veil.h"
-#include "game/cockpit/hud/hud_projection.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
+#include "game/cockpit/hud/hud_projection.h"
 #include "game/core/global.h"
 #include "game/core/global_game_play_interface.h"
 #include "support/battle.h"
@@ -273,9 +273,9 @@ TEST(Journey, TheScreenFileLeavesOutTheLinesThatOnesOwnAircraftHides) {
   const OwnAircraftVeil& veil = *own.get<OwnAircraftVeil>();
   // The box of the airframe that lies farthest out along `out`, in its axes: a wing tip, the tail.
   const auto farthest = [&](Vec3 out) {
-    return std::ranges::max(veil.boxes, {}, [&](const Bounds& box) {
-      return glm::dot(box.center(), out);
-    }).center();
+    return std::ranges::max(veil.boxes, {},
+                            [&](const Bounds& box) { return glm::dot(box.center(), out); })
+        .center();
   };
   Object& far = Scene::create("Far");
   auto& line = far.add<SeenLine>();
@@ -296,8 +296,8 @@ TEST(Journey, TheScreenFileLeavesOutTheLinesThatOnesOwnAircraftHides) {
                {CameraManager::kCockpit, Through::Tail, 0, false},
                {CameraManager::kCockpit, Through::Panel, 0, false}};
   for (const auto& row : cases) {
-    SCOPED_TRACE(fmt::format("view {}, way {}, {} m aside", row.view,
-                             static_cast<int>(row.through), row.aside));
+    SCOPED_TRACE(fmt::format("view {}, way {}, {} m aside", row.view, static_cast<int>(row.through),
+                             row.aside));
     views.ActiveCamera(row.view);
     Scene::runFrame();
     const Camera& camera = *Camera::main();
@@ -331,7 +331,6 @@ TEST(Journey, TheScreenFileLeavesOutTheLinesThatOnesOwnAircraftHides) {
     EXPECT_EQ(seen, row.seen) << "in the screen file";
   }
 }
-
 
 /// A caption under an opaque panel is not read; one under a see-through veil of the UI still is.
 TEST(Journey, TheScreenFileLeavesOutTheTextsThatAPanelCovers) {

@@ -197,9 +197,8 @@ class Glances {
   /// as he picks out each one's at the moment.
   float tellsWithin(Ref<Object> aircraft) {
     constexpr float kTells = 700, kTellsError = 100;  // m
-    const auto found = std::ranges::find(errors_, aircraft.get(), [](const Errors& errors) {
-      return errors.aircraft.get();
-    });
+    const auto found = std::ranges::find(
+        errors_, aircraft.get(), [](const Errors& errors) { return errors.aircraft.get(); });
     if (found == errors_.end()) return kTells;
     return kTells + found->tells.at(Clock::precise(), kTellsError, luck_);
   }

@@ -1,7 +1,7 @@
 #include "support/sighting.h"
 
-#include "engine/render/camera.h"
 #include "engine/loop/seen_line.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_of_sight.h"
 #include "engine/scene/scene.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
@@ -182,12 +182,12 @@ void RunwaySighting::look(double now, const SeenLine& runway, Vec3 landingWay, V
     if (seen_ && !Sighting::showsAt(ends_[i])) continue;
     const Vec3 way = ends_[i] - eye;
     const float bearing = atan2Deg(way.x, way.z) + bearing_[i].at(now, kBearingOff, luck_);
-    const float elevation = atan2Deg(way.y, glm::length(horizontal(way))) +
-                            elevation_[i].at(now, kElevationOff, luck_);
+    const float elevation =
+        atan2Deg(way.y, glm::length(horizontal(way))) + elevation_[i].at(now, kElevationOff, luck_);
     const float judged = glm::length(way) * (1 + range);
     const float level = judged * cosDeg(elevation);
-    misseen_[i] = Vec3(level * sinDeg(bearing), judged * sinDeg(elevation),
-                       level * cosDeg(bearing)) - way;
+    misseen_[i] =
+        Vec3(level * sinDeg(bearing), judged * sinDeg(elevation), level * cosDeg(bearing)) - way;
   }
   seen_ = seen_ || Sighting::showsAt(ends_[0]) || Sighting::showsAt(ends_[1]);
 }

@@ -1,7 +1,7 @@
 #include "support/test_pilot.h"
 
-#include "engine/physics/body.h"
 #include "engine/loop/seen_line.h"
+#include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/sensors/sim_range_display.h"
@@ -549,8 +549,9 @@ void TestPilot::approach() {
     spot = runway_.along(touchDownAt_);
     runway = runway_.heading();
   }
-  const Vec3 place = byRunway ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
-                              : target_->directionToLocal(object().position() - spot);
+  const Vec3 place = byRunway
+                         ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
+                         : target_->directionToLocal(object().position() - spot);
   touchedDown_ = touchedDown_ || onGround();
   if (touchedDown_) {
     stick_.throttle = stick_.elevator = 0;
