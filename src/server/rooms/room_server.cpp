@@ -401,7 +401,8 @@ void RoomServer::relay(Peer& peer, int channel, const Values& message) {
     return drop(Dropped::OtherSide);
   }
 
-  std::vector<int> to;
+  std::vector<int>& to = relayTo_;
+  to.clear();
   if (*receiver == kToOthers || *receiver == kToAll) {
     for (const auto& [number, actor] : room.actors) {
       if (number == peer.actor && *receiver == kToOthers) continue;

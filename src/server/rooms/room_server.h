@@ -118,6 +118,7 @@ class RoomServer {
   RoomOutbox& outbox_;
   double now_ = 0;
   std::map<int, std::unique_ptr<Peer>> peers_;
+  std::vector<int> relayTo_;  ///< kept from one relayed message to the next, with its room
   std::map<std::string, std::map<std::string, std::unique_ptr<Room>>> lobbies_;
   std::set<std::string> changedLobbies_;
   double nextLobbyUpdate_ = 0;

@@ -71,6 +71,12 @@ class Decoder {
 
   bool readAll() const { return ok_ && rest_.empty(); }
 
+  /// The list that the bytes hold, built in place rather than copied out of a value.
+  std::optional<Values> outerList() {
+    if (take<Tag>() != Tag::List || !ok_) return std::nullopt;
+    return list(0);
+  }
+
   Value value(int depth = 0) {
     switch (take<Tag>()) {
       case Tag::None: return {};
@@ -122,7 +128,10 @@ class Decoder {
   Values list(int depth) {
     ok_ = ok_ && depth < kDeepestList;
     Values entries;
-    for (auto left = take<std::uint32_t>(); left > 0 && ok_; --left)
+    auto left = take<std::uint32_t>();
+    // Each entry takes a byte at least, so a count beyond the bytes left reserves no more.
+    entries.reserve(std::min<std::size_t>(left, rest_.size()));
+    for (; left > 0 && ok_; --left)
       entries.push_back(value(depth + 1));
     return entries;
   }
@@ -135,16 +144,19 @@ class Decoder {
 }  // namespace
 
 Bytes encodeForWire(const Values& values) {
+  // Most messages are states and relayed states, which then grow the bytes but once.
+  constexpr std::size_t kCommonMessage = 128;
   Encoder encoder;
+  encoder.out.reserve(kCommonMessage);
   encoder(values);
   return std::move(encoder.out);
 }
 
 std::optional<Values> decodeFromWire(std::span<const std::uint8_t> bytes, WirePlayers players) {
   Decoder decoder(bytes, players);
-  const Value value = decoder.value();
-  const auto* list = value.exactly<Values>();
-  return list && decoder.readAll() ? std::optional(*list) : std::nullopt;
+  std::optional<Values> list = decoder.outerList();
+  if (!decoder.readAll()) return std::nullopt;
+  return list;
 }
 
 }  // namespace skyrend
