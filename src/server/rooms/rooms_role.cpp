@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -73,6 +74,7 @@ struct RoomsRole::State final : RoomOutbox {
         deliver(std::move(deliver)) {}
 
   void send(const std::vector<int>& to, int channel, const Bytes& message) override {
+    queued = true;
     ENetPacket* packet =
         enet_packet_create(message.data(), message.size(), flagsOf(channel, message.size()));
     for (const int id : to) {
@@ -84,6 +86,7 @@ struct RoomsRole::State final : RoomOutbox {
   }
 
   void disconnect(int id) override {
+    queued = true;
     const auto found = peers.find(id);
     if (found != peers.end()) enet_peer_disconnect_later(found->second, 0);
   }
@@ -192,6 +195,9 @@ struct RoomsRole::State final : RoomOutbox {
       next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
       ENetEvent event;
       int ready = enet_host_service(host, &event, 0);
+      // The service sent all that was due before it handed over an event. A tick that met none
+      // and queued nothing leaves ENet nothing to send, but a flush would still walk every peer.
+      queued = queued || ready > 0;
       while (ready > 0) {
         handle(event);
         ready = enet_host_check_events(host, &event);
@@ -206,7 +212,7 @@ struct RoomsRole::State final : RoomOutbox {
         nextRoomsLook = now() + kRoomsLookInterval;
         reportRooms(now() < lastReportAt + kReportInterval);
       }
-      enet_host_flush(host);
+      if (std::exchange(queued, false)) enet_host_flush(host);
     }
   }
 
@@ -226,6 +232,7 @@ struct RoomsRole::State final : RoomOutbox {
   std::thread reporting;
   ENetHost* host = nullptr;
   std::map<int, ENetPeer*> peers;
+  bool queued = false;  ///< since the last flush: a packet, a disconnection or an event
   int peersMade = 0;
   double nextDropReport = 0;
   std::string lastDropReport;
