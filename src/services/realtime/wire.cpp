@@ -129,10 +129,10 @@ class Decoder {
     ok_ = ok_ && depth < kDeepestList;
     Values entries;
     auto left = take<std::uint32_t>();
-    // Each entry takes a byte at least, so a count beyond the bytes left reserves no more.
-    entries.reserve(std::min<std::size_t>(left, rest_.size()));
-    for (; left > 0 && ok_; --left)
-      entries.push_back(value(depth + 1));
+    // Lists are short; a count that the bytes cannot hold reserves no more than they could.
+    constexpr std::size_t kLongestReserved = 16;
+    entries.reserve(std::min({std::size_t{left}, rest_.size(), kLongestReserved}));
+    for (; left > 0 && ok_; --left) entries.push_back(value(depth + 1));
     return entries;
   }
 
