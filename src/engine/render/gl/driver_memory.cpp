@@ -47,18 +47,29 @@ bool drawsInSoftware() {
   return renderer && contains(renderer, "llvmpipe");
 }
 
-/// The pages are the library file's own and unchanged, so the system reads them back from its
-/// cache when the code runs again. A new context may load the driver anew, elsewhere, so they are
-/// found again for each.
-void dropCodeGeneratorPages() {
+/// The software rasteriser, and where its code generator lies. A new context may load the driver
+/// anew, elsewhere, so they are found again for each.
+struct SoftwareDriver {
+  bool inUse = false;
+  std::vector<CodeRange> codeGenerator;
+};
+
+const SoftwareDriver& softwareDriver() {
   static int generation = -1;
-  static std::vector<CodeRange> ranges;
+  static SoftwareDriver driver;
   if (generation != contextGeneration) {
     generation = contextGeneration;
-    ranges.clear();
-    if (drawsInSoftware()) dl_iterate_phdr(addCodeRanges, &ranges);
+    driver.inUse = drawsInSoftware();
+    driver.codeGenerator.clear();
+    if (driver.inUse) dl_iterate_phdr(addCodeRanges, &driver.codeGenerator);
   }
-  for (const CodeRange& range : ranges) {
+  return driver;
+}
+
+/// The pages are the library file's own and unchanged, so the system reads them back from its
+/// cache when the code runs again.
+void dropCodeGeneratorPages() {
+  for (const CodeRange& range : softwareDriver().codeGenerator) {
     madvise(reinterpret_cast<void*>(range.start), range.size, MADV_DONTNEED);
   }
 }
@@ -72,6 +83,9 @@ int buildsBeforePicture = 0;
 void beforeBuilding() {
   // The first of a picture's builds has only the last release behind it.
   if (buildsMade++ > buildsBeforePicture) {
+    // In software, the compiler's own tables kept from one program to the next raise a picture's
+    // peak by megabytes, and building them again takes little beside the code generator's work.
+    if (softwareDriver().inUse) glReleaseShaderCompiler();
     dropCodeGeneratorPages();
     returnFreeMemory();
   }
