@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
 #include "game/combat/aiming.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/sights/player_bombardier_computer.h"
@@ -439,9 +440,13 @@ TEST(Journey, TrainingAerialGunnery) {
 /// The fighter's range and motion he knows only by how its picture lay and moved over the last
 /// moments, as he sees it from the turret; what the turret's view does not show him, or the Hudson
 /// or a cloud hides, he does not see, and with none in view he swings the turret round to look. He
+/// takes in the screen, its marks too, a few times a second; he turns to meet any aircraft that
+/// comes, stays with the one he follows until another is plainly nearer, and fires only once he
+/// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes.
+/// enough of his hits that the four are down within seven and a half minutes: at 42 seeds of 48
+/// (seeds 1-48).
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -465,7 +470,8 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   TriggerFinger finger;
   Sighting sighting(static_cast<std::uint32_t>(soakSeed()));
   bool firing = false;
-  std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
+  std::int64_t judgedAt = 0, firingSince = 0, readAt = 0, lastStep = Clock::stepCount();
+  constexpr float kReadsTheScreen = 0.25f;  // s
   // His eye follows a crossing fighter's drift over the Hudson, and his hand keeps the guns moving
   // with it, rather than wait until it has drawn off the sight.
   constexpr float kEyeSmoothing = 0.3f;  // s
@@ -473,6 +479,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       Vec2(seat->yawSense, seat->pitchSense) * static_cast<float>(Clock::kFramesPerSecond);
   Vec2 bearing, drift;  // degrees over the Hudson, and degrees a second
   const Object* followed = nullptr;
+  const Object* told = nullptr;  // the last that he told for a foe
   double lookedAt = Clock::now();
   const auto followDrift = [&](const Object& enemy, Vec3 over) {
     const Vec2 seen(atan2Deg(over.x, over.z), atan2Deg(over.y, length(Vec2(over.x, over.z))));
@@ -486,8 +493,16 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     bearing = seen;
   };
   const auto shoot = [&] {
-    const Ref<Object> enemy = Newcomer::nearestEnemyAircraft();
+    // He takes in the screen, the HUD's marks too, a few times a second.
     const std::int64_t now = Clock::stepCount();
+    if (now >= readAt) {
+      Overlay::labels();
+      readAt = now + static_cast<std::int64_t>(kReadsTheScreen / Clock::kStep);
+    }
+    const auto [enemy, toldNow] = Newcomer::nearestBogey(followed);
+    // One that he has told for a foe he knows as such while he keeps his eye on it, marked or not.
+    if (toldNow) told = enemy.get();
+    const bool foe = toldNow || (enemy && enemy.get() == told);
     if (now >= judgedAt) {
       error = {misjudged(luck), misjudged(luck)};
       leadError = misjudgedLead(luck);
@@ -507,6 +522,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       // With none in his view, he swings the turret round to look for one.
       constexpr float kSearches = 0.5f;  // of the stick's travel
       sighting.forget();
+      told = nullptr;
       return hands.move({.aileron = kSearches, .throttle = 0.8f});
     }
     // Its range and its motion he knows by what he has seen of it from the turret; until he can
@@ -527,7 +543,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.move({.aileron = way.z < 0 ? sign(way.x) : right / 10 + drift.x / swing.x,
                 .elevator = -up / 10 - drift.y / swing.y,
                 .throttle = 0.8f});
-    const bool inReach = seen && length(toEnemy) * (1 + rangeError) < kReach;
+    const bool inReach = seen && foe && length(toEnemy) * (1 + rangeError) < kReach;
     const bool onTarget =
         finger.look(Clock::now(), {enemy.get(), Vec2(right, up), inReach ? 4.f : 0.f});
     if (firing == onTarget) return;
