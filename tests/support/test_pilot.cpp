@@ -540,6 +540,14 @@ void TestPilot::approach() {
   if (clumsy_ && deck) {
     deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
   }
+  // Until the picture shows him the ship, he turns onto the way he took off from its deck, where
+  // the circuit lined him up, and flies on level.
+  if (clumsy_ && deck && !deck_.seen()) {
+    turnTo(runway, 20, track());
+    keepSpeed(kApproachSpeed * now.stallSpeed);
+    climbAt(0);
+    return;
+  }
   Vec3 spot = clumsy_ && deck ? deck_.position() : target_->position();
   // On land he makes for a spot on the runway that he sees, as far along it as he means to touch
   // down, and lines up on the runway as its picture runs.
