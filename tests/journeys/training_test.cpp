@@ -108,14 +108,24 @@ bool landingCounted(Newcomer& pupil, TestPilot& pilot) {
   return counted();
 }
 
+/// One line a try, as the journeys' figures are counted: the seed, the try, how it ended, and the
+/// game time that it took from its start.
+void tellTry(int attempt, const std::string& outcome, double began) {
+  std::cout << fmt::format("seed {} try {}: {}, {:.0f} s\n", soakSeed(), attempt, outcome,
+                           Clock::now() - began);
+}
+
 /// Flies the lesson in each new aircraft until it counts, restarting it from the pause panel
 /// after a try that did not, up to that many tries. Returns the aircraft in which it counted; none
 /// if no try did.
 TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
                             const std::function<bool(TestPilot&)>& counted) {
   for (int attempt = 1;; ++attempt) {
+    const double began = Clock::now();
     TestPilot& pilot = pupil.awaitAircraft(hands);
-    if (counted(pilot)) return &pilot;
+    const bool done = counted(pilot);
+    tellTry(attempt, done ? "counted" : "not counted", began);
+    if (done) return &pilot;
     if (attempt == tries) return nullptr;
     pupil.run("key Escape\ntap Restart within 1");
   }
@@ -597,12 +607,14 @@ void shootDownTwo(Newcomer& pupil, float seconds = 1200) {
 /// shot down stands.
 void shootDownTwoWithin(Newcomer& pupil, int tries, float patience) {
   for (int attempt = 1;; ++attempt) {
+    const double began = Clock::now();
     try {
       shootDownTwo(pupil, patience);
+      tellTry(attempt, "two down", began);
       return;
     } catch (const DriveError& error) {
+      tellTry(attempt, error.what(), began);
       if (attempt == tries) throw;
-      std::cout << "try " << attempt << ": " << error.what() << "\n";
     }
     const int kills = GlobalGameSession::my_Air_kills;
     pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; });
