@@ -639,8 +639,9 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
 /// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in 18 of 24 (seeds 1-24), and within three tries in all 24, in seven
-/// minutes as a rule, the take-off and the climb to them included. Behind one
+/// both down at the first try in 19 of 24 (seeds 1-24), and within two tries in all 24; a first
+/// try that gets through takes eight minutes of game time as a rule (six to twenty), the take-off
+/// and the climb to them included. Behind one
 /// he banks little beyond what its turn needs, two degrees more for each that the sight lies to the
 /// side, and the sight is within 4.5 degrees of it a third of the time; banking after it as after
 /// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
@@ -651,7 +652,8 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in 12 fights of 24 (seeds 1-24), and within three tries in 23;
+/// both down within ten minutes in his first fight at 11 seeds of 24 (seeds 1-24), and within three
+/// tries at all 24, in five minutes of game time as a rule where a fight gets through;
 /// with a finger that answered the aim of the moment rather than what he saw a reaction time
 /// before, and a hand that knew the wing's exact angle, it was 98 and 126 of 128.
 /// He spends a quarter of the fight within 700 m of an enemy's tail, with the sight within three
