@@ -68,6 +68,7 @@ class Circuit {
       : battle_(battle), pilot_(pilot), threshold_(threshold), height_(height), runway_(seed) {
     constexpr float kOnTheRunway = 100;  // m
     line_ = RunwaySighting::nearest(threshold.position(), kOnTheRunway);
+    if (line_) runway_.remember(*line_);
     if (const Ref<Body> ship = line_ ? nullptr : threshold.getAbove<Body>()) {
       // Where on the deck he took off he knows, as a share of the way from its stern to its bow.
       ship_ = &ship->object();

@@ -375,7 +375,9 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// height of release he walks the bombs' mark onto it with the pull, judging the two by their
 /// places in the picture, a little off, and lets go as he sees the mark come onto it. When he
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
-/// first bomb splash. He flies home by where he sees the runway's marker. Over seeds 1-24 the
+/// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
+/// the picture shows him the runway, which he has not seen since the lesson put him in the air.
+/// Over seeds 1-24 the
 /// lesson went through in all 24, in 16 at the first try, letting go 400 to 870 m off.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;

@@ -219,9 +219,11 @@ void RunwaySighting::lookAt(double now, const void* what, std::array<Vec3, 2> po
   // A ship he sees whole or not at all: the two ends of one that steams on, seen at different
   // times, would show him a line that it never ran along.
   if (whole) shown[0] = shown[1] = Sighting::showsShip(*static_cast<const Object*>(what));
+  const bool fresh = !seen_ && (shown[0] || shown[1] || what == remembered_);
   for (std::size_t i = 0; i < 2; ++i) {
-    // Until the picture first shows him the runway he goes by where the circuit showed it him.
-    if (seen_ && !shown[i]) continue;
+    // Until the picture first shows him the runway he knows it only if he took off from it, and
+    // goes by where he remembers it; after an air start, not at all.
+    if (!fresh && !shown[i]) continue;
     const Vec3 way = points[i] - eye;
     const float bearing = atan2Deg(way.x, way.z) + bearing_[i].at(now, kBearingOff, luck_);
     const float elevation =

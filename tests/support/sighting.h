@@ -140,10 +140,15 @@ class RunwaySighting {
   /// lands on over the stern. Where they are hidden, he goes by where he saw them last, though the
   /// ship steams on.
   void lookAtDeck(double now, const Object& ship, Vec3 landingWay, Vec3 eye);
-  /// Of what he saw, nothing counts any longer.
+  /// He took off from this runway, and so knows roughly where it lies before he sees it again.
+  void remember(const SeenLine& runway) { remembered_ = &runway; }
+  /// Of what he saw, nothing counts any longer; where he took off he still knows.
   void forget();
   /// Whether the picture has shown him any of it since he began to look.
   bool seen() const { return seen_; }
+  /// Whether he has any idea where it lies: he has seen it, or took off from it. Until then, as
+  /// after an air start, he must find it by a marker.
+  bool known() const { return seen_ || (runway_ && runway_ == remembered_); }
   /// m: where he takes the point that lies that share of the way along the runway, from the end
   /// he comes in over, to be.
   Vec3 along(float share) const;
@@ -163,7 +168,8 @@ class RunwaySighting {
   void lookAt(double now, const void* what, std::array<Vec3, 2> points, Vec3 eye, bool whole);
 
   std::mt19937 luck_;
-  const void* runway_ = nullptr;  ///< the runway's line, or the ship
+  const void* runway_ = nullptr;      ///< the runway's line, or the ship
+  const void* remembered_ = nullptr;  ///< the runway that he took off from
   /// m from the sea's origin, which the world's shifts carry along: where each end was at his last
   /// look at it.
   std::array<Vec3, 2> ends_;
