@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <link.h>
-#include <sys/prctl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
