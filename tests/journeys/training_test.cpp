@@ -377,10 +377,21 @@ void diveBomb(Hands::Kind hands) {
   });
   ASSERT_TRUE(pilot) << "no hit in " << tries << " tries";
   const SimAircraft& state = pilot->state();
+  // The readout counts the bombs he let go; his guns, which he never fired, are full.
+  ASSERT_TRUE(Driver::shows("Bombs x 0"));
+  EXPECT_TRUE(pupil.readyToFight()) << "he took the empty bomb rack for empty guns";
 
-  pupil.waitUntil([] { return marked().name() == "Touchdown"; }, 15, "no way home was shown");
-  const Object& runway = marked();
-  pupil.waitUntil([&] { return headForTheRunway(*pilot, runway); }, 200,
+  // Lost on the way home, the aircraft and its pilot are gone with it.
+  const Ref<Object> aircraft = Newcomer::player();
+  const auto home = [&](const std::function<bool()>& going) {
+    return [&, going] {
+      if (!Newcomer::flies(aircraft)) throw DriveError("it was lost on the way home");
+      return going();
+    };
+  };
+  pupil.waitUntil(home([] { return marked().name() == "Touchdown"; }), 15, "no way home was shown");
+  const Ref<Object> runway = marked();
+  pupil.waitUntil(home([&] { return runway && headForTheRunway(*pilot, *runway); }), 200,
                   "it did not find the way home");
   EXPECT_LT(state.altitude, 500);
   land(pupil, *pilot);
