@@ -35,6 +35,10 @@ constexpr float kSettleCone = 30;
 // level, and lower the higher he flies.
 constexpr float kDialLoses = 0.225f;
 
+// Of how much stick he takes to give how much nose, as a part of what it gives: typically, and at
+// the least and the most.
+constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
+
 constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
 constexpr float kZeroLiftAlpha = -1.6f;           // degrees
 
@@ -53,6 +57,9 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.dials_.seed(seed + 3);
   pilot.sway_.seed(seed + 5);
   pilot.senses_.seed(seed + 7);
+  // How much stick gives how much nose he has from the lesson only roughly.
+  pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
+                           kFeelsLeast, kFeelsMost);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
@@ -754,9 +761,34 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   // In a steady turn the damper must be held off; the other half is left to damp.
   const float degrees = kElevatorPerAlpha * (alpha + wing.alpha_trim) + error + elevatorBias_ +
                         control_->pitchGain * pitchRate / 2;
-  const float speed = std::max(length(state_->vFuseAirSpeed), Law::kFullDeflectionSpeed) + 1;
-  stick_.elevator = degrees * speed /
-                    (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
+  const float airspeed = clumsy_ ? seenAirspeed() : length(state_->vFuseAirSpeed);
+  const float speed = std::max(airspeed, Law::kFullDeflectionSpeed) + 1;
+  const float perDegree =
+      speed / (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
+  if (!clumsy_) {
+    stick_.elevator = degrees * perDegree;
+    return;
+  }
+  // He knows that the faster he flies, the less stick moves the nose; how much it moves it he has
+  // only guessed. Where in a firm pull he keeps having to hold more stick than he meant, or less,
+  // he comes to take it that the stick gives less nose than he thought, or more: the stick stays
+  // where it is, but what he held over becomes part of how much he means. Learnt from the error
+  // itself, the guess and his memory of the stick both chased each late look at the nose, and
+  // the nose swung ever wider.
+  constexpr float kLearnsFeel = 0.1f;  // of what he holds over, each second
+  constexpr float kFirmPull = 4;       // degrees of elevator: in a gentle one he cannot tell
+  const float meant = degrees - elevatorBias_;
+  float held = degrees;
+  if (std::abs(meant) > kFirmPull) {
+    const float moved = elevatorBias_ * kLearnsFeel * kDt;
+    const float feel = stickFeel_ * degrees / (degrees - moved);
+    if (feel > kFeelsLeast && feel < kFeelsMost) {
+      stickFeel_ = feel;
+      elevatorBias_ -= moved;
+      held -= moved;
+    }
+  }
+  stick_.elevator = held * perDegree * stickFeel_;
 }
 
 void TestPilot::keepSpeed(float speed) {

@@ -213,6 +213,7 @@ class TestPilot final : public Component {
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
+  float stickFeel_ = 1;  ///< times the stick that the control law asks, as he has learnt it
 };
 
 }  // namespace skyrend
