@@ -489,7 +489,9 @@ void TestPilot::feelLoad() {
   feltLoad_ += (load - feltLoad_) * (kDt / (clumsy_ ? kFeltSlowly : kFeltOver));
 }
 
-float TestPilot::feltAlpha() const { return kZeroLiftAlpha + feltLoad_ * degreesPerG(); }
+float TestPilot::feltAlpha() const {
+  return kZeroLiftAlpha + (feltLoad_ - seatBias_) * degreesPerG();
+}
 
 float TestPilot::attitudeAlpha() const {
   // The horizon shows him where the nose stands, and the climb and speed dials the way he goes.
@@ -570,8 +572,16 @@ void TestPilot::holdSightOn(Vec3 point, float asked) {
   constexpr float kTurning = 0.8f * kGravity;  // the enemy's turn, from which he corrects so
   const float hangs = atan2Deg(point.y, point.z);
   if (hands_.kind() != Hands::Kind::Mouse || length(quarryTurn_) < kTurning) {
-    // Keys pull by whole taps, not by a touch more.
+    // Keys pull by whole taps, not by a touch more. But where the sight hangs steadily off the
+    // enemy while he pulls the g that he takes to be enough, his seat misleads him, and over some
+    // seconds he comes to take it so: behind a bomber, a seat that felt a tenth of a g too much
+    // held the sight two degrees under it.
+    constexpr float kLearnsSeat = 0.02f;  // g a second, each degree that the sight hangs off
+    constexpr float kMostMisfelt = 0.5f;  // g
     sightPull_ = 0;
+    if (std::abs(hangs) < kNearSight) {
+      seatBias_ = clamp(seatBias_ + kLearnsSeat * hangs * kDt, -kMostMisfelt, kMostMisfelt);
+    }
     return;
   }
   const bool room = asked + sightPull_ < course_.mostAlpha || hangs < 0;

@@ -32,8 +32,9 @@ class TestPilot final : public Component {
   };
 
   /// After the aircraft was made; it needs a frame before it answers.
-  /// Clumsy hands and the mouse also misjudge the bank and the aim by a few degrees, as the seed
-  /// has it.
+  /// Clumsy hands and the mouse also misjudge the bank and the aim by a few degrees, feel the g a
+  /// few tenths off, read the dials a little off and the climb late, and know how much stick
+  /// gives how much nose only roughly, as the seed has it.
   static TestPilot& board(Object& aircraft, Hands::Kind hands = Hands::Kind::Direct,
                           std::uint32_t seed = 1);
 
@@ -180,6 +181,7 @@ class TestPilot final : public Component {
   std::deque<std::pair<std::int64_t, float>> speeds_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
+  float seatBias_ = 0;                ///< g that he has learnt his seat to tell him too much
   Ref<Object> watched_;
   Vec3 markWay_;  ///< m to the target he steers for, as its mark shows it
   Sighting sighting_;
