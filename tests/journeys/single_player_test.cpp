@@ -137,8 +137,9 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// out only once the screen shows it to him, looks behind by the view keys, judges its range,
 /// speed and turn by what the screen shows, his course by the heading readout and his wing's
 /// angle by the horizon and the g he feels; his finger answers where he saw the sight a reaction
-/// time before. So he brings it down within five minutes in 27 fights of 48 (seeds 1-48), and in
-/// one of his first five fights at 47 seeds of 48 (at seed 1 in his fifth). Most of the damage is
+/// time before. So he brings it down within five minutes in 25 fights of 48 (seeds 1-48), and in
+/// one of his first five fights at 46 seeds of 48; with a seat that told him the g exactly, the
+/// dials read exactly and the stick's gain known, it was 34 and 48. Most of the damage is
 /// done from behind it, within 400 m; what decides it is his hand behind a weaving enemy, which
 /// follows each jink a reaction time late. Lateness tells: with his hand on what he wanted 0.45 s
 /// before, not 0.3 s, he brought it down in a quarter of his fights in place of three fifths.
