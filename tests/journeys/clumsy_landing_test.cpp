@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/overlay.h"
 #include "game/core/sea_level.h"
 #include "game/flight/carrier/arrester_gear.h"
 #include "game/flight/sim_aircraft.h"
@@ -10,6 +11,7 @@
 #include "game/flight/systems/sim_landing_gear.h"
 #include "soak/soak.h"
 #include "support/battle.h"
+#include "support/sighting.h"
 #include "support/test_pilot.h"
 
 namespace skyrend {
@@ -56,8 +58,9 @@ class JourneyClumsyLanding : public testing::TestWithParam<Kind> {};
 /// distance beside him, flies back past it keeping that distance, turns across once it lies well
 /// behind his wing, and comes round onto it as it lines up. It lies off the view ahead, to his
 /// right and behind, so every few seconds he looks round for it by the view keys, and in between
-/// goes by where he saw it last. Each leg steers him for a step, and says when it is flown. On a
-/// carrier's deck, which has no runway to draw, he goes by the ship about his own aircraft.
+/// goes by where he saw it last. Each leg steers him for a step, and says when it is flown. From a
+/// carrier's deck, which has no runway to draw, he goes by the ship's stern and bow as he sees
+/// them, and where he took off between them; hidden, by where he saw them last.
 class Circuit {
  public:
   Circuit(Battle& battle, TestPilot& pilot, const Object& threshold, float height,
@@ -65,6 +68,14 @@ class Circuit {
       : battle_(battle), pilot_(pilot), threshold_(threshold), height_(height), runway_(seed) {
     constexpr float kOnTheRunway = 100;  // m
     line_ = RunwaySighting::nearest(threshold.position(), kOnTheRunway);
+    if (line_) runway_.remember(*line_);
+    if (const Ref<Body> ship = line_ ? nullptr : threshold.getAbove<Body>()) {
+      // Where on the deck he took off he knows, as a share of the way from its stern to its bow.
+      ship_ = &ship->object();
+      const auto [stern, bow] = Sighting::shipsEnds(*ship_, threshold.forward());
+      const Vec3 keel = horizontal(bow - stern);
+      tookOffAt_ = glm::dot(horizontal(threshold.position() - stern), keel) / glm::dot(keel, keel);
+    }
     see();
   }
 
@@ -115,18 +126,18 @@ class Circuit {
 
   /// What the picture shows him of the runway, or of the ship, this step.
   void see() {
-    if (line_) {
-      runway_.look(Clock::precise(), *line_, threshold_.forward(), pilot_.object().position());
-    }
+    const Vec3 eye = pilot_.object().position();
+    if (line_) runway_.look(Clock::precise(), *line_, threshold_.forward(), eye);
+    if (ship_) runway_.lookAtDeck(Clock::precise(), *ship_, threshold_.forward(), eye);
   }
   /// m: where he takes the end of the runway that he lands over to lie; on a deck, where he took
   /// off from it.
   Vec3 nearEnd() {
     see();
-    return line_ ? runway_.along(0) : pilot_.object().position() + pilot_.seenWay(threshold_);
+    return runway_.along(tookOffAt_);
   }
-  /// Degrees: which way he lands, as the runway runs in the picture.
-  float runwayHeading() const { return line_ ? runway_.heading() : threshold_.euler().y; }
+  /// Degrees: which way he lands, as the runway, or the ship, runs in the picture.
+  float runwayHeading() const { return runway_.heading(); }
   /// Where he takes himself to be, in m right of the runway's line and along it from its end.
   Vec3 place() {
     const Vec3 from = nearEnd();
@@ -177,9 +188,11 @@ class Circuit {
 
   Battle& battle_;
   TestPilot& pilot_;
-  const Object& threshold_;  ///< where he took off, the way he took off
-  float height_;             ///< m above the sea, on the altimeter
-  Ref<SeenLine> line_;       ///< the runway he took off from; none on a deck
+  const Object& threshold_;       ///< where he took off, the way he took off
+  float height_;                  ///< m above the sea, on the altimeter
+  Ref<SeenLine> line_;            ///< the runway he took off from; none on a deck
+  const Object* ship_ = nullptr;  ///< the ship from whose deck he took off
+  float tookOffAt_ = 0;           ///< of the way from the stern to the bow, on a deck
   RunwaySighting runway_;
   View view_ = View::Ahead;
   double viewSince_ = Clock::now();
@@ -214,8 +227,15 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
       home.deck ? home.deck->object().addChild("Threshold") : Scene::create("Threshold");
   threshold.setPose(aircraft->position(), fromEuler(0, heading, 0));
   std::string last;
+  double readAt = 0;
   const auto alive = [&](const std::function<bool()>& done) {
-    return [&aircraft, &state, &last, &threshold, runway, done] {
+    return [&aircraft, &state, &last, &threshold, &readAt, runway, done] {
+      // He takes in the screen, the HUD's marks too, a few times a second.
+      constexpr double kReadsTheScreen = 0.25;  // s
+      if (Clock::now() >= readAt) {
+        Overlay::labels();
+        readAt = Clock::now() + kReadsTheScreen;
+      }
       if (!intact(aircraft)) {
         std::cout << "  it came down; last seen " << last << "\n";
         return true;
@@ -278,7 +298,9 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
 /// of time, and the bank misjudged by a few degrees. One landing in three tries passes. Over seeds
-/// 1-8 he landed every kind within three tries, 41 of the 48 at the first.
+/// 1-8 he landed every kind within three tries but the carrier fighter at seed 6 (short of the
+/// deck each time), 40 of the 48 at the first; the carrier fighter 4 of 8 at the first, by the
+/// ship only where the picture shows it.
 TEST_P(JourneyClumsyLanding, ByKeys) {
   const Kind& kind = GetParam();
   Battle battle({.vehicle = kind.vehicle,

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
 #include "game/combat/aiming.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/sights/player_bombardier_computer.h"
@@ -107,14 +108,24 @@ bool landingCounted(Newcomer& pupil, TestPilot& pilot) {
   return counted();
 }
 
+/// One line a try, as the journeys' figures are counted: the seed, the try, how it ended, and the
+/// game time that it took from its start.
+void tellTry(int attempt, const std::string& outcome, double began) {
+  std::cout << fmt::format("seed {} try {}: {}, {:.0f} s\n", soakSeed(), attempt, outcome,
+                           Clock::now() - began);
+}
+
 /// Flies the lesson in each new aircraft until it counts, restarting it from the pause panel
 /// after a try that did not, up to that many tries. Returns the aircraft in which it counted; none
 /// if no try did.
 TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
                             const std::function<bool(TestPilot&)>& counted) {
   for (int attempt = 1;; ++attempt) {
+    const double began = Clock::now();
     TestPilot& pilot = pupil.awaitAircraft(hands);
-    if (counted(pilot)) return &pilot;
+    const bool done = counted(pilot);
+    tellTry(attempt, done ? "counted" : "not counted", began);
+    if (done) return &pilot;
     if (attempt == tries) return nullptr;
     pupil.run("key Escape\ntap Restart within 1");
   }
@@ -365,9 +376,9 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// height of release he walks the bombs' mark onto it with the pull, judging the two by their
 /// places in the picture, a little off, and lets go as he sees the mark come onto it. When he
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
-/// first bomb splash. He flies home by where he sees the runway's marker. Over seeds 1-24 the
-/// lesson went through in 23, in 20 at the first try, letting go 440 to 860 m off; at the other
-/// his aircraft was lost before it landed.
+/// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
+/// the picture shows him the runway, which he has not seen since the lesson put him in the air.
+/// Over seeds 1-24 the lesson went through in DIVE_ALL, in DIVE_FIRST at the first try.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
@@ -452,9 +463,13 @@ TEST(Journey, TrainingAerialGunnery) {
 /// The fighter's range and motion he knows only by how its picture lay and moved over the last
 /// moments, as he sees it from the turret; what the turret's view does not show him, or the Hudson
 /// or a cloud hides, he does not see, and with none in view he swings the turret round to look. He
+/// takes in the screen, its marks too, a few times a second; he turns to meet any aircraft that
+/// comes, stays with the one he follows until another is plainly nearer, and fires only once he
+/// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes.
+/// enough of his hits that the four are down within seven and a half minutes: at 42 seeds of 48
+/// (seeds 1-48).
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -478,7 +493,8 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   TriggerFinger finger;
   Sighting sighting(static_cast<std::uint32_t>(soakSeed()));
   bool firing = false;
-  std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
+  std::int64_t judgedAt = 0, firingSince = 0, readAt = 0, lastStep = Clock::stepCount();
+  constexpr float kReadsTheScreen = 0.25f;  // s
   // His eye follows a crossing fighter's drift over the Hudson, and his hand keeps the guns moving
   // with it, rather than wait until it has drawn off the sight.
   constexpr float kEyeSmoothing = 0.3f;  // s
@@ -486,6 +502,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       Vec2(seat->yawSense, seat->pitchSense) * static_cast<float>(Clock::kFramesPerSecond);
   Vec2 bearing, drift;  // degrees over the Hudson, and degrees a second
   const Object* followed = nullptr;
+  const Object* told = nullptr;  // the last that he told for a foe
   double lookedAt = Clock::now();
   const auto followDrift = [&](const Object& enemy, Vec3 over) {
     const Vec2 seen(atan2Deg(over.x, over.z), atan2Deg(over.y, length(Vec2(over.x, over.z))));
@@ -499,8 +516,16 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     bearing = seen;
   };
   const auto shoot = [&] {
-    const Ref<Object> enemy = Newcomer::nearestEnemyAircraft();
+    // He takes in the screen, the HUD's marks too, a few times a second.
     const std::int64_t now = Clock::stepCount();
+    if (now >= readAt) {
+      Overlay::labels();
+      readAt = now + static_cast<std::int64_t>(kReadsTheScreen / Clock::kStep);
+    }
+    const auto [enemy, toldNow] = Newcomer::nearestBogey(followed);
+    // One that he has told for a foe he knows as such while he keeps his eye on it, marked or not.
+    if (toldNow) told = enemy.get();
+    const bool foe = toldNow || (enemy && enemy.get() == told);
     if (now >= judgedAt) {
       error = {misjudged(luck), misjudged(luck)};
       leadError = misjudgedLead(luck);
@@ -520,6 +545,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       // With none in his view, he swings the turret round to look for one.
       constexpr float kSearches = 0.5f;  // of the stick's travel
       sighting.forget();
+      told = nullptr;
       return hands.move({.aileron = kSearches, .throttle = 0.8f});
     }
     // Its range and its motion he knows by what he has seen of it from the turret; until he can
@@ -540,7 +566,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.move({.aileron = way.z < 0 ? sign(way.x) : right / 10 + drift.x / swing.x,
                 .elevator = -up / 10 - drift.y / swing.y,
                 .throttle = 0.8f});
-    const bool inReach = seen && length(toEnemy) * (1 + rangeError) < kReach;
+    const bool inReach = seen && foe && length(toEnemy) * (1 + rangeError) < kReach;
     const bool onTarget =
         finger.look(Clock::now(), {enemy.get(), Vec2(right, up), inReach ? 4.f : 0.f});
     if (firing == onTarget) return;
@@ -594,12 +620,14 @@ void shootDownTwo(Newcomer& pupil, float seconds = 1200) {
 /// shot down stands.
 void shootDownTwoWithin(Newcomer& pupil, int tries, float patience) {
   for (int attempt = 1;; ++attempt) {
+    const double began = Clock::now();
     try {
       shootDownTwo(pupil, patience);
+      tellTry(attempt, "two down", began);
       return;
     } catch (const DriveError& error) {
+      tellTry(attempt, error.what(), began);
       if (attempt == tries) throw;
-      std::cout << "try " << attempt << ": " << error.what() << "\n";
     }
     const int kills = GlobalGameSession::my_Air_kills;
     pupil.startAgainUnless([] { return GlobalGameSession::my_Air_kills >= 2; });
@@ -624,9 +652,10 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
 /// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in 10 of 24 (seeds 1-24), and within three tries in all 24, in seven
-/// minutes as a rule, the take-off and the climb to them included. With a seat that told him the
-/// g exactly, and the dials read exactly, it was 19 at the first try. Behind one
+/// both down at the first try in ICPT_FIRST of 24 (seeds 1-24), and within three tries in ICPT_ALL;
+/// a first try that gets through takes eight minutes of game time as a rule (six to twenty), the
+/// take-off and the climb to them included. With a seat that told him the g exactly, and the dials
+/// read exactly, it was 19 at the first try. Behind one
 /// he banks little beyond what its turn needs, two degrees more for each that the sight lies to the
 /// side, and the sight is within 4.5 degrees of it a third of the time; banking after it as after
 /// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
@@ -637,9 +666,10 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in 10 fights of 24 (seeds 1-24), and within three tries in 19;
-/// with a seat that told him the g exactly, the dials read exactly and the stick's gain known, it
-/// was 11 and 24;
+/// both down within ten minutes in his first fight at LESSON_FIRST seeds of 24 (seeds 1-24), and
+/// within three tries at LESSON_ALL, in five minutes of game time as a rule where a fight gets
+/// through; with a seat that told him the g exactly, the dials read exactly and the stick's gain
+/// known, it was 11 and 24;
 /// with a finger that answered the aim of the moment rather than what he saw a reaction time
 /// before, and a hand that knew the wing's exact angle, it was 98 and 126 of 128.
 /// He spends a quarter of the fight within 700 m of an enemy's tail, with the sight within three

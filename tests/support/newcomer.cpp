@@ -287,19 +287,23 @@ Ref<Object> Newcomer::easiestEnemy(const Object* followed, bool person) {
   return easiest;
 }
 
-Ref<Object> Newcomer::nearestEnemyAircraft() {
-  Ref<Object> nearest;
+Newcomer::Bogey Newcomer::nearestBogey(const Object* followed) {
+  constexpr float kStaysWith = 0.7f;  // of the range that the one he follows seems to him
+  Bogey nearest;
   float least = kInfinity;
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
     const int side = sideOf(*aircraft);
-    if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
+    if (side == kNoSide || aircraft.get() == &player() || !flies(aircraft)) continue;
     const auto unit = aircraft->get<SimDamagablePart>();
     if (unit && unit->unitType != UnitType::AIR) continue;
-    // A gunner turns to meet any that comes at him, before he can tell its side.
+    // A gunner turns to meet any that comes at him, before he can tell its side; once he can, he
+    // lets a friend go by.
     const std::optional<Glimpse> seen = glimpse(aircraft);
-    if (!seen || seen->range >= least) continue;
-    least = seen->range;
-    nearest = aircraft;
+    const float range = seen ? seen->range * (aircraft.get() == followed ? kStaysWith : 1) : 0;
+    if (!seen || range >= least) continue;
+    if (seen->known && side == Global::playerSide) continue;
+    least = range;
+    nearest = {aircraft, seen->known};
   }
   return nearest;
 }

@@ -57,9 +57,16 @@ class Newcomer : private TempFolder, public Driver {
   /// one he follows he knows by what he saw of it, for a while after he has lost it from sight.
   /// Precise eyes see every one. Empty if none flies.
   static Ref<Object> easiestEnemy(const Object* followed = nullptr, bool person = false);
-  /// The nearest enemy aircraft that flies, of those the screen shows a person as `easiestEnemy`
-  /// says: the one a gunner, who cannot choose, must meet, whether or not he can yet tell its side.
-  static Ref<Object> nearestEnemyAircraft();
+  /// An aircraft that a gunner turns his guns to, and whether he has told it for a foe.
+  struct Bogey {
+    Ref<Object> aircraft;
+    bool foe = false;
+  };
+  /// The nearest other aircraft that flies, of those the screen shows a person as `easiestEnemy`
+  /// says, unless he has told it for a friend: the one a gunner, who cannot choose, must meet. One
+  /// that he cannot yet tell he turns to all the same, and fires at only once he knows it a foe.
+  /// He stays with the one he follows until another is plainly nearer.
+  static Bogey nearestBogey(const Object* followed = nullptr);
   /// As it is stored.
   static int xp();
 

@@ -1,10 +1,14 @@
 #include "support/sighting.h"
 
 #include "engine/loop/seen_line.h"
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_of_sight.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
+#include "game/core/sea_level.h"
 
 namespace skyrend {
 namespace {
@@ -42,6 +46,31 @@ bool Sighting::showsAt(Vec3 point) {
   return inView && LineOfSight::clear(camera->object().position(), point);
 }
 
+std::array<Vec3, 2> Sighting::shipsEnds(const Object& ship, Vec3 landingWay) {
+  float aft = 0, fore = 0;  // m along its keel
+  for (const Ref<MeshRenderer> part : ship.allBelow<MeshRenderer>()) {
+    if (!part->mesh) continue;
+    const Bounds& box = part->mesh->bounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at((corner & 1 ? box.high : box.low).x, (corner & 2 ? box.high : box.low).y,
+                    (corner & 4 ? box.high : box.low).z);
+      const float along = ship.pointToLocal(part->object().pointToWorld(at)).z;
+      aft = std::min(aft, along);
+      fore = std::max(fore, along);
+    }
+  }
+  std::array ends{ship.pointToWorld(kForward * aft), ship.pointToWorld(kForward * fore)};
+  if (glm::dot(ends[1] - ends[0], landingWay) < 0) std::swap(ends[0], ends[1]);
+  return ends;
+}
+
+bool Sighting::showsShip(const Object& ship) {
+  // Its marker the HUD draws over his own aircraft, which from behind hides the ship ahead.
+  if (HUDHightLightScript::marked(ship)) return true;
+  const auto [stern, bow] = shipsEnds(ship);
+  return showsAt(stern) || showsAt(bow) || showsAt((stern + bow) / 2.f);
+}
+
 void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity) {
   const auto since = static_cast<float>(now - lookedAt_);
   if (std::exchange(aircraft_, &aircraft) != &aircraft) {
@@ -58,7 +87,8 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   // Its mark the HUD draws where the picture does not show it, through a cloud, or at the edge
   // of the view for one beyond it; the mark tells him where it is, but not which way it points.
   const bool marked = HUDHightLightScript::marked(aircraft);
-  const bool pictured = judging_.ship || showsAt(aircraft.position());
+  const Ref<Body> ship = judging_.ship ? aircraft.getAbove<Body>() : nullptr;
+  const bool pictured = showsAt(aircraft.position()) || (ship && showsShip(ship->object()));
   inSight_ = pictured || marked;
   if (!inSight_) return;
   // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell
@@ -169,27 +199,42 @@ Ref<SeenLine> RunwaySighting::nearest(Vec3 point, float reach) {
 }
 
 void RunwaySighting::look(double now, const SeenLine& runway, Vec3 landingWay, Vec3 eye) {
+  lookAt(now, &runway, ends(runway, landingWay), eye, false);
+}
+
+void RunwaySighting::lookAtDeck(double now, const Object& ship, Vec3 landingWay, Vec3 eye) {
+  lookAt(now, &ship, Sighting::shipsEnds(ship, landingWay), eye, true);
+}
+
+void RunwaySighting::lookAt(double now, const void* what, std::array<Vec3, 2> points, Vec3 eye,
+                            bool whole) {
   // He sees closely where each end lies in the picture, and so how steeply he looks down at it;
   // how far off the whole runway lies he judges by its size.
   constexpr float kBearingOff = 0.3f;    // degrees, typically
   constexpr float kElevationOff = 0.2f;  // degrees, typically: against the horizon
   constexpr float kRangeOff = 0.03f;     // of the range, typically
-  if (std::exchange(runway_, &runway) != &runway) seen_ = false;
-  ends_ = ends(runway, landingWay);
+  if (std::exchange(runway_, what) != what) seen_ = false;
   const float range = range_.at(now, kRangeOff, luck_);
+  bool shown[] = {Sighting::showsAt(points[0]), Sighting::showsAt(points[1])};
+  // A ship he sees whole or not at all: the two ends of one that steams on, seen at different
+  // times, would show him a line that it never ran along.
+  if (whole) shown[0] = shown[1] = Sighting::showsShip(*static_cast<const Object*>(what));
+  const bool fresh = !seen_ && (shown[0] || shown[1] || what == remembered_);
   for (std::size_t i = 0; i < 2; ++i) {
-    // Until the picture first shows him the runway he goes by where the circuit showed it him.
-    if (seen_ && !Sighting::showsAt(ends_[i])) continue;
-    const Vec3 way = ends_[i] - eye;
+    // Until the picture first shows him the runway he knows it only if he took off from it, and
+    // goes by where he remembers it; after an air start, not at all.
+    if (!fresh && !shown[i]) continue;
+    const Vec3 way = points[i] - eye;
     const float bearing = atan2Deg(way.x, way.z) + bearing_[i].at(now, kBearingOff, luck_);
     const float elevation =
         atan2Deg(way.y, glm::length(horizontal(way))) + elevation_[i].at(now, kElevationOff, luck_);
     const float judged = glm::length(way) * (1 + range);
     const float level = judged * cosDeg(elevation);
-    misseen_[i] =
+    const Vec3 misseen =
         Vec3(level * sinDeg(bearing), judged * sinDeg(elevation), level * cosDeg(bearing)) - way;
+    ends_[i] = points[i] + misseen - seaLevelOrigin();
   }
-  seen_ = seen_ || Sighting::showsAt(ends_[0]) || Sighting::showsAt(ends_[1]);
+  seen_ = seen_ || shown[0] || shown[1];
 }
 
 void RunwaySighting::forget() {
@@ -198,12 +243,11 @@ void RunwaySighting::forget() {
 }
 
 Vec3 RunwaySighting::along(float share) const {
-  const Vec3 first = ends_[0] + misseen_[0], last = ends_[1] + misseen_[1];
-  return first + (last - first) * share;
+  return seaLevelOrigin() + ends_[0] + (ends_[1] - ends_[0]) * share;
 }
 
 float RunwaySighting::heading() const {
-  const Vec3 way = (ends_[1] + misseen_[1]) - (ends_[0] + misseen_[0]);
+  const Vec3 way = ends_[1] - ends_[0];
   return atan2Deg(way.x, way.z);
 }
 

@@ -28,9 +28,9 @@ struct Judging {
   /// Of the range, typically, as its size in the picture tells it: a little better than at a glance
   /// as he watches it; his tracers show him more.
   float sizeError = 0.2f;
-  /// Whether it is a ship, whose marker, wake and bulk show him where it lies about his own
-  /// aircraft, which in the view from behind covers the spot on its deck that he makes for; and
-  /// whose steady course lets a long look average out how he misjudges its range.
+  /// Whether it is a spot on a ship, which he sees wherever the picture shows him any of the ship's
+  /// bulk, though his own aircraft may hide the spot itself; and whose steady course lets a long
+  /// look average out how he misjudges its range.
   bool ship = false;
 };
 
@@ -53,6 +53,11 @@ class Sighting {
 
   /// Whether the picture shows the point to him: in the view, and not behind the land or a cloud.
   static bool showsAt(Vec3 point);
+  /// m, in the world: where the ship's bulk ends along its keel, first the end that he comes in
+  /// over as he lands on its deck along `landingWay`: its stern.
+  static std::array<Vec3, 2> shipsEnds(const Object& ship, Vec3 landingWay = kForward);
+  /// Whether the picture shows him any of the ship: its bow, its middle or its stern.
+  static bool showsShip(const Object& ship);
 
   /// Takes a look, at `now` s of game time, from where his eye is and as he flies at `velocity`
   /// m/s. Another aircraft than the last one is seen afresh.
@@ -131,10 +136,19 @@ class RunwaySighting {
   /// The runway's centre line, landed on along `landingWay` (of the two ways it runs): he looks
   /// at it from his eye. Another runway than the last one is seen afresh.
   void look(double now, const SeenLine& runway, Vec3 landingWay, Vec3 eye);
-  /// Of what he saw, nothing counts any longer.
+  /// The deck of a ship, which he lines up on by its stern and bow as the picture shows them, and
+  /// lands on over the stern. Where they are hidden, he goes by where he saw them last, though the
+  /// ship steams on.
+  void lookAtDeck(double now, const Object& ship, Vec3 landingWay, Vec3 eye);
+  /// He took off from this runway, and so knows roughly where it lies before he sees it again.
+  void remember(const SeenLine& runway) { remembered_ = &runway; }
+  /// Of what he saw, nothing counts any longer; where he took off he still knows.
   void forget();
   /// Whether the picture has shown him any of it since he began to look.
   bool seen() const { return seen_; }
+  /// Whether he has any idea where it lies: he has seen it, or took off from it. Until then, as
+  /// after an air start, he must find it by a marker.
+  bool known() const { return seen_ || (runway_ && runway_ == remembered_); }
   /// m: where he takes the point that lies that share of the way along the runway, from the end
   /// he comes in over, to be.
   Vec3 along(float share) const;
@@ -150,10 +164,15 @@ class RunwaySighting {
   /// m, in the world: the end he comes in over first, and the other.
   static std::array<Vec3, 2> ends(const SeenLine& runway, Vec3 landingWay);
 
+  /// Looks at what runs between the two ends, landed on from the first; a ship as a `whole`.
+  void lookAt(double now, const void* what, std::array<Vec3, 2> points, Vec3 eye, bool whole);
+
   std::mt19937 luck_;
-  const SeenLine* runway_ = nullptr;
-  std::array<Vec3, 2> ends_;     ///< m, as they are
-  std::array<Vec3, 2> misseen_;  ///< m from each end to where he took it to lie at his last look
+  const void* runway_ = nullptr;      ///< the runway's line, or the ship
+  const void* remembered_ = nullptr;  ///< the runway that he took off from
+  /// m from the sea's origin, which the world's shifts carry along: where each end was at his last
+  /// look at it.
+  std::array<Vec3, 2> ends_;
   bool seen_ = false;
   Wander range_;
   std::array<Wander, 2> bearing_, elevation_;

@@ -193,5 +193,28 @@ TEST(Sighting, JudgesWhereARunwayLiesFromItsEndsInThePicture) {
   EXPECT_EQ(runway.along(0.2f), seen);
 }
 
+/// Before the picture first shows him a runway, he knows where it lies only if he took off from
+/// it; after an air start he must find it first.
+TEST(Sighting, KnowsARunwayBeforeHeSeesItOnlyIfHeTookOffFromIt) {
+  Driver driver({.firstScene = "empty"});
+  Object& field = Scene::create("Field");
+  auto& line = field.add<SeenLine>();
+  line.what = "runway";
+  line.to = {0, 0, 1500};
+  const Vec3 eye(0, 300, -3000);
+  view(eye, eye - kForward * 100.f);  // looking away from it
+  for (const bool tookOff : {false, true}) {
+    SCOPED_TRACE(tookOff ? "took off from it" : "an air start");
+    RunwaySighting runway(3);
+    if (tookOff) runway.remember(line);
+    runway.look(0, line, kForward, eye);
+    EXPECT_FALSE(runway.seen());
+    EXPECT_EQ(runway.known(), tookOff);
+    if (tookOff) {
+      EXPECT_LT(distance(runway.along(0), Vec3()), 200);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace skyrend

@@ -83,6 +83,10 @@ void TestPilot::takeOff(const Course& course) {
   hold(course);
   task_ = Task::TakeOff;
   runwayHeading_ = object().euler().y;
+  // The runway he takes off from he knows again when he comes back to it.
+  constexpr float kOnTheRunway = 100;  // m
+  if (const Ref<SeenLine> runway = RunwaySighting::nearest(object().position(), kOnTheRunway))
+    runway_.remember(*runway);
 }
 
 void TestPilot::flyTo(Ref<Object> target, float speed) {
@@ -623,14 +627,27 @@ void TestPilot::approach() {
   if (clumsy_ && deck) {
     deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
   }
+  // Until the picture shows him the ship, he turns onto the way he took off from its deck, where
+  // the circuit lined him up, and flies on level.
+  if (clumsy_ && deck && !deck_.seen()) {
+    turnTo(runway, 20, track());
+    keepSpeed(kApproachSpeed * now.stallSpeed);
+    climbAt(0);
+    return;
+  }
   Vec3 spot = clumsy_ && deck ? deck_.position() : target_->position();
   // On land he makes for a spot on the runway that he sees, as far along it as he means to touch
   // down, and lines up on the runway as its picture runs.
-  const bool byRunway = clumsy_ && !deck && landingOn_;
-  if (byRunway) {
+  // Until he has found the runway, as after an air start, he makes for the spot's marker.
+  if (clumsy_ && !deck && landingOn_) {
     runway_.look(Clock::precise(), *landingOn_, target_->forward(), object().position());
+  }
+  const bool byRunway = clumsy_ && !deck && landingOn_ && runway_.known();
+  if (byRunway) {
     spot = runway_.along(touchDownAt_);
     runway = runway_.heading();
+  } else if (clumsy_ && !deck) {
+    spot = object().position() + seenWay(*target_);
   }
   const Vec3 place = byRunway
                          ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
