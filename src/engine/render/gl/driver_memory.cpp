@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <link.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -78,9 +79,26 @@ void dropCodeGeneratorPages() {
 int buildsMade = 0;
 int buildsBeforePicture = 0;
 
+/// A build's and an upload's scratch memory is short-lived and sparse: on large pages each touch of
+/// it holds two megabytes. Small pages serve them until the picture ends; what the battle keeps
+/// was placed before.
+bool largePagesPaused = false;
+
+void pauseLargePages() {
+  if (largePagesPaused) return;
+  largePagesPaused = prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) == 0;
+}
+
+void resumeLargePages() {
+  if (!largePagesPaused) return;
+  prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+  largePagesPaused = false;
+}
+
 }  // namespace
 
 void beforeBuilding() {
+  pauseLargePages();
   // The first of a picture's builds has only the last release behind it.
   if (buildsMade++ > buildsBeforePicture) {
     // In software, the compiler's own tables kept from one program to the next raise a picture's
@@ -105,6 +123,7 @@ void afterPicture() {
 
   const bool built = buildsMade != buildsBeforePicture;
   buildsBeforePicture = buildsMade;
+  resumeLargePages();
   pending = pending || built;
   if (!pending || (built && Clock::now() - lastRelease < kMostOften)) {
     // The driver also compiles when a program meets a new state, unseen by the display.
