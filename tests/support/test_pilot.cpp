@@ -127,6 +127,7 @@ void TestPilot::land(Ref<Object> spot) {
   target_ = spot;
   touchedDown_ = false;
   deck_.forget();
+  deckHeights_.clear();
   runway_.forget();
   // The runway that the spot lies on, and how far along it.
   constexpr float kOnTheRunway = 100;  // m
@@ -652,6 +653,7 @@ void TestPilot::approach() {
   const Vec3 place = byRunway
                          ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
                          : target_->directionToLocal(object().position() - spot);
+  if (clumsy_ && deck) seeDeckRise(place.y);
   touchedDown_ = touchedDown_ || onGround();
   if (touchedDown_) {
     stick_.throttle = stick_.elevator = 0;
@@ -683,17 +685,35 @@ void TestPilot::approach() {
   // The runway in front of him shows him which way he goes over the ground.
   turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25), track());
   keepSpeed(kApproachSpeed * now.stallSpeed);
+  const float slope = tanDeg(kGlideSlope);
+  // Over a deck he rounds out only once he is nearly over the ship's stern: short of it there is
+  // only the sea, and low there he flies on under power until he meets the slope again. Rounding
+  // out wherever he came down to the flare's height, he glided into the water 400 m short.
+  const bool shortOfTheShip = clumsy_ && deck && -place.z > 2 * kFlareHeight / slope;
+  const bool flaring = place.y < kFlareHeight && !shortOfTheShip;
   // He closes the throttle as he flares, or he floats far down the runway.
-  if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
+  if (clumsy_ && flaring) stick_.throttle = 0;
   // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
   Vec3 deckVelocity = deck ? deck->velocity : Vec3();
   if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
   const float closing = length(horizontal(state_->vFuseGndSpeed - deckVelocity));
-  const float slope = tanDeg(kGlideSlope);
   const float tooHigh = place.y + place.z * slope;
   const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
-  climbAt(place.y > kFlareHeight ? -glide : -std::max(place.y / 4, 1.f));
+  climbAt(flaring ? -std::max(place.y / 4, 1.f) : -glide);
+}
+
+void TestPilot::seeDeckRise(float height) {
+  // Over the deck he sees how fast he sinks by how fast it comes up at him in the windscreen; the
+  // climb needle lags two seconds behind, and going by it he flew the glide, and the flare above
+  // all, ever after a sink that he had already checked, and floated past the wires or fell short.
+  constexpr float kJudgedOver = 1;  // s
+  const std::int64_t now = Clock::stepCount();
+  deckHeights_.emplace_back(now, height);
+  const auto over = static_cast<std::int64_t>(kJudgedOver / kDt);
+  while (deckHeights_.size() > 1 && deckHeights_[1].first <= now - over) deckHeights_.pop_front();
+  const float seconds = static_cast<float>(now - deckHeights_.front().first) * kDt;
+  if (seconds >= kJudgedOver / 2) climb_ = (height - deckHeights_.front().second) / seconds;
 }
 
 void TestPilot::taxi() {

@@ -110,6 +110,8 @@ class TestPilot final : public Component {
   void readTheDials();
   /// m/s² that the airspeed grows by, as he judges it.
   void judgeAcceleration(std::int64_t now);
+  /// Judges his climb over a deck from his height above it as he sees it, `height` m, this step.
+  void seeDeckRise(float height);
   /// Keeps in mind how the aircraft lay over the last reaction time, and misjudges anew, at each
   /// look, how fast it turns.
   void watchTheNose(std::int64_t now);
@@ -180,6 +182,8 @@ class TestPilot final : public Component {
   float lastSpeed_ = 0, acceleration_ = 0;
   /// The airspeed as he read it, at which step, over the last second or two: oldest first.
   std::deque<std::pair<std::int64_t, float>> speeds_;
+  /// Steps, and m that he sees himself above the deck he lands on, over the last second or so.
+  std::deque<std::pair<std::int64_t, float>> deckHeights_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   float seatBias_ = 0;                ///< g that he has learnt his seat to tell him too much
