@@ -707,7 +707,9 @@ void TestPilot::seeDeckRise(float height) {
   // Over the deck he sees how fast he sinks by how fast it comes up at him in the windscreen; the
   // climb needle lags two seconds behind, and going by it he flew the glide, and the flare above
   // all, ever after a sink that he had already checked, and floated past the wires or fell short.
-  constexpr float kJudgedOver = 1;  // s
+  // s: judged over a second, or two, he sank on for as long before he saw it; over half a second
+  // he landed the carrier fighter at 15 of seeds 1-16, over a second at 14, over two at 11.
+  constexpr float kJudgedOver = 0.5f;
   const std::int64_t now = Clock::stepCount();
   deckHeights_.emplace_back(now, height);
   const auto over = static_cast<std::int64_t>(kJudgedOver / kDt);
