@@ -182,7 +182,7 @@ class TestPilot final : public Component {
   float lastSpeed_ = 0, acceleration_ = 0;
   /// The airspeed as he read it, at which step, over the last second or two: oldest first.
   std::deque<std::pair<std::int64_t, float>> speeds_;
-  /// Steps, and m that he sees himself above the deck he lands on, over the last second or so.
+  /// Steps, and m that he sees himself above the deck he lands on, over the last half second.
   std::deque<std::pair<std::int64_t, float>> deckHeights_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
