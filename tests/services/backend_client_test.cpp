@@ -161,10 +161,25 @@ TEST(BackendClient, TheGameCarriesOnThroughACrashOfTheServer) {
   loginWithDevice(*client, login);
   ASSERT_TRUE(waitFor([&] { return login.ended(); }));
   ASSERT_TRUE(login.login);
-  bool written = false;
+  // Calls go out side by side, so a read sent after the write may still be answered before it:
+  // the write has landed once a read shows it.
   client->updateUserData({{"player_goldMedal_amount", "1500"}}, nullptr);
-  client->getUserData([&](const auto&) { written = true; }, nullptr);
-  ASSERT_TRUE(waitFor([&] { return written; }));
+  std::optional<std::string> seenGold;
+  bool asking = false;
+  ASSERT_TRUE(waitFor([&] {
+    if (!asking) {
+      asking = true;
+      client->getUserData(
+          [&](const auto& got) {
+            asking = false;
+            if (const auto found = got.find("player_goldMedal_amount"); found != got.end()) {
+              seenGold = found->second;
+            }
+          },
+          nullptr);
+    }
+    return seenGold == "1500";
+  }));
 
   int ended = 0;
   client->purchaseItem(
@@ -175,8 +190,9 @@ TEST(BackendClient, TheGameCarriesOnThroughACrashOfTheServer) {
   std::optional<BackendClient::UserData> data;
   client->getUserData([&](const auto& got) { data = got; }, nullptr);
   ASSERT_TRUE(waitFor([&] { return data.has_value(); }));
-  const std::string gold = data->at("player_goldMedal_amount");
-  EXPECT_TRUE(gold == "1500" || gold == "500") << gold;
+  const auto gold = data->find("player_goldMedal_amount");
+  ASSERT_NE(gold, data->end());
+  EXPECT_TRUE(gold->second == "1500" || gold->second == "500") << gold->second;
   EXPECT_TRUE(client->signedIn());
 }
 
