@@ -138,8 +138,8 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// its shape only within some 700 m; looks behind by the view keys, judges its range, speed and
 /// turn by what the screen shows, his course by the heading readout and his wing's angle by the
 /// horizon and the g he feels; his finger answers where he saw the sight a reaction time before.
-/// So he brings it down within five minutes in FIRST fights of 48 (seeds 1-48), and in one of his
-/// first five fights at WITHIN seeds of 48; with a seat that told him the g exactly, the dials read
+/// So he brings it down within five minutes in 25 first fights of 48 (seeds 1-48), and in one of
+/// his first five fights at 45 seeds of 48; with a seat that told him the g exactly, the dials read
 /// exactly, the stick's gain known and friend told from foe at any range, it was 34 and 48. Most of
 /// the damage is
 /// done from behind it, within 400 m; what decides it is his hand behind a weaving enemy, which

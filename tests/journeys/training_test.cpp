@@ -652,8 +652,8 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
 /// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in ICPT_FIRST of 24 (seeds 1-24), and within three tries in ICPT_ALL;
-/// a first try that gets through takes eight minutes of game time as a rule (six to twenty), the
+/// both down at the first try in 10 of 24 (seeds 1-24), and within three tries in all 24;
+/// a first try that gets through takes some eleven minutes of game time (eight to twenty), the
 /// take-off and the climb to them included. With a seat that told him the g exactly, and the dials
 /// read exactly, it was 19 at the first try. Behind one
 /// he banks little beyond what its turn needs, two degrees more for each that the sight lies to the
@@ -666,8 +666,8 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in his first fight at LESSON_FIRST seeds of 24 (seeds 1-24), and
-/// within three tries at LESSON_ALL, in five minutes of game time as a rule where a fight gets
+/// both down within ten minutes in his first fight at 11 seeds of 24 (seeds 1-24), and
+/// within three tries at 19, in five minutes of game time as a rule where a fight gets
 /// through; with a seat that told him the g exactly, the dials read exactly and the stick's gain
 /// known, it was 11 and 24;
 /// with a finger that answered the aim of the moment rather than what he saw a reaction time
