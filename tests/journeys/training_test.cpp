@@ -378,7 +378,8 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air.
-/// Over seeds 1-24 the lesson went through in DIVE_ALL, in DIVE_FIRST at the first try.
+/// Over seeds 1-24 the lesson went through in 23, his first dive counting in 21; at seed 24 his
+/// aircraft was lost on the way home.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
