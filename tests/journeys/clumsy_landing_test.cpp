@@ -298,9 +298,11 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
 /// of time, and the bank misjudged by a few degrees. One landing in three tries passes. Over seeds
-/// 1-8 he landed every kind within three tries but the carrier fighter at seed 6 (short of the
-/// deck each time), 40 of the 48 at the first; the carrier fighter 4 of 8 at the first, by the
-/// ship only where the picture shows it.
+/// 1-8, with his seat and dials as roughly as he reads them, he landed every kind within three
+/// tries, 41 of the 48 at the first; the carrier fighter, by the ship only where the picture shows
+/// it and by how fast its deck comes up at him, 3 of 8 at the first (seed 6 at the third), and 15
+/// of seeds 1-16 within three (not seed 16: short on the stern, then twice past the wires and off
+/// the bow).
 TEST_P(JourneyClumsyLanding, ByKeys) {
   const Kind& kind = GetParam();
   Battle battle({.vehicle = kind.vehicle,

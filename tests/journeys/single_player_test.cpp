@@ -138,9 +138,10 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// its shape only within some 700 m; looks behind by the view keys, judges its range, speed and
 /// turn by what the screen shows, his course by the heading readout and his wing's angle by the
 /// horizon and the g he feels; his finger answers where he saw the sight a reaction time before.
-/// So he brings it down within five minutes in his first fight at 34 seeds of 48 (seeds 1-48), and
-/// in one of his first five fights at 47 (not at seed 19, where he had taken it in his fourth
-/// while he told friend from foe at any range). Most of the damage is
+/// So he brings it down within five minutes in 25 first fights of 48 (seeds 1-48), and in one of
+/// his first five fights at 45 seeds of 48; with a seat that told him the g exactly, the dials read
+/// exactly, the stick's gain known and friend told from foe at any range, it was 34 and 48. Most of
+/// the damage is
 /// done from behind it, within 400 m; what decides it is his hand behind a weaving enemy, which
 /// follows each jink a reaction time late. Lateness tells: with his hand on what he wanted 0.45 s
 /// before, not 0.3 s, he brought it down in a quarter of his fights in place of three fifths.

@@ -132,7 +132,8 @@ TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
 }
 
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
-/// beside the runway, he starts the lesson again, up to three tries.
+/// beside the runway, he starts the lesson again, up to three tries. Over seeds 1-24 he finished
+/// the lesson in 22.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;
@@ -377,8 +378,8 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air.
-/// Over seeds 1-24 the
-/// lesson went through in all 24, in 16 at the first try, letting go 400 to 870 m off.
+/// Over seeds 1-24 the lesson went through in 23, his first dive counting in 21; at seed 24 his
+/// aircraft was lost on the way home.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
@@ -390,10 +391,21 @@ void diveBomb(Hands::Kind hands) {
   });
   ASSERT_TRUE(pilot) << "no hit in " << tries << " tries";
   const SimAircraft& state = pilot->state();
+  // The readout counts the bombs he let go; his guns, which he never fired, are full.
+  ASSERT_TRUE(Driver::shows("Bombs x 0"));
+  EXPECT_TRUE(pupil.readyToFight()) << "he took the empty bomb rack for empty guns";
 
-  pupil.waitUntil([] { return marked().name() == "Touchdown"; }, 15, "no way home was shown");
-  const Object& runway = marked();
-  pupil.waitUntil([&] { return headForTheRunway(*pilot, runway); }, 200,
+  // Lost on the way home, the aircraft and its pilot are gone with it.
+  const Ref<Object> aircraft = Newcomer::player();
+  const auto home = [&](const std::function<bool()>& going) {
+    return [&, going] {
+      if (!Newcomer::flies(aircraft)) throw DriveError("it was lost on the way home");
+      return going();
+    };
+  };
+  pupil.waitUntil(home([] { return marked().name() == "Touchdown"; }), 15, "no way home was shown");
+  const Ref<Object> runway = marked();
+  pupil.waitUntil(home([&] { return runway && headForTheRunway(*pilot, *runway); }), 200,
                   "it did not find the way home");
   EXPECT_LT(state.altitude, 500);
   land(pupil, *pilot);
@@ -641,9 +653,10 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
 /// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in 19 of 24 (seeds 1-24), and within two tries in all 24; a first
-/// try that gets through takes eight minutes of game time as a rule (six to twenty), the take-off
-/// and the climb to them included. Behind one
+/// both down at the first try in 10 of 24 (seeds 1-24), and within three tries in all 24;
+/// a first try that gets through takes some eleven minutes of game time (eight to twenty), the
+/// take-off and the climb to them included. With a seat that told him the g exactly, and the dials
+/// read exactly, it was 19 at the first try. Behind one
 /// he banks little beyond what its turn needs, two degrees more for each that the sight lies to the
 /// side, and the sight is within 4.5 degrees of it a third of the time; banking after it as after
 /// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
@@ -654,8 +667,10 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in his first fight at 11 seeds of 24 (seeds 1-24), and within three
-/// tries at all 24, in five minutes of game time as a rule where a fight gets through;
+/// both down within ten minutes in his first fight at 11 seeds of 24 (seeds 1-24), and
+/// within three tries at 19, in five minutes of game time as a rule where a fight gets
+/// through; with a seat that told him the g exactly, the dials read exactly and the stick's gain
+/// known, it was 11 and 24;
 /// with a finger that answered the aim of the moment rather than what he saw a reaction time
 /// before, and a hand that knew the wing's exact angle, it was 98 and 126 of 128.
 /// He spends a quarter of the fight within 700 m of an enemy's tail, with the sight within three

@@ -99,7 +99,21 @@ bool Newcomer::readsRounds() {
   if (shows("Weapon Reloaded!")) reloadToldAt_ = -kInfinity;
   if (now - reloadToldAt_ < kReloadTakes) return true;
   // The readout by the fire buttons counts the rounds of the weapon he last fired: "Guns x 250".
-  return !shows(" x 0");
+  // Which of its lines is his guns' he learns as it counts down while he fires them; a line that
+  // counts his bombs or rockets tells him nothing of his rounds.
+  constexpr std::string_view kTimes = " x ";
+  if (firing_ && now - pressedAt_ > Hands::kReaction) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (const std::string& text : texts()) {
+      const std::size_t at = text.rfind(kTimes);
+      if (at == std::string::npos) continue;
+      const std::string_view count = std::string_view(text).substr(at + kTimes.size());
+      if (!count.empty() && std::ranges::all_of(count, digit)) {
+        gunsLine_ = text.substr(0, at + kTimes.size());
+      }
+    }
+  }
+  return gunsLine_.empty() || !shows(gunsLine_ + "0");
 }
 
 TestPilot& Newcomer::fitAircraft() {

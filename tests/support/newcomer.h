@@ -111,6 +111,7 @@ class Newcomer : private TempFolder, public Driver {
   double viewSince_ = -kInfinity;     ///< s of game time: when his view last began to change
   int aircraft_ = 0;                  ///< how many he has flown
   double reloadToldAt_ = -kInfinity;  ///< s of game time: when he last read that a reload began
+  std::string gunsLine_;              ///< how the weapon readout begins when it counts his guns
 };
 
 }  // namespace skyrend

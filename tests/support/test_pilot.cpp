@@ -32,6 +32,14 @@ constexpr Judging kReadsTheDeck{
 /// Degrees off the nose within which a person settles into the turn of the enemy he follows.
 constexpr float kSettleCone = 30;
 
+// kg/m³ of the air's density that the airspeed dial's pitot does not feel: it reads true at sea
+// level, and lower the higher he flies.
+constexpr float kDialLoses = 0.225f;
+
+// Of how much stick he takes to give how much nose, as a part of what it gives: typically, and at
+// the least and the most.
+constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
+
 constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
 constexpr float kZeroLiftAlpha = -1.6f;           // degrees
 
@@ -49,6 +57,10 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.eye_.seed(seed + 2);
   pilot.dials_.seed(seed + 3);
   pilot.sway_.seed(seed + 5);
+  pilot.senses_.seed(seed + 7);
+  // How much stick gives how much nose he has from the lesson only roughly.
+  pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
+                           kFeelsLeast, kFeelsMost);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.runway_ = RunwaySighting(seed + 7);
@@ -115,6 +127,7 @@ void TestPilot::land(Ref<Object> spot) {
   target_ = spot;
   touchedDown_ = false;
   deck_.forget();
+  deckHeights_.clear();
   runway_.forget();
   // The runway that the spot lies on, and how far along it.
   constexpr float kOnTheRunway = 100;  // m
@@ -200,7 +213,49 @@ Vec3 TestPilot::seenWay(const Object& target) {
 }
 
 float TestPilot::equivalentSpeed() const {
+  if (clumsy_) return equivalent_;
   return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
+}
+
+float TestPilot::seenAirspeed() const { return clumsy_ ? airspeed_ : state_->fwdAirspeed; }
+
+float TestPilot::seenClimb() const { return clumsy_ ? climb_ : state_->verticalSpeed; }
+
+float TestPilot::seenBank() const { return state_->bankAngle + misreadBank_; }
+
+float TestPilot::seenPitch() const { return state_->pitchAngle + misreadPitch_; }
+
+void TestPilot::readTheDials() {
+  constexpr float kMisread = 1.5f;       // m/s, typically: a few mph
+  constexpr float kMisreadClimb = 0.7f;  // m/s, typically
+  constexpr float kClimbLags = 2;        // s: the climb dial's needle follows the climb so late
+  if (!clumsy_) return;
+  const double now = Clock::precise();
+  // The dial reads low at height; the lesson's table, by the altimeter, tells him how much.
+  const float dial =
+      std::max(state_->fwdIndicatedAirspeed + dialSpeed_.at(now, kMisread, senses_), 0.f);
+  const float density = Air::at(readAltitude()).density;
+  airspeed_ = dial / std::max(density - kDialLoses, 0.1f);
+  equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
+  needleSwing_ = (state_->verticalSpeed - climbNeedle_) / kClimbLags;
+  climbNeedle_ += needleSwing_ * kDt;
+  climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
+}
+
+void TestPilot::judgeAcceleration(std::int64_t now) {
+  // A person sees the airspeed needle creep over a second or two, and how fast it goes he judges
+  // from where it was then.
+  constexpr float kJudgedOver = 1.5f;  // s
+  if (!clumsy_) {
+    const float speed = length(state_->vFuseAirSpeed);
+    acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
+    return;
+  }
+  speeds_.emplace_back(now, airspeed_);
+  const auto over = static_cast<std::int64_t>(kJudgedOver / kDt);
+  while (speeds_.size() > 1 && speeds_[1].first <= now - over) speeds_.pop_front();
+  const float seconds = static_cast<float>(now - speeds_.front().first) * kDt;
+  acceleration_ = seconds > 0 ? (airspeed_ - speeds_.front().second) / seconds : 0;
 }
 
 void TestPilot::onStep() {
@@ -221,13 +276,15 @@ void TestPilot::onStep() {
     misjudged_ = std::normal_distribution<float>(0, kMisjudged)(luck_);
     misread_ = std::normal_distribution<float>(0, kMisread)(luck_);
     misreadPitchTo_ = std::normal_distribution<float>(0, kMisread)(eye_);
+    misreadBankTo_ = std::normal_distribution<float>(0, kMisread)(senses_);
     judgedAt_ = now + static_cast<std::int64_t>(kJudgedFor / kDt);
   }
   if (clumsy_) watchTheNose(now);
-  const float speed = length(state_->vFuseAirSpeed);
-  acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
+  readTheDials();
+  judgeAcceleration(now);
   feelLoad();
   misreadPitch_ += (misreadPitchTo_ - misreadPitch_) * (kDt / kEyeSettles);
+  misreadBank_ += (misreadBankTo_ - misreadBank_) * (kDt / kEyeSettles);
   if (watched_) {
     sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
   } else if (sighting_.aircraft()) {
@@ -268,14 +325,14 @@ void TestPilot::flyCourse() {
   }
 
   if (course_.height) {
-    const float steepest = 0.2f * now.fwdAirspeed;
+    const float steepest = 0.2f * seenAirspeed();
     const float wanted = (*course_.height - readAltitude()) / 5;
     climbAt(clamp(wanted, -steepest, steepest * clamp(spare + 0.2f, 0.05f, 1)));
     if (course_.speed) keepSpeed(*course_.speed);
   } else if (course_.speed) {
     // Whatever acceleration is not wanted goes into climbing.
-    const float wanted = clamp((*course_.speed - now.fwdAirspeed) / 5, -4, 2);
-    climbAt(now.verticalSpeed + (acceleration_ - wanted) * now.fwdAirspeed / kGravity);
+    const float wanted = clamp((*course_.speed - seenAirspeed()) / 5, -4, 2);
+    climbAt(seenClimb() + (acceleration_ - wanted) * seenAirspeed() / kGravity);
   } else {
     climbAt(0);
   }
@@ -350,13 +407,13 @@ void TestPilot::aim() {
   // How one that he does not watch turns, a person cannot tell.
   const float exactTurn = clumsy_ || !quarry ? 0 : quarry->angularVelocity.y;
   const float turn = !behind ? 0 : watching ? judgedTurnRate() : exactTurn;
-  const float steady = atan2Deg(turn * state_->fwdAirspeed, kGravity);
+  const float steady = atan2Deg(turn * seenAirspeed(), kGravity);
   bankTo(clamp(steady + sideways * 6, -steepest, steepest));
 
   const float yaw = atan2Deg(point.x, point.z);
   stick_.rudder = std::abs(yaw) < kFineAim ? 0.25f * yaw - 3 * seenTurning().y : 0;
   if (std::abs(sideways) > 4 * kFineAim) {
-    const float steepestClimb = 0.3f * state_->fwdAirspeed;
+    const float steepestClimb = 0.3f * seenAirspeed();
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
   const float alphaNow = watching ? feltAlpha() : judgedAlpha();
@@ -427,24 +484,43 @@ float TestPilot::judgedTurnRate() const {
 }
 
 void TestPilot::feelLoad() {
-  // s: his seat tells him of a pull at once, but not of each jolt.
-  constexpr float kFeltOver = 0.05f;
+  // s: his seat tells him of a pull at once, but not of each jolt. A person's seat tells him of
+  // it more slowly, and only roughly: a few tenths of a g off, and a part of the load more or less,
+  // as his body has it from one moment to the next.
+  constexpr float kFeltOver = 0.05f, kFeltSlowly = 0.2f;
+  constexpr float kMisfelt = 0.2f;      // g, typically
+  constexpr float kMisfeltPart = 0.1f;  // of the load, typically
   const Vec3 velocity = state_->vFuseGndSpeed;
   const std::optional<Vec3> before = std::exchange(lastVelocity_, velocity);
   if (!before) return;
   const Vec3 push = (velocity - *before) / kDt + kUp * kGravity;
-  feltLoad_ += (dot(push, object().up()) / kGravity - feltLoad_) * (kDt / kFeltOver);
+  float load = dot(push, object().up()) / kGravity;
+  if (clumsy_) {
+    const double now = Clock::precise();
+    load =
+        load * (1 + seatPart_.at(now, kMisfeltPart, senses_)) + seatOff_.at(now, kMisfelt, senses_);
+  }
+  feltLoad_ += (load - feltLoad_) * (kDt / (clumsy_ ? kFeltSlowly : kFeltOver));
 }
 
-float TestPilot::feltAlpha() const { return kZeroLiftAlpha + feltLoad_ * degreesPerG(); }
+float TestPilot::feltAlpha() const {
+  return kZeroLiftAlpha + (feltLoad_ - seatBias_) * degreesPerG();
+}
 
 float TestPilot::attitudeAlpha() const {
   // The horizon shows him where the nose stands, and the climb and speed dials the way he goes.
-  const SimAircraft& now = *state_;
-  const float speed = std::max(now.fwdAirspeed, 1.f);
-  const float climb = clamp(now.verticalSpeed, -speed, speed);
+  const float speed = std::max(seenAirspeed(), 1.f);
+  const float climb = clamp(seenClimb(), -speed, speed);
   const float path = atan2Deg(climb, std::sqrt(square(speed) - square(climb)));
-  return (now.pitchAngle + misreadPitch_ - path) / cosDeg(now.bankAngle);
+  const float byHorizon = (seenPitch() - path) / std::max(cosDeg(seenBank()), 0.25f);
+  // The needle lags the climb: while it swings, the nose has left the path that it shows, and he
+  // goes by the pull that he feels until it settles. Taken as it stood, the needle told him of a
+  // dive that he was already pulling out of, the nose seemed far above the path, and he pushed.
+  // m/s each second of the needle's pace: from the one he begins to go by the seat, from the other
+  // by the seat alone.
+  constexpr float kSwinging = 2, kSwingingFast = 5;
+  return blend(byHorizon, feltAlpha(),
+               (std::abs(needleSwing_) - kSwinging) / (kSwingingFast - kSwinging));
 }
 
 float TestPilot::judgedAlpha() const {
@@ -452,7 +528,7 @@ float TestPilot::judgedAlpha() const {
   // In a bank the horizon tells him less and less of the pull, and the seat more; so it does in a
   // steep dive, where he looks down at the water and the horizon has gone from the windscreen.
   constexpr float kByHorizon = 30, kBySeat = 60;  // degrees of bank, or of the nose below it
-  const float tilt = std::max(std::abs(state_->bankAngle), -state_->pitchAngle);
+  const float tilt = std::max(std::abs(seenBank()), -seenPitch());
   return blend(attitudeAlpha(), feltAlpha(), (tilt - kByHorizon) / (kBySeat - kByHorizon));
 }
 
@@ -467,7 +543,7 @@ void TestPilot::followTurn(Vec3 point) {
   const Vec3 path = judgedPath();
   const Vec3 swing = object().directionToWorld(Vec3(std::atan2(point.x, point.z) / settling,
                                                     std::atan2(point.y, point.z) / kSettling, 0)) *
-                     state_->fwdAirspeed;
+                     seenAirspeed();
   Vec3 lift = quarryTurn_ + swing + kUp * kGravity;
   // Behind one that flies straight, such as a bomber, he eases the nose down rather than roll
   // over to pull it down.
@@ -486,7 +562,7 @@ void TestPilot::followTurn(Vec3 point) {
   const float yaw = atan2Deg(point.x, point.z);
   const float leeway =
       kLevelish + kBankPerDegreeOff * std::abs(yaw) + kBankPerG * length(quarryTurn_) / kGravity;
-  const float bank = -state_->bankAngle;  // to the right
+  const float bank = -seenBank();  // to the right
   roll = clamp(bank + roll, itsBank - leeway, itsBank + leeway) - bank;
   stick_.aileron = rollGain() * roll;
   const float load = std::max(felt.y / kGravity, 0.3f);
@@ -510,8 +586,16 @@ void TestPilot::holdSightOn(Vec3 point, float asked) {
   constexpr float kTurning = 0.8f * kGravity;  // the enemy's turn, from which he corrects so
   const float hangs = atan2Deg(point.y, point.z);
   if (hands_.kind() != Hands::Kind::Mouse || length(quarryTurn_) < kTurning) {
-    // Keys pull by whole taps, not by a touch more.
+    // Keys pull by whole taps, not by a touch more. But where the sight hangs steadily off the
+    // enemy while he pulls the g that he takes to be enough, his seat misleads him, and over some
+    // seconds he comes to take it so: behind a bomber, a seat that felt a tenth of a g too much
+    // held the sight two degrees under it.
+    constexpr float kLearnsSeat = 0.02f;  // g a second, each degree that the sight hangs off
+    constexpr float kMostMisfelt = 0.5f;  // g
     sightPull_ = 0;
+    if (std::abs(hangs) < kNearSight) {
+      seatBias_ = clamp(seatBias_ + kLearnsSeat * hangs * kDt, -kMostMisfelt, kMostMisfelt);
+    }
     return;
   }
   const bool room = asked + sightPull_ < course_.mostAlpha || hangs < 0;
@@ -569,6 +653,7 @@ void TestPilot::approach() {
   const Vec3 place = byRunway
                          ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
                          : target_->directionToLocal(object().position() - spot);
+  if (clumsy_ && deck) seeDeckRise(place.y);
   touchedDown_ = touchedDown_ || onGround();
   if (touchedDown_) {
     stick_.throttle = stick_.elevator = 0;
@@ -600,17 +685,37 @@ void TestPilot::approach() {
   // The runway in front of him shows him which way he goes over the ground.
   turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25), track());
   keepSpeed(kApproachSpeed * now.stallSpeed);
+  const float slope = tanDeg(kGlideSlope);
+  // Over a deck he rounds out only once he is nearly over the ship's stern: short of it there is
+  // only the sea, and low there he flies on under power until he meets the slope again. Rounding
+  // out wherever he came down to the flare's height, he glided into the water 400 m short.
+  const bool shortOfTheShip = clumsy_ && deck && -place.z > 2 * kFlareHeight / slope;
+  const bool flaring = place.y < kFlareHeight && !shortOfTheShip;
   // He closes the throttle as he flares, or he floats far down the runway.
-  if (clumsy_ && place.y < kFlareHeight) stick_.throttle = 0;
+  if (clumsy_ && flaring) stick_.throttle = 0;
   // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
   Vec3 deckVelocity = deck ? deck->velocity : Vec3();
   if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
   const float closing = length(horizontal(state_->vFuseGndSpeed - deckVelocity));
-  const float slope = tanDeg(kGlideSlope);
   const float tooHigh = place.y + place.z * slope;
   const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
-  climbAt(place.y > kFlareHeight ? -glide : -std::max(place.y / 4, 1.f));
+  climbAt(flaring ? -std::max(place.y / 4, 1.f) : -glide);
+}
+
+void TestPilot::seeDeckRise(float height) {
+  // Over the deck he sees how fast he sinks by how fast it comes up at him in the windscreen; the
+  // climb needle lags two seconds behind, and going by it he flew the glide, and the flare above
+  // all, ever after a sink that he had already checked, and floated past the wires or fell short.
+  // s: judged over a second, or two, he sank on for as long before he saw it; over half a second
+  // he landed the carrier fighter at 15 of seeds 1-16, over a second at 14, over two at 11.
+  constexpr float kJudgedOver = 0.5f;
+  const std::int64_t now = Clock::stepCount();
+  deckHeights_.emplace_back(now, height);
+  const auto over = static_cast<std::int64_t>(kJudgedOver / kDt);
+  while (deckHeights_.size() > 1 && deckHeights_[1].first <= now - over) deckHeights_.pop_front();
+  const float seconds = static_cast<float>(now - deckHeights_.front().first) * kDt;
+  if (seconds >= kJudgedOver / 2) climb_ = (height - deckHeights_.front().second) / seconds;
 }
 
 void TestPilot::taxi() {
@@ -630,7 +735,7 @@ void TestPilot::steerOnGround(float heading) {
 }
 
 void TestPilot::turnTo(float heading, float steepestBank, float from) {
-  const float wanted = deltaAngle(from, heading) * state_->fwdAirspeed / 50;
+  const float wanted = deltaAngle(from, heading) * seenAirspeed() / 50;
   bankTo(clamp(wanted, -steepestBank, steepestBank));
 }
 
@@ -638,7 +743,7 @@ void TestPilot::bankTo(float degrees) {
   meantBank_ = degrees;
   // The autopilot's gain is how a pilot knows the type's rate of roll.
   const float gain = rollGain();
-  const float error = signedAngle(degrees + misjudged_ + state_->bankAngle);
+  const float error = signedAngle(degrees + misjudged_ + seenBank());
   if (std::abs(error) < 5) aileronBias_ = clamp(aileronBias_ + gain * error * kDt / 4, -0.3f, 0.3f);
   stick_.aileron = gain * error + aileronBias_;
 }
@@ -658,19 +763,17 @@ float TestPilot::rollGain() const {
 void TestPilot::climbAt(float rate) {
   // A late hand asks less of the climb at once, or the nose bobs ever wider.
   const float kResponse = clumsy_ ? 0.35f : 0.7f;  // per second
-  const SimAircraft& now = *state_;
-  const float upright = std::max(cosDeg(now.bankAngle), 0.25f);
-  const float pull = clamp((rate - now.verticalSpeed) * kResponse / kGravity, -0.8f, 2);  // g
+  const float upright = std::max(cosDeg(seenBank()), 0.25f);
+  const float pull = clamp((rate - seenClimb()) * kResponse / kGravity, -0.8f, 2);  // g
   // In a bank far steeper than he meant, as when a damaged aircraft rolls on against a late hand's
   // ailerons, a pull only tightens the turn and drops the nose into a spiral: he sees the horizon
   // tilt and the nose drop, eases the stick so that the keys can bring the wings level, and pulls
   // once they are. With the mouse, easing it so won him fewer fights: there he keeps it pulled.
   constexpr float kSteep = 45, kOverBanked = 30;  // degrees
   constexpr float kEased = 0.3f;                  // g
-  const bool overBanked = hands_.kind() == Hands::Kind::Clumsy &&
-                          std::abs(now.bankAngle) > kSteep &&
-                          std::abs(signedAngle(meantBank_ + now.bankAngle)) > kOverBanked &&
-                          now.verticalSpeed < std::min(rate, 0.f);
+  const bool overBanked = hands_.kind() == Hands::Kind::Clumsy && std::abs(seenBank()) > kSteep &&
+                          std::abs(signedAngle(meantBank_ + seenBank())) > kOverBanked &&
+                          seenClimb() < std::min(rate, 0.f);
   const float load = overBanked ? kEased : (1 + pull) / upright;
   const float perG = degreesPerG();
   if (clumsy_ && !overBanked) {
@@ -683,8 +786,8 @@ void TestPilot::climbAt(float rate) {
     // speed; so does a heavy aircraft if he moves it much more.
     constexpr float kNosePerPath = 0.6f, kLiftingOff = 0.3f;  // degrees, each degree off the path
     constexpr float kLearns = 8;  // s over which he learns where the nose sits for a level path
-    const float speed = std::max(now.fwdAirspeed, 1.f);
-    const float path = clamp((rate - now.verticalSpeed) / speed, -1, 1) * kRadToDeg / upright;
+    const float speed = std::max(seenAirspeed(), 1.f);
+    const float path = clamp((rate - seenClimb()) / speed, -1, 1) * kRadToDeg / upright;
     const float off = (task_ == Task::TakeOff ? kLiftingOff : kNosePerPath) * path;
     const float level = kZeroLiftAlpha + perG / upright + alphaBias_;
     const float least = kZeroLiftAlpha + 0.2f * perG / upright;
@@ -726,13 +829,38 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   // In a steady turn the damper must be held off; the other half is left to damp.
   const float degrees = kElevatorPerAlpha * (alpha + wing.alpha_trim) + error + elevatorBias_ +
                         control_->pitchGain * pitchRate / 2;
-  const float speed = std::max(length(state_->vFuseAirSpeed), Law::kFullDeflectionSpeed) + 1;
-  stick_.elevator = degrees * speed /
-                    (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
+  const float airspeed = clumsy_ ? seenAirspeed() : length(state_->vFuseAirSpeed);
+  const float speed = std::max(airspeed, Law::kFullDeflectionSpeed) + 1;
+  const float perDegree =
+      speed / (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
+  if (!clumsy_) {
+    stick_.elevator = degrees * perDegree;
+    return;
+  }
+  // He knows that the faster he flies, the less stick moves the nose; how much it moves it he has
+  // only guessed. Where in a firm pull he keeps having to hold more stick than he meant, or less,
+  // he comes to take it that the stick gives less nose than he thought, or more: the stick stays
+  // where it is, but what he held over becomes part of how much he means. Learnt from the error
+  // itself, the guess and his memory of the stick both chased each late look at the nose, and
+  // the nose swung ever wider.
+  constexpr float kLearnsFeel = 0.1f;  // of what he holds over, each second
+  constexpr float kFirmPull = 4;       // degrees of elevator: in a gentle one he cannot tell
+  const float meant = degrees - elevatorBias_;
+  float held = degrees;
+  if (std::abs(meant) > kFirmPull) {
+    const float moved = elevatorBias_ * kLearnsFeel * kDt;
+    const float feel = stickFeel_ * degrees / (degrees - moved);
+    if (feel > kFeelsLeast && feel < kFeelsMost) {
+      stickFeel_ = feel;
+      elevatorBias_ -= moved;
+      held -= moved;
+    }
+  }
+  stick_.elevator = held * perDegree * stickFeel_;
 }
 
 void TestPilot::keepSpeed(float speed) {
-  const float error = speed - state_->fwdAirspeed;
+  const float error = speed - seenAirspeed();
   if (std::abs(error) < 5) throttleBias_ = clamp01(throttleBias_ + 0.015f * error * kDt);
   stick_.throttle = clamp01(throttleBias_ + 0.12f * error);
 }

@@ -33,8 +33,9 @@ class TestPilot final : public Component {
   };
 
   /// After the aircraft was made; it needs a frame before it answers.
-  /// Clumsy hands and the mouse also misjudge the bank and the aim by a few degrees, as the seed
-  /// has it.
+  /// Clumsy hands and the mouse also misjudge the bank and the aim by a few degrees, feel the g a
+  /// few tenths off, read the dials a little off and the climb late, and know how much stick
+  /// gives how much nose only roughly, as the seed has it.
   static TestPilot& board(Object& aircraft, Hands::Kind hands = Hands::Kind::Direct,
                           std::uint32_t seed = 1);
 
@@ -89,6 +90,14 @@ class TestPilot final : public Component {
   float track() const;
   /// The airspeed at which the wing would lift as much at sea level.
   float equivalentSpeed() const;
+  /// m/s: the airspeed as he makes it out from the dial, a few mph off. Precise eyes read these
+  /// exactly.
+  float seenAirspeed() const;
+  /// m/s: the climb as the dial shows it, late and a little off.
+  float seenClimb() const;
+  /// Degrees, the left wing down, and the nose up: as he reads them off the horizon.
+  float seenBank() const;
+  float seenPitch() const;
 
  private:
   enum class Task { Stick, Hold, TakeOff, FlyTo, Aim, Dive, Land, Taxi };
@@ -96,6 +105,13 @@ class TestPilot final : public Component {
   void onStep() override;
   void onDestroy() override { hands_.letGo(); }
   void feelLoad();
+  /// Reads the airspeed and climb dials, and reckons from the one and the altimeter the true and
+  /// the equivalent airspeed.
+  void readTheDials();
+  /// m/s² that the airspeed grows by, as he judges it.
+  void judgeAcceleration(std::int64_t now);
+  /// Judges his climb over a deck from his height above it as he sees it, `height` m, this step.
+  void seeDeckRise(float height);
   /// Keeps in mind how the aircraft lay over the last reaction time, and misjudges anew, at each
   /// look, how fast it turns.
   void watchTheNose(std::int64_t now);
@@ -111,7 +127,7 @@ class TestPilot final : public Component {
   /// The angle of attack that the g he feels tells him of, by his reckoning of the wing.
   float feltAlpha() const;
   /// Degrees of alpha that the horizon tells him of: how far the nose stands above the way he
-  /// goes, as he reads the two.
+  /// goes, as he reads the two; while the climb dial's needle swings, what the seat tells him.
   float attitudeAlpha() const;
   /// The angle of attack, for which he has no gauge: by the horizon where the wings are about
   /// level, by the g that he feels in a steep bank. Precise hands know it.
@@ -164,8 +180,13 @@ class TestPilot final : public Component {
   Stick stick_;
   Hands hands_;
   float lastSpeed_ = 0, acceleration_ = 0;
+  /// The airspeed as he read it, at which step, over the last second or two: oldest first.
+  std::deque<std::pair<std::int64_t, float>> speeds_;
+  /// Steps, and m that he sees himself above the deck he lands on, over the last half second.
+  std::deque<std::pair<std::int64_t, float>> deckHeights_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
+  float seatBias_ = 0;                ///< g that he has learnt his seat to tell him too much
   Ref<Object> watched_;
   Vec3 markWay_;  ///< m to the target he steers for, as its mark shows it
   Sighting sighting_;
@@ -175,9 +196,15 @@ class TestPilot final : public Component {
   float touchDownAt_ = 0;    ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
   std::mt19937 luck_;
-  std::mt19937 eye_;    ///< how he misreads the horizon
-  std::mt19937 dials_;  ///< how he misreads the altimeter and the marks
-  std::mt19937 sway_;   ///< how he misjudges how fast the nose moves
+  std::mt19937 eye_;     ///< how he misreads the horizon
+  std::mt19937 dials_;   ///< how he misreads the altimeter and the marks
+  std::mt19937 sway_;    ///< how he misjudges how fast the nose moves
+  std::mt19937 senses_;  ///< how he misfeels the g and misreads the speed, climb and bank
+  Wander seatOff_, seatPart_, dialSpeed_, dialClimb_;
+  float climbNeedle_ = 0;                ///< m/s: where the climb dial's needle stands
+  float needleSwing_ = 0;                ///< m/s²: how fast it moves
+  float climb_ = 0;                      ///< m/s, as he reads it there
+  float airspeed_ = 0, equivalent_ = 0;  ///< m/s, as he reckons them from the dial
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
@@ -185,6 +212,7 @@ class TestPilot final : public Component {
   float misjudged_ = 0;                          ///< degrees
   float misread_ = 0;                            ///< degrees that he misreads the heading by
   float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
+  float misreadBank_ = 0, misreadBankTo_ = 0;    ///< likewise
   float meantBank_ = 0;  ///< degrees to the right: the bank he last set out to hold
   std::int64_t judgedAt_ = 0;
   const Object* judged_ = nullptr;           ///< whose turn he reads
@@ -195,6 +223,7 @@ class TestPilot final : public Component {
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
+  float stickFeel_ = 1;  ///< times the stick that the control law asks, as he has learnt it
 };
 
 }  // namespace skyrend
