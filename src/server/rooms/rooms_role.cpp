@@ -101,6 +101,7 @@ struct RoomsRole::State final : RoomOutbox {
         const int id = ++peersMade;
         event.peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
         enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
+        enet_peer_ping_interval(event.peer, kLinkPingMs);
         keepEveryUpdate(event.peer);
         peers[id] = event.peer;
         server.connected(id);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::uint32_t kConnectLimitMs = 5000;
 constexpr double kPingInterval = 1;  // s
+static_assert(kLinkPingMs > kPingInterval * 1000, "ENet's pings would go out beside the client's");
 
 void initialiseEnet() {
   static const bool initialised = enet_initialize() == 0;
@@ -163,6 +164,7 @@ void EnetTransport::poll(TransportListener& listener) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
         enet_peer_timeout(peer_, 0, kSilenceLimitMs, kSilenceLimitMs);
+        enet_peer_ping_interval(peer_, kLinkPingMs);
         // As the server does: ENet's throttle would drop state updates on purpose under loss.
         enet_peer_throttle_configure(peer_, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                      ENET_PEER_PACKET_THROTTLE_SCALE, 0);

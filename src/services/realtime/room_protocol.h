@@ -18,6 +18,11 @@ constexpr int kMaxPlayers = 24;
 constexpr std::size_t kMaxMessage = 16 * 1024;  ///< bytes; the server drops anything longer
 constexpr int kHighestGroup = 255;
 constexpr int kSilenceLimitMs = 10'000;  ///< a peer that answers nothing for this long is dropped
+/// A client pings the room server once a second, and each end's acknowledgement of the other's
+/// ping or answer shows that the link lives. ENet's own pings, a datagram and its acknowledgement
+/// each way, are left for when those stop; at its default of half a second they doubled the
+/// server's system calls that are not the relay.
+constexpr int kLinkPingMs = 1'500;
 
 /// Receivers of a relayed event, besides a player's own actor number.
 constexpr int kToOthers = 0;
