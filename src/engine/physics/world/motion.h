@@ -25,6 +25,7 @@ class alignas(64) Motion {
   Pose pose() const { return mass_.at(-offset_); }
   const Pose& massPose() const { return mass_; }
   Pose poseBefore() const { return before_.at(-offset_); }  ///< of its object, a step earlier
+  const Object& object() const { return *object_; }  ///< its body's
   Vec3 centerOffset() const { return offset_; }
   Vec3 velocityAt(Vec3 point) const;
 
@@ -89,6 +90,8 @@ class alignas(64) Motion {
   bool nested = false;
   int depth = 0;  ///< its object's, among those that are nested; after all for one that rides
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
+  /// A lone root that carries a round: it is taken in, stepped and shown as its round is swept.
+  bool stepsWithSweep = false;
   bool asleep() const;
 
  private:
