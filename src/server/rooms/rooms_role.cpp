@@ -184,14 +184,43 @@ struct RoomsRole::State final : RoomOutbox {
     }
   }
 
+  /// Nothing of ENet's is on its way or waiting to go: no datagram is owed a resend or an
+  /// acknowledgement, and no peer is between connected and gone.
+  bool linksAreQuiet() const {
+    for (std::size_t i = 0; i < host->peerCount; ++i) {
+      ENetPeer& peer = host->peers[i];
+      if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
+      if (peer.state != ENET_PEER_STATE_CONNECTED || !enet_list_empty(&peer.acknowledgements) ||
+          !enet_list_empty(&peer.sentReliableCommands) ||
+          !enet_list_empty(&peer.outgoingCommands)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  /// Sleeps until a datagram arrives or the rooms' own timers are due, and moves `next` on to
+  /// the first tick after that: a room whose players are silent wakes the server at the pace of
+  /// its timers, not of its ticks. ENet's pings go out that much later at most.
+  void awaitTraffic(std::chrono::steady_clock::time_point& next, double timersDue) const {
+    const double seconds = timersDue - now();
+    if (seconds <= 0) return;
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    enet_socket_wait(host->socket, &condition, static_cast<enet_uint32>(seconds * 1000));
+    const auto woken = std::chrono::steady_clock::now();
+    while (next < woken) next += std::chrono::milliseconds(kServiceIntervalMs);
+  }
+
   void serve() {
     pthread_setname_np(pthread_self(), "rooms");  // so that an operator's top tells it apart
     double nextTick = 0;
+    bool quiet = false;  ///< the last tick met nothing, and left ENet nothing to do
     auto next = std::chrono::steady_clock::now();
     while (!stopping.load(std::memory_order_relaxed)) {
       // What arrives meanwhile waits in the socket, and what goes out to one peer in that time
       // shares its datagrams: the system calls, not the rooms, are most of a server's work.
       next += std::chrono::milliseconds(kServiceIntervalMs);
+      if (quiet) awaitTraffic(next, std::min(nextTick, nextRoomsLook));
       std::this_thread::sleep_until(next);
       next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
       ENetEvent event;
@@ -199,6 +228,7 @@ struct RoomsRole::State final : RoomOutbox {
       // The service sent all that was due before it handed over an event. A tick that met none
       // and queued nothing leaves ENet nothing to send, but a flush would still walk every peer.
       queued = queued || ready > 0;
+      quiet = !queued;
       while (ready > 0) {
         handle(event);
         ready = enet_host_check_events(host, &event);
@@ -213,6 +243,7 @@ struct RoomsRole::State final : RoomOutbox {
         nextRoomsLook = now() + kRoomsLookInterval;
         reportRooms(now() < lastReportAt + kReportInterval);
       }
+      quiet = quiet && !queued && linksAreQuiet();
       if (std::exchange(queued, false)) enet_host_flush(host);
     }
   }
