@@ -251,7 +251,7 @@ std::optional<Glimpse> glimpse(Ref<Object> aircraft) {
   const Vec3 place = aircraft->position();
   const float range = distance(eye, place);
   if (!(camera->worldToViewport(place).z > 0)) return std::nullopt;
-  const bool marked = HUDHightLightScript::marked(*aircraft);
+  const bool marked = Sighting::marks(*aircraft);
   if (!marked && !(Sighting::showsAt(place) && range < kSeesAnAircraftWithin)) return std::nullopt;
   const Vec3 from = own ? own->position() : eye;
   const Vec3 way = glances.judged(aircraft, place - from, marked ? 0 : kSizeError);
