@@ -58,6 +58,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.dials_.seed(seed + 3);
   pilot.sway_.seed(seed + 5);
   pilot.senses_.seed(seed + 7);
+  pilot.needle_.seed(seed + 11);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -121,10 +122,11 @@ void TestPilot::diveOn(Ref<Object> point, float speed) {
   rolledIn_ = false;
 }
 
-void TestPilot::land(Ref<Object> spot) {
+void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   hold({});
   task_ = Task::Land;
   target_ = spot;
+  landingHeading_ = heading;
   touchedDown_ = false;
   deck_.forget();
   deckHeights_.clear();
@@ -221,6 +223,13 @@ float TestPilot::seenAirspeed() const { return clumsy_ ? airspeed_ : state_->fwd
 
 float TestPilot::seenClimb() const { return clumsy_ ? climb_ : state_->verticalSpeed; }
 
+Vec3 TestPilot::reckonedVelocity() const {
+  const float climb = clamp(seenClimb(), -seenAirspeed(), seenAirspeed());
+  const float level = std::sqrt(square(seenAirspeed()) - square(climb));
+  const float heading = readHeading();
+  return {level * sinDeg(heading), climb, level * cosDeg(heading)};
+}
+
 float TestPilot::seenBank() const { return state_->bankAngle + misreadBank_; }
 
 float TestPilot::seenPitch() const { return state_->pitchAngle + misreadPitch_; }
@@ -237,9 +246,21 @@ void TestPilot::readTheDials() {
   const float density = Air::at(readAltitude()).density;
   airspeed_ = dial / std::max(density - kDialLoses, 0.1f);
   equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
-  needleSwing_ = (state_->verticalSpeed - climbNeedle_) / kClimbLags;
-  climbNeedle_ += needleSwing_ * kDt;
+  climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
+  // How fast the needle swings he sees from where he read it a moment ago, and judges a fifth or
+  // so off.
+  constexpr float kSwingSeenOver = 0.5f;  // s
+  constexpr float kMisjudgedSwing = 0.2f;  // of its pace, typically
+  const std::int64_t step = Clock::stepCount();
+  needleReadings_.emplace_back(step, climb_);
+  const auto over = static_cast<std::int64_t>(kSwingSeenOver / kDt);
+  while (needleReadings_.size() > 1 && needleReadings_[1].first <= step - over) {
+    needleReadings_.pop_front();
+  }
+  const float seconds = static_cast<float>(step - needleReadings_.front().first) * kDt;
+  const float swing = seconds > 0 ? (climb_ - needleReadings_.front().second) / seconds : 0;
+  needleSwing_ = swing * (1 + needlePace_.at(now, kMisjudgedSwing, needle_));
 }
 
 void TestPilot::judgeAcceleration(std::int64_t now) {
@@ -625,13 +646,13 @@ void TestPilot::approach() {
   // A spot on a ship's deck he sees as he sees an aircraft: which way it lies closely, how far off
   // only roughly, by the ship's size.
   const Ref<Body> deck = target_->getAbove<Body>();
-  if (clumsy_ && deck) {
-    deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
-  }
-  // Until the picture shows him the ship, he turns onto the way he took off from its deck, where
-  // the circuit lined him up, and flies on level.
+  // How he comes on he reckons by the dials, and how the ship moves by what he sees of it.
+  const Vec3 velocity = clumsy_ ? reckonedVelocity() : state_->vFuseGndSpeed;
+  if (clumsy_ && deck) deck_.look(Clock::precise(), *target_, object().position(), velocity);
+  // Until the picture shows him the ship, he turns onto the way the circuit lined him up for, as
+  // he last saw the ship lie, and flies on level by the compass.
   if (clumsy_ && deck && !deck_.seen()) {
-    turnTo(runway, 20, track());
+    turnTo(landingHeading_.value_or(runway), 20, readHeading());
     keepSpeed(kApproachSpeed * now.stallSpeed);
     climbAt(0);
     return;
@@ -697,7 +718,7 @@ void TestPilot::approach() {
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
   Vec3 deckVelocity = deck ? deck->velocity : Vec3();
   if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
-  const float closing = length(horizontal(state_->vFuseGndSpeed - deckVelocity));
+  const float closing = length(horizontal(velocity - deckVelocity));
   const float tooHigh = place.y + place.z * slope;
   const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
   climbAt(flaring ? -std::max(place.y / 4, 1.f) : -glide);
