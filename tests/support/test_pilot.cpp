@@ -59,6 +59,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.sway_.seed(seed + 5);
   pilot.senses_.seed(seed + 7);
   pilot.needle_.seed(seed + 11);
+  pilot.flow_.seed(seed + 13);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -223,11 +224,14 @@ float TestPilot::seenAirspeed() const { return clumsy_ ? airspeed_ : state_->fwd
 
 float TestPilot::seenClimb() const { return clumsy_ ? climb_ : state_->verticalSpeed; }
 
-Vec3 TestPilot::reckonedVelocity() const {
-  const float climb = clamp(seenClimb(), -seenAirspeed(), seenAirspeed());
-  const float level = std::sqrt(square(seenAirspeed()) - square(climb));
-  const float heading = readHeading();
-  return {level * sinDeg(heading), climb, level * cosDeg(heading)};
+Vec3 TestPilot::seenGoing() {
+  constexpr float kPaceOff = 0.04f;  // of his speed, typically
+  constexpr float kWayOff = 2;       // degrees, typically
+  const Vec3 going = state_->vFuseGndSpeed;
+  if (!clumsy_) return going;
+  const double now = Clock::precise();
+  const Quat off = fromEuler(0, flowWay_.at(now, kWayOff, flow_), 0);
+  return off * going * (1 + flowPace_.at(now, kPaceOff, flow_));
 }
 
 float TestPilot::seenBank() const { return state_->bankAngle + misreadBank_; }
@@ -646,8 +650,9 @@ void TestPilot::approach() {
   // A spot on a ship's deck he sees as he sees an aircraft: which way it lies closely, how far off
   // only roughly, by the ship's size.
   const Ref<Body> deck = target_->getAbove<Body>();
-  // How he comes on he reckons by the dials, and how the ship moves by what he sees of it.
-  const Vec3 velocity = clumsy_ ? reckonedVelocity() : state_->vFuseGndSpeed;
+  // How he comes on he sees by the sea or the ground streaming past below him, and how the ship
+  // moves by what he sees of it.
+  const Vec3 velocity = seenGoing();
   if (clumsy_ && deck) deck_.look(Clock::precise(), *target_, object().position(), velocity);
   // Until the picture shows him the ship, he turns onto the way the circuit lined him up for, as
   // he last saw the ship lie, and flies on level by the compass.

@@ -96,9 +96,9 @@ class TestPilot final : public Component {
   float seenAirspeed() const;
   /// m/s: the climb as the dial shows it, late and a little off.
   float seenClimb() const;
-  /// m/s: how he reckons that he flies, from the airspeed, the compass and the climb as he reads
-  /// them. Precise eyes read these exactly, as the airspeed dial and compass show them.
-  Vec3 reckonedVelocity() const;
+  /// m/s over the sea or the ground, as he sees it stream past below him: a few hundredths off in
+  /// pace, and a degree or two in its way. Precise eyes see it as it is.
+  Vec3 seenGoing();
   /// Degrees, the left wing down, and the nose up: as he reads them off the horizon.
   float seenBank() const;
   float seenPitch() const;
@@ -206,7 +206,8 @@ class TestPilot final : public Component {
   std::mt19937 sway_;    ///< how he misjudges how fast the nose moves
   std::mt19937 senses_;  ///< how he misfeels the g and misreads the speed, climb and bank
   std::mt19937 needle_;  ///< how he misjudges the climb needle's swing
-  Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, needlePace_;
+  std::mt19937 flow_;    ///< how he misjudges the ground or the sea streaming past
+  Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, needlePace_, flowPace_, flowWay_;
   float climbNeedle_ = 0;                ///< m/s: where the climb dial's needle stands
   float needleSwing_ = 0;                ///< m/s²: how fast he sees it move
   /// m/s where he read the needle, at which step, over the last half second: oldest first.
