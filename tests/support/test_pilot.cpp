@@ -254,7 +254,9 @@ void TestPilot::readTheDials() {
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
   // How fast the needle swings he sees from where he read it a moment ago, and judges a fifth or
   // so off.
-  constexpr float kSwingSeenOver = 0.5f;  // s
+  // Judged over half a second, his eye so lagged the needle in a dogfight that he won a quarter of
+  // his fights in place of half.
+  constexpr float kSwingSeenOver = 0.2f;  // s
   constexpr float kMisjudgedSwing = 0.2f;  // of its pace, typically
   const std::int64_t step = Clock::stepCount();
   needleReadings_.emplace_back(step, climb_);

@@ -210,7 +210,7 @@ class TestPilot final : public Component {
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, needlePace_, flowPace_, flowWay_;
   float climbNeedle_ = 0;                ///< m/s: where the climb dial's needle stands
   float needleSwing_ = 0;                ///< m/s²: how fast he sees it move
-  /// m/s where he read the needle, at which step, over the last half second: oldest first.
+  /// m/s where he read the needle, at which step, over the last moment: oldest first.
   std::deque<std::pair<std::int64_t, float>> needleReadings_;
   float climb_ = 0;                      ///< m/s, as he reads it there
   float airspeed_ = 0, equivalent_ = 0;  ///< m/s, as he reckons them from the dial
