@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/cameras/camera_manager.h"
+#include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/cockpit/hud/hud_labels.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/cockpit/hud/hud_projection.h"
@@ -15,6 +16,7 @@
 #include "game/modes/training/guidance.h"
 #include "support/battle.h"
 #include "support/cockpit.h"
+#include "support/sighting.h"
 #include "support/targets.h"
 
 namespace skyrend {
@@ -93,6 +95,23 @@ TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
   EXPECT_EQ(labels(), "");
   // A person tells a foe's mark from a friend's by its colour, and so does the screen file.
   EXPECT_EQ(Overlay::written().at(0).color, Color::hex(0xff5c4a));
+}
+
+/// A person takes in the screen a few times a second, with or without a display to draw it on: he
+/// sees a mark as it was at his last glance, and one that has gone, as the marks are switched off,
+/// he misses at his next.
+TEST(Hud, APersonSeesTheMarksOfHisLastGlanceAtTheScreen) {
+  openHud(GameDiffMode::Hard);
+  Object& enemy = spawnEnemy({0, 0, 2778});
+  Scene::runFor(9);
+  EXPECT_TRUE(Sighting::marks(enemy));
+  for (const Ref<HUDHightLightScript> marks : Scene::all<HUDHightLightScript>()) {
+    marks->DisableHUDs();
+  }
+  Scene::runFor(0.1f);
+  EXPECT_TRUE(Sighting::marks(enemy)) << "he glanced at the screen again at once";
+  Scene::runFor(0.3f);
+  EXPECT_FALSE(Sighting::marks(enemy)) << "he saw a mark that had gone";
 }
 
 TEST(Hud, AMarkHidesNoRangeOfAnotherBelowIt) {
