@@ -253,9 +253,8 @@ void TestPilot::readTheDials() {
   climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
   // How fast the needle swings he sees from where he read it a moment ago, and judges a fifth or
-  // so off.
-  // Judged over half a second, his eye so lagged the needle in a dogfight that he won a quarter of
-  // his fights in place of half.
+  // so off. Judged over half a second, it lagged the needle so far that in the instant dogfight he
+  // won a quarter of his fights in place of half (seeds 1-8).
   constexpr float kSwingSeenOver = 0.2f;  // s
   constexpr float kMisjudgedSwing = 0.2f;  // of its pace, typically
   const std::int64_t step = Clock::stepCount();
