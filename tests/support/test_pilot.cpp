@@ -253,9 +253,9 @@ void TestPilot::readTheDials() {
   climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
   // How fast the needle swings he sees from where he read it a moment ago, and judges a fifth or
-  // so off. Judged over half a second, it lagged the needle so far that in the instant dogfight he
-  // won a quarter of his fights in place of half (seeds 1-8).
-  constexpr float kSwingSeenOver = 0.2f;  // s
+  // so off. Judged over half a second, or a fifth of one, it lagged the needle so far that in the
+  // instant dogfight he won 7 and 7 of 23 and 19 fights, in place of 8 of 12 (seeds 1-8).
+  constexpr float kSwingSeenOver = 0.1f;  // s
   constexpr float kMisjudgedSwing = 0.2f;  // of its pace, typically
   const std::int64_t step = Clock::stepCount();
   needleReadings_.emplace_back(step, climb_);
