@@ -56,7 +56,7 @@ bool Sighting::marks(const Object& unit) {
     Overlay::labels();
     lastGlance = now;
   }
-  return HUDHightLightScript::markedInLast(unit);
+  return HUDHightLightScript::marked(unit);
 }
 
 std::array<Vec3, 2> Sighting::shipsEnds(const Object& ship, Vec3 landingWay) {

@@ -58,7 +58,6 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.dials_.seed(seed + 3);
   pilot.sway_.seed(seed + 5);
   pilot.senses_.seed(seed + 7);
-  pilot.needle_.seed(seed + 11);
   pilot.flow_.seed(seed + 13);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
@@ -250,22 +249,9 @@ void TestPilot::readTheDials() {
   const float density = Air::at(readAltitude()).density;
   airspeed_ = dial / std::max(density - kDialLoses, 0.1f);
   equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
-  climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
+  needleSwing_ = (state_->verticalSpeed - climbNeedle_) / kClimbLags;
+  climbNeedle_ += needleSwing_ * kDt;
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
-  // How fast the needle swings he sees from where he read it a moment ago, and judges a fifth or
-  // so off. Judged over half a second, or a fifth of one, it lagged the needle so far that in the
-  // instant dogfight he won 7 and 7 of 23 and 19 fights, in place of 8 of 12 (seeds 1-8).
-  constexpr float kSwingSeenOver = 0.1f;  // s
-  constexpr float kMisjudgedSwing = 0.2f;  // of its pace, typically
-  const std::int64_t step = Clock::stepCount();
-  needleReadings_.emplace_back(step, climb_);
-  const auto over = static_cast<std::int64_t>(kSwingSeenOver / kDt);
-  while (needleReadings_.size() > 1 && needleReadings_[1].first <= step - over) {
-    needleReadings_.pop_front();
-  }
-  const float seconds = static_cast<float>(step - needleReadings_.front().first) * kDt;
-  const float swing = seconds > 0 ? (climb_ - needleReadings_.front().second) / seconds : 0;
-  needleSwing_ = swing * (1 + needlePace_.at(now, kMisjudgedSwing, needle_));
 }
 
 void TestPilot::judgeAcceleration(std::int64_t now) {

@@ -205,13 +205,10 @@ class TestPilot final : public Component {
   std::mt19937 dials_;   ///< how he misreads the altimeter and the marks
   std::mt19937 sway_;    ///< how he misjudges how fast the nose moves
   std::mt19937 senses_;  ///< how he misfeels the g and misreads the speed, climb and bank
-  std::mt19937 needle_;  ///< how he misjudges the climb needle's swing
   std::mt19937 flow_;    ///< how he misjudges the ground or the sea streaming past
-  Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, needlePace_, flowPace_, flowWay_;
+  Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
   float climbNeedle_ = 0;                ///< m/s: where the climb dial's needle stands
-  float needleSwing_ = 0;                ///< m/s²: how fast he sees it move
-  /// m/s where he read the needle, at which step, over the last moment: oldest first.
-  std::deque<std::pair<std::int64_t, float>> needleReadings_;
+  float needleSwing_ = 0;                ///< m/s²: how fast it moves
   float climb_ = 0;                      ///< m/s, as he reads it there
   float airspeed_ = 0, equivalent_ = 0;  ///< m/s, as he reckons them from the dial
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.

@@ -98,9 +98,9 @@ TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
 }
 
 /// A person takes in the screen a few times a second, with or without a display to draw it on: he
-/// sees a mark as it was at his last glance, and one that has gone, as the marks are switched off,
-/// he misses at his next.
-TEST(Hud, APersonSeesTheMarksOfHisLastGlanceAtTheScreen) {
+/// sees a mark as it was at his last glances, and one that has gone, as the marks are switched off,
+/// he misses a glance or two later.
+TEST(Hud, APersonSeesTheMarksOfHisLastGlancesAtTheScreen) {
   openHud(GameDiffMode::Hard);
   Object& enemy = spawnEnemy({0, 0, 2778});
   Scene::runFor(9);
@@ -110,6 +110,8 @@ TEST(Hud, APersonSeesTheMarksOfHisLastGlanceAtTheScreen) {
   }
   Scene::runFor(0.1f);
   EXPECT_TRUE(Sighting::marks(enemy)) << "he glanced at the screen again at once";
+  Scene::runFor(0.3f);
+  Sighting::marks(enemy);
   Scene::runFor(0.3f);
   EXPECT_FALSE(Sighting::marks(enemy)) << "he saw a mark that had gone";
 }

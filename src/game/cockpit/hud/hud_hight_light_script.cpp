@@ -102,10 +102,6 @@ bool HUDHightLightScript::marked(const Object& unit) {
   return has(drawnIn(Overlay::pass())) || has(drawnIn(Overlay::pass() - 1));
 }
 
-bool HUDHightLightScript::markedInLast(const Object& unit) {
-  return std::ranges::count(drawnIn(Overlay::pass()).units, &unit) > 0;
-}
-
 HUDHightLightScript::Drawn& HUDHightLightScript::drawnIn(std::int64_t pass) {
   // Friends and enemies are marked by two of these; what one draws the other keeps off. The pass
   // before is kept for those that ask what was marked before the marks of this pass are drawn.

@@ -33,9 +33,6 @@ class HUDHightLightScript final : public Component, public HudCover {
   /// Whether a mark of any HUD was drawn over the unit in this picture or the one before, so that
   /// nothing else need point at it, whichever is drawn first.
   static bool marked(const Object& unit);
-  /// Whether a mark was drawn over the unit in the last picture, as one who looks at it once it is
-  /// drawn sees it.
-  static bool markedInLast(const Object& unit);
 
  private:
   struct Unit {
