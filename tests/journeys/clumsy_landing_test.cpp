@@ -2,8 +2,6 @@
 #include "engine/loop/seen_line.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
-#include "engine/render/overlay.h"
 #include "game/core/sea_level.h"
 #include "game/flight/carrier/arrester_gear.h"
 #include "game/flight/sim_aircraft.h"
@@ -11,6 +9,7 @@
 #include "game/flight/systems/sim_landing_gear.h"
 #include "soak/soak.h"
 #include "support/battle.h"
+#include "support/look_round.h"
 #include "support/sighting.h"
 #include "support/test_pilot.h"
 
@@ -65,7 +64,7 @@ class Circuit {
  public:
   Circuit(Battle& battle, TestPilot& pilot, const Object& threshold, float height,
           std::uint32_t seed)
-      : battle_(battle), pilot_(pilot), threshold_(threshold), height_(height), runway_(seed) {
+      : pilot_(pilot), threshold_(threshold), height_(height), runway_(seed), looking_(battle) {
     constexpr float kOnTheRunway = 100;  // m
     line_ = RunwaySighting::nearest(threshold.position(), kOnTheRunway);
     if (line_) runway_.remember(*line_);
@@ -95,7 +94,7 @@ class Circuit {
     lookFor(kBehind);
     fly(180 + clamp(kCloses * (place().x - kSpacing), -kMostCloses, kMostCloses));
     const Vec3 way = horizontal(nearEnd() - pilot_.object().position());
-    const Vec3 downwind = fromEuler(0, runwayHeading() + 180, 0) * kForward;
+    const Vec3 downwind = fromEuler(0, heading() + 180, 0) * kForward;
     return angleBetween(way, downwind) > kBaseTurn;
   }
 
@@ -109,17 +108,14 @@ class Circuit {
     return true;
   }
 
+  /// Degrees: which way he lands, as the runway, or the ship, runs in the picture, or ran when he
+  /// last saw it.
+  float heading() const { return runway_.heading(); }
+
   /// Looks ahead again, as for the landing.
-  void lookAhead() {
-    if (view_ == View::Ahead) return;
-    if (view_ == View::Turning) battle_.run("key L up");
-    battle_.run("key Z");
-    view_ = View::Ahead;
-    viewSince_ = Clock::now();
-  }
+  void lookAhead() { looking_.lookAhead(); }
 
  private:
-  enum class View { Ahead, Turning, Pausing, Round };
   static constexpr float kSpacing = 1800;  // m beside the runway, downwind
   // Degrees round to his right that he looks: abeam, or back over his shoulder.
   static constexpr float kAbeam = 80, kBehind = 140;
@@ -136,57 +132,25 @@ class Circuit {
     see();
     return runway_.along(tookOffAt_);
   }
-  /// Degrees: which way he lands, as the runway, or the ship, runs in the picture.
-  float runwayHeading() const { return runway_.heading(); }
   /// Where he takes himself to be, in m right of the runway's line and along it from its end.
   Vec3 place() {
     const Vec3 from = nearEnd();
-    return glm::conjugate(fromEuler(0, runwayHeading(), 0)) * (pilot_.object().position() - from);
+    return glm::conjugate(fromEuler(0, heading(), 0)) * (pilot_.object().position() - from);
   }
   /// Degrees right of the runway's heading.
   void fly(float offRunway) {
     pilot_.hold({.height = height_,
-                 .heading = runwayHeading() + offRunway,
+                 .heading = heading() + offRunway,
                  .speed = 1.9f * pilot_.state().stallSpeed});
   }
-  /// Degrees that his view has swung round to the right of the way his aircraft points.
-  float viewTurned() const {
-    const Ref<Camera> camera = Camera::main();
-    if (!camera) return 0;
-    return angleBetween(horizontal(camera->object().forward()),
-                        horizontal(pilot_.object().forward()));
-  }
   /// Every few seconds he looks round to his right for the runway, as far as `round` degrees,
-  /// holding the key for as long as a person holds one and pressing it again if that was short,
   /// takes it in, and looks ahead again.
   void lookFor(float round) {
     constexpr double kLooksRoundEvery = 4;  // s
     constexpr double kLooksFor = 1.5;       // s that he takes in the view round him
-    const double since = Clock::now() - viewSince_;
-    switch (view_) {
-      case View::Ahead:
-        if (since < kLooksRoundEvery) return;
-        battle_.run("key L down");
-        view_ = View::Turning;
-        break;
-      case View::Turning:
-        if (since < Hands::kShortest || (since < Hands::kLongest && viewTurned() < round)) return;
-        battle_.run("key L up");
-        view_ = viewTurned() < round ? View::Pausing : View::Round;
-        break;
-      case View::Pausing:
-        if (since < Hands::kReaction) return;
-        battle_.run("key L down");
-        view_ = View::Turning;
-        break;
-      case View::Round:
-        if (since < kLooksFor) return;
-        return lookAhead();
-    }
-    viewSince_ = Clock::now();
+    looking_.step(pilot_.object(), looking_.since() >= kLooksRoundEvery, round, kLooksFor);
   }
 
-  Battle& battle_;
   TestPilot& pilot_;
   const Object& threshold_;       ///< where he took off, the way he took off
   float height_;                  ///< m above the sea, on the altimeter
@@ -194,8 +158,7 @@ class Circuit {
   const Object* ship_ = nullptr;  ///< the ship from whose deck he took off
   float tookOffAt_ = 0;           ///< of the way from the stern to the bow, on a deck
   RunwaySighting runway_;
-  View view_ = View::Ahead;
-  double viewSince_ = Clock::now();
+  LookRound looking_;
 };
 
 bool intact(const Ref<Object>& aircraft) {
@@ -227,15 +190,8 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
       home.deck ? home.deck->object().addChild("Threshold") : Scene::create("Threshold");
   threshold.setPose(aircraft->position(), fromEuler(0, heading, 0));
   std::string last;
-  double readAt = 0;
   const auto alive = [&](const std::function<bool()>& done) {
-    return [&aircraft, &state, &last, &threshold, &readAt, runway, done] {
-      // He takes in the screen, the HUD's marks too, a few times a second.
-      constexpr double kReadsTheScreen = 0.25;  // s
-      if (Clock::now() >= readAt) {
-        Overlay::labels();
-        readAt = Clock::now() + kReadsTheScreen;
-      }
+    return [&aircraft, &state, &last, &threshold, runway, done] {
       if (!intact(aircraft)) {
         std::cout << "  it came down; last seen " << last << "\n";
         return true;
@@ -267,7 +223,8 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
     }
     pilot.hands().tap("Gear Button");
     if (home.deck) pilot.hands().tap("Hook Button");
-    pilot.land(threshold.addChild("Aiming Point", kForward * home.aimingPoint()));
+    pilot.land(threshold.addChild("Aiming Point", kForward * home.aimingPoint()),
+               circuit.heading());
     battle.waitUntil(alive([&] { return pilot.onGround(); }), 300, "it did not touch down");
     if (!intact(aircraft)) return false;
     const Vec3 down = threshold.pointToLocal(aircraft->position());
@@ -298,11 +255,10 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
 /// of time, and the bank misjudged by a few degrees. One landing in three tries passes. Over seeds
-/// 1-8, with his seat and dials as roughly as he reads them, he landed every kind within three
-/// tries, 41 of the 48 at the first; the carrier fighter, by the ship only where the picture shows
-/// it and by how fast its deck comes up at him, 3 of 8 at the first (seed 6 at the third), and 15
-/// of seeds 1-16 within three (not seed 16: short on the stern, then twice past the wires and off
-/// the bow).
+/// 1-8, with his seat and dials as roughly as he reads them, and his way over the sea as he sees it
+/// stream past, he landed every kind within three tries, 42 of the 48 at the first; the carrier
+/// fighter, by the ship only where the picture shows it and by how fast its deck comes up at him,
+/// 4 of 8 at the first.
 TEST_P(JourneyClumsyLanding, ByKeys) {
   const Kind& kind = GetParam();
   Battle battle({.vehicle = kind.vehicle,

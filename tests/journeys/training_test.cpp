@@ -2,7 +2,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/overlay.h"
 #include "game/combat/aiming.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/sights/player_bombardier_computer.h"
@@ -494,8 +493,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   TriggerFinger finger;
   Sighting sighting(static_cast<std::uint32_t>(soakSeed()));
   bool firing = false;
-  std::int64_t judgedAt = 0, firingSince = 0, readAt = 0, lastStep = Clock::stepCount();
-  constexpr float kReadsTheScreen = 0.25f;  // s
+  std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
   // His eye follows a crossing fighter's drift over the Hudson, and his hand keeps the guns moving
   // with it, rather than wait until it has drawn off the sight.
   constexpr float kEyeSmoothing = 0.3f;  // s
@@ -517,12 +515,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     bearing = seen;
   };
   const auto shoot = [&] {
-    // He takes in the screen, the HUD's marks too, a few times a second.
     const std::int64_t now = Clock::stepCount();
-    if (now >= readAt) {
-      Overlay::labels();
-      readAt = now + static_cast<std::int64_t>(kReadsTheScreen / Clock::kStep);
-    }
     const auto [enemy, toldNow] = Newcomer::nearestBogey(followed);
     // One that he has told for a foe he knows as such while he keeps his eye on it, marked or not.
     if (toldNow) told = enemy.get();

@@ -71,8 +71,8 @@ bool Newcomer::aircraftReady() { return flies(Scene::findTagged("Player")) && !l
 TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
   waitUntil(aircraftReady, 30, "no aircraft came");
   hands_ = hands;
-  view_ = View::Ahead;
-  viewSince_ = Clock::now();
+  // Each new aircraft starts with his view ahead, and the clock of a battle begun again afresh.
+  looking_.restart();
   constexpr int kOtherLuck = 7919;
   TestPilot& pilot = TestPilot::board(
       player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * aircraft_++));
@@ -133,7 +133,7 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done) {
   run("key Space up\nkey C up\nkey L up");
   firing_ = passing_ = false;
   finger_.forget();
-  view_ = View::Ahead;
+  looking_.restart();
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
   waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
@@ -251,7 +251,7 @@ std::optional<Glimpse> glimpse(Ref<Object> aircraft) {
   const Vec3 place = aircraft->position();
   const float range = distance(eye, place);
   if (!(camera->worldToViewport(place).z > 0)) return std::nullopt;
-  const bool marked = HUDHightLightScript::marked(*aircraft);
+  const bool marked = Sighting::marks(*aircraft);
   if (!marked && !(Sighting::showsAt(place) && range < kSeesAnAircraftWithin)) return std::nullopt;
   const Vec3 from = own ? own->position() : eye;
   const Vec3 way = glances.judged(aircraft, place - from, marked ? 0 : kSizeError);
@@ -361,7 +361,7 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   const float span = person && bomber ? kBomberSpan : kSpan;
   const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
   // Looking behind him, he sees nothing of his sight.
-  float reach = range < kLongestShot && view_ == View::Ahead ? cone : 0;
+  float reach = range < kLongestShot && looking_.ahead() ? cone : 0;
   // Nose to nose the chance is over in two seconds: he fires as it comes into the sight, and
   // walks his tracers onto it. He sees it so by how fast its range falls.
   if (person && seen.closing() > kHeadOnClosing && range < kHeadOnShot) {
@@ -399,13 +399,6 @@ bool closeBy(const TestPilot& pilot, const Object& enemy) {
   return seen.aircraft() == &enemy && seen.inSight() && seen.range() < kWithin;
 }
 
-/// Degrees that his view has swung round from the way his aircraft points.
-float viewTurned() {
-  const Ref<Camera> camera = Camera::main();
-  if (!camera) return 0;
-  return angleBetween(horizontal(camera->object().forward()),
-                      horizontal(Newcomer::player().forward()));
-}
 
 }  // namespace
 
@@ -415,40 +408,11 @@ void Newcomer::glance(bool seesNone, bool busy) {
   // Degrees round at which he lifts his finger; short of it, once he has held the key as long as a
   // person holds one, he lets go and presses it again.
   constexpr float kLetsGoAt = 150;
-  // Each new aircraft starts with his view ahead, and the clock of a battle begun again afresh.
-  const double since = Clock::now() - viewSince_;
-  switch (view_) {
-    case View::Ahead: {
-      const double wait = seesNone ? kLooksFor : kLooksRoundEvery;
-      if (since < wait || busy) return;
-      run("key L down");
-      view_ = View::Turning;
-      break;
-    }
-    case View::Turning:
-      if (since < Hands::kShortest || (since < Hands::kLongest && viewTurned() < kLetsGoAt)) return;
-      run("key L up");
-      view_ = viewTurned() < kLetsGoAt ? View::Pausing : View::Behind;
-      break;
-    case View::Pausing:
-      if (since < Hands::kReaction) return;
-      run("key L down");
-      view_ = View::Turning;
-      break;
-    case View::Behind:
-      if (since < kLooksFor) return;
-      return lookAhead();
-  }
-  viewSince_ = Clock::now();
+  const double wait = seesNone ? kLooksFor : kLooksRoundEvery;
+  looking_.step(player(), looking_.since() >= wait && !busy, kLetsGoAt, kLooksFor);
 }
 
-void Newcomer::lookAhead() {
-  if (view_ == View::Ahead) return;
-  if (view_ == View::Turning) run("key L up");
-  run("key Z");
-  view_ = View::Ahead;
-  viewSince_ = Clock::now();
-}
+void Newcomer::lookAhead() { looking_.lookAhead(); }
 
 bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
   constexpr float kTurnInRange = 1800;   // m

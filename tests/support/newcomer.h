@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "support/look_round.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 #include "support/test_pilot.h"
@@ -84,9 +85,6 @@ class Newcomer : private TempFolder, public Driver {
   /// it, closes in slowly and matches its speed; true while he is behind it and may fire.
   bool passAt(TestPilot& pilot, Object& bomber);
   void fire(TestPilot& pilot, bool on);
-  /// How his view lies: ahead, swinging round under the look key or between two presses of it, or
-  /// turned to what is behind.
-  enum class View { Ahead, Turning, Pausing, Behind };
   /// A person looks behind him every few seconds, and soon when he sees nobody to fight, unless he
   /// is busy with one near him: he holds the look key until his view has come round, takes in what
   /// it shows a moment, and taps the look-ahead key. Meanwhile he sees what the view shows, and not
@@ -107,8 +105,7 @@ class Newcomer : private TempFolder, public Driver {
   Ref<Object> perch_;         ///< where on a bomber's track, short of it, he makes for
   Ref<Object> followed_;      ///< the enemy he is after
   Hands::Kind hands_ = Hands::Kind::Keys;
-  View view_ = View::Ahead;
-  double viewSince_ = -kInfinity;     ///< s of game time: when his view last began to change
+  LookRound looking_{*this};
   int aircraft_ = 0;                  ///< how many he has flown
   double reloadToldAt_ = -kInfinity;  ///< s of game time: when he last read that a reload began
   std::string gunsLine_;              ///< how the weapon readout begins when it counts his guns

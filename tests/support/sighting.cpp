@@ -6,6 +6,7 @@
 #include "engine/render/line_of_sight.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/scene.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/core/sea_level.h"
@@ -46,6 +47,18 @@ bool Sighting::showsAt(Vec3 point) {
   return inView && LineOfSight::clear(camera->object().position(), point);
 }
 
+bool Sighting::marks(const Object& unit) {
+  constexpr double kTakesInTheScreen = 0.25;  // s of game time between his glances at it
+  static double lastGlance = -kInfinity;
+  const double now = Clock::now();
+  // A new game's clock starts again from nought.
+  if (now - lastGlance >= kTakesInTheScreen || now < lastGlance) {
+    Overlay::labels();
+    lastGlance = now;
+  }
+  return HUDHightLightScript::marked(unit);
+}
+
 std::array<Vec3, 2> Sighting::shipsEnds(const Object& ship, Vec3 landingWay) {
   float aft = 0, fore = 0;  // m along its keel
   for (const Ref<MeshRenderer> part : ship.allBelow<MeshRenderer>()) {
@@ -66,7 +79,7 @@ std::array<Vec3, 2> Sighting::shipsEnds(const Object& ship, Vec3 landingWay) {
 
 bool Sighting::showsShip(const Object& ship) {
   // Its marker the HUD draws over his own aircraft, which from behind hides the ship ahead.
-  if (HUDHightLightScript::marked(ship)) return true;
+  if (marks(ship)) return true;
   const auto [stern, bow] = shipsEnds(ship);
   return showsAt(stern) || showsAt(bow) || showsAt((stern + bow) / 2.f);
 }
@@ -86,7 +99,7 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   eye_ = eye;
   // Its mark the HUD draws where the picture does not show it, through a cloud, or at the edge
   // of the view for one beyond it; the mark tells him where it is, but not which way it points.
-  const bool marked = HUDHightLightScript::marked(aircraft);
+  const bool marked = marks(aircraft);
   const Ref<Body> ship = judging_.ship ? aircraft.getAbove<Body>() : nullptr;
   const bool pictured = showsAt(aircraft.position()) || (ship && showsShip(ship->object()));
   inSight_ = pictured || marked;

@@ -53,6 +53,10 @@ class Sighting {
 
   /// Whether the picture shows the point to him: in the view, and not behind the land or a cloud.
   static bool showsAt(Vec3 point);
+  /// Whether the HUD marks the unit, as he sees it when he takes in the screen a few times a
+  /// second: what its marks were at his last glance or the one before. The marks are laid out as
+  /// for a picture, with or without a display to draw them on.
+  static bool marks(const Object& unit);
   /// m, in the world: where the ship's bulk ends along its keel, first the end that he comes in
   /// over as he lands on its deck along `landingWay`: its stern.
   static std::array<Vec3, 2> shipsEnds(const Object& ship, Vec3 landingWay = kForward);

@@ -21,6 +21,14 @@ Object& view(Vec3 eye, Vec3 towards) {
   return camera;
 }
 
+/// A runway 1500 m long, from the origin along z.
+SeenLine& runwayLine() {
+  auto& line = Scene::create("Field").add<SeenLine>();
+  line.what = "runway";
+  line.to = {0, 0, 1500};
+  return line;
+}
+
 /// He sits 300 m behind and below an enemy that crosses his nose at 100 m/s while he flies at
 /// 80 m/s, for three seconds. Half way the world shifts by some kilometres about the camera, as it
 /// does in a long flight: that moves what he sees and where he is alike, and tells him nothing of
@@ -146,11 +154,7 @@ TEST(Sighting, MisjudgesWhichWayAnEnemyPointsTheMoreTheFurtherOffItIs) {
 /// goes by where he saw it last; the way he lands picks the end he comes in over.
 TEST(Sighting, JudgesWhereARunwayLiesFromItsEndsInThePicture) {
   Driver driver({.firstScene = "empty"});
-  Object& field = Scene::create("Field");
-  auto& line = field.add<SeenLine>();
-  line.what = "runway";
-  line.from = {0, 0, 0};
-  line.to = {0, 0, 1500};
+  SeenLine& line = runwayLine();
   const Vec3 landing = kForward;
   EXPECT_EQ(RunwaySighting::nearest({30, 0, 700}, 100).get(), &line);
   EXPECT_FALSE(RunwaySighting::nearest({300, 0, 700}, 100));
@@ -181,7 +185,7 @@ TEST(Sighting, JudgesWhereARunwayLiesFromItsEndsInThePicture) {
   // The world shifts about the camera: the runway he sees moves with it.
   const Vec3 shift(3000, 0, -2000);
   const Vec3 before = runway.along(0.2f);
-  field.setPosition(shift);
+  line.object().setPosition(shift);
   camera.setPosition(close + shift);
   runway.look(40, line, landing, close + shift);
   EXPECT_LT(distance(runway.along(0.2f), before + shift), 1);
@@ -197,10 +201,7 @@ TEST(Sighting, JudgesWhereARunwayLiesFromItsEndsInThePicture) {
 /// it; after an air start he must find it first.
 TEST(Sighting, KnowsARunwayBeforeHeSeesItOnlyIfHeTookOffFromIt) {
   Driver driver({.firstScene = "empty"});
-  Object& field = Scene::create("Field");
-  auto& line = field.add<SeenLine>();
-  line.what = "runway";
-  line.to = {0, 0, 1500};
+  SeenLine& line = runwayLine();
   const Vec3 eye(0, 300, -3000);
   view(eye, eye - kForward * 100.f);  // looking away from it
   for (const bool tookOff : {false, true}) {

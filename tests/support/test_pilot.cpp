@@ -58,6 +58,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.dials_.seed(seed + 3);
   pilot.sway_.seed(seed + 5);
   pilot.senses_.seed(seed + 7);
+  pilot.flow_.seed(seed + 13);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -121,10 +122,11 @@ void TestPilot::diveOn(Ref<Object> point, float speed) {
   rolledIn_ = false;
 }
 
-void TestPilot::land(Ref<Object> spot) {
+void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   hold({});
   task_ = Task::Land;
   target_ = spot;
+  landingHeading_ = heading;
   touchedDown_ = false;
   deck_.forget();
   deckHeights_.clear();
@@ -220,6 +222,16 @@ float TestPilot::equivalentSpeed() const {
 float TestPilot::seenAirspeed() const { return clumsy_ ? airspeed_ : state_->fwdAirspeed; }
 
 float TestPilot::seenClimb() const { return clumsy_ ? climb_ : state_->verticalSpeed; }
+
+Vec3 TestPilot::seenGoing() {
+  constexpr float kPaceOff = 0.04f;  // of his speed, typically
+  constexpr float kWayOff = 2;       // degrees, typically
+  const Vec3 going = state_->vFuseGndSpeed;
+  if (!clumsy_) return going;
+  const double now = Clock::precise();
+  const Quat off = fromEuler(0, flowWay_.at(now, kWayOff, flow_), 0);
+  return off * going * (1 + flowPace_.at(now, kPaceOff, flow_));
+}
 
 float TestPilot::seenBank() const { return state_->bankAngle + misreadBank_; }
 
@@ -625,13 +637,14 @@ void TestPilot::approach() {
   // A spot on a ship's deck he sees as he sees an aircraft: which way it lies closely, how far off
   // only roughly, by the ship's size.
   const Ref<Body> deck = target_->getAbove<Body>();
-  if (clumsy_ && deck) {
-    deck_.look(Clock::precise(), *target_, object().position(), state_->vFuseGndSpeed);
-  }
-  // Until the picture shows him the ship, he turns onto the way he took off from its deck, where
-  // the circuit lined him up, and flies on level.
+  // How he comes on he sees by the sea or the ground streaming past below him, and how the ship
+  // moves by what he sees of it.
+  const Vec3 velocity = seenGoing();
+  if (clumsy_ && deck) deck_.look(Clock::precise(), *target_, object().position(), velocity);
+  // Until the picture shows him the ship, he turns onto the way the circuit lined him up for, as
+  // he last saw the ship lie, and flies on level by the compass.
   if (clumsy_ && deck && !deck_.seen()) {
-    turnTo(runway, 20, track());
+    turnTo(landingHeading_.value_or(runway), 20, readHeading());
     keepSpeed(kApproachSpeed * now.stallSpeed);
     climbAt(0);
     return;
@@ -697,7 +710,7 @@ void TestPilot::approach() {
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
   Vec3 deckVelocity = deck ? deck->velocity : Vec3();
   if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
-  const float closing = length(horizontal(state_->vFuseGndSpeed - deckVelocity));
+  const float closing = length(horizontal(velocity - deckVelocity));
   const float tooHigh = place.y + place.z * slope;
   const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
   climbAt(flaring ? -std::max(place.y / 4, 1.f) : -glide);

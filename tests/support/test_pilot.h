@@ -57,8 +57,9 @@ class TestPilot final : public Component {
   /// little to the side of the windscreen where it lies and laying the nose on it by the elevator.
   void diveOn(Ref<Object> point, float speed);
   /// Comes down the object's forward axis, touches down near it, and stops. It begins best some
-  /// kilometres before the spot, roughly lined up.
-  void land(Ref<Object> spot);
+  /// kilometres before the spot, roughly lined up. On a ship's deck, until the picture shows him
+  /// the ship, a person turns onto `heading` degrees, the way he lands as he last saw it lie.
+  void land(Ref<Object> spot, std::optional<float> heading = {});
   /// Rolls over the ground to the object at a running pace, and stops there.
   void taxiTo(Ref<Object> spot);
   /// Keeps the controls there.
@@ -95,6 +96,9 @@ class TestPilot final : public Component {
   float seenAirspeed() const;
   /// m/s: the climb as the dial shows it, late and a little off.
   float seenClimb() const;
+  /// m/s over the sea or the ground, as he sees it stream past below him: a few hundredths off in
+  /// pace, and a degree or two in its way. Precise eyes see it as it is.
+  Vec3 seenGoing();
   /// Degrees, the left wing down, and the nose up: as he reads them off the horizon.
   float seenBank() const;
   float seenPitch() const;
@@ -176,6 +180,7 @@ class TestPilot final : public Component {
   bool leads_ = true;      ///< whether he aims for the guns' rounds or lays the nose on the target
   bool rolledIn_ = false;  ///< whether his dive is on its point
   float runwayHeading_ = 0;
+  std::optional<float> landingHeading_;  ///< degrees, as he last saw the way he lands lie
   bool touchedDown_ = false;
   Stick stick_;
   Hands hands_;
@@ -200,7 +205,8 @@ class TestPilot final : public Component {
   std::mt19937 dials_;   ///< how he misreads the altimeter and the marks
   std::mt19937 sway_;    ///< how he misjudges how fast the nose moves
   std::mt19937 senses_;  ///< how he misfeels the g and misreads the speed, climb and bank
-  Wander seatOff_, seatPart_, dialSpeed_, dialClimb_;
+  std::mt19937 flow_;    ///< how he misjudges the ground or the sea streaming past
+  Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
   float climbNeedle_ = 0;                ///< m/s: where the climb dial's needle stands
   float needleSwing_ = 0;                ///< m/s²: how fast it moves
   float climb_ = 0;                      ///< m/s, as he reads it there

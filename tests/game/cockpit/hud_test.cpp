@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/cameras/camera_manager.h"
+#include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/cockpit/hud/hud_labels.h"
 #include "game/cockpit/hud/hud_panel_controller.h"
 #include "game/cockpit/hud/hud_projection.h"
@@ -15,6 +16,7 @@
 #include "game/modes/training/guidance.h"
 #include "support/battle.h"
 #include "support/cockpit.h"
+#include "support/sighting.h"
 #include "support/targets.h"
 
 namespace skyrend {
@@ -95,6 +97,25 @@ TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
   EXPECT_EQ(Overlay::written().at(0).color, Color::hex(0xff5c4a));
 }
 
+/// A person takes in the screen a few times a second, with or without a display to draw it on: he
+/// sees a mark as it was at his last glances, and one that has gone, as the marks are switched off,
+/// he misses a glance or two later.
+TEST(Hud, APersonSeesTheMarksOfHisLastGlancesAtTheScreen) {
+  openHud(GameDiffMode::Hard);
+  Object& enemy = spawnEnemy({0, 0, 2778});
+  Scene::runFor(9);
+  EXPECT_TRUE(Sighting::marks(enemy));
+  for (const Ref<HUDHightLightScript> marks : Scene::all<HUDHightLightScript>()) {
+    marks->DisableHUDs();
+  }
+  Scene::runFor(0.1f);
+  EXPECT_TRUE(Sighting::marks(enemy)) << "he glanced at the screen again at once";
+  Scene::runFor(0.3f);
+  Sighting::marks(enemy);
+  Scene::runFor(0.3f);
+  EXPECT_FALSE(Sighting::marks(enemy)) << "he saw a mark that had gone";
+}
+
 TEST(Hud, AMarkHidesNoRangeOfAnotherBelowIt) {
   openHud(GameDiffMode::Hard);
   spawnEnemy({0, 0, 2778});
@@ -153,8 +174,22 @@ INSTANTIATE_TEST_SUITE_P(, HudReadouts,
                                          "anchor: TopLeft, width: 230, height: 130}"),
                          [](const auto& info) { return info.index == 0 ? "Panel" : "Words"; });
 
-/// From behind one's own aircraft, a unit far ahead on the horizon lies behind its tail: the unit's
-/// range is written beside the aircraft, where it can be read, and its mark stays on the unit.
+/// The unit lies behind what one's own vehicle shows of itself in the view, `what`: its range is
+/// written beside it, where it can be read, and its mark stays on the unit.
+void expectRangeBeside(Battle& battle, const std::string& what) {
+  battle.display().capture();  // the marks are placed as the picture is drawn
+  const std::optional<Rect> own = ownVehicleInView();
+  ASSERT_TRUE(own) << "the view shows no " << what;
+  const std::vector<Overlay::Written> written = Overlay::written();
+  const auto found = std::ranges::find_if(
+      written, [](const Overlay::Written& text) { return contains(text.text, "nm)"); });
+  ASSERT_NE(found, written.end()) << "the unit has no range";
+  ASSERT_TRUE(found->marks);
+  EXPECT_TRUE(own->contains(*found->marks)) << "the unit does not lie behind the " << what;
+  EXPECT_FALSE(overlaps(found->ink, *own)) << "its range lay on the " << what;
+}
+
+/// From behind one's own aircraft, a unit far ahead on the horizon lies behind its tail.
 TEST(Hud, ARangeKeepsOffOnesOwnAircraftSeenFromBehind) {
   Battle battle({.vehicle = "US_P35", .difficulty = GameDiffMode::Hard});  // on the runway
   battle.wait(3);
@@ -162,20 +197,11 @@ TEST(Hud, ARangeKeepsOffOnesOwnAircraftSeenFromBehind) {
   Object& unit = launchDrone("NAZI_BF_109E", player.pointToWorld({0, -30, 600}), 0, 0);
   unit.get<Body>()->kinematic = true;
   battle.wait(6);
-  battle.display().capture();  // the marks are placed as the picture is drawn
-  const std::optional<Rect> own = ownVehicleInView();
-  ASSERT_TRUE(own) << "the view is not from outside the aircraft";
-  const std::vector<Overlay::Written> written = Overlay::written();
-  const auto found = std::ranges::find_if(
-      written, [](const Overlay::Written& text) { return contains(text.text, "nm)"); });
-  ASSERT_NE(found, written.end()) << "the unit has no range";
-  ASSERT_TRUE(found->marks);
-  EXPECT_TRUE(own->contains(*found->marks)) << "the unit does not lie behind the aircraft";
-  EXPECT_FALSE(overlaps(found->ink, *own)) << "its range lay on the aircraft";
+  expectRangeBeside(battle, "aircraft");
 }
 
-/// From the cockpit, a unit below the nose lies behind the instrument panel: its range is written
-/// off the dials, which it would hide, and its mark stays on the unit.
+/// From the cockpit, a unit below the nose lies behind the instrument panel, whose dials its range
+/// would hide.
 TEST(Hud, ARangeKeepsOffTheInstrumentPanelSeenFromTheCockpit) {
   Battle battle({.vehicle = "US_P40", .difficulty = GameDiffMode::Hard});
   battle.wait(3);
@@ -185,16 +211,7 @@ TEST(Hud, ARangeKeepsOffTheInstrumentPanelSeenFromTheCockpit) {
   unit.get<Body>()->kinematic = true;
   battle.wait(4);  // the HUD looks round for units every two seconds
   unit.setPosition(player.pointToWorld({0, -90, 300}));
-  battle.display().capture();
-  const std::optional<Rect> panel = ownVehicleInView();
-  ASSERT_TRUE(panel) << "the cockpit gave no panel";
-  const std::vector<Overlay::Written> written = Overlay::written();
-  const auto found = std::ranges::find_if(
-      written, [](const Overlay::Written& text) { return contains(text.text, "nm)"); });
-  ASSERT_NE(found, written.end()) << "the unit has no range";
-  ASSERT_TRUE(found->marks);
-  EXPECT_TRUE(panel->contains(*found->marks)) << "the unit does not lie behind the panel";
-  EXPECT_FALSE(overlaps(found->ink, *panel)) << "its range lay on the dials";
+  expectRangeBeside(battle, "instrument panel");
 }
 
 bool overlap(const Rect& a, const Rect& b) {
