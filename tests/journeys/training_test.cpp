@@ -99,11 +99,18 @@ TEST(Journey, ARestartedLessonBeginsAgainFromItsFirstWord) {
 /// Whether the lesson counted his landing: it says so as he slows on the runway, and never when he
 /// came down beside it.
 bool landingCounted(Newcomer& pupil, TestPilot& pilot) {
-  constexpr float kStopped = 1;  // m/s
+  constexpr float kStopped = 1;    // m/s
+  constexpr double kStoodFor = 5;  // s that he waits, stopped, for the lesson to say so
   const auto counted = [] { return Driver::shows("You've earnt"); };
-  pupil.waitUntil([&] { return counted() || length(pilot.state().vFuseGndSpeed) < kStopped; }, 90,
-                  "it did not stop");
-  if (!counted()) pupil.wait(5);
+  // He gives up only once the aircraft has stood still a while: one that dips below a walking
+  // pace and rolls on may yet reach the gate.
+  double stoodSince = Clock::precise();
+  pupil.waitUntil(
+      [&] {
+        if (length(pilot.state().vFuseGndSpeed) >= kStopped) stoodSince = Clock::precise();
+        return counted() || Clock::precise() - stoodSince >= kStoodFor;
+      },
+      95, "it did not stop");
   return counted();
 }
 
