@@ -63,6 +63,7 @@ class FightLog {
     const double now = Clock::precise();
     const float dt = last_ ? static_cast<float>(now - *last_) : 0;
     last_ = now;
+    if (!dt) start_ = now;
     const Ref<Object> own = Scene::findTagged("Player");
     if (dt > 0.5f) {
       add("restarting", dt);
@@ -96,7 +97,14 @@ class FightLog {
     const float pace = own->getBelow<SimAircraft>()->fwdAirspeed;
     add(pace < 70 ? "speed<70" : pace < 100 ? "speed<100" : "speed>100", dt);
     if (const auto unit = enemy->get<SimDamagablePart>()) {
-      if (health_ && unit->health < *health_) add("damage", *health_ - unit->health);
+      if (health_ && unit->health < *health_) {
+        add("damage", *health_ - unit->health);
+        add(std::string("damage ") + bin + (behind ? " behind" : " other"), *health_ - unit->health);
+        if (!firstHit_) {
+          firstHit_ = true;
+          add("first hit at", static_cast<float>(now - start_));
+        }
+      }
       health_ = unit->health;
     }
     if (timeline_ && now - written_ >= 1) {
@@ -124,6 +132,7 @@ class FightLog {
     times_.clear();
     last_.reset();
     health_.reset();
+    firstHit_ = false;
   }
 
  private:
@@ -135,6 +144,8 @@ class FightLog {
   std::optional<double> last_;
   std::optional<float> health_;
   bool wasAhead_ = false;
+  bool firstHit_ = false;
+  double start_ = 0;
 };
 
 FightLog fightLog;
