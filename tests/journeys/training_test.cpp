@@ -668,8 +668,9 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
 /// both down within ten minutes in his first fight at 11 seeds of 24 (seeds 1-24), and
-/// within three tries at 19, in five minutes of game time as a rule where a fight gets
-/// through; with a seat that told him the g exactly, the dials read exactly and the stick's gain
+/// within three tries at 23, in five minutes of game time as a rule where a fight gets
+/// through; swinging the sight by where it lay alone, not by where he saw it drift to, it was 11
+/// and 19; with a seat that told him the g exactly, the dials read exactly and the stick's gain
 /// known, it was 11 and 24;
 /// with a finger that answered the aim of the moment rather than what he saw a reaction time
 /// before, and a hand that knew the wing's exact angle, it was 98 and 126 of 128.

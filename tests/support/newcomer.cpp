@@ -1,5 +1,8 @@
 #include "support/newcomer.h"
 
+#include <cstdlib>
+#include <map>
+
 #include "engine/device/device.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
@@ -19,9 +22,6 @@
 #include "game/net/session/game_manager_net_survival.h"
 #include "soak/soak.h"
 #include "support/program.h"
-
-#include <cstdlib>
-#include <map>
 
 namespace skyrend {
 namespace {
@@ -99,7 +99,8 @@ class FightLog {
     if (const auto unit = enemy->get<SimDamagablePart>()) {
       if (health_ && unit->health < *health_) {
         add("damage", *health_ - unit->health);
-        add(std::string("damage ") + bin + (behind ? " behind" : " other"), *health_ - unit->health);
+        add(std::string("damage ") + bin + (behind ? " behind" : " other"),
+            *health_ - unit->health);
         if (!firstHit_) {
           firstHit_ = true;
           add("first hit at", static_cast<float>(now - start_));
@@ -112,15 +113,16 @@ class FightLog {
       const Vec3 local = own->directionToLocal(lead);
       const auto state = own->getBelow<SimAircraft>();
       const Vec2 judged = pilot ? pilot->aimOffset() : Vec2();
-      std::printf("t %5.0f %-13s r %5.0f nose %3.0f tail %3.0f lead %5.1f (%5.1f %5.1f) judged "
-                  "(%5.1f %5.1f) v %3.0f stall %3.0f a %4.1f bank %4.0f its v %3.0f turn %3.0f "
-                  "dh %5.0f hp %3.0f%s%s%s\n",
-                  now, doing, range, offNose, offTail, error, atan2Deg(local.x, local.z),
-                  atan2Deg(local.y, local.z), judged.x, judged.y, pace, state->stallSpeed,
-                  state->alphaProbe->alpha, -state->bankAngle, itsBody->speed(),
-                  length(itsBody->angularVelocity) * kRadToDeg, way.y, health_.value_or(0),
-                  firing ? " fire" : "", lookingAhead ? "" : " looking",
-                  TextStallController::show ? " STALL" : "");
+      std::printf(
+          "t %5.0f %-13s r %5.0f nose %3.0f tail %3.0f lead %5.1f (%5.1f %5.1f) judged "
+          "(%5.1f %5.1f) v %3.0f stall %3.0f a %4.1f bank %4.0f its v %3.0f turn %3.0f "
+          "dh %5.0f hp %3.0f%s%s%s\n",
+          now, doing, range, offNose, offTail, error, atan2Deg(local.x, local.z),
+          atan2Deg(local.y, local.z), judged.x, judged.y, pace, state->stallSpeed,
+          state->alphaProbe->alpha, -state->bankAngle, itsBody->speed(),
+          length(itsBody->angularVelocity) * kRadToDeg, way.y, health_.value_or(0),
+          firing ? " fire" : "", lookingAhead ? "" : " looking",
+          TextStallController::show ? " STALL" : "");
     }
   }
 
