@@ -653,23 +653,25 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
 /// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in 10 of 24 (seeds 1-24), and within three tries in all 24;
-/// a first try that gets through takes some eleven minutes of game time (eight to twenty), the
-/// take-off and the climb to them included. With a seat that told him the g exactly, and the dials
-/// read exactly, it was 19 at the first try. Behind one
-/// he banks little beyond what its turn needs, two degrees more for each that the sight lies to the
-/// side, and the sight is within 4.5 degrees of it a third of the time; banking after it as after
-/// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
-/// them from above and behind, his passes crossed the sight in less than the reaction time and were
-/// fired at about three times in ten: it was 36 of 48.
+/// both down at the first try in 18 of 24 (seeds 1-24), and within three tries in all 24;
+/// a first try that gets through takes some fifteen minutes of game time (eight to twenty), the
+/// take-off and the climb to them included. Swinging his sight by where it lay alone, not by where
+/// he saw it drift to, he did it at the first try in 10, and with a seat that told him the g
+/// exactly and the dials read exactly besides, in 19. Behind one he banks little beyond what its
+/// turn needs, two degrees more for each that the sight lies to the side, and the sight was within
+/// 4.5 degrees of it a third of the time; banking after it as after a fighter, his wings rocked
+/// through a hundred degrees and it was under three tenths. Diving on them from above and behind,
+/// his passes crossed the sight in less than the reaction time and were fired at about three times
+/// in ten: it was 36 of 48.
 TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy, 3); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
 /// both down within ten minutes in his first fight at 11 seeds of 24 (seeds 1-24), and
-/// within three tries at 19, in five minutes of game time as a rule where a fight gets
-/// through; with a seat that told him the g exactly, the dials read exactly and the stick's gain
+/// within three tries at 23, in five minutes of game time as a rule where a fight gets
+/// through; swinging the sight by where it lay alone, not by where he saw it drift to, it was 11
+/// and 19; with a seat that told him the g exactly, the dials read exactly and the stick's gain
 /// known, it was 11 and 24;
 /// with a finger that answered the aim of the moment rather than what he saw a reaction time
 /// before, and a hand that knew the wing's exact angle, it was 98 and 126 of 128.

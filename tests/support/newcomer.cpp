@@ -1,8 +1,12 @@
 #include "support/newcomer.h"
 
+#include <cstdlib>
+#include <map>
+
 #include "engine/device/device.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/sim_damage_explode.h"
@@ -12,6 +16,7 @@
 #include "game/core/global.h"
 #include "game/core/store/corva_cloud.h"
 #include "game/core/surroundings.h"
+#include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/net/proxy/player_manager_net.h"
 #include "game/net/session/game_manager_net_survival.h"
@@ -43,6 +48,109 @@ bool loading() {
   const auto room = Scene::first<GameManagerNETSurvival>();
   return room && room->uiLoadingPanel->active();
 }
+
+/// Where a fight's time goes, as the test sees it (exactly, which the pilot never does): written
+/// out at the end of each fight when SKYREND_FIGHT_LOG is set, to find what loses him fights.
+class FightLog {
+ public:
+  FightLog()
+      : on_(std::getenv("SKYREND_FIGHT_LOG") != nullptr),
+        timeline_(on_ && std::string(std::getenv("SKYREND_FIGHT_LOG")) == "timeline") {}
+
+  void step(const char* doing, Ref<Object> enemy, const TestPilot* pilot, bool firing,
+            bool lookingAhead) {
+    if (!on_) return;
+    const double now = Clock::precise();
+    const float dt = last_ ? static_cast<float>(now - *last_) : 0;
+    last_ = now;
+    if (!dt) start_ = now;
+    const Ref<Object> own = Scene::findTagged("Player");
+    if (dt > 0.5f) {
+      add("restarting", dt);
+      add("restarts", 1);
+      return;
+    }
+    add(doing, dt);
+    if (!lookingAhead) add("view turned", dt);
+    if (!own || !enemy) return;
+    const auto body = own->getAbove<Body>();
+    const auto itsBody = enemy->getAbove<Body>();
+    if (!body || !itsBody) return;
+    const Vec3 way = enemy->position() - own->position();
+    const float range = length(way);
+    const float offNose = angleBetween(way, own->forward());
+    const float offTail = angleBetween(-way, -enemy->forward());
+    const bool behind = offTail < 60 && offNose < 60;
+    const char* const bin = range > 900 ? "far" : range > 400 ? "mid" : "near";
+    add(std::string(bin) + (behind ? " behind" : " other"), dt);
+    const float flight = range / Global::bulletVelocity;
+    const Vec3 lead = way + (itsBody->velocity - body->velocity) * flight;
+    const float error = angleBetween(lead, own->forward());
+    if (range < 500) {
+      add(error < 2 ? "<500 lead<2" : error < 5 ? "<500 lead<5" : "<500 lead>5", dt);
+      if (firing) add(error < 2 ? "<500 firing lead<2" : "<500 firing lead>2", dt);
+    }
+    if (firing) add("firing", dt);
+    const bool ahead = offNose < 60 && range < 400;
+    if (wasAhead_ && !ahead && range < 400 && offNose > 90) add("overshoots", 1);
+    wasAhead_ = ahead;
+    const float pace = own->getBelow<SimAircraft>()->fwdAirspeed;
+    add(pace < 70 ? "speed<70" : pace < 100 ? "speed<100" : "speed>100", dt);
+    if (const auto unit = enemy->get<SimDamagablePart>()) {
+      if (health_ && unit->health < *health_) {
+        add("damage", *health_ - unit->health);
+        add(std::string("damage ") + bin + (behind ? " behind" : " other"),
+            *health_ - unit->health);
+        if (!firstHit_) {
+          firstHit_ = true;
+          add("first hit at", static_cast<float>(now - start_));
+        }
+      }
+      health_ = unit->health;
+    }
+    if (timeline_ && now - written_ >= 1) {
+      written_ = now;
+      const Vec3 local = own->directionToLocal(lead);
+      const auto state = own->getBelow<SimAircraft>();
+      const Vec2 judged = pilot ? pilot->aimOffset() : Vec2();
+      std::printf(
+          "t %5.0f %-13s r %5.0f nose %3.0f tail %3.0f lead %5.1f (%5.1f %5.1f) judged "
+          "(%5.1f %5.1f) v %3.0f stall %3.0f a %4.1f bank %4.0f its v %3.0f turn %3.0f "
+          "dh %5.0f hp %3.0f%s%s%s\n",
+          now, doing, range, offNose, offTail, error, atan2Deg(local.x, local.z),
+          atan2Deg(local.y, local.z), judged.x, judged.y, pace, state->stallSpeed,
+          state->alphaProbe->alpha, -state->bankAngle, itsBody->speed(),
+          length(itsBody->angularVelocity) * kRadToDeg, way.y, health_.value_or(0),
+          firing ? " fire" : "", lookingAhead ? "" : " looking",
+          TextStallController::show ? " STALL" : "");
+    }
+  }
+
+  void write(const std::string& how) {
+    if (!on_) return;
+    std::cout << "fight log (" << how << "):";
+    for (const auto& [what, amount] : times_) std::cout << " [" << what << " " << amount << "]";
+    std::cout << "\n";
+    times_.clear();
+    last_.reset();
+    health_.reset();
+    firstHit_ = false;
+  }
+
+ private:
+  void add(const std::string& what, float amount) { times_[what] += amount; }
+
+  bool on_, timeline_;
+  double written_ = -kInfinity;
+  std::map<std::string, float> times_;
+  std::optional<double> last_;
+  std::optional<float> health_;
+  bool wasAhead_ = false;
+  bool firstHit_ = false;
+  double start_ = 0;
+};
+
+FightLog fightLog;
 
 }  // namespace
 
@@ -327,6 +435,7 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   if (person) pilot.watch(&enemy);
   const Sighting& seen = pilot.sighting();
   // Until the picture has shown it to him, he knows nothing of it to go by.
+  doing_ = "not seen";
   if (person && !seen.seen()) return fire(pilot, false);
   const Vec3 way = (person ? seen.position() : enemy.position()) - player().position();
   const float range = length(way);
@@ -337,22 +446,28 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   const bool close = range < kLongestShot && angleBetween(way, player().forward()) < 30;
   const bool bomber = !enemy.allBelow<GunTurretAIController>(Search::All).empty();
   if (person && bomber) {
+    doing_ = "bomber";
     if (!passAt(pilot, enemy)) return fire(pilot, false);
   } else if (way.y > kBestRange) {
+    doing_ = "climbs to it";
     // Far below him, he climbs at his best climbing speed and lets the nose find it.
     pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
   } else if (person && way.y < -kBestRange && !close) {
+    doing_ = "waits above";
     // With it far below, he keeps his height and turns to face it rather than dive after it: it
     // must climb back to him, and his height is speed when it comes.
     pilot.hold({.height = state.altitude, .heading = heading, .throttle = 1});
   } else if (person && range > kChaseRange) {
+    doing_ = "closes";
     // Lead means little so far off, and a late hand swings the wings after it: he points at where
     // he sees the enemy and closes in.
     pilot.hold({.height = pilot.readAltitude() + way.y, .heading = heading, .speed = speed});
   } else if (pace < kSlowPace && !close) {
+    doing_ = "gains speed";
     // Too slow to turn with him: he lowers the nose until he has the speed to fight again.
     pilot.hold({.heading = heading, .speed = 1.8f * state.stallSpeed});
   } else {
+    doing_ = "aims";
     pilot.aimAt(enemy, speed);
   }
 
@@ -526,6 +641,7 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
         Scene::runFrame();
       }
       if (done()) break;
+      fightLog.write("lost");
       throw DriveError(what);
     }
     TestPilot* const fitted = fitAircraftUnless(done);
@@ -537,7 +653,9 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     followed_ = enemy;
     const float height = heightOverGround(pilot);
     if (person && height >= 30) glance(!enemy, enemy && closeBy(pilot, *enemy));
+    doing_ = enemy ? "" : "looks for one";
     if (height < 30) {
+      doing_ = "takes off";
       if (person) ground_ = pilot.readAltitude();
       pilot.takeOff({.height = state.altitude + 2 * kLowest});
       const auto lost = [] { return !flies(Scene::findTagged("Player")); };
@@ -546,14 +664,17 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       if (lost()) continue;
       pilot.hands().tap("Gear Button");
     } else if (height < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
+      doing_ = "too low";
       pilot.hold({.height = state.altitude + kLowest, .bank = 0});
     } else if (enemy) {
       attack(pilot, *enemy);
     } else {
       pilot.hold({.height = state.altitude, .bank = 15});
     }
+    fightLog.step(doing_, enemy, &pilot, firing_, view_ == View::Ahead);
     wait(0.05f);
   }
+  fightLog.write("won");
   run("key Space up\nkey C up");
   firing_ = false;
   lookAhead();

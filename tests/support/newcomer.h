@@ -94,6 +94,7 @@ class Newcomer : private TempFolder, public Driver {
   void lookAhead();
 
   bool firing_ = false;
+  const char* doing_ = "";  ///< what he is about, for the fight's log
   TriggerFinger finger_;
   double burstSince_ = 0;     ///< s of game time: when the burst began, or may begin
   double pressedAt_ = 0;      ///< s of game time: when the fire button last went down

@@ -553,9 +553,23 @@ void TestPilot::followTurn(Vec3 point) {
   const float turning = clamp01(length(quarryTurn_) / kTurning);
   const float settling = kSettlingStraight + (kSettling - kSettlingStraight) * turning;
   const Vec3 path = judgedPath();
-  const Vec3 swing = object().directionToWorld(Vec3(std::atan2(point.x, point.z) / settling,
-                                                    std::atan2(point.y, point.z) / kSettling, 0)) *
-                     seenAirspeed();
+  // He sees the sight drift towards the lead or away from it, over the last reaction time, and
+  // swings it as if it already lay where it drifts to this much later: he eases off before it gets
+  // there, and pulls on as it falls away. Swung by where it lay alone, a reaction time late, the
+  // sight went about the lead ten degrees either way every two or three seconds.
+  constexpr float kAnticipates = 0.25f;  // s
+  const std::int64_t now = Clock::stepCount();
+  const Vec2 off(std::atan2(point.x, point.z), std::atan2(point.y, point.z));
+  if (!sightOffsets_.empty() && sightOffsets_.back().first != now - 1) sightOffsets_.clear();
+  sightOffsets_.emplace_back(now, off);
+  constexpr auto kOver = static_cast<std::int64_t>(Hands::kReaction / kDt);
+  while (sightOffsets_.size() > 1 && sightOffsets_[1].first <= now - kOver)
+    sightOffsets_.pop_front();
+  const float seconds = static_cast<float>(now - sightOffsets_.front().first) * kDt;
+  const Vec2 drift = seconds > 0 ? (off - sightOffsets_.front().second) / seconds : Vec2();
+  const Vec2 aimed = off + kAnticipates * drift;
+  const Vec3 swing =
+      object().directionToWorld(Vec3(aimed.x / settling, aimed.y / kSettling, 0)) * seenAirspeed();
   Vec3 lift = quarryTurn_ + swing + kUp * kGravity;
   // Behind one that flies straight, such as a bomber, he eases the nose down rather than roll
   // over to pull it down.

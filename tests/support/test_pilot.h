@@ -221,11 +221,14 @@ class TestPilot final : public Component {
   float misreadBank_ = 0, misreadBankTo_ = 0;    ///< likewise
   float meantBank_ = 0;  ///< degrees to the right: the bank he last set out to hold
   std::int64_t judgedAt_ = 0;
-  const Object* judged_ = nullptr;           ///< whose turn he reads
-  std::optional<Vec3> quarryVelocity_;       ///< m/s, as he judges it
-  float velocitySince_ = 0;                  ///< s since he last judged that
-  Vec3 quarryTurn_;                          ///< its change, in m/s²
-  float sightPull_ = 0;                      ///< degrees of alpha that keep the sight on it
+  const Object* judged_ = nullptr;      ///< whose turn he reads
+  std::optional<Vec3> quarryVelocity_;  ///< m/s, as he judges it
+  float velocitySince_ = 0;             ///< s since he last judged that
+  Vec3 quarryTurn_;                     ///< its change, in m/s²
+  float sightPull_ = 0;                 ///< degrees of alpha that keep the sight on it
+  /// Radians that the lead lay right of and above the sight, at which step, over the last reaction
+  /// time: oldest first.
+  std::deque<std::pair<std::int64_t, Vec2>> sightOffsets_;
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
