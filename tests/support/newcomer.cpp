@@ -671,7 +671,7 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     } else {
       pilot.hold({.height = state.altitude, .bank = 15});
     }
-    fightLog.step(doing_, enemy, &pilot, firing_, view_ == View::Ahead);
+    fightLog.step(doing_, enemy, &pilot, firing_, looking_.ahead());
     wait(0.05f);
   }
   fightLog.write("won");
