@@ -80,6 +80,25 @@ children: [{name: A, position: [0, 900, 7000]}, {name: B, position: [5000, 900, 
   EXPECT_TRUE(runUntil([&] { return wits->aiMode == AIPlane::AIMode::Enrouting; }, 20));
 }
 
+// Its speed wanders as it patrols, but it never closes the throttle near the stall, where a long
+// climb to a patrol above it is flown.
+TEST_F(AiTrial, TheLoneFighterClimbsToAPatrolAboveItAndFliesItsRoute) {
+  Object& fighter = spawn("ai/LoneFighter", {0, 600, 0});
+  const std::vector<Ref<Object>> route = {spawnYaml("position: [0, 1500, 2500]"),
+                                          spawnYaml("position: [-3000, 1500, 0]")};
+  fighter.broadcast("SetActionWaypoint", route);
+  const auto aircraft = Scene::first<SimAircraft>();
+  float nearestToTheLast = std::numeric_limits<float>::max();
+  runUntil(
+      [&] {
+        nearestToTheLast = std::min(
+            nearestToTheLast, distance(aircraft->object().position(), route[1]->position()));
+        return false;
+      },
+      150);
+  EXPECT_LT(nearestToTheLast, 1000);
+}
+
 TEST_F(AiTrial, TheLoneFighterLetsGoOfATargetThatLeadsItIntoTheGround) {
   spawn("ai/LoneFighter", {0, 900, 0});
   spawnYaml("{position: [0, 5, 2500], layer: 13, tag: Aircraft, SphereCollider: {trigger: true}}");

@@ -10,6 +10,8 @@ namespace skyrend {
 namespace {
 
 constexpr float kTurnInTime = 10;  // s of flight from a waypoint
+// Of the stall speed: in a bank of 60 degrees an aircraft stalls at 1.41 of it.
+constexpr float kLeastTurningSpeed = 1.5f;
 
 /// So that a flight does not act as one.
 float hesitation() { return static_cast<float>(randomInt(0, 5)); }
@@ -99,8 +101,12 @@ void ActionWayPoint::onFrame() {
 }
 
 void ActionWayPoint::setSpeed() {
-  const float speed = std::max(WP_speed_alt_ratio * autopilot->setASL, 2 * aircraft->stallSpeed) +
-                      std::sin(Clock::now()) * randomRange(1, 50);
+  const float wanted = std::max(WP_speed_alt_ratio * autopilot->setASL, 2 * aircraft->stallSpeed) +
+                       std::sin(Clock::now()) * randomRange(1, 50);
+  // The fidget may take as much as 50 m/s off a speed of twice the stall, which is less than the
+  // stall itself for most fighters: one that turns for its next waypoint at that speed stalls in
+  // the bank and spirals round the last. It never asks for less than it needs in a turn.
+  const float speed = std::max(wanted, kLeastTurningSpeed * aircraft->stallSpeed);
   autopilot->setAirSpeed = cruiseSpeed > 0 ? std::min(speed, cruiseSpeed) : speed;
 }
 
