@@ -5,6 +5,7 @@
 #include "game/core/store/store_mirror.h"
 #include "game/modes/dogfight/instant_dogfight_panel_controller.h"
 #include "services/backend/backend.h"
+#include "soak/soak.h"
 #include "support/test.h"
 
 namespace skyrend {
@@ -21,6 +22,7 @@ class GameRules final : public testing::EmptyTestEventListener {
   }
 
   void OnTestStart(const testing::TestInfo&) override {
+    countErrorsFromNow();
     Log::setListener([](LogLevel level, std::string_view line) {
       if (level == LogLevel::Error) ADD_FAILURE() << "logged error: " << line;
     });

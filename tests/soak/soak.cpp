@@ -6,6 +6,8 @@
 namespace skyrend {
 namespace {
 
+int errorsBefore = 0;  ///< logged before the test began
+
 int fromEnvironment(const char* name, int fallback) {
   const char* given = std::getenv(name);
   return given ? parseInt(given).value_or(fallback) : fallback;
@@ -60,8 +62,10 @@ bool SoakRounds::another() {
   return round_ < least_ || wallSeconds() - start_ < seconds_;
 }
 
+void countErrorsFromNow() { errorsBefore = Log::errorCount(); }
+
 void requireSoundGame() {
-  if (Log::errorCount() > 0) throw DriveError("an error was logged");
+  if (Log::errorCount() > errorsBefore) throw DriveError("an error was logged");
   for (const Object* object : Scene::objects()) requireNumbers(*object);
   for (const auto& [name, field] : staticFields()) {
     if (holdsNaN(field.type->get(field.address))) throw DriveError(name + " is NaN");

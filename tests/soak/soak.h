@@ -29,8 +29,11 @@ class SoakRounds {
   double start_;
 };
 
-/// Throws DriveError if an error has been logged, or if a transform, a field, a static or a text on
-/// the screen is not a number.
+/// Throws DriveError if an error has been logged since the test began, or if a transform, a field,
+/// a static or a text on the screen is not a number.
 void requireSoundGame();
+/// Errors logged before now, as by an earlier test of the same run that asked for them, do not
+/// count against `requireSoundGame`. Called as each test begins.
+void countErrorsFromNow();
 
 }  // namespace skyrend
