@@ -138,18 +138,18 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// its shape only within some 700 m; looks behind by the view keys, judges its range, speed and
 /// turn by what the screen shows, his course by the heading readout and his wing's angle by the
 /// horizon and the g he feels; his finger answers where he saw the sight a reaction time before.
-/// So he brings it down within five minutes in 27 first fights of 48 (seeds 1-48) and 31 of 48
-/// (seeds 49-96), and in one of his first five fights at 46 and 43 seeds of 48; swinging the sight
-/// by where it lay alone, not by where he saw it drift to, it was 25 and 19 first fights, and 45 of
-/// the first 48 in five. With a seat that told him the g exactly, the dials read exactly, the
-/// stick's gain known and friend told from foe at any range, it was 34 and 48 of seeds 1-48. Most
-/// of the damage is done from behind it, within 400 m; what decides it is his hand behind a weaving
-/// enemy, which follows each jink a reaction time late. Lateness tells: with his hand on what he
-/// wanted 0.45 s before, not 0.3 s, he brought it down in a quarter of his fights in place of three
-/// fifths. A first fight that he loses he spends as a rule far from it: two minutes of the five
-/// more than 900 m off and not behind it, a minute and a half waiting above it or climbing to it,
-/// and more than a minute looking round for it; behind it and within 400 m, half a minute, as in
-/// one that he wins.
+/// So he brings it down within five minutes in 24 first fights of 48 (seeds 1-48) and 35 of 48
+/// (seeds 49-96), and in one of his first five fights at 45 seeds of 48 in each; swinging the sight
+/// by where it lay alone, not by where he saw it drift to, and going by the marks of whichever
+/// picture was laid out last, it was 25 and 19 first fights, and 45 of the first 48 in five. With a
+/// seat that told him the g exactly, the dials read exactly, the stick's gain known and friend told
+/// from foe at any range, it was 34 and 48 of seeds 1-48. Most of the damage is done from behind
+/// it, within 400 m; what decides it is his hand behind a weaving enemy, which follows each jink a
+/// reaction time late. Lateness tells: with his hand on what he wanted 0.45 s before, not 0.3 s, he
+/// brought it down in a quarter of his fights in place of three fifths. A first fight that he loses
+/// he spends as a rule far from it: two minutes of the five more than 900 m off and not behind it,
+/// a minute and a half waiting above it or climbing to it, and more than a minute looking round for
+/// it; behind it and within 400 m, half a minute, as in one that he wins.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.
