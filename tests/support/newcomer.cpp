@@ -514,7 +514,6 @@ bool closeBy(const TestPilot& pilot, const Object& enemy) {
   return seen.aircraft() == &enemy && seen.inSight() && seen.range() < kWithin;
 }
 
-
 }  // namespace
 
 void Newcomer::glance(bool seesNone, bool busy) {

@@ -91,8 +91,8 @@ TEST_F(AiTrial, TheLoneFighterClimbsToAPatrolAboveItAndFliesItsRoute) {
   float nearestToTheLast = std::numeric_limits<float>::max();
   runUntil(
       [&] {
-        nearestToTheLast = std::min(
-            nearestToTheLast, distance(aircraft->object().position(), route[1]->position()));
+        nearestToTheLast = std::min(nearestToTheLast,
+                                    distance(aircraft->object().position(), route[1]->position()));
         return false;
       },
       150);

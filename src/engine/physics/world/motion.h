@@ -25,7 +25,7 @@ class alignas(64) Motion {
   Pose pose() const { return mass_.at(-offset_); }
   const Pose& massPose() const { return mass_; }
   Pose poseBefore() const { return before_.at(-offset_); }  ///< of its object, a step earlier
-  const Object& object() const { return *object_; }  ///< its body's
+  const Object& object() const { return *object_; }         ///< its body's
   Vec3 centerOffset() const { return offset_; }
   Vec3 velocityAt(Vec3 point) const;
 

@@ -338,7 +338,9 @@ std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
   stepLag_ = lag_;
   // Every round carried is swept at this step's end; of its body, only what tells whether it is
   // still alone is wanted here.
-  const auto forSweep = [](const Motion& motion) { return !motion.nested && !motion.carried.empty(); };
+  const auto forSweep = [](const Motion& motion) {
+    return !motion.nested && !motion.carried.empty();
+  };
   const auto takeIn = [&](Motion& motion) {
     if (forSweep(motion) && motion.isAlone()) {
       motion.stepsWithSweep = true;
