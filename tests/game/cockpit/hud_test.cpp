@@ -159,13 +159,19 @@ TEST_P(HudReadouts, AMarkKeepsOffTheControlsAndOffTheTextsWrittenOverTheView) {
   EXPECT_FALSE(overlap(*free, controls));
   EXPECT_TRUE(range()) << "a second reading of the same picture lost it";
 
+  // The text is held once, as a picture writes it, and the next picture is drawn a frame later, or
+  // several, as on a display that draws a dozen pictures a second.
   const Rect written = *free;
-  holdOnScreen(written);
-  Scene::runFrame();
-  const std::optional<Rect> clear = range();
-  ASSERT_TRUE(clear) << "the mark found no place";
-  EXPECT_FALSE(overlap(*clear, written));
-  EXPECT_FALSE(overlap(*clear, controls));
+  for (const int frames : {1, 5}) {
+    holdOnScreen(written);
+    for (int frame = 0; frame < frames; ++frame) Scene::runFrame();
+    const std::optional<Rect> clear = range();
+    ASSERT_TRUE(clear) << "the mark found no place";
+    EXPECT_FALSE(overlap(*clear, written)) << frames << " frames after it was held";
+    EXPECT_FALSE(overlap(*clear, controls));
+  }
+  range();
+  EXPECT_EQ(range(), free) << "a text not held again still kept the mark off two pictures later";
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudReadouts,

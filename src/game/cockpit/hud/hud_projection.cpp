@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
@@ -101,15 +102,22 @@ Rect fromTopLeft(Rect screenRect) {
 
 namespace {
 
+/// When a text or mark was held: by the frame, and by the picture, of which a slow display draws
+/// one for several frames.
+struct Moment {
+  std::int64_t frame = Clock::frameCount();
+  std::int64_t pass = Overlay::pass();
+};
+
 struct Held {
   Rect rect;
-  std::int64_t frame;
+  Moment held;
 };
 
 struct HeldMarks {
   const void* by;
   std::vector<Rect> rects;
-  std::int64_t frame;
+  Moment held;
 };
 
 std::vector<Held>& held() {
@@ -122,21 +130,24 @@ std::vector<HeldMarks>& heldMarks() {
   return marks;
 }
 
-// A frame count that went back belongs to an earlier scene.
-bool stale(std::int64_t frame) {
-  return frame + 1 < Clock::frameCount() || frame > Clock::frameCount();
+// Held for this frame and the next, or for this picture and the next, whichever lasts longer: a
+// display that draws a picture for several frames must still find what the last picture held. A
+// frame count that went back belongs to an earlier scene.
+bool stale(const Moment& held) {
+  if (held.frame > Clock::frameCount()) return true;
+  return held.frame + 1 < Clock::frameCount() && held.pass + 1 < Overlay::pass();
 }
 
 void forgetOldTexts() {
-  std::erase_if(held(), [](const Held& text) { return stale(text.frame); });
-  std::erase_if(heldMarks(), [](const HeldMarks& marks) { return stale(marks.frame); });
+  std::erase_if(held(), [](const Held& text) { return stale(text.held); });
+  std::erase_if(heldMarks(), [](const HeldMarks& marks) { return stale(marks.held); });
 }
 
 }  // namespace
 
 void holdOnScreen(Rect rect) {
   forgetOldTexts();
-  held().push_back({rect, Clock::frameCount()});
+  held().push_back({rect, Moment()});
 }
 
 namespace {
@@ -169,7 +180,7 @@ std::vector<Rect> takenInView() {
 void holdMarks(const void* by, std::vector<Rect> rects) {
   forgetOldTexts();
   std::erase_if(heldMarks(), [by](const HeldMarks& marks) { return marks.by == by; });
-  heldMarks().push_back({by, std::move(rects), Clock::frameCount()});
+  heldMarks().push_back({by, std::move(rects), Moment()});
 }
 
 std::vector<Rect> takenForLabels(const void* by) {
