@@ -99,8 +99,9 @@ void DesktopControls::tilt() {
   KeyMap::Axes& axes = map_.axes;
   const float roll = read(axes.roll, driving() ? &axes.steer : nullptr);
   const float push = read(axes.pitch, driving() ? &axes.drive : nullptr);
-  // A stick is pushed to dive, but a gun is pushed up to rise. The mouse leads the nose.
-  const bool flying = BasicTouchControlManager::currentControlMode == Mode::AIRCRAFT;
+  // A stick is pushed to dive, but a gun, a tank's or a turret's, is pushed up to rise. The mouse
+  // leads the nose, or the guns.
+  const bool flying = BasicTouchControlManager::currentControlMode == Mode::AIRCRAFT && !gunning();
   const Vec2 mouse = mouseStick();
   InputFeed::setAddedTilt(roll + mouse.x, (flying ? push : -push) - mouse.y);
 }

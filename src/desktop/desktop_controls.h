@@ -10,14 +10,16 @@ class Slider;
 
 /// Works a battle's tilt and touch controls from the keyboard, the mouse and the gamepad's sticks.
 class DesktopControls final : public Component {
+ public:
+  /// In a gunner's seat of its own aircraft, where the keys swing the guns.
+  static bool gunning();
+
  private:
   void onStart() override;
   void onFrame() override;
   void onDisable() override;
 
   bool driving() const;
-  /// In a gunner's seat of its own aircraft.
-  static bool gunning();
   /// The one that acts now.
   static KeyRamp& rampOf(KeyMap::Axis& axis);
   /// Moves the axis on by a frame and returns it. Keys that `reserved` has too do not count.

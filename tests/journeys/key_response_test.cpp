@@ -190,6 +190,13 @@ TEST(Journey, InAGunnersSeatATapAimsAndAHoldSwingsTheGunsRound) {
   EXPECT_GT(tap, 0.5f) << "a tap should show";
   EXPECT_LT(tap, 4) << "a tap should not throw the sight off the target";
   EXPECT_GT(swing(2), 45) << "holding should swing the guns round";
+
+  // W, as Up, raises the guns (their pitch counts downwards), as it raises a tank's gun.
+  for (const auto& [key, rises] : {std::pair{"W", true}, std::pair{"S", false}}) {
+    const float before = seat->pitch;
+    battle.run(fmt::format("key {} down\nwait 0.5\nkey {} up\nwait 0.3", key, key));
+    EXPECT_GT(rises ? before - seat->pitch : seat->pitch - before, 2) << key;
+  }
 }
 
 }  // namespace

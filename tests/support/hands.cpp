@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "desktop/desktop_controls.h"
 #include "desktop/key_map.h"
 #include "engine/device/screen.h"
 #include "engine/ui/slider.h"
@@ -89,12 +90,20 @@ void Hands::letGo() {
   if (kind_ == Kind::Touch) InputFeed::setTilt(0, 0);
 }
 
+// The keys that lower and raise the elevator's value: a stick's, which a turret's guns take the
+// other way round, as a person who has learnt that Up raises them presses.
+std::pair<Name, Name> Hands::pitchKeys() {
+  const KeyMap::Axis& pitch = KeyMap::get().axes.pitch;
+  if (DesktopControls::gunning()) return {pitch.positive[0], pitch.negative[0]};
+  return {pitch.negative[0], pitch.positive[0]};
+}
+
 void Hands::moveKeys(const Stick& wanted) {
   constexpr float kNearEnough = 0.03f;
   const KeyMap::Axes& axes = KeyMap::get().axes;
   roll_.follow(wanted.aileron, Panel::aileronControl, axes.roll.negative[0], axes.roll.positive[0]);
-  pitch_.follow(wanted.elevator, Panel::elevatorControl, axes.pitch.negative[0],
-                axes.pitch.positive[0]);
+  const auto [lower, raise] = pitchKeys();
+  pitch_.follow(wanted.elevator, Panel::elevatorControl, lower, raise);
   rudder_.follow(wanted.rudder, Panel::rudderControl, axes.rudder.negative[0],
                  axes.rudder.positive[0]);
   const float missing = wanted.throttle - Panel::throttleControl;
@@ -122,8 +131,9 @@ void Hands::pressSlowly(const Stick& late, bool stick) {
   if (stick) {
     slowRoll_.follow(late.aileron, tiltCommand(slowRoll_.stick(), GlobalInput::inputAilSense),
                      axes.roll.negative[0], axes.roll.positive[0], luck_);
+    const auto [lower, raise] = pitchKeys();
     slowPitch_.follow(late.elevator, tiltCommand(slowPitch_.stick(), GlobalInput::inputEleSense),
-                      axes.pitch.negative[0], axes.pitch.positive[0], luck_);
+                      lower, raise, luck_);
   }
   slowRudder_.follow(late.rudder, slowRudder_.stick(), axes.rudder.negative[0],
                      axes.rudder.positive[0], luck_);

@@ -95,6 +95,7 @@ class Hands {
 
   /// Lets go of the tapped button once its time is up, or at once if `now`.
   void liftTap(bool now);
+  static std::pair<Name, Name> pitchKeys();
   void moveKeys(const Stick& wanted);
   /// What was wanted a reaction time ago, once there is such a thing.
   std::optional<Stick> seenLate(const Stick& wanted);
