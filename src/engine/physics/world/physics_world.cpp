@@ -248,11 +248,21 @@ void PhysicsWorld::onStepsDone() {
   if (std::exchange(orderStale_, false)) orderBodies();
   const float fraction = Clock::stepFraction();
   for (Motion* motion : nested_) motion->takeInTransform(lag_);
-  for (Motion* motion : motions_.all()) {
-    if (motion->nested) continue;
-    motion->takeInTransform(lag_);
-    motion->show(fraction);
-  }
+  // Each frame visits every root body, most of them rounds, and of each reads its motion, its
+  // body's kinematic switch and its object's transform: fetched a few ahead, as in a step.
+  const auto takeInAndShow = [&](Motion& motion) {
+    if (motion.nested) return;
+    motion.takeInTransform(lag_);
+    motion.show(fraction);
+  };
+  visitFetchingAhead(
+      motions_.all(), takeInAndShow,
+      [](const Motion& motion) {
+        if (!motion.nested) fetchAhead(&motion.body.kinematic, sizeof(bool));
+      },
+      [](const Motion& motion) {
+        if (!motion.nested) fetchAhead(motion.object());
+      });
   for (Motion* motion : nested_) motion->show(fraction);
   lag_ = lagAt(fraction);
   if (Clock::scale() > 0) return;
