@@ -15,6 +15,16 @@ float lagAt(float stepFraction) { return (1 - stepFraction) * Clock::kStep; }
 
 int depthOf(const Object& object) { return object.parent() ? depthOf(*object.parent()) + 1 : 0; }
 
+// A pass that takes in and shows every root body, most of them rounds, reads of each its motion,
+// its body's kinematic switch and its object's transform: fetched a few ahead of their visit.
+void fetchToShow(const Motion& motion) {
+  if (!motion.nested) fetchAhead(&motion.body.kinematic, sizeof(bool));
+}
+
+void fetchShownObject(const Motion& motion) {
+  if (!motion.nested) fetchAhead(motion.object());
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : lag_(Clock::inStep() ? 0 : lagAt(Clock::stepFraction())) {}
@@ -227,13 +237,14 @@ void PhysicsWorld::onStepBegin() {
   for (Motion* motion : nested_) motion->takeInTransform(lag_);
   const bool behind = lag_ > 0;
   clustered_.clear();
-  for (Motion* motion : motions_.all()) {
-    if (motion->cluster) clustered_.push_back(motion);
-    if (motion->nested) continue;
-    motion->takeInTransform(lag_);
-    if (behind) motion->show(1);
-    motion->openStep();
-  }
+  const auto prepare = [&](Motion& motion) {
+    if (motion.cluster) clustered_.push_back(&motion);
+    if (motion.nested) return;
+    motion.takeInTransform(lag_);
+    if (behind) motion.show(1);
+    motion.openStep();
+  };
+  visitFetchingAhead(motions_.all(), prepare, fetchToShow, fetchShownObject);
   for (Motion* motion : nested_) {
     if (behind) motion->show(1);
     motion->openStep();
@@ -248,21 +259,12 @@ void PhysicsWorld::onStepsDone() {
   if (std::exchange(orderStale_, false)) orderBodies();
   const float fraction = Clock::stepFraction();
   for (Motion* motion : nested_) motion->takeInTransform(lag_);
-  // Each frame visits every root body, most of them rounds, and of each reads its motion, its
-  // body's kinematic switch and its object's transform: fetched a few ahead, as in a step.
   const auto takeInAndShow = [&](Motion& motion) {
     if (motion.nested) return;
     motion.takeInTransform(lag_);
     motion.show(fraction);
   };
-  visitFetchingAhead(
-      motions_.all(), takeInAndShow,
-      [](const Motion& motion) {
-        if (!motion.nested) fetchAhead(&motion.body.kinematic, sizeof(bool));
-      },
-      [](const Motion& motion) {
-        if (!motion.nested) fetchAhead(motion.object());
-      });
+  visitFetchingAhead(motions_.all(), takeInAndShow, fetchToShow, fetchShownObject);
   for (Motion* motion : nested_) motion->show(fraction);
   lag_ = lagAt(fraction);
   if (Clock::scale() > 0) return;
