@@ -185,7 +185,8 @@ struct RoomsRole::State final : RoomOutbox {
   }
 
   /// Nothing of ENet's is on its way or waiting to go: no datagram is owed a resend or an
-  /// acknowledgement, and no peer is between connected and gone.
+  /// acknowledgement, and no peer is between connected and gone. Only then may the thread wait on
+  /// the socket: ENet sends what it owes only when it is serviced.
   bool linksAreQuiet() const {
     for (std::size_t i = 0; i < host->peerCount; ++i) {
       ENetPeer& peer = host->peers[i];

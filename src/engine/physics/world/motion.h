@@ -90,8 +90,6 @@ class alignas(64) Motion {
   bool nested = false;
   int depth = 0;  ///< its object's, among those that are nested; after all for one that rides
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
-  /// A lone root that carries a round: it is taken in, stepped and shown as its round is swept.
-  bool stepsWithSweep = false;
   bool asleep() const;
 
  private:

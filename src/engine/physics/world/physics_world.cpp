@@ -15,6 +15,16 @@ float lagAt(float stepFraction) { return (1 - stepFraction) * Clock::kStep; }
 
 int depthOf(const Object& object) { return object.parent() ? depthOf(*object.parent()) + 1 : 0; }
 
+// A pass that takes in and shows every root body, most of them rounds, reads of each its motion,
+// its body's kinematic switch and its object's transform: fetched a few ahead of their visit.
+void fetchToShow(const Motion& motion) {
+  if (!motion.nested) fetchAhead(&motion.body.kinematic, sizeof(bool));
+}
+
+void fetchShownObject(const Motion& motion) {
+  if (!motion.nested) fetchAhead(motion.object());
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : lag_(Clock::inStep() ? 0 : lagAt(Clock::stepFraction())) {}
@@ -210,9 +220,8 @@ void PhysicsWorld::orderBodies() {
 
 void PhysicsWorld::showBodies(float fraction) {
   if (std::exchange(orderStale_, false)) orderBodies();
-  // One still to be stepped has not taken in its transform yet, which showing it would overwrite.
   for (Motion* motion : motions_.all()) {
-    if (!motion->nested && !motion->stepsWithSweep) motion->show(fraction);
+    if (!motion->nested) motion->show(fraction);
   }
   for (Motion* motion : nested_) motion->show(fraction);
   lag_ = lagAt(fraction);
@@ -228,13 +237,14 @@ void PhysicsWorld::onStepBegin() {
   for (Motion* motion : nested_) motion->takeInTransform(lag_);
   const bool behind = lag_ > 0;
   clustered_.clear();
-  for (Motion* motion : motions_.all()) {
-    if (motion->cluster) clustered_.push_back(motion);
-    if (motion->nested) continue;
-    motion->takeInTransform(lag_);
-    if (behind) motion->show(1);
-    motion->openStep();
-  }
+  const auto prepare = [&](Motion& motion) {
+    if (motion.cluster) clustered_.push_back(&motion);
+    if (motion.nested) return;
+    motion.takeInTransform(lag_);
+    if (behind) motion.show(1);
+    motion.openStep();
+  };
+  visitFetchingAhead(motions_.all(), prepare, fetchToShow, fetchShownObject);
   for (Motion* motion : nested_) {
     if (behind) motion->show(1);
     motion->openStep();
@@ -249,11 +259,12 @@ void PhysicsWorld::onStepsDone() {
   if (std::exchange(orderStale_, false)) orderBodies();
   const float fraction = Clock::stepFraction();
   for (Motion* motion : nested_) motion->takeInTransform(lag_);
-  for (Motion* motion : motions_.all()) {
-    if (motion->nested) continue;
-    motion->takeInTransform(lag_);
-    motion->show(fraction);
-  }
+  const auto takeInAndShow = [&](Motion& motion) {
+    if (motion.nested) return;
+    motion.takeInTransform(lag_);
+    motion.show(fraction);
+  };
+  visitFetchingAhead(motions_.all(), takeInAndShow, fetchToShow, fetchShownObject);
   for (Motion* motion : nested_) motion->show(fraction);
   lag_ = lagAt(fraction);
   if (Clock::scale() > 0) return;
@@ -305,26 +316,14 @@ void PhysicsWorld::sweepProjectiles() {
     if (motion->cluster && !motion->cluster->members().empty()) moving_.push_back(motion->cluster);
   }
   movingGrid_.build(moving_);
-  // A round's body touches nothing, and nothing in the step before this bears on it: it is
-  // stepped here, in the one visit that sweeps it, rather than fetched again for its own.
-  const auto stepAndSweep = [&](Fixture& projectile) {
-    if (Motion* carrier = projectile.carrier; carrier && carrier->stepsWithSweep) {
-      carrier->stepsWithSweep = false;
-      carrier->takeInTransform(stepLag_);
-      carrier->stepAlone();
-      carrier->show(1);
-    }
-    sweepProjectile(projectile, tree_, movingGrid_, touches_);
-  };
   visitFetchingAhead(
-      projectiles, stepAndSweep,
+      projectiles,
+      [&](Fixture& projectile) { sweepProjectile(projectile, tree_, movingGrid_, touches_); },
       [](const Fixture& projectile) {
         if (projectile.carrier) fetchAhead(*projectile.carrier);
       },
       [](const Fixture& projectile) {
-        if (!projectile.carrier) return;
-        fetchAhead(projectile.carrier->body);
-        fetchAhead(projectile.carrier->object());
+        if (projectile.carrier) fetchAhead(projectile.carrier->body);
       });
 }
 
@@ -335,17 +334,7 @@ std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
   for (Motion* motion : nested_) motion->takeInTransform(lag_);
   bound_.clear();
   boundRoots_.clear();
-  stepLag_ = lag_;
-  // Every round carried is swept at this step's end; of its body, only what tells whether it is
-  // still alone is wanted here.
-  const auto forSweep = [](const Motion& motion) {
-    return !motion.nested && !motion.carried.empty();
-  };
   const auto takeIn = [&](Motion& motion) {
-    if (forSweep(motion) && motion.isAlone()) {
-      motion.stepsWithSweep = true;
-      return;
-    }
     if (!motion.nested) motion.takeInTransform(lag_);
     if (!motion.isAlone()) {
       bound_.push_back(&motion);
@@ -356,17 +345,8 @@ std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
     if (!motion.nested) motion.show(1);
   };
   visitFetchingAhead(
-      motions_.all(), takeIn,
-      [&](const Motion& motion) {
-        if (forSweep(motion)) {
-          fetchAhead(&motion.body.kinematic, sizeof(bool));
-        } else {
-          fetchAhead(motion.body);
-        }
-      },
-      [&](const Motion& motion) {
-        if (!forSweep(motion)) fetchAhead(motion.body.object());
-      });
+      motions_.all(), takeIn, [](const Motion& motion) { fetchAhead(motion.body); },
+      [](const Motion& motion) { fetchAhead(motion.body.object()); });
   const std::vector<Motion*>& motions = bound_;
   const auto eachBound = [&](auto step) {
     visitFetchingAhead(motions, step, [](const Motion& motion) { fetchAhead(motion.body); });

@@ -98,7 +98,6 @@ class PhysicsWorld final : public System {
   bool orderStale_ = true;
   std::uint64_t fixtureCount_ = 0;
   float lag_;          ///< s by which the transforms are behind the exact state
-  float stepLag_ = 0;  ///< the same, as this step began: for the rounds that are stepped late
 };
 
 template <class Wanted>
