@@ -40,6 +40,10 @@ constexpr float kDialLoses = 0.225f;
 // the least and the most.
 constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
 
+constexpr float kClimbLags = 2;  // s: the climb dial's needle follows the climb so late
+// Of how late he takes it to follow, as a part of that, typically.
+constexpr float kMisguessedLag = 0.15f;
+
 constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
 constexpr float kZeroLiftAlpha = -1.6f;           // degrees
 
@@ -62,6 +66,10 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
+  // How late the climb needle follows the climb he knows from the lesson, roughly.
+  std::mt19937 lesson(seed + 17);
+  pilot.needleLags_ =
+      kClimbLags * clamp(std::normal_distribution<float>(1, kMisguessedLag)(lesson), 0.7f, 1.3f);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.runway_ = RunwaySighting(seed + 7);
@@ -240,7 +248,6 @@ float TestPilot::seenPitch() const { return state_->pitchAngle + misreadPitch_; 
 void TestPilot::readTheDials() {
   constexpr float kMisread = 1.5f;       // m/s, typically: a few mph
   constexpr float kMisreadClimb = 0.7f;  // m/s, typically
-  constexpr float kClimbLags = 2;        // s: the climb dial's needle follows the climb so late
   if (!clumsy_) return;
   const double now = Clock::precise();
   // The dial reads low at height; the lesson's table, by the altimeter, tells him how much.
@@ -249,9 +256,40 @@ void TestPilot::readTheDials() {
   const float density = Air::at(readAltitude()).density;
   airspeed_ = dial / std::max(density - kDialLoses, 0.1f);
   equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
-  needleSwing_ = (state_->verticalSpeed - climbNeedle_) / kClimbLags;
-  climbNeedle_ += needleSwing_ * kDt;
+  climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
+  judgeNeedleSwing();
+}
+
+void TestPilot::judgeNeedleSwing() {
+  // The needle swings as the climb changes, and comes to rest as it catches up: its pace is how
+  // hard he has pulled or pushed over the last seconds, let die away as the needle lags. That he
+  // feels in his seat at once, though his seat misleads him; how far, he sees by how the needle
+  // itself moves, which he reads only a little at a time and late, over some seconds. Going by the
+  // needle's readings alone, he saw its swing too late to tell of the pull that had caused it.
+  constexpr float kReadOver = 0.5f;      // s of his readings over which he sees it move
+  constexpr float kTrustsTheNeedle = 3;  // s over which it shows him how his seat misleads him
+  const std::int64_t now = Clock::stepCount();
+  needleReadings_.emplace_back(now, climb_);
+  const auto over = static_cast<std::int64_t>(kReadOver / kDt);
+  while (needleReadings_.size() > 1 && needleReadings_[1].first <= now - over) {
+    needleReadings_.pop_front();
+  }
+  const float seconds = static_cast<float>(now - needleReadings_.front().first) * kDt;
+  if (seconds < kReadOver / 2) return;
+  const float read = (climb_ - needleReadings_.front().second) / seconds;
+  // The seat tells him of the pull along his own up; of that, what lifts him he takes by how the
+  // horizon tilts.
+  const float upright = cosDeg(seenPitch()) * cosDeg(seenBank());
+  const float rising = (feltLoad_ * upright - 1) * kGravity;  // m/s², as he feels it
+  seatSwing_ += (rising - seatSwing_) * (kDt / needleLags_);
+  // His readings lag by half the time he reads them over; the seat, held back so far, is set
+  // against them there.
+  seatSwings_.emplace_back(now, seatSwing_);
+  while (seatSwings_.size() > 1 && seatSwings_[1].first <= now - over / 2) seatSwings_.pop_front();
+  const float misled = read - seatSwings_.front().second;
+  seatMisleads_ += (misled - seatMisleads_) * (kDt / kTrustsTheNeedle);
+  needleSwing_ = seatSwing_ + seatMisleads_;
 }
 
 void TestPilot::judgeAcceleration(std::int64_t now) {
