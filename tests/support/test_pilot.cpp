@@ -73,6 +73,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.runway_ = RunwaySighting(seed + 7);
+  pilot.deckLine_ = RunwaySighting(seed + 19);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
   pilot.control_ = aircraft.getBelow<SimAircraftControl>();
   return pilot;
@@ -137,6 +138,8 @@ void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   landingHeading_ = heading;
   touchedDown_ = false;
   deck_.forget();
+  deckLine_.forget();
+  deckHeading_.reset();
   deckHeights_.clear();
   runway_.forget();
   // The runway that the spot lies on, and how far along it.
@@ -692,7 +695,11 @@ void TestPilot::approach() {
   // How he comes on he sees by the sea or the ground streaming past below him, and how the ship
   // moves by what he sees of it.
   const Vec3 velocity = seenGoing();
-  if (clumsy_ && deck) deck_.look(Clock::precise(), *target_, object().position(), velocity);
+  if (clumsy_ && deck) {
+    deck_.look(Clock::precise(), *target_, object().position(), velocity);
+    // Which way the deck runs he sees by how its stern and bow lie in the picture.
+    deckLine_.lookAtDeck(Clock::precise(), deck->object(), target_->forward(), object().position());
+  }
   // Until the picture shows him the ship, he turns onto the way the circuit lined him up for, as
   // he last saw the ship lie, and flies on level by the compass.
   if (clumsy_ && deck && !deck_.seen()) {
@@ -702,6 +709,18 @@ void TestPilot::approach() {
     return;
   }
   Vec3 spot = clumsy_ && deck ? deck_.position() : target_->position();
+  // He lines up on the deck as it runs in the picture, or as the circuit showed it to him. The
+  // ship steams a steady course, and he takes it as it has looked over the last seconds: from far
+  // off, its stern and bow lie nearly one behind the other, and which way the line between them
+  // runs he misjudges by some degrees, which wander.
+  constexpr float kAveragesTheDeck = 4;  // s
+  if (clumsy_ && deck && deckLine_.seen()) {
+    const float seen = deckLine_.heading();
+    deckHeading_ = deckHeading_
+                       ? *deckHeading_ + deltaAngle(*deckHeading_, seen) * kDt / kAveragesTheDeck
+                       : seen;
+  }
+  if (clumsy_ && deck) runway = deckHeading_.value_or(landingHeading_.value_or(runway));
   // On land he makes for a spot on the runway that he sees, as far along it as he means to touch
   // down, and lines up on the runway as its picture runs.
   // Until he has found the runway, as after an air start, he makes for the spot's marker.
@@ -715,7 +734,8 @@ void TestPilot::approach() {
   } else if (clumsy_ && !deck) {
     spot = object().position() + seenWay(*target_);
   }
-  const Vec3 place = byRunway
+  const bool bySight = byRunway || (clumsy_ && deck);
+  const Vec3 place = bySight
                          ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
                          : target_->directionToLocal(object().position() - spot);
   if (clumsy_ && deck) seeDeckRise(place.y);

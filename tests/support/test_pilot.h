@@ -197,10 +197,12 @@ class TestPilot final : public Component {
   Ref<Object> watched_;
   Vec3 markWay_;  ///< m to the target he steers for, as its mark shows it
   Sighting sighting_;
-  Sighting deck_;            ///< of the ship on which he lands
-  RunwaySighting runway_;    ///< on land, of the runway on which he lands
-  Ref<SeenLine> landingOn_;  ///< that runway, if the spot lies on one
-  float touchDownAt_ = 0;    ///< of the way along it, where he means to touch down
+  Sighting deck_;                     ///< of the ship on which he lands
+  RunwaySighting runway_;             ///< on land, of the runway on which he lands
+  RunwaySighting deckLine_;           ///< at sea, of the deck on which he lands: its stern and bow
+  std::optional<float> deckHeading_;  ///< degrees: which way he takes that deck to run
+  Ref<SeenLine> landingOn_;           ///< that runway, if the spot lies on one
+  float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
   std::mt19937 luck_;
   std::mt19937 eye_;     ///< how he misreads the horizon
