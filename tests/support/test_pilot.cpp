@@ -697,8 +697,14 @@ void TestPilot::approach() {
   const Vec3 velocity = seenGoing();
   if (clumsy_ && deck) {
     deck_.look(Clock::precise(), *target_, object().position(), velocity);
-    // Which way the deck runs he sees by how its stern and bow lie in the picture.
-    deckLine_.lookAtDeck(Clock::precise(), deck->object(), target_->forward(), object().position());
+    // Which way the deck runs he sees by how its stern and bow lie in the picture; the ship's mark
+    // tells him only where it is.
+    const auto [stern, bow] = Sighting::shipsEnds(deck->object());
+    if (Sighting::showsAt(stern) || Sighting::showsAt(bow) ||
+        Sighting::showsAt((stern + bow) / 2.f)) {
+      deckLine_.lookAtDeck(Clock::precise(), deck->object(), target_->forward(),
+                           object().position());
+    }
   }
   // Until the picture shows him the ship, he turns onto the way the circuit lined him up for, as
   // he last saw the ship lie, and flies on level by the compass.
