@@ -139,7 +139,7 @@ TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
 
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
 /// beside the runway, he starts the lesson again, up to three tries. Over seeds 1-24 he finished
-/// the lesson in 22.
+/// the lesson in all 24, 23 at the first try.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;
@@ -384,8 +384,7 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air.
-/// Over seeds 1-24 the lesson went through in 23, his first dive counting in 21; at seed 24 his
-/// aircraft was lost on the way home.
+/// Over seeds 1-24 the lesson went through in all 24, his first dive counting in 20.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
@@ -653,8 +652,8 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
 /// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in 18 of 24 (seeds 1-24), and within three tries in all 24;
-/// a first try that gets through takes some fifteen minutes of game time (eight to twenty), the
+/// both down at the first try in 17 of 24 (seeds 1-24), and within three tries in all 24;
+/// a first try that gets through takes some eleven minutes of game time (seven to eighteen), the
 /// take-off and the climb to them included. Swinging his sight by where it lay alone, not by where
 /// he saw it drift to, he did it at the first try in 10, and with a seat that told him the g
 /// exactly and the dials read exactly besides, in 19. Behind one he banks little beyond what its
@@ -668,18 +667,20 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in his first fight at 17 seeds of 24 (seeds 1-24), and
-/// within three tries at 22, in five minutes of game time as a rule where a fight gets
-/// through; swinging the sight by where it lay alone, not by where he saw it drift to, and going by
-/// the marks of whichever picture was laid out last, it was 11 and 19; with a seat that told him
-/// the g exactly, the dials read exactly and the stick's gain known, it was 11 and 24; with a
-/// finger that answered the aim of the moment rather than what he saw a reaction time before, and a
-/// hand that knew the wing's exact angle, it was 98 and 126 of 128. He spends a quarter of the
-/// fight within 700 m of an enemy's tail, with the sight within three degrees of its lead for a
-/// fifth of that, and a sixth of it with an enemy a kilometre or more behind him, in a turn too
-/// wide to come round on it. Hauling round in a steep level turn then cut that time by a third, and
-/// changed nothing beyond the spread of 128 fights. With his hand on what he wanted 0.45 s before,
-/// not 0.3 s, he won at the first try in 3 of 12 (seeds 1-12) in place of 9.
+/// both down within ten minutes in his first fight at 11 seeds of 24 (seeds 1-24), and
+/// within three tries at all 24, in five minutes of game time as a rule where a fight gets
+/// through; with the climb needle's swing known exactly, not judged by his seat and his readings
+/// of the needle, it was 17 and 22; swinging the sight by where it lay alone, not by where he saw
+/// it drift to, and going by the marks of whichever picture was laid out last, it was 11 and 19;
+/// with a seat that told him the g exactly, the dials read exactly and the stick's gain known, it
+/// was 11 and 24; with a finger that answered the aim of the moment rather than what he saw a
+/// reaction time before, and a hand that knew the wing's exact angle, it was 98 and 126 of 128. He
+/// spends a quarter of the fight within 700 m of an enemy's tail, with the sight within three
+/// degrees of its lead for a fifth of that, and a sixth of it with an enemy a kilometre or more
+/// behind him, in a turn too wide to come round on it. Hauling round in a steep level turn then cut
+/// that time by a third, and changed nothing beyond the spread of 128 fights. With his hand on what
+/// he wanted 0.45 s before, not 0.3 s, he won at the first try in 3 of 12 (seeds 1-12) in place
+/// of 9.
 TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   constexpr int kTries = 3;
   constexpr float kNewcomersPatience = 600;  // s

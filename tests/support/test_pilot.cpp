@@ -40,6 +40,10 @@ constexpr float kDialLoses = 0.225f;
 // the least and the most.
 constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
 
+constexpr float kClimbLags = 2;  // s: the climb dial's needle follows the climb so late
+// Of how late he takes it to follow, as a part of that, typically.
+constexpr float kMisguessedLag = 0.15f;
+
 constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
 constexpr float kZeroLiftAlpha = -1.6f;           // degrees
 
@@ -62,9 +66,14 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
+  // How late the climb needle follows the climb he knows from the lesson, roughly.
+  std::mt19937 lesson(seed + 17);
+  pilot.needleLags_ =
+      kClimbLags * clamp(std::normal_distribution<float>(1, kMisguessedLag)(lesson), 0.7f, 1.3f);
   pilot.sighting_ = Sighting(seed);
   pilot.deck_ = Sighting(seed + 1, kReadsTheDeck);
   pilot.runway_ = RunwaySighting(seed + 7);
+  pilot.deckLine_ = RunwaySighting(seed + 19);
   pilot.state_ = aircraft.getBelow<SimAircraft>();
   pilot.control_ = aircraft.getBelow<SimAircraftControl>();
   return pilot;
@@ -129,6 +138,8 @@ void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   landingHeading_ = heading;
   touchedDown_ = false;
   deck_.forget();
+  deckLine_.forget();
+  deckHeading_.reset();
   deckHeights_.clear();
   runway_.forget();
   // The runway that the spot lies on, and how far along it.
@@ -240,7 +251,6 @@ float TestPilot::seenPitch() const { return state_->pitchAngle + misreadPitch_; 
 void TestPilot::readTheDials() {
   constexpr float kMisread = 1.5f;       // m/s, typically: a few mph
   constexpr float kMisreadClimb = 0.7f;  // m/s, typically
-  constexpr float kClimbLags = 2;        // s: the climb dial's needle follows the climb so late
   if (!clumsy_) return;
   const double now = Clock::precise();
   // The dial reads low at height; the lesson's table, by the altimeter, tells him how much.
@@ -249,9 +259,40 @@ void TestPilot::readTheDials() {
   const float density = Air::at(readAltitude()).density;
   airspeed_ = dial / std::max(density - kDialLoses, 0.1f);
   equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
-  needleSwing_ = (state_->verticalSpeed - climbNeedle_) / kClimbLags;
-  climbNeedle_ += needleSwing_ * kDt;
+  climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
+  judgeNeedleSwing();
+}
+
+void TestPilot::judgeNeedleSwing() {
+  // The needle swings as the climb changes, and comes to rest as it catches up: its pace is how
+  // hard he has pulled or pushed over the last seconds, let die away as the needle lags. That he
+  // feels in his seat at once, though his seat misleads him; how far, he sees by how the needle
+  // itself moves, which he reads only a little at a time and late, over some seconds. Going by the
+  // needle's readings alone, he saw its swing too late to tell of the pull that had caused it.
+  constexpr float kReadOver = 0.5f;      // s of his readings over which he sees it move
+  constexpr float kTrustsTheNeedle = 3;  // s over which it shows him how his seat misleads him
+  const std::int64_t now = Clock::stepCount();
+  needleReadings_.emplace_back(now, climb_);
+  const auto over = static_cast<std::int64_t>(kReadOver / kDt);
+  while (needleReadings_.size() > 1 && needleReadings_[1].first <= now - over) {
+    needleReadings_.pop_front();
+  }
+  const float seconds = static_cast<float>(now - needleReadings_.front().first) * kDt;
+  if (seconds < kReadOver / 2) return;
+  const float read = (climb_ - needleReadings_.front().second) / seconds;
+  // The seat tells him of the pull along his own up; of that, what lifts him he takes by how the
+  // horizon tilts.
+  const float upright = cosDeg(seenPitch()) * cosDeg(seenBank());
+  const float rising = (feltLoad_ * upright - 1) * kGravity;  // m/s², as he feels it
+  seatSwing_ += (rising - seatSwing_) * (kDt / needleLags_);
+  // His readings lag by half the time he reads them over; the seat, held back so far, is set
+  // against them there.
+  seatSwings_.emplace_back(now, seatSwing_);
+  while (seatSwings_.size() > 1 && seatSwings_[1].first <= now - over / 2) seatSwings_.pop_front();
+  const float misled = read - seatSwings_.front().second;
+  seatMisleads_ += (misled - seatMisleads_) * (kDt / kTrustsTheNeedle);
+  needleSwing_ = seatSwing_ + seatMisleads_;
 }
 
 void TestPilot::judgeAcceleration(std::int64_t now) {
@@ -654,7 +695,17 @@ void TestPilot::approach() {
   // How he comes on he sees by the sea or the ground streaming past below him, and how the ship
   // moves by what he sees of it.
   const Vec3 velocity = seenGoing();
-  if (clumsy_ && deck) deck_.look(Clock::precise(), *target_, object().position(), velocity);
+  if (clumsy_ && deck) {
+    deck_.look(Clock::precise(), *target_, object().position(), velocity);
+    // Which way the deck runs he sees by how its stern and bow lie in the picture; the ship's mark
+    // tells him only where it is.
+    const auto [stern, bow] = Sighting::shipsEnds(deck->object());
+    if (Sighting::showsAt(stern) || Sighting::showsAt(bow) ||
+        Sighting::showsAt((stern + bow) / 2.f)) {
+      deckLine_.lookAtDeck(Clock::precise(), deck->object(), target_->forward(),
+                           object().position());
+    }
+  }
   // Until the picture shows him the ship, he turns onto the way the circuit lined him up for, as
   // he last saw the ship lie, and flies on level by the compass.
   if (clumsy_ && deck && !deck_.seen()) {
@@ -664,6 +715,18 @@ void TestPilot::approach() {
     return;
   }
   Vec3 spot = clumsy_ && deck ? deck_.position() : target_->position();
+  // He lines up on the deck as it runs in the picture, or as the circuit showed it to him. The
+  // ship steams a steady course, and he takes it as it has looked over the last seconds: from far
+  // off, its stern and bow lie nearly one behind the other, and which way the line between them
+  // runs he misjudges by some degrees, which wander.
+  constexpr float kAveragesTheDeck = 4;  // s
+  if (clumsy_ && deck && deckLine_.seen()) {
+    const float seen = deckLine_.heading();
+    deckHeading_ = deckHeading_
+                       ? *deckHeading_ + deltaAngle(*deckHeading_, seen) * kDt / kAveragesTheDeck
+                       : seen;
+  }
+  if (clumsy_ && deck) runway = deckHeading_.value_or(landingHeading_.value_or(runway));
   // On land he makes for a spot on the runway that he sees, as far along it as he means to touch
   // down, and lines up on the runway as its picture runs.
   // Until he has found the runway, as after an air start, he makes for the spot's marker.
@@ -677,7 +740,8 @@ void TestPilot::approach() {
   } else if (clumsy_ && !deck) {
     spot = object().position() + seenWay(*target_);
   }
-  const Vec3 place = byRunway
+  const bool bySight = byRunway || (clumsy_ && deck);
+  const Vec3 place = bySight
                          ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
                          : target_->directionToLocal(object().position() - spot);
   if (clumsy_ && deck) seeDeckRise(place.y);

@@ -114,6 +114,8 @@ class TestPilot final : public Component {
   void readTheDials();
   /// m/s² that the airspeed grows by, as he judges it.
   void judgeAcceleration(std::int64_t now);
+  /// Judges how fast the climb needle swings, by his seat and his readings of the needle.
+  void judgeNeedleSwing();
   /// Judges his climb over a deck from his height above it as he sees it, `height` m, this step.
   void seeDeckRise(float height);
   /// Keeps in mind how the aircraft lay over the last reaction time, and misjudges anew, at each
@@ -195,10 +197,12 @@ class TestPilot final : public Component {
   Ref<Object> watched_;
   Vec3 markWay_;  ///< m to the target he steers for, as its mark shows it
   Sighting sighting_;
-  Sighting deck_;            ///< of the ship on which he lands
-  RunwaySighting runway_;    ///< on land, of the runway on which he lands
-  Ref<SeenLine> landingOn_;  ///< that runway, if the spot lies on one
-  float touchDownAt_ = 0;    ///< of the way along it, where he means to touch down
+  Sighting deck_;                     ///< of the ship on which he lands
+  RunwaySighting runway_;             ///< on land, of the runway on which he lands
+  RunwaySighting deckLine_;           ///< at sea, of the deck on which he lands: its stern and bow
+  std::optional<float> deckHeading_;  ///< degrees: which way he takes that deck to run
+  Ref<SeenLine> landingOn_;           ///< that runway, if the spot lies on one
+  float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
   std::mt19937 luck_;
   std::mt19937 eye_;     ///< how he misreads the horizon
@@ -207,8 +211,15 @@ class TestPilot final : public Component {
   std::mt19937 senses_;  ///< how he misfeels the g and misreads the speed, climb and bank
   std::mt19937 flow_;    ///< how he misjudges the ground or the sea streaming past
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
-  float climbNeedle_ = 0;                ///< m/s: where the climb dial's needle stands
-  float needleSwing_ = 0;                ///< m/s²: how fast it moves
+  float climbNeedle_ = 0;  ///< m/s: where the climb dial's needle stands
+  float needleSwing_ = 0;  ///< m/s²: how fast he takes it to move
+  float needleLags_ = 2;   ///< s: how late he takes it to follow the climb
+  /// Steps, and the climb as he read it there, over the last half second: oldest first.
+  std::deque<std::pair<std::int64_t, float>> needleReadings_;
+  float seatSwing_ = 0;  ///< m/s²: its pace, as his seat alone tells it
+  /// Steps, and that, over the last quarter second: oldest first.
+  std::deque<std::pair<std::int64_t, float>> seatSwings_;
+  float seatMisleads_ = 0;               ///< m/s² of its pace that his readings show him more
   float climb_ = 0;                      ///< m/s, as he reads it there
   float airspeed_ = 0, equivalent_ = 0;  ///< m/s, as he reckons them from the dial
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.
