@@ -523,7 +523,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   };
   const auto shoot = [&] {
     const std::int64_t now = Clock::stepCount();
-    const auto [enemy, toldNow] = Newcomer::nearestBogey(followed);
+    const auto [enemy, toldNow] = Newcomer::nearestBogey(sighting, followed);
     // One that he has told for a foe he knows as such while he keeps his eye on it, marked or not.
     if (toldNow) told = enemy.get();
     const bool foe = toldNow || (enemy && enemy.get() == told);
