@@ -543,11 +543,24 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     }
     lastStep = now;
     if (!enemy) {
-      // With none in his view, he swings the turret round to look for one.
-      constexpr float kSearches = 0.5f;  // of the stick's travel
+      // With none in his view, he swings the turret round to look for one, and brings his view
+      // down to the horizon, which he keeps low in the picture: staring into the sky where he shot
+      // at the last one, he would never see one that sits level with the tail.
+      constexpr float kSearches = 0.5f;   // of the stick's travel
+      constexpr float kHorizonAt = 0.3f;  // of the picture's height, from its foot
+      constexpr float kBringsItDown = 2;  // of the stick's travel, for the whole picture off
       sighting.forget();
       told = nullptr;
-      return hands.move({.aileron = kSearches, .throttle = 0.8f});
+      const Object& eye = Camera::main()->object();
+      const Vec3 level = horizontal(eye.forward());
+      const float horizon =
+          length(level) > 0.1f
+              ? Camera::main()->worldToViewport(eye.position() + normalized(level) * 5000.f).y
+              : 0.5f;
+      return hands.move(
+          {.aileron = kSearches,
+           .elevator = clamp((kHorizonAt - horizon) * kBringsItDown, -kSearches, kSearches),
+           .throttle = 0.8f});
     }
     // Its range and its motion he knows by what he has seen of it from the turret; until he can
     // tell how it moves, he aims at it as it stands.
