@@ -31,7 +31,34 @@ void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patien
   pupil.waitUntil([&] { return distance(ring.position(), Newcomer::player().position()) < 1200; },
                   150, "it did not come near " + ring.name());
   pupil.picture("training_" + ring.name());
-  pupil.waitUntil([&] { return !ring.active(); }, patience, "it missed " + ring.name());
+  // Turning after a ring that he has overshot, his turn too wide to bring him round onto it, he
+  // would circle it for ever: once its marker has stayed off his beam for a while close by, he
+  // flies on straight for a little, and then comes back for it.
+  constexpr float kBeam = 90, kClose = 800;      // degrees off his nose, and m as its label reads
+  constexpr double kCircles = 5, kFliesOn = 20;  // s
+  double offSince = kInfinity, straightSince = kInfinity;
+  pupil.waitUntil(
+      [&] {
+        if (!ring.active()) return true;
+        const double now = Clock::now();
+        if (now - straightSince > kFliesOn) {
+          pilot.flyTo(ring, speed);
+          straightSince = kInfinity;
+        }
+        const Object& own = Newcomer::player();
+        const Vec3 way = ring.position() - own.position();
+        const bool off = straightSince == kInfinity && length(way) < kClose &&
+                         angleBetween(horizontal(way), horizontal(own.forward())) > kBeam;
+        if (!off) offSince = kInfinity;
+        if (off && offSince == kInfinity) offSince = now;
+        if (now - offSince > kCircles) {
+          pilot.hold({.height = pilot.state().altitude, .heading = own.euler().y, .speed = speed});
+          straightSince = now;
+          offSince = kInfinity;
+        }
+        return false;
+      },
+      patience, "it missed " + ring.name());
 }
 
 void land(Newcomer& pupil, TestPilot& pilot) {
@@ -139,7 +166,8 @@ TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
 
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
 /// beside the runway, he starts the lesson again, up to three tries. Over seeds 1-24 he finished
-/// the lesson in 22.
+/// the lesson in all 24, each at his first try; circling a ring that he had overshot rather than
+/// fly on and come back for it, he missed it at seed 2.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;
