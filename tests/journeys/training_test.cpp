@@ -503,8 +503,11 @@ TEST(Journey, TrainingAerialGunnery) {
 /// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes: at 40 seeds of 48
-/// (seeds 1-48); seeing a mark only at the glance that found it, not at the one after, it was 42.
+/// enough of his hits that the four are down within seven and a half minutes: at 39 seeds of 48
+/// (seeds 1-48), and 83 of 96 (seeds 1-96), as many as before he searched at the horizon; which
+/// seeds fail shifts with the moments of his glances at the screen. In a lesson that he loses, no
+/// fighter comes within 600 m of him for about half of its time: a practice fighter gives up its
+/// attack as it banks past the vertical to turn in on the Hudson, far below its least height.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
