@@ -138,8 +138,10 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// its shape only within some 700 m; looks behind by the view keys, judges its range, speed and
 /// turn by what the screen shows, his course by the heading readout and his wing's angle by the
 /// horizon and the g he feels; his finger answers where he saw the sight a reaction time before.
-/// So he brings it down within five minutes in 24 first fights of 48 (seeds 1-48) and 35 of 48
-/// (seeds 49-96), and in one of his first five fights at 45 seeds of 48 in each; swinging the sight
+/// So he brings it down within five minutes in 27 first fights of 48 (seeds 1-48), and in one of
+/// his first five fights at 44 of them; before he kept glances of his own at the marks, which moved
+/// the moments at which he takes in the screen, it was 24 and 45, and 35 and 45 of seeds 49-96;
+/// swinging the sight
 /// by where it lay alone, not by where he saw it drift to, and going by the marks of whichever
 /// picture was laid out last, it was 25 and 19 first fights, and 45 of the first 48 in five. With a
 /// seat that told him the g exactly, the dials read exactly, the stick's gain known and friend told
