@@ -31,7 +31,34 @@ void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patien
   pupil.waitUntil([&] { return distance(ring.position(), Newcomer::player().position()) < 1200; },
                   150, "it did not come near " + ring.name());
   pupil.picture("training_" + ring.name());
-  pupil.waitUntil([&] { return !ring.active(); }, patience, "it missed " + ring.name());
+  // Turning after a ring that he has overshot, his turn too wide to bring him round onto it, he
+  // would circle it for ever: once its marker has stayed off his beam for a while close by, he
+  // flies on straight for a little, and then comes back for it.
+  constexpr float kBeam = 90, kClose = 800;      // degrees off his nose, and m as its label reads
+  constexpr double kCircles = 5, kFliesOn = 20;  // s
+  double offSince = kInfinity, straightSince = kInfinity;
+  pupil.waitUntil(
+      [&] {
+        if (!ring.active()) return true;
+        const double now = Clock::now();
+        if (now - straightSince > kFliesOn) {
+          pilot.flyTo(ring, speed);
+          straightSince = kInfinity;
+        }
+        const Object& own = Newcomer::player();
+        const Vec3 way = ring.position() - own.position();
+        const bool off = straightSince == kInfinity && length(way) < kClose &&
+                         angleBetween(horizontal(way), horizontal(own.forward())) > kBeam;
+        if (!off) offSince = kInfinity;
+        if (off && offSince == kInfinity) offSince = now;
+        if (now - offSince > kCircles) {
+          pilot.hold({.height = pilot.state().altitude, .heading = own.euler().y, .speed = speed});
+          straightSince = now;
+          offSince = kInfinity;
+        }
+        return false;
+      },
+      patience, "it missed " + ring.name());
 }
 
 void land(Newcomer& pupil, TestPilot& pilot) {
@@ -474,8 +501,11 @@ TEST(Journey, TrainingAerialGunnery) {
 /// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes: at 40 seeds of 48
-/// (seeds 1-48); seeing a mark only at the glance that found it, not at the one after, it was 42.
+/// enough of his hits that the four are down within seven and a half minutes: at 39 seeds of 48
+/// (seeds 1-48), and 83 of 96 (seeds 1-96), as many as before he searched at the horizon; which
+/// seeds fail shifts with the moments of his glances at the screen. In a lesson that he loses, no
+/// fighter comes within 600 m of him for about half of its time: a practice fighter gives up its
+/// attack as it banks past the vertical to turn in on the Hudson, far below its least height.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -522,7 +552,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   };
   const auto shoot = [&] {
     const std::int64_t now = Clock::stepCount();
-    const auto [enemy, toldNow] = Newcomer::nearestBogey(followed);
+    const auto [enemy, toldNow] = Newcomer::nearestBogey(sighting, followed);
     // One that he has told for a foe he knows as such while he keeps his eye on it, marked or not.
     if (toldNow) told = enemy.get();
     const bool foe = toldNow || (enemy && enemy.get() == told);
@@ -542,11 +572,24 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     }
     lastStep = now;
     if (!enemy) {
-      // With none in his view, he swings the turret round to look for one.
-      constexpr float kSearches = 0.5f;  // of the stick's travel
+      // With none in his view, he swings the turret round to look for one, and brings his view
+      // down to the horizon, which he keeps low in the picture: staring into the sky where he shot
+      // at the last one, he would never see one that sits level with the tail.
+      constexpr float kSearches = 0.5f;   // of the stick's travel
+      constexpr float kHorizonAt = 0.3f;  // of the picture's height, from its foot
+      constexpr float kBringsItDown = 2;  // of the stick's travel, for the whole picture off
       sighting.forget();
       told = nullptr;
-      return hands.move({.aileron = kSearches, .throttle = 0.8f});
+      const Object& eye = Camera::main()->object();
+      const Vec3 level = horizontal(eye.forward());
+      const float horizon =
+          length(level) > 0.1f
+              ? Camera::main()->worldToViewport(eye.position() + normalized(level) * 5000.f).y
+              : 0.5f;
+      return hands.move(
+          {.aileron = kSearches,
+           .elevator = clamp((kHorizonAt - horizon) * kBringsItDown, -kSearches, kSearches),
+           .throttle = 0.8f});
     }
     // Its range and its motion he knows by what he has seen of it from the turret; until he can
     // tell how it moves, he aims at it as it stands.

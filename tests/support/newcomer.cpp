@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 #include "engine/device/device.h"
 #include "engine/physics/body.h"
@@ -338,8 +339,9 @@ class Glances {
 /// it, with its range as the label writes it, unless it lies nearer than the marks begin; nearer,
 /// or unmarked, he sees it if the picture shows it, and judges its range by how large it looks.
 /// What is behind the view he does not see; the one he watches he knows by what he saw of it. Which
-/// side an unmarked one is on he tells only close in, by its shape and markings.
-std::optional<Glimpse> glimpse(Ref<Object> aircraft) {
+/// side an unmarked one is on he tells only close in, by its shape and markings. The marks he sees
+/// as his `eyes` take them in.
+std::optional<Glimpse> glimpse(Ref<Object> aircraft, Sighting& eyes) {
   constexpr float kSeesAnAircraftWithin = 3000;                  // m, unmarked
   constexpr float kLabelsStep = 0.01f / kMetresToNauticalMiles;  // m: the label's last digit
   constexpr float kSizeError = 0.25f;  // of the range, typically, unmarked
@@ -359,7 +361,7 @@ std::optional<Glimpse> glimpse(Ref<Object> aircraft) {
   const Vec3 place = aircraft->position();
   const float range = distance(eye, place);
   if (!(camera->worldToViewport(place).z > 0)) return std::nullopt;
-  const bool marked = Sighting::marks(*aircraft);
+  const bool marked = eyes.marks(*aircraft);
   if (!marked && !(Sighting::showsAt(place) && range < kSeesAnAircraftWithin)) return std::nullopt;
   const Vec3 from = own ? own->position() : eye;
   const Vec3 way = glances.judged(aircraft, place - from, marked ? 0 : kSizeError);
@@ -373,6 +375,8 @@ std::optional<Glimpse> glimpse(Ref<Object> aircraft) {
 Ref<Object> Newcomer::easiestEnemy(const Object* followed, bool person) {
   // He stays with the one he is after until another is plainly easier to get at.
   constexpr float kStaysWith = 0.5f;  // of the effort that the one he follows seems to him
+  const Ref<TestPilot> pilot = person ? player().get<TestPilot>() : nullptr;
+  if (person && !pilot) throw std::logic_error("a person looks out of an aircraft that he flies");
   Ref<Object> easiest;
   float least = kInfinity;
   for (const Ref<Object> aircraft : Scene::allTagged("Aircraft")) {
@@ -380,7 +384,8 @@ Ref<Object> Newcomer::easiestEnemy(const Object* followed, bool person) {
     const int side = sideOf(*aircraft);
     if (side == kNoSide || side == Global::playerSide || !flies(aircraft)) continue;
     const Vec3 exact = aircraft->position() - player().position();
-    const std::optional<Glimpse> seen = person ? glimpse(aircraft) : Glimpse{length(exact), exact};
+    const std::optional<Glimpse> seen =
+        person ? glimpse(aircraft, pilot->sighting()) : Glimpse{length(exact), exact};
     // One that he cannot tell for a foe he does not go for.
     if (!seen || !seen->known) continue;
     // What he sees of it: how far off it is, and how far it lies off his nose.
@@ -395,7 +400,7 @@ Ref<Object> Newcomer::easiestEnemy(const Object* followed, bool person) {
   return easiest;
 }
 
-Newcomer::Bogey Newcomer::nearestBogey(const Object* followed) {
+Newcomer::Bogey Newcomer::nearestBogey(Sighting& eyes, const Object* followed) {
   constexpr float kStaysWith = 0.7f;  // of the range that the one he follows seems to him
   Bogey nearest;
   float least = kInfinity;
@@ -406,7 +411,7 @@ Newcomer::Bogey Newcomer::nearestBogey(const Object* followed) {
     if (unit && unit->unitType != UnitType::AIR) continue;
     // A gunner turns to meet any that comes at him, before he can tell its side; once he can, he
     // lets a friend go by.
-    const std::optional<Glimpse> seen = glimpse(aircraft);
+    const std::optional<Glimpse> seen = glimpse(aircraft, eyes);
     const float range = seen ? seen->range * (aircraft.get() == followed ? kStaysWith : 1) : 0;
     if (!seen || range >= least) continue;
     if (seen->known && side == Global::playerSide) continue;

@@ -56,7 +56,8 @@ class Newcomer : private TempFolder, public Driver {
   /// nose as he sees them. Friend from foe he tells by a mark's colour, or unmarked by its shape
   /// and markings within some 600 to 800 m; one farther off he cannot tell, and leaves alone. The
   /// one he follows he knows by what he saw of it, for a while after he has lost it from sight.
-  /// Precise eyes see every one. Empty if none flies.
+  /// A person sees the marks as his pilot's glances take them in; precise eyes see every one.
+  /// Empty if none flies.
   static Ref<Object> easiestEnemy(const Object* followed = nullptr, bool person = false);
   /// An aircraft that a gunner turns his guns to, and whether he has told it for a foe.
   struct Bogey {
@@ -66,8 +67,9 @@ class Newcomer : private TempFolder, public Driver {
   /// The nearest other aircraft that flies, of those the screen shows a person as `easiestEnemy`
   /// says, unless he has told it for a friend: the one a gunner, who cannot choose, must meet. One
   /// that he cannot yet tell he turns to all the same, and fires at only once he knows it a foe.
-  /// He stays with the one he follows until another is plainly nearer.
-  static Bogey nearestBogey(const Object* followed = nullptr);
+  /// He stays with the one he follows until another is plainly nearer. The marks he sees as his
+  /// `eyes` take them in.
+  static Bogey nearestBogey(Sighting& eyes, const Object* followed = nullptr);
   /// As it is stored.
   static int xp();
 

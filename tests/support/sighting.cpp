@@ -47,16 +47,21 @@ bool Sighting::showsAt(Vec3 point) {
   return inView && LineOfSight::clear(camera->object().position(), point);
 }
 
-bool Sighting::marks(const Object& unit) {
+bool MarkGlances::marks(const Object& unit) {
   constexpr double kTakesInTheScreen = 0.25;  // s of game time between his glances at it
-  static double lastGlance = -kInfinity;
   const double now = Clock::now();
   // A new game's clock starts again from nought.
-  if (now - lastGlance >= kTakesInTheScreen || now < lastGlance) {
+  if (now - last_.at >= kTakesInTheScreen || now < last_.at) {
     Overlay::labels();
-    lastGlance = now;
+    // What he saw before he looked away for longer than between two glances he no longer sees.
+    const bool lookedAway = !(now - last_.at < 2 * kTakesInTheScreen && now >= last_.at);
+    before_ = lookedAway ? Glance{} : std::move(last_);
+    last_ = {now, HUDHightLightScript::markedInThisPicture()};
   }
-  return HUDHightLightScript::marked(unit);
+  const auto showed = [&](const Glance& glance) {
+    return std::ranges::count(glance.marked, &unit) > 0;
+  };
+  return showed(last_) || showed(before_);
 }
 
 std::array<Vec3, 2> Sighting::shipsEnds(const Object& ship, Vec3 landingWay) {
@@ -77,9 +82,9 @@ std::array<Vec3, 2> Sighting::shipsEnds(const Object& ship, Vec3 landingWay) {
   return ends;
 }
 
-bool Sighting::showsShip(const Object& ship) {
+bool Sighting::showsShip(const Object& ship, MarkGlances& glances) {
   // Its marker the HUD draws over his own aircraft, which from behind hides the ship ahead.
-  if (marks(ship)) return true;
+  if (glances.marks(ship)) return true;
   const auto [stern, bow] = shipsEnds(ship);
   return showsAt(stern) || showsAt(bow) || showsAt((stern + bow) / 2.f);
 }
@@ -101,7 +106,8 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   // of the view for one beyond it; the mark tells him where it is, but not which way it points.
   const bool marked = marks(aircraft);
   const Ref<Body> ship = judging_.ship ? aircraft.getAbove<Body>() : nullptr;
-  const bool pictured = showsAt(aircraft.position()) || (ship && showsShip(ship->object()));
+  const bool pictured =
+      showsAt(aircraft.position()) || (ship && showsShip(ship->object(), glances_));
   inSight_ = pictured || marked;
   if (!inSight_) return;
   // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell
@@ -231,7 +237,7 @@ void RunwaySighting::lookAt(double now, const void* what, std::array<Vec3, 2> po
   bool shown[] = {Sighting::showsAt(points[0]), Sighting::showsAt(points[1])};
   // A ship he sees whole or not at all: the two ends of one that steams on, seen at different
   // times, would show him a line that it never ran along.
-  if (whole) shown[0] = shown[1] = Sighting::showsShip(*static_cast<const Object*>(what));
+  if (whole) shown[0] = shown[1] = Sighting::showsShip(*static_cast<const Object*>(what), glances_);
   const bool fresh = !seen_ && (shown[0] || shown[1] || what == remembered_);
   for (std::size_t i = 0; i < 2; ++i) {
     // Until the picture first shows him the runway he knows it only if he took off from it, and

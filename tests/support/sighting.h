@@ -10,6 +10,23 @@ namespace skyrend {
 
 class SeenLine;
 
+/// The HUD's marks as a person takes them in, glancing at the screen a few times a second: a mark
+/// that his last glance or the one before showed him he sees, as the HUD itself counts a mark over
+/// two pictures; a glance from before he last looked away counts for nothing. The marks are laid
+/// out as for a picture, with or without a display to draw them on. Each pilot has his own glances.
+class MarkGlances {
+ public:
+  /// Whether he sees a mark over the unit, glancing at the screen afresh if it is time to.
+  bool marks(const Object& unit);
+
+ private:
+  struct Glance {
+    double at = -kInfinity;  ///< s of game time
+    std::vector<const Object*> marked;
+  };
+  Glance last_, before_;
+};
+
 /// A person's error of judgement, which wanders from one draw to the next over a few seconds
 /// rather than jump from one look to the next.
 struct Wander {
@@ -53,15 +70,14 @@ class Sighting {
 
   /// Whether the picture shows the point to him: in the view, and not behind the land or a cloud.
   static bool showsAt(Vec3 point);
-  /// Whether the HUD marks the unit, as he sees it when he takes in the screen a few times a
-  /// second: what its marks were at his last glance or the one before. The marks are laid out as
-  /// for a picture, with or without a display to draw them on.
-  static bool marks(const Object& unit);
+  /// Whether the HUD marks the unit, as he sees it at his glances at the screen.
+  bool marks(const Object& unit) { return glances_.marks(unit); }
   /// m, in the world: where the ship's bulk ends along its keel, first the end that he comes in
   /// over as he lands on its deck along `landingWay`: its stern.
   static std::array<Vec3, 2> shipsEnds(const Object& ship, Vec3 landingWay = kForward);
-  /// Whether the picture shows him any of the ship: its bow, its middle or its stern.
-  static bool showsShip(const Object& ship);
+  /// Whether the picture shows him any of the ship, its bow, its middle or its stern, or the HUD
+  /// its mark, as his glances take it in.
+  static bool showsShip(const Object& ship, MarkGlances& glances);
 
   /// Takes a look, at `now` s of game time, from where his eye is and as he flies at `velocity`
   /// m/s. Another aircraft than the last one is seen afresh.
@@ -114,6 +130,7 @@ class Sighting {
 
   std::mt19937 luck_;
   Judging judging_;
+  MarkGlances glances_;
   const Object* aircraft_ = nullptr;
   std::deque<Seen> seen_;  ///< oldest first
   Vec3 eye_;
@@ -172,6 +189,7 @@ class RunwaySighting {
   void lookAt(double now, const void* what, std::array<Vec3, 2> points, Vec3 eye, bool whole);
 
   std::mt19937 luck_;
+  MarkGlances glances_;
   const void* runway_ = nullptr;      ///< the runway's line, or the ship
   const void* remembered_ = nullptr;  ///< the runway that he took off from
   /// m from the sea's origin, which the world's shifts carry along: where each end was at his last

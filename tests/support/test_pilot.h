@@ -72,6 +72,7 @@ class TestPilot final : public Component {
   Hands& hands() { return hands_; }
   /// What he has seen of the aircraft that he watches, this step.
   const Sighting& sighting() const { return sighting_; }
+  Sighting& sighting() { return sighting_; }
   /// Tells him that his guns fire, or no longer do: a clumsy pilot who sees his tracers corrects
   /// his aim by them. The buttons are the test's to press.
   void fire(bool on);

@@ -98,22 +98,26 @@ TEST(Hud, HistoricalMarksWriteNauticalMilesBeyondTheirLeastRange) {
 }
 
 /// A person takes in the screen a few times a second, with or without a display to draw it on: he
-/// sees a mark as it was at his last glances, and one that has gone, as the marks are switched off,
-/// he misses a glance or two later.
+/// sees a mark as it was at his last two glances, and one that has gone, as the marks are switched
+/// off, he misses a glance or two later; at once if he last glanced at the screen before he looked
+/// away from it.
 TEST(Hud, APersonSeesTheMarksOfHisLastGlancesAtTheScreen) {
   openHud(GameDiffMode::Hard);
   Object& enemy = spawnEnemy({0, 0, 2778});
   Scene::runFor(9);
-  EXPECT_TRUE(Sighting::marks(enemy));
+  MarkGlances eyes, lookedAway;
+  EXPECT_TRUE(eyes.marks(enemy));
+  EXPECT_TRUE(lookedAway.marks(enemy));
   for (const Ref<HUDHightLightScript> marks : Scene::all<HUDHightLightScript>()) {
     marks->DisableHUDs();
   }
   Scene::runFor(0.1f);
-  EXPECT_TRUE(Sighting::marks(enemy)) << "he glanced at the screen again at once";
+  EXPECT_TRUE(eyes.marks(enemy)) << "he glanced at the screen again at once";
   Scene::runFor(0.3f);
-  Sighting::marks(enemy);
+  EXPECT_TRUE(eyes.marks(enemy)) << "he forgot the glance before at once";
   Scene::runFor(0.3f);
-  EXPECT_FALSE(Sighting::marks(enemy)) << "he saw a mark that had gone";
+  EXPECT_FALSE(eyes.marks(enemy)) << "he saw a mark that had gone";
+  EXPECT_FALSE(lookedAway.marks(enemy)) << "a glance from before he looked away counted";
 }
 
 TEST(Hud, AMarkHidesNoRangeOfAnotherBelowIt) {

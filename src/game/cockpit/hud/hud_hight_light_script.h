@@ -33,6 +33,8 @@ class HUDHightLightScript final : public Component, public HudCover {
   /// Whether a mark of any HUD was drawn over the unit in this picture or the one before, so that
   /// nothing else need point at it, whichever is drawn first.
   static bool marked(const Object& unit);
+  /// The units that a mark of any HUD was drawn over in this picture so far.
+  static std::vector<const Object*> markedInThisPicture() { return drawn().units; }
 
  private:
   struct Unit {
