@@ -452,11 +452,6 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
     doing_ = "climbs to it";
     // Far below him, he climbs at his best climbing speed and lets the nose find it.
     pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
-  } else if (person && way.y < -kBestRange && !close) {
-    doing_ = "waits above";
-    // With it far below, he keeps his height and turns to face it rather than dive after it: it
-    // must climb back to him, and his height is speed when it comes.
-    pilot.hold({.height = state.altitude, .heading = heading, .throttle = 1});
   } else if (person && range > kChaseRange) {
     doing_ = "closes";
     // Lead means little so far off, and a late hand swings the wings after it: he points at where
