@@ -448,7 +448,7 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   if (person && bomber) {
     doing_ = "bomber";
     if (!passAt(pilot, enemy)) return fire(pilot, false);
-  } else if (way.y > kBestRange) {
+  } else if (way.y > kBestRange && !(person && close)) {
     doing_ = "climbs to it";
     // Far below him, he climbs at his best climbing speed and lets the nose find it.
     pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
@@ -659,7 +659,17 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       pilot.hands().tap("Gear Button");
     } else if (height < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
       doing_ = "too low";
-      pilot.hold({.height = state.altitude + kLowest, .bank = 0});
+      // He pulls out with his wings level; once he no longer sinks, he climbs back turning
+      // towards where he last saw the enemy, rather than fly away from it.
+      const Sighting& seen = pilot.sighting();
+      const bool knows = enemy && (person ? seen.aircraft() == enemy.get() && seen.seen() : true);
+      const Vec3 way = knows ? (person ? seen.position() : enemy->position()) - player().position()
+                             : Vec3();
+      if (knows && pilot.seenClimb() > 0) {
+        pilot.hold({.height = state.altitude + kLowest, .heading = atan2Deg(way.x, way.z)});
+      } else {
+        pilot.hold({.height = state.altitude + kLowest, .bank = 0});
+      }
     } else if (enemy) {
       attack(pilot, *enemy);
     } else {
