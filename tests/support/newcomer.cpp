@@ -242,6 +242,7 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done) {
   firing_ = passing_ = false;
   finger_.forget();
   looking_.restart();
+  lastSeenOn_.reset();
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
   waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
@@ -672,8 +673,20 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       }
     } else if (enemy) {
       attack(pilot, *enemy);
+    } else if (lastSeenOn_) {
+      doing_ = "turns after it";
+      // Having lost it, he turns the way that he last saw it, and looks for it there.
+      pilot.hold({.height = state.altitude, .heading = *lastSeenOn_});
+      if (std::abs(deltaAngle(pilot.readHeading(), *lastSeenOn_)) < 10) lastSeenOn_.reset();
     } else {
       pilot.hold({.height = state.altitude, .bank = 15});
+    }
+    if (enemy && person) {
+      const Sighting& seen = pilot.sighting();
+      if (seen.aircraft() == enemy.get() && seen.seen()) {
+        const Vec3 way = seen.position() - player().position();
+        lastSeenOn_ = atan2Deg(way.x, way.z);
+      }
     }
     fightLog.step(doing_, enemy, &pilot, firing_, looking_.ahead());
     wait(0.05f);
