@@ -648,6 +648,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     followed_ = enemy;
     const float height = heightOverGround(pilot);
     if (person && height >= 30) glance(!enemy, enemy && closeBy(pilot, *enemy));
+    // The keys that turn his view take a frame, in which his aircraft may be lost.
+    if (!flies(Scene::findTagged("Player"))) continue;
     doing_ = enemy ? "" : "looks for one";
     if (height < 30) {
       doing_ = "takes off";
