@@ -668,9 +668,10 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in his first fight at 17 seeds of 24 (seeds 1-24), and
-/// within three tries at 22, in five minutes of game time as a rule where a fight gets
-/// through; swinging the sight by where it lay alone, not by where he saw it drift to, and going by
+/// both down within ten minutes in his first fight at 14 seeds of 24 (seeds 1-24), and
+/// within three tries at all 24, in five minutes of game time as a rule where a fight gets
+/// through. Waiting above an enemy far below him rather than dive on it, it was 17 and 22; with
+/// the hunt as it was then, swinging the sight by where it lay alone, not by where he saw it drift to, and going by
 /// the marks of whichever picture was laid out last, it was 11 and 19; with a seat that told him
 /// the g exactly, the dials read exactly and the stick's gain known, it was 11 and 24; with a
 /// finger that answered the aim of the moment rather than what he saw a reaction time before, and a
