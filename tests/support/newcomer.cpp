@@ -243,6 +243,7 @@ TestPilot* Newcomer::startAgainUnless(const std::function<bool()>& done) {
   firing_ = passing_ = false;
   finger_.forget();
   looking_.restart();
+  lastSeenOn_.reset();
   if (runUntil(done, kWatchesItFall)) return nullptr;
   run("key Escape\ntap Restart within 1\nwait 1");
   waitUntil([&] { return done() || aircraftReady(); }, 30, "no aircraft came");
@@ -453,15 +454,10 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   if (person && bomber) {
     doing_ = "bomber";
     if (!passAt(pilot, enemy)) return fire(pilot, false);
-  } else if (way.y > kBestRange) {
+  } else if (way.y > kBestRange && !(person && close)) {
     doing_ = "climbs to it";
     // Far below him, he climbs at his best climbing speed and lets the nose find it.
     pilot.hold({.heading = heading, .speed = kClimbingPace * state.stallSpeed});
-  } else if (person && way.y < -kBestRange && !close) {
-    doing_ = "waits above";
-    // With it far below, he keeps his height and turns to face it rather than dive after it: it
-    // must climb back to him, and his height is speed when it comes.
-    pilot.hold({.height = state.altitude, .heading = heading, .throttle = 1});
   } else if (person && range > kChaseRange) {
     doing_ = "closes";
     // Lead means little so far off, and a late hand swings the wings after it: he points at where
@@ -657,6 +653,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     followed_ = enemy;
     const float height = heightOverGround(pilot);
     if (person && height >= 30) glance(!enemy, enemy && closeBy(pilot, *enemy));
+    // The keys that turn his view take a frame, in which his aircraft may be lost.
+    if (!flies(Scene::findTagged("Player"))) continue;
     doing_ = enemy ? "" : "looks for one";
     if (height < 30) {
       doing_ = "takes off";
@@ -669,11 +667,33 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       pilot.hands().tap("Gear Button");
     } else if (height < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
       doing_ = "too low";
-      pilot.hold({.height = state.altitude + kLowest, .bank = 0});
+      // He pulls out with his wings level; once he no longer sinks, he climbs back turning
+      // towards where he last saw the enemy, rather than fly away from it.
+      const Sighting& seen = pilot.sighting();
+      const bool knows = enemy && (person ? seen.aircraft() == enemy.get() && seen.seen() : true);
+      const Vec3 way = knows ? (person ? seen.position() : enemy->position()) - player().position()
+                             : Vec3();
+      if (knows && pilot.seenClimb() > 0) {
+        pilot.hold({.height = state.altitude + kLowest, .heading = atan2Deg(way.x, way.z)});
+      } else {
+        pilot.hold({.height = state.altitude + kLowest, .bank = 0});
+      }
     } else if (enemy) {
       attack(pilot, *enemy);
+    } else if (lastSeenOn_) {
+      doing_ = "turns after it";
+      // Having lost it, he turns the way that he last saw it, and looks for it there.
+      pilot.hold({.height = state.altitude, .heading = *lastSeenOn_});
+      if (std::abs(deltaAngle(pilot.readHeading(), *lastSeenOn_)) < 10) lastSeenOn_.reset();
     } else {
       pilot.hold({.height = state.altitude, .bank = 15});
+    }
+    if (enemy && person) {
+      const Sighting& seen = pilot.sighting();
+      if (seen.aircraft() == enemy.get() && seen.seen()) {
+        const Vec3 way = seen.position() - player().position();
+        lastSeenOn_ = atan2Deg(way.x, way.z);
+      }
     }
     fightLog.step(doing_, enemy, &pilot, firing_, looking_.ahead());
     wait(0.05f);

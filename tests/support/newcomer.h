@@ -107,6 +107,8 @@ class Newcomer : private TempFolder, public Driver {
   Ref<Object> chased_;        ///< the bomber he went at last
   Ref<Object> perch_;         ///< where on a bomber's track, short of it, he makes for
   Ref<Object> followed_;      ///< the enemy he is after
+  /// Degrees: the heading on which he last saw the enemy he was after, while he sees none.
+  std::optional<float> lastSeenOn_;
   Hands::Kind hands_ = Hands::Kind::Keys;
   LookRound looking_{*this};
   int aircraft_ = 0;                  ///< how many he has flown

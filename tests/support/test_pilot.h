@@ -83,6 +83,9 @@ class TestPilot final : public Component {
   Vec2 aimOffset() const;
   /// m above the sea, as the altimeter shows it to him: a person reads its needle a little off.
   float readAltitude();
+  /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
+  /// it off the instruments; precise hands know the track.
+  float readHeading() const;
   /// m from him to the object, as he makes it out: a person by where it stands in the picture, or
   /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
   /// its range label or its size, a few hundredths off. Precise eyes see it as it is.
@@ -156,9 +159,6 @@ class TestPilot final : public Component {
   /// Which way he flies: for a person, where the nose points less the angle of attack that the
   /// g he feels tells him of. Precise hands know the path.
   Vec3 judgedPath() const;
-  /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
-  /// it off the instruments; precise hands know the track.
-  float readHeading() const;
   void bankTo(float degrees);
   /// Of the aileron, for each degree of bank to go.
   float rollGain() const;
