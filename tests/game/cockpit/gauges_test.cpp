@@ -120,6 +120,19 @@ TEST(Gauges, TheStallIsAnnouncedInEveryViewButNotOnTheGround) {
   EXPECT_TRUE(runUntil([] { return TextStallController::show; }, 2));
 }
 
+TEST(Gauges, NoStallIsAnnouncedOnceTheAircraftIsAWreckOrItsPilotHasLeftIt) {
+  for (const char* end : {"Explode", "PilotEjected"}) {
+    Object& aircraft = takeSeat("US_P51D", {0, 500, 0});
+    aircraft.get<Body>()->kinematic = true;
+    ASSERT_TRUE(runUntil([] { return TextStallController::show; }, 4)) << end;
+    aircraft.broadcast(end);
+    Scene::runFor(1);
+    EXPECT_FALSE(TextStallController::show) << end;
+    Scene::load("empty");
+    Scene::settle();
+  }
+}
+
 TEST(Gauges, TheStallWarningStartsTwentyFiveMetresAboveTheGround) {
   Object& aircraft = takeSeat("US_P51D", {0, 5, 0});
   aircraft.get<Body>()->kinematic = true;

@@ -48,7 +48,7 @@ void ALT::onFrame() {
 
 COMPONENT(ASI, BASE(TableGauge),
           FIELDS(aircraft, speedTable, convertionFactor, unit, showExtraASIDisplay, speed),
-          MESSAGES(SlowStart));
+          MESSAGES(SlowStart, Explode, PilotEjected));
 
 void ASI::onStart() { callAfter("SlowStart", kStartDelay); }
 
@@ -75,11 +75,16 @@ void ASI::onFrame() {
 
   const bool stalling =
       state.maxAOA - state.alpha < kStallMargin || state.fwdAirspeed < state.stallSpeed;
-  TextStallController::show = stalling && state.altitudeAGL > kLowestStallWarning;
+  TextStallController::show = flown_ && stalling && state.altitudeAGL > kLowestStallWarning;
   if (!txtSpd) return;
   txtSpd->setText(toText(roundToInt(speed)));
   txtSpd->color =
       stalling || state.fwdIndicatedAirspeed >= top_speed_ms ? colors::kRed : colors::kGreen;
+}
+
+void ASI::leftUnflown() {
+  flown_ = false;
+  TextStallController::show = false;
 }
 
 void ASI::onDestroy() {

@@ -47,11 +47,16 @@ class ASI final : public TableGauge {
   void onFrame() override;
   void onDestroy() override;
   void SlowStart();
+  // A wreck, or an aircraft its pilot has left, falls as it will: nobody is warned of its stall.
+  void Explode() { leftUnflown(); }
+  void PilotEjected() { leftUnflown(); }
+  void leftUnflown();
 
   Ref<AdvancedTouchControlController> advancedTouchControl;
   Ref<Text> txtSpd;
   float top_speed_ms = 0;
   bool started_ = false;
+  bool flown_ = true;
 };
 
 }  // namespace skyrend
