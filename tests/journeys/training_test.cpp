@@ -503,12 +503,13 @@ TEST(Journey, TrainingAerialGunnery) {
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
 /// enough of his hits that the four are down within seven and a half minutes: at 47 seeds of 48
-/// (seeds 1-48), and 92 of 96 (seeds 1-96), in 81 to 385 s of game time (some two and a half
+/// (seeds 1-48), and 94 of 96 (seeds 1-96), in 79 to 428 s of game time (some two and a half
 /// minutes as a rule); which seeds fail shifts with the moments of his glances at the screen. The
 /// practice fighters press their attacks at the lesson's height, and one is within 600 m of him for
-/// 64-99 % of the lesson (seeds 1-96). When they gave up each attack as they banked past the
-/// vertical to turn in on the Hudson, far below the least height of their skill, it was 36-96 %
-/// (seeds 1-48), and he lost 9 lessons of 48; those he loses now, he loses with fighters near him.
+/// 57-99 % of the lesson (seeds 1-96; below 60 % at one seed, which he wins). When they gave up each
+/// attack as they banked past the vertical to turn in on the Hudson, far below the least height of
+/// their skill, it was 36-96 % (seeds 1-48), and he lost 9 lessons of 48; the two that he loses
+/// now, he loses with fighters near him.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
