@@ -506,10 +506,10 @@ TEST(Journey, TrainingAerialGunnery) {
 /// (seeds 1-48), and 94 of 96 (seeds 1-96), in 79 to 428 s of game time (some two and a half
 /// minutes as a rule); which seeds fail shifts with the moments of his glances at the screen. The
 /// practice fighters press their attacks at the lesson's height, and one is within 600 m of him for
-/// 57-99 % of the lesson (seeds 1-96; below 60 % at one seed, which he wins). When they gave up each
-/// attack as they banked past the vertical to turn in on the Hudson, far below the least height of
-/// their skill, it was 36-96 % (seeds 1-48), and he lost 9 lessons of 48; the two that he loses
-/// now, he loses with fighters near him.
+/// 57-99 % of the lesson (seeds 1-96; below 60 % at one seed, which he wins). When they gave up
+/// each attack as they banked past the vertical to turn in on the Hudson, far below the least
+/// height of their skill, it was 36-96 % (seeds 1-48), and he lost 9 lessons of 48; the two that he
+/// loses now, he loses with fighters near him.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -624,8 +624,8 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.hold("Fire Button", onTarget);
     firingSince = now;
   };
-  // Not his to know, but what the lesson gives him to shoot at: the time that some fighter is within
-  // reach of the turret.
+  // Not his to know, but what the lesson gives him to shoot at: the time that some fighter is
+  // within reach of the turret.
   const SimAircraft* own = hudson->getBelow<SimAircraft>().get();
   const double began = Clock::now();
   double watched = began, withinReach = 0;
@@ -634,8 +634,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       return other.get() != own && !isDowned(other->object()) &&
              distance(other->object().position(), guns.position()) < kReach;
     };
-    if (std::ranges::any_of(Scene::all<SimAircraft>(), near))
-      withinReach += Clock::now() - watched;
+    if (std::ranges::any_of(Scene::all<SimAircraft>(), near)) withinReach += Clock::now() - watched;
     watched = Clock::now();
   };
   constexpr float kNewcomersPatience = 450;  // s
@@ -649,8 +648,9 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   }
   hands.letGo();
   const double lasted = Clock::now() - began;
-  std::cout << fmt::format("seed {}: the lesson took {:.0f} s, a fighter within reach for {:.0f} %\n",
-                           soakSeed(), lasted, 100 * withinReach / lasted);
+  std::cout << fmt::format(
+      "seed {}: the lesson took {:.0f} s, a fighter within reach for {:.0f} %\n", soakSeed(),
+      lasted, 100 * withinReach / lasted);
   // They come to him and stay: fighters that gave up each attack as they banked to turn in on the
   // Hudson left none within his reach for a third to two thirds of the lesson.
   EXPECT_GT(withinReach / lasted, 0.6);

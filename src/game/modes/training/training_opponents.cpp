@@ -9,7 +9,8 @@
 
 namespace skyrend {
 
-COMPONENT(TrainingOpponents, FIELDS(skill, scatter, rounds, sturdiness, leastHeight, firesWithin), MESSAGES(SlowUpdate));
+COMPONENT(TrainingOpponents, FIELDS(skill, scatter, rounds, sturdiness, leastHeight, firesWithin),
+          MESSAGES(SlowUpdate));
 
 // A proxy builds its aircraft some seconds after it was made, and nobody fires sooner than that.
 void TrainingOpponents::SlowUpdate() {
