@@ -11,6 +11,7 @@
 #include "game/core/global.h"
 #include "game/core/profile/global_game_session.h"
 #include "game/core/sea_level.h"
+#include "game/core/surroundings.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/training/guidance.h"
 #include "soak/soak.h"
@@ -501,11 +502,14 @@ TEST(Journey, TrainingAerialGunnery) {
 /// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes: at 39 seeds of 48
-/// (seeds 1-48), and 83 of 96 (seeds 1-96), as many as before he searched at the horizon; which
-/// seeds fail shifts with the moments of his glances at the screen. In a lesson that he loses, no
-/// fighter comes within 600 m of him for about half of its time: a practice fighter gives up its
-/// attack as it banks past the vertical to turn in on the Hudson, far below its least height.
+/// enough of his hits that the four are down within seven and a half minutes: at 47 seeds of 48
+/// (seeds 1-48), and 94 of 96 (seeds 1-96), in 79 to 428 s of game time (some two and a half
+/// minutes as a rule); which seeds fail shifts with the moments of his glances at the screen. The
+/// practice fighters press their attacks at the lesson's height, and one is within 600 m of him for
+/// 57-99 % of the lesson (seeds 1-96; below 60 % at one seed, which he wins). When they gave up
+/// each attack as they banked past the vertical to turn in on the Hudson, far below the least
+/// height of their skill, it was 36-96 % (seeds 1-48), and he lost 9 lessons of 48; the two that he
+/// loses now, he loses with fighters near him.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -620,11 +624,37 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     hands.hold("Fire Button", onTarget);
     firingSince = now;
   };
+  // Not his to know, but what the lesson gives him to shoot at: the time that some fighter is
+  // within reach of the turret.
+  const SimAircraft* own = hudson->getBelow<SimAircraft>().get();
+  const double began = Clock::now();
+  double watched = began, withinReach = 0;
+  const auto measure = [&] {
+    const auto near = [&](const Ref<SimAircraft>& other) {
+      return other.get() != own && !isDowned(other->object()) &&
+             distance(other->object().position(), guns.position()) < kReach;
+    };
+    if (std::ranges::any_of(Scene::all<SimAircraft>(), near)) withinReach += Clock::now() - watched;
+    watched = Clock::now();
+  };
   constexpr float kNewcomersPatience = 450;  // s
-  pupil.waitUntil([&] { return shoot(), GlobalGameSession::my_Air_kills >= 4; }, kNewcomersPatience,
-                  "the clumsy gunner did not shoot all four down");
+  bool won = true;
+  try {
+    pupil.waitUntil([&] { return measure(), shoot(), GlobalGameSession::my_Air_kills >= 4; },
+                    kNewcomersPatience, "the clumsy gunner did not shoot all four down");
+  } catch (const DriveError& error) {
+    ADD_FAILURE() << error.what();
+    won = false;
+  }
   hands.letGo();
-  expectAward(pupil, 2000);
+  const double lasted = Clock::now() - began;
+  std::cout << fmt::format(
+      "seed {}: the lesson took {:.0f} s, a fighter within reach for {:.0f} %\n", soakSeed(),
+      lasted, 100 * withinReach / lasted);
+  // They come to him and stay: fighters that gave up each attack as they banked to turn in on the
+  // Hudson left none within his reach for a third to two thirds of the lesson.
+  EXPECT_GT(withinReach / lasted, 0.6);
+  if (won) expectAward(pupil, 2000);
 }
 
 /// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon. The practice

@@ -1,5 +1,6 @@
 #include "game/modes/training/training_opponents.h"
 
+#include "game/ai/mission/dog_fight_ai.h"
 #include "game/ai/spawning/ai_manager_net.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/damage/unit_classes.h"
@@ -8,7 +9,8 @@
 
 namespace skyrend {
 
-COMPONENT(TrainingOpponents, FIELDS(skill, scatter, rounds, sturdiness), MESSAGES(SlowUpdate));
+COMPONENT(TrainingOpponents, FIELDS(skill, scatter, rounds, sturdiness, leastHeight, firesWithin),
+          MESSAGES(SlowUpdate));
 
 // A proxy builds its aircraft some seconds after it was made, and nobody fires sooner than that.
 void TrainingOpponents::SlowUpdate() {
@@ -25,6 +27,15 @@ void TrainingOpponents::SlowUpdate() {
     unit->health = std::min(unit->health, unit->health_total);
     lightened_.push_back(unit);
   }
+  pilots_ = object().allBelow<DogFight_AI>(Search::All);
+  if (firesWithin > 0)
+    for (const auto& pilot : pilots_) pilot->firingMinAgle = firesWithin;
+}
+
+void TrainingOpponents::onLateFrame() {
+  if (leastHeight <= 0) return;
+  for (const auto& pilot : pilots_)
+    if (pilot) pilot->minimumAGL = std::min(pilot->minimumAGL, leastHeight);
 }
 
 }  // namespace skyrend

@@ -4,6 +4,7 @@
 
 namespace skyrend {
 
+class DogFight_AI;
 class SimDamagablePart;
 
 /// Makes the aircraft that are spawned below it fair game for a pupil.
@@ -13,12 +14,21 @@ class TrainingOpponents final : public Component {
   float scatter = 4;     ///< degrees, of their gunners
   Template rounds;       ///< what all their guns fire
   float sturdiness = 1;  ///< the share of their own type's health that they fly with
+  /// m above ground: no lower do they give up an attack for finding themselves banked past the
+  /// vertical, where their skill alone would have them give up kilometres higher; 0 leaves that
+  /// to their skill.
+  float leastHeight = 0;
+  /// degrees of aiming error within which their pilots fire; 0 leaves them theirs
+  float firesWithin = 0;
 
  private:
   void onStart() override { repeat("SlowUpdate", 1, 1); }
+  // A pilot works out its least height afresh each time it goes into an attack.
+  void onLateFrame() override;
   void SlowUpdate();
 
   std::vector<Ref<SimDamagablePart>> lightened_;
+  std::vector<Ref<DogFight_AI>> pilots_;
 };
 
 }  // namespace skyrend
