@@ -230,7 +230,10 @@ float TestPilot::equivalentSpeed() const {
   return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
 }
 
-float TestPilot::seenAirspeed() const { return clumsy_ ? airspeed_ : state_->fwdAirspeed; }
+float TestPilot::seenAirspeed() const {
+  if (!clumsy_) return state_->fwdAirspeed;
+  return task_ == Task::Land ? glancedAirspeed_ : airspeed_;
+}
 
 float TestPilot::seenClimb() const { return clumsy_ ? climb_ : state_->verticalSpeed; }
 
@@ -259,6 +262,21 @@ void TestPilot::readTheDials() {
   const float density = Air::at(readAltitude()).density;
   airspeed_ = dial / std::max(density - kDialLoses, 0.1f);
   equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
+  // On the approach his eyes are on the runway or the deck ahead, and he checks the airspeed dial
+  // only at a glance now and then; in between he goes by what it showed him last.
+  constexpr float kGlancesAfter = 0.5f, kGlancesBefore = 1.5f;  // s since the last glance
+  const std::int64_t step = Clock::stepCount();
+  if (step >= nextSpeedGlance_) {
+    // How the speed goes he sees by how far the needle has moved since his last glance.
+    const float since = static_cast<float>(step - glancedAt_) * kDt;
+    speedTrend_ =
+        since > 0 && since < 2 * kGlancesBefore ? (airspeed_ - glancedAirspeed_) / since : 0;
+    glancedAirspeed_ = airspeed_;
+    glancedAt_ = step;
+    const float after =
+        std::uniform_real_distribution<float>(kGlancesAfter, kGlancesBefore)(senses_);
+    nextSpeedGlance_ = step + static_cast<std::int64_t>(after / kDt);
+  }
   climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
   judgeNeedleSwing();
@@ -762,8 +780,8 @@ void TestPilot::approach() {
   // means to be on the centre line by the spot, not beyond it, or a drift near the end goes
   // uncorrected and he touches down beside the paving.
   constexpr float kShortestLineUp = 4;  // s of flight
-  const float lineUpIn =
-      clamp(-place.z, kShortestLineUp * now.fwdAirspeed, (clumsy_ ? 15.f : 10.f) * now.fwdAirspeed);
+  const float speed = seenAirspeed();
+  const float lineUpIn = clamp(-place.z, kShortestLineUp * speed, (clumsy_ ? 15.f : 10.f) * speed);
   const float off = atan2Deg(place.x, lineUpIn);
   // A bank misjudged by a few degrees, or too slight for a tap, holds him off to one side, where
   // the turn back that the distance asks only balances it. Nearly lined up, he sees the runway
@@ -790,7 +808,7 @@ void TestPilot::approach() {
   if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
   const float closing = length(horizontal(velocity - deckVelocity));
   const float tooHigh = place.y + place.z * slope;
-  const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
+  const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * speed);
   climbAt(flaring ? -std::max(place.y / 4, 1.f) : -glide);
 }
 
@@ -951,7 +969,11 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
 }
 
 void TestPilot::keepSpeed(float speed) {
-  const float error = speed - seenAirspeed();
+  // On the approach he sets the throttle by where the speed is going, as his last two glances at
+  // the dial show it, not by where it stood: the aircraft answers the throttle over seconds.
+  constexpr float kLooksAhead = 2;  // s
+  const float ahead = clumsy_ && task_ == Task::Land ? kLooksAhead * speedTrend_ : 0;
+  const float error = speed - seenAirspeed() - ahead;
   if (std::abs(error) < 5) throttleBias_ = clamp01(throttleBias_ + 0.015f * error * kDt);
   stick_.throttle = clamp01(throttleBias_ + 0.12f * error);
 }

@@ -222,6 +222,10 @@ class TestPilot final : public Component {
   float seatMisleads_ = 0;               ///< m/s² of its pace that his readings show him more
   float climb_ = 0;                      ///< m/s, as he reads it there
   float airspeed_ = 0, equivalent_ = 0;  ///< m/s, as he reckons them from the dial
+  float glancedAirspeed_ = 0;            ///< m/s, as he reckoned it at his last glance at the dial
+  std::int64_t nextSpeedGlance_ = 0;     ///< the step of his next glance at it
+  std::int64_t glancedAt_ = 0;           ///< the step of his last glance at it
+  float speedTrend_ = 0;  ///< m/s², as his last two glances at it show him the speed change
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
