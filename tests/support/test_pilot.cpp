@@ -789,10 +789,18 @@ void TestPilot::approach() {
   // the difference, down into the flare.
   constexpr float kTurnsMore = 1.5f;  // degrees, each degree that his track is off the line-up's
   constexpr float kAcross = 30;       // degrees: crossing it more steeply, he is still turning in
-  const float crossing = deltaAngle(runway, track());
+  Vec3 deckVelocity = deck ? deck->velocity : Vec3();
+  if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
+  const float closing = length(horizontal(velocity - deckVelocity));
+  const float streaming = deltaAngle(runway, clumsy_ ? headingOf(velocity) : track());
+  // Over a ship he goes by the sea streaming past: the deck slides across the picture also as the
+  // ship steams on and as he judges afresh which way it runs, and going by that slide he came down
+  // beside the deck more often.
+  const float crossing =
+      byRunway ? seeSlide(object().position() - spot, runway, closing, streaming) : streaming;
   const float drift = clumsy_ ? (crossing + off) * clamp01(1 - std::abs(crossing) / kAcross) : 0;
-  // The runway in front of him shows him which way he goes over the ground.
-  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25), track());
+  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25),
+         runway + crossing);
   keepSpeed(kApproachSpeed * now.stallSpeed);
   const float slope = tanDeg(kGlideSlope);
   // Over a deck he rounds out only once he is nearly over the ship's stern: short of it there is
@@ -804,12 +812,27 @@ void TestPilot::approach() {
   if (clumsy_ && flaring) stick_.throttle = 0;
   // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
-  Vec3 deckVelocity = deck ? deck->velocity : Vec3();
-  if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
-  const float closing = length(horizontal(velocity - deckVelocity));
   const float tooHigh = place.y + place.z * slope;
   const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * speed);
   climbAt(flaring ? -std::max(place.y / 4, 1.f) : -glide);
+}
+
+float TestPilot::seeSlide(Vec3 fromSpot, float runway, float closing, float streaming) {
+  // Which way he goes across the runway or the deck he sees by how the spot that he makes for
+  // slides sideways in the picture, against the land or the sea beyond it, over the last second:
+  // not against the way he now takes the deck to run, which he judges afresh as he comes on. The
+  // pace at which he closes on it he sees by the ground or the sea streaming past. Until he has
+  // watched it so long, he goes by that stream alone.
+  constexpr float kJudgedOver = 1;  // s
+  const std::int64_t now = Clock::stepCount();
+  fromSpot_.emplace_back(now, fromSpot);
+  const auto over = static_cast<std::int64_t>(kJudgedOver / kDt);
+  while (fromSpot_.size() > 1 && fromSpot_[1].first <= now - over) fromSpot_.pop_front();
+  const float seconds = static_cast<float>(now - fromSpot_.front().first) * kDt;
+  if (seconds < kJudgedOver / 2) return streaming;
+  const Vec3 moved = (fromSpot - fromSpot_.front().second) / seconds;
+  const float aside = (glm::conjugate(fromEuler(0, runway, 0)) * moved).x;
+  return atan2Deg(aside, std::max(closing, 1.f));
 }
 
 void TestPilot::seeDeckRise(float height) {

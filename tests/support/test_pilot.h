@@ -118,6 +118,11 @@ class TestPilot final : public Component {
   void judgeNeedleSwing();
   /// Judges his climb over a deck from his height above it as he sees it, `height` m, this step.
   void seeDeckRise(float height);
+  /// Degrees to the right of the runway or deck, which runs `runway` degrees, that he goes, as the
+  /// spot he makes for, `fromSpot` m from him in the world, slides across the picture while he
+  /// closes on it at `closing` m/s; `streaming` is that as the ground or the sea streaming past
+  /// shows it.
+  float seeSlide(Vec3 fromSpot, float runway, float closing, float streaming);
   /// Keeps in mind how the aircraft lay over the last reaction time, and misjudges anew, at each
   /// look, how fast it turns.
   void watchTheNose(std::int64_t now);
@@ -191,6 +196,9 @@ class TestPilot final : public Component {
   std::deque<std::pair<std::int64_t, float>> speeds_;
   /// Steps, and m that he sees himself above the deck he lands on, over the last half second.
   std::deque<std::pair<std::int64_t, float>> deckHeights_;
+  /// Steps, and m in the world that he sees himself from the spot he lands on, over the last
+  /// second: oldest first.
+  std::deque<std::pair<std::int64_t, Vec3>> fromSpot_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   float seatBias_ = 0;                ///< g that he has learnt his seat to tell him too much
