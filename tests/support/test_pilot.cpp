@@ -3,6 +3,7 @@
 #include "engine/loop/seen_line.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/particle_system.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
@@ -720,7 +721,7 @@ void TestPilot::approach() {
     const auto [stern, bow] = Sighting::shipsEnds(deck->object());
     if (Sighting::showsAt(stern) || Sighting::showsAt(bow) ||
         Sighting::showsAt((stern + bow) / 2.f)) {
-      deckLine_.lookAtDeck(Clock::precise(), deck->object(), target_->forward(),
+      deckLine_.lookAtDeck(Clock::precise(), deck->object(), sternToBow(deck->object(), velocity),
                            object().position());
     }
   }
@@ -833,6 +834,26 @@ float TestPilot::seeSlide(Vec3 fromSpot, float runway, float closing, float stre
   const Vec3 moved = (fromSpot - fromSpot_.front().second) / seconds;
   const float aside = (glm::conjugate(fromEuler(0, runway, 0)) * moved).x;
   return atan2Deg(aside, std::max(closing, 1.f));
+}
+
+Vec3 TestPilot::sternToBow(const Object& ship, Vec3 going) {
+  // The stern he knows by the foam of the ship's wake, which trails behind it over the sea: the
+  // bow lies away from the foam that the picture shows him. Until he has seen any, he takes the
+  // end he comes in towards.
+  const Vec3 middle = ship.position();
+  if (const Ref<Object> wake = ship.findDescendant("wake")) {
+    if (const Ref<ParticleSystem> foam = wake->get<ParticleSystem>(); foam && foam->worldSpace) {
+      Vec3 seen;
+      int count = 0;
+      for (const Particle& patch : foam->particles()) {
+        if (!Sighting::showsAt(patch.position)) continue;
+        seen += patch.position;
+        ++count;
+      }
+      if (count > 0) sternToBow_ = horizontal(middle - seen / static_cast<float>(count));
+    }
+  }
+  return sternToBow_.value_or(horizontal(going));
 }
 
 void TestPilot::seeDeckRise(float height) {

@@ -118,6 +118,9 @@ class TestPilot final : public Component {
   void judgeNeedleSwing();
   /// Judges his climb over a deck from his height above it as he sees it, `height` m, this step.
   void seeDeckRise(float height);
+  /// The way from the ship's stern to its bow, as he sees it by its wake, or until he has, as he
+  /// comes in `going`.
+  Vec3 sternToBow(const Object& ship, Vec3 going);
   /// Degrees to the right of the runway or deck, which runs `runway` degrees, that he goes, as the
   /// spot he makes for, `fromSpot` m from him in the world, slides across the picture while he
   /// closes on it at `closing` m/s; `streaming` is that as the ground or the sea streaming past
@@ -209,6 +212,7 @@ class TestPilot final : public Component {
   RunwaySighting runway_;             ///< on land, of the runway on which he lands
   RunwaySighting deckLine_;           ///< at sea, of the deck on which he lands: its stern and bow
   std::optional<float> deckHeading_;  ///< degrees: which way he takes that deck to run
+  std::optional<Vec3> sternToBow_;    ///< from that deck's stern to its bow, as its wake shows it
   Ref<SeenLine> landingOn_;           ///< that runway, if the spot lies on one
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
