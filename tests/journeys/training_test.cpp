@@ -139,7 +139,7 @@ TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
 
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
 /// beside the runway, he starts the lesson again, up to three tries. Over seeds 1-24 he finished
-/// the lesson in all 24, 21 at the first try.
+/// the lesson in all 24, all at the first try.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;
@@ -384,7 +384,7 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air.
-/// Over seeds 1-24 the lesson went through in all 24, his first dive counting in 22.
+/// Over seeds 1-24 the lesson went through in all 24, his first dive counting in 20.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;

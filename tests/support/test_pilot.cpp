@@ -64,6 +64,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.sway_.seed(seed + 5);
   pilot.senses_.seed(seed + 7);
   pilot.flow_.seed(seed + 13);
+  pilot.glances_.seed(seed + 23);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -275,7 +276,7 @@ void TestPilot::readTheDials() {
     glancedAirspeed_ = airspeed_;
     glancedAt_ = step;
     const float after =
-        std::uniform_real_distribution<float>(kGlancesAfter, kGlancesBefore)(senses_);
+        std::uniform_real_distribution<float>(kGlancesAfter, kGlancesBefore)(glances_);
     nextSpeedGlance_ = step + static_cast<std::int64_t>(after / kDt);
   }
   climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;

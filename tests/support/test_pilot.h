@@ -217,11 +217,12 @@ class TestPilot final : public Component {
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
   std::mt19937 luck_;
-  std::mt19937 eye_;     ///< how he misreads the horizon
-  std::mt19937 dials_;   ///< how he misreads the altimeter and the marks
-  std::mt19937 sway_;    ///< how he misjudges how fast the nose moves
-  std::mt19937 senses_;  ///< how he misfeels the g and misreads the speed, climb and bank
-  std::mt19937 flow_;    ///< how he misjudges the ground or the sea streaming past
+  std::mt19937 eye_;      ///< how he misreads the horizon
+  std::mt19937 dials_;    ///< how he misreads the altimeter and the marks
+  std::mt19937 sway_;     ///< how he misjudges how fast the nose moves
+  std::mt19937 senses_;   ///< how he misfeels the g and misreads the speed, climb and bank
+  std::mt19937 flow_;     ///< how he misjudges the ground or the sea streaming past
+  std::mt19937 glances_;  ///< when he glances at the airspeed dial
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
   float climbNeedle_ = 0;  ///< m/s: where the climb dial's needle stands
   float needleSwing_ = 0;  ///< m/s²: how fast he takes it to move
