@@ -167,7 +167,7 @@ TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
 
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
 /// beside the runway, he starts the lesson again, up to three tries. Over seeds 1-24 he finished
-/// the lesson in all 24, 23 at the first try.
+/// the lesson in all 24, all at the first try.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;

@@ -3,6 +3,7 @@
 #include "engine/loop/seen_line.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/particle_system.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
@@ -63,6 +64,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.sway_.seed(seed + 5);
   pilot.senses_.seed(seed + 7);
   pilot.flow_.seed(seed + 13);
+  pilot.glances_.seed(seed + 23);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -230,7 +232,10 @@ float TestPilot::equivalentSpeed() const {
   return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
 }
 
-float TestPilot::seenAirspeed() const { return clumsy_ ? airspeed_ : state_->fwdAirspeed; }
+float TestPilot::seenAirspeed() const {
+  if (!clumsy_) return state_->fwdAirspeed;
+  return task_ == Task::Land ? glancedAirspeed_ : airspeed_;
+}
 
 float TestPilot::seenClimb() const { return clumsy_ ? climb_ : state_->verticalSpeed; }
 
@@ -259,6 +264,21 @@ void TestPilot::readTheDials() {
   const float density = Air::at(readAltitude()).density;
   airspeed_ = dial / std::max(density - kDialLoses, 0.1f);
   equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
+  // On the approach his eyes are on the runway or the deck ahead, and he checks the airspeed dial
+  // only at a glance now and then; in between he goes by what it showed him last.
+  constexpr float kGlancesAfter = 0.5f, kGlancesBefore = 1.5f;  // s since the last glance
+  const std::int64_t step = Clock::stepCount();
+  if (step >= nextSpeedGlance_) {
+    // How the speed goes he sees by how far the needle has moved since his last glance.
+    const float since = static_cast<float>(step - glancedAt_) * kDt;
+    speedTrend_ =
+        since > 0 && since < 2 * kGlancesBefore ? (airspeed_ - glancedAirspeed_) / since : 0;
+    glancedAirspeed_ = airspeed_;
+    glancedAt_ = step;
+    const float after =
+        std::uniform_real_distribution<float>(kGlancesAfter, kGlancesBefore)(glances_);
+    nextSpeedGlance_ = step + static_cast<std::int64_t>(after / kDt);
+  }
   climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
   judgeNeedleSwing();
@@ -702,7 +722,7 @@ void TestPilot::approach() {
     const auto [stern, bow] = Sighting::shipsEnds(deck->object());
     if (Sighting::showsAt(stern) || Sighting::showsAt(bow) ||
         Sighting::showsAt((stern + bow) / 2.f)) {
-      deckLine_.lookAtDeck(Clock::precise(), deck->object(), target_->forward(),
+      deckLine_.lookAtDeck(Clock::precise(), deck->object(), sternToBow(deck->object(), velocity),
                            object().position());
     }
   }
@@ -762,8 +782,8 @@ void TestPilot::approach() {
   // means to be on the centre line by the spot, not beyond it, or a drift near the end goes
   // uncorrected and he touches down beside the paving.
   constexpr float kShortestLineUp = 4;  // s of flight
-  const float lineUpIn =
-      clamp(-place.z, kShortestLineUp * now.fwdAirspeed, (clumsy_ ? 15.f : 10.f) * now.fwdAirspeed);
+  const float speed = seenAirspeed();
+  const float lineUpIn = clamp(-place.z, kShortestLineUp * speed, (clumsy_ ? 15.f : 10.f) * speed);
   const float off = atan2Deg(place.x, lineUpIn);
   // A bank misjudged by a few degrees, or too slight for a tap, holds him off to one side, where
   // the turn back that the distance asks only balances it. Nearly lined up, he sees the runway
@@ -771,10 +791,18 @@ void TestPilot::approach() {
   // the difference, down into the flare.
   constexpr float kTurnsMore = 1.5f;  // degrees, each degree that his track is off the line-up's
   constexpr float kAcross = 30;       // degrees: crossing it more steeply, he is still turning in
-  const float crossing = deltaAngle(runway, track());
+  Vec3 deckVelocity = deck ? deck->velocity : Vec3();
+  if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
+  const float closing = length(horizontal(velocity - deckVelocity));
+  const float streaming = deltaAngle(runway, clumsy_ ? headingOf(velocity) : track());
+  // Over a ship he goes by the sea streaming past: the deck slides across the picture also as the
+  // ship steams on and as he judges afresh which way it runs, and going by that slide he came down
+  // beside the deck more often.
+  const float crossing =
+      byRunway ? seeSlide(object().position() - spot, runway, closing, streaming) : streaming;
   const float drift = clumsy_ ? (crossing + off) * clamp01(1 - std::abs(crossing) / kAcross) : 0;
-  // The runway in front of him shows him which way he goes over the ground.
-  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25), track());
+  turnTo(runway - clamp(off + kTurnsMore * drift, -40, 40), clamp(place.y, 3, 25),
+         runway + crossing);
   keepSpeed(kApproachSpeed * now.stallSpeed);
   const float slope = tanDeg(kGlideSlope);
   // Over a deck he rounds out only once he is nearly over the ship's stern: short of it there is
@@ -786,12 +814,47 @@ void TestPilot::approach() {
   if (clumsy_ && flaring) stick_.throttle = 0;
   // He glides down the slope as he closes on the spot: on the deck of a ship that steams away
   // from him, more slowly than over the ground, or he sinks below the deck short of its end.
-  Vec3 deckVelocity = deck ? deck->velocity : Vec3();
-  if (clumsy_ && deck) deckVelocity = deck_.velocity().value_or(Vec3());
-  const float closing = length(horizontal(velocity - deckVelocity));
   const float tooHigh = place.y + place.z * slope;
-  const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * now.fwdAirspeed);
+  const float glide = clamp(closing * slope + tooHigh / 5, 0, 0.15f * speed);
   climbAt(flaring ? -std::max(place.y / 4, 1.f) : -glide);
+}
+
+float TestPilot::seeSlide(Vec3 fromSpot, float runway, float closing, float streaming) {
+  // Which way he goes across the runway or the deck he sees by how the spot that he makes for
+  // slides sideways in the picture, against the land or the sea beyond it, over the last second:
+  // not against the way he now takes the deck to run, which he judges afresh as he comes on. The
+  // pace at which he closes on it he sees by the ground or the sea streaming past. Until he has
+  // watched it so long, he goes by that stream alone.
+  constexpr float kJudgedOver = 1;  // s
+  const std::int64_t now = Clock::stepCount();
+  fromSpot_.emplace_back(now, fromSpot);
+  const auto over = static_cast<std::int64_t>(kJudgedOver / kDt);
+  while (fromSpot_.size() > 1 && fromSpot_[1].first <= now - over) fromSpot_.pop_front();
+  const float seconds = static_cast<float>(now - fromSpot_.front().first) * kDt;
+  if (seconds < kJudgedOver / 2) return streaming;
+  const Vec3 moved = (fromSpot - fromSpot_.front().second) / seconds;
+  const float aside = (glm::conjugate(fromEuler(0, runway, 0)) * moved).x;
+  return atan2Deg(aside, std::max(closing, 1.f));
+}
+
+Vec3 TestPilot::sternToBow(const Object& ship, Vec3 going) {
+  // The stern he knows by the foam of the ship's wake, which trails behind it over the sea: the
+  // bow lies away from the foam that the picture shows him. Until he has seen any, he takes the
+  // end he comes in towards.
+  const Vec3 middle = ship.position();
+  if (const Ref<Object> wake = ship.findDescendant("wake")) {
+    if (const Ref<ParticleSystem> foam = wake->get<ParticleSystem>(); foam && foam->worldSpace) {
+      Vec3 seen;
+      int count = 0;
+      for (const Particle& patch : foam->particles()) {
+        if (!Sighting::showsAt(patch.position)) continue;
+        seen += patch.position;
+        ++count;
+      }
+      if (count > 0) sternToBow_ = horizontal(middle - seen / static_cast<float>(count));
+    }
+  }
+  return sternToBow_.value_or(horizontal(going));
 }
 
 void TestPilot::seeDeckRise(float height) {
@@ -951,7 +1014,11 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
 }
 
 void TestPilot::keepSpeed(float speed) {
-  const float error = speed - seenAirspeed();
+  // On the approach he sets the throttle by where the speed is going, as his last two glances at
+  // the dial show it, not by where it stood: the aircraft answers the throttle over seconds.
+  constexpr float kLooksAhead = 2;  // s
+  const float ahead = clumsy_ && task_ == Task::Land ? kLooksAhead * speedTrend_ : 0;
+  const float error = speed - seenAirspeed() - ahead;
   if (std::abs(error) < 5) throttleBias_ = clamp01(throttleBias_ + 0.015f * error * kDt);
   stick_.throttle = clamp01(throttleBias_ + 0.12f * error);
 }

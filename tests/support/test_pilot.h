@@ -122,6 +122,14 @@ class TestPilot final : public Component {
   void judgeNeedleSwing();
   /// Judges his climb over a deck from his height above it as he sees it, `height` m, this step.
   void seeDeckRise(float height);
+  /// The way from the ship's stern to its bow, as he sees it by its wake, or until he has, as he
+  /// comes in `going`.
+  Vec3 sternToBow(const Object& ship, Vec3 going);
+  /// Degrees to the right of the runway or deck, which runs `runway` degrees, that he goes, as the
+  /// spot he makes for, `fromSpot` m from him in the world, slides across the picture while he
+  /// closes on it at `closing` m/s; `streaming` is that as the ground or the sea streaming past
+  /// shows it.
+  float seeSlide(Vec3 fromSpot, float runway, float closing, float streaming);
   /// Keeps in mind how the aircraft lay over the last reaction time, and misjudges anew, at each
   /// look, how fast it turns.
   void watchTheNose(std::int64_t now);
@@ -192,6 +200,9 @@ class TestPilot final : public Component {
   std::deque<std::pair<std::int64_t, float>> speeds_;
   /// Steps, and m that he sees himself above the deck he lands on, over the last half second.
   std::deque<std::pair<std::int64_t, float>> deckHeights_;
+  /// Steps, and m in the world that he sees himself from the spot he lands on, over the last
+  /// second: oldest first.
+  std::deque<std::pair<std::int64_t, Vec3>> fromSpot_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   float seatBias_ = 0;                ///< g that he has learnt his seat to tell him too much
@@ -202,15 +213,17 @@ class TestPilot final : public Component {
   RunwaySighting runway_;             ///< on land, of the runway on which he lands
   RunwaySighting deckLine_;           ///< at sea, of the deck on which he lands: its stern and bow
   std::optional<float> deckHeading_;  ///< degrees: which way he takes that deck to run
+  std::optional<Vec3> sternToBow_;    ///< from that deck's stern to its bow, as its wake shows it
   Ref<SeenLine> landingOn_;           ///< that runway, if the spot lies on one
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
   std::mt19937 luck_;
-  std::mt19937 eye_;     ///< how he misreads the horizon
-  std::mt19937 dials_;   ///< how he misreads the altimeter and the marks
-  std::mt19937 sway_;    ///< how he misjudges how fast the nose moves
-  std::mt19937 senses_;  ///< how he misfeels the g and misreads the speed, climb and bank
-  std::mt19937 flow_;    ///< how he misjudges the ground or the sea streaming past
+  std::mt19937 eye_;      ///< how he misreads the horizon
+  std::mt19937 dials_;    ///< how he misreads the altimeter and the marks
+  std::mt19937 sway_;     ///< how he misjudges how fast the nose moves
+  std::mt19937 senses_;   ///< how he misfeels the g and misreads the speed, climb and bank
+  std::mt19937 flow_;     ///< how he misjudges the ground or the sea streaming past
+  std::mt19937 glances_;  ///< when he glances at the airspeed dial
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
   float climbNeedle_ = 0;  ///< m/s: where the climb dial's needle stands
   float needleSwing_ = 0;  ///< m/s²: how fast he takes it to move
@@ -223,6 +236,10 @@ class TestPilot final : public Component {
   float seatMisleads_ = 0;               ///< m/s² of its pace that his readings show him more
   float climb_ = 0;                      ///< m/s, as he reads it there
   float airspeed_ = 0, equivalent_ = 0;  ///< m/s, as he reckons them from the dial
+  float glancedAirspeed_ = 0;            ///< m/s, as he reckoned it at his last glance at the dial
+  std::int64_t nextSpeedGlance_ = 0;     ///< the step of his next glance at it
+  std::int64_t glancedAt_ = 0;           ///< the step of his last glance at it
+  float speedTrend_ = 0;  ///< m/s², as his last two glances at it show him the speed change
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
