@@ -140,21 +140,21 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// horizon and the g he feels; his finger answers where he saw the sight a reaction time before.
 /// Above it, he dives on it; close behind one that climbs, he keeps his sight on it; low down, he
 /// climbs back turning towards it; and having lost it, he turns the way he last saw it go. So he
-/// brings it down within five minutes in 34 first fights of 48 (seeds 1-48), 35 of 48 (49-96) and
-/// 27 of 48 (97-144), and in one of his first five fights at 48, 48 and 43 seeds of 48. Waiting
-/// above an enemy far below him for it to climb back, and climbing slowly after one close ahead,
-/// he won 24, 35 and 28 first fights, and 45, 45 and 47 in five: the spread of the seeds is much
-/// of the difference. With the hunt as it was then, swinging the sight by where it lay alone, not
+/// brings it down within five minutes in 26 first fights of 48 (seeds 1-48) and 32 of 48 (49-96),
+/// and in one of his first five fights at 48 and 46 seeds of 48. Waiting above an enemy far below
+/// him for it to climb back, and climbing slowly after one close ahead, he won 24 and 35 first
+/// fights, and 45 and 45 in five: the spread of the seeds is as large as the difference. With the
+/// hunt as it was then, swinging the sight by where it lay alone, not
 /// by where he saw it drift to, and going by the marks of whichever picture was laid out last, it
 /// was 25 and 19 first fights; with a seat that told him the g exactly, the dials read exactly, the
-/// stick's gain known and friend told from foe at any range, 34 of seeds 1-48 (48 in five); and with his hand on
-/// what he wanted 0.45 s before, not 0.3 s, he brought it down in a quarter of his fights in place
-/// of three fifths. Most of the damage is done from behind it, within 400 m; what decides it is his
-/// hand behind a weaving enemy, which follows each jink a reaction time late. A first fight that
-/// he loses he spends as a rule far from it: a minute and a half of the five more than 900 m off
-/// and not behind it, a minute with his view turned, and half a minute climbing to it or low down;
-/// behind it and within 400 m, forty seconds, as in one that he wins, where his rounds do a third
-/// of the damage that they do there in a won fight.
+/// stick's gain known and friend told from foe at any range, 34 of seeds 1-48 (48 in five); and
+/// with his hand on what he wanted 0.45 s before, not 0.3 s, he brought it down in a quarter of his
+/// fights in place of three fifths. Most of the damage is done from behind it, within 400 m; what
+/// decides it is his hand behind a weaving enemy, which follows each jink a reaction time late. A
+/// first fight that he loses he spends as a rule far from it: a minute and a half of the five more
+/// than 900 m off and not behind it, a minute with his view turned, and half a minute climbing to
+/// it or low down; behind it and within 400 m, forty seconds, as in one that he wins, where his
+/// rounds do a third of the damage that they do there in a won fight.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.

@@ -725,7 +725,7 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
 /// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in 17 of 24 (seeds 1-24), and within three tries in all 24;
+/// both down at the first try in 19 of 24 (seeds 1-24), and within three tries in 23 (not 12);
 /// a first try that gets through takes some eleven minutes of game time (seven to eighteen), the
 /// take-off and the climb to them included. Swinging his sight by where it lay alone, not by where
 /// he saw it drift to, he did it at the first try in 10, and with a seat that told him the g
@@ -740,19 +740,21 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in his first fight at 14 seeds of 24 (seeds 1-24), and
+/// both down within ten minutes in his first fight at 13 seeds of 24 (seeds 1-24), and
 /// within three tries at all 24, in five minutes of game time as a rule where a fight gets
-/// through. Waiting above an enemy far below him rather than dive on it, it was 17 and 22; with
-/// the hunt as it was then, swinging the sight by where it lay alone, not by where he saw it drift to, and going by
-/// the marks of whichever picture was laid out last, it was 11 and 19; with a seat that told him
-/// the g exactly, the dials read exactly and the stick's gain known, it was 11 and 24; with a
-/// finger that answered the aim of the moment rather than what he saw a reaction time before, and a
-/// hand that knew the wing's exact angle, it was 98 and 126 of 128. He spends a quarter of the
-/// fight within 700 m of an enemy's tail, with the sight within three degrees of its lead for a
-/// fifth of that, and a sixth of it with an enemy a kilometre or more behind him, in a turn too
-/// wide to come round on it. Hauling round in a steep level turn then cut that time by a third, and
-/// changed nothing beyond the spread of 128 fights. With his hand on what he wanted 0.45 s before,
-/// not 0.3 s, he won at the first try in 3 of 12 (seeds 1-12) in place of 9.
+/// through. Waiting above an enemy far below him rather than dive on it, and with the climb
+/// needle's swing known exactly, not judged by his seat and his readings of it, it was 17 and 22;
+/// with
+/// the hunt as it was then, swinging the sight by where it lay alone, not by where he saw it drift
+/// to, and going by the marks of whichever picture was laid out last, it was 11 and 19; with a seat
+/// that told him the g exactly, the dials read exactly and the stick's gain known, it was 11 and
+/// 24; with a finger that answered the aim of the moment rather than what he saw a reaction time
+/// before, and a hand that knew the wing's exact angle, it was 98 and 126 of 128. He spends a
+/// quarter of the fight within 700 m of an enemy's tail, with the sight within three degrees of its
+/// lead for a fifth of that, and a sixth of it with an enemy a kilometre or more behind him, in a
+/// turn too wide to come round on it. Hauling round in a steep level turn then cut that time by a
+/// third, and changed nothing beyond the spread of 128 fights. With his hand on what he wanted 0.45
+/// s before, not 0.3 s, he won at the first try in 3 of 12 (seeds 1-12) in place of 9.
 TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   constexpr int kTries = 3;
   constexpr float kNewcomersPatience = 600;  // s

@@ -671,8 +671,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       // towards where he last saw the enemy, rather than fly away from it.
       const Sighting& seen = pilot.sighting();
       const bool knows = enemy && (person ? seen.aircraft() == enemy.get() && seen.seen() : true);
-      const Vec3 way = knows ? (person ? seen.position() : enemy->position()) - player().position()
-                             : Vec3();
+      const Vec3 way =
+          knows ? (person ? seen.position() : enemy->position()) - player().position() : Vec3();
       if (knows && pilot.seenClimb() > 0) {
         pilot.hold({.height = state.altitude + kLowest, .heading = atan2Deg(way.x, way.z)});
       } else {

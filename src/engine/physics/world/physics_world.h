@@ -97,7 +97,7 @@ class PhysicsWorld final : public System {
   std::vector<Motion*> nested_;
   bool orderStale_ = true;
   std::uint64_t fixtureCount_ = 0;
-  float lag_;          ///< s by which the transforms are behind the exact state
+  float lag_;  ///< s by which the transforms are behind the exact state
 };
 
 template <class Wanted>
