@@ -105,6 +105,8 @@ TEST(Journey, InstantDogfight) {
   newcomer.tap("Dismiss");
   const int xp = Newcomer::xp();
   EXPECT_GT(xp, 0);
+  // The menu's balance shows the battle's pay at once, not only after the next start.
+  newcomer.run(fmt::format("expect-text \"{} XP\" within 1", xp));
 
   EXPECT_TRUE(newcomer.restartAnd(fmt::format(R"(
     expect-text "{} XP" within 1

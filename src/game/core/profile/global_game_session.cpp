@@ -68,8 +68,12 @@ void addBattleTo(Career& career, bool isVictory) {
 
 void creditXp(int xp) {
   const auto balance = std::int64_t{GlobalPilotProfile::player_silverMedal_amount} + xp;
-  GlobalPilotProfile::SetSilverAmount(static_cast<int>(
-      std::min<std::int64_t>(balance, GlobalPilotProfile::player_silverMedal_amount_limit)));
+  const int credited = static_cast<int>(
+      std::min<std::int64_t>(balance, GlobalPilotProfile::player_silverMedal_amount_limit));
+  GlobalPilotProfile::SetSilverAmount(credited);
+  // The menu's balance shows the profile's copy, which would otherwise keep the old amount until
+  // the next start.
+  GlobalPilotProfile::player_silverMedal_amount = credited;
 }
 
 }  // namespace
