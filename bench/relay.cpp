@@ -1,6 +1,7 @@
 // The rooms role's cost and what its clients receive, on this machine's loopback.
 
 #include <enet/enet.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -25,7 +26,9 @@ constexpr Budget kCulling{"culling divides that by", 2, "x", Budget::Bound::AtLe
 constexpr int kPlayers = 24;
 constexpr int kAiUnits = 30;
 constexpr double kStateRate = 5;  // per second and vehicle, as the realtime client streams
-constexpr int kBenchPort = 17900;
+// The bench's own share of this machine's ports, of which each run takes the first that is free.
+constexpr int kFirstPort = 19900;
+constexpr int kPorts = 100;
 constexpr double kSeconds = 5;
 
 using Clock = std::chrono::steady_clock;
@@ -81,15 +84,11 @@ struct Pilot {
 class Room24 {
  public:
   Room24() {
-    ServerSettings settings;
-    settings.bindAddress = "127.0.0.1";
-    settings.roomsPort = kBenchPort;
-    role_ = std::make_unique<RoomsRole>(settings, key_);
-    role_->start();
+    listen();
     for (int i = 0; i < kPlayers; ++i) {
       Pilot& player = players[i];
       player.transport = std::make_unique<EnetTransport>(
-          EnetTransport::Options{.server = fmt::format("127.0.0.1:{}", kBenchPort)});
+          EnetTransport::Options{.server = fmt::format("127.0.0.1:{}", port_)});
       const std::string user = fmt::format("pilot{}", i);
       player.transport->connect({"eu", "bench", user, user, false,
                                  key_.sign({user, user, "", std::time(nullptr) + 600})});
@@ -117,7 +116,28 @@ class Room24 {
   std::array<Pilot, kPlayers> players;
 
  private:
+  /// Starts the role on a free port of the bench's range, from a place of this process's own so
+  /// that two benches at once seldom try the same.
+  void listen() {
+    ServerSettings settings;
+    settings.bindAddress = "127.0.0.1";
+    for (int tried = 0; tried < kPorts; ++tried) {
+      settings.roomsPort = kFirstPort + (::getpid() + tried) % kPorts;
+      auto role = std::make_unique<RoomsRole>(settings, key_);
+      try {
+        role->start();
+      } catch (const std::runtime_error&) {
+        continue;
+      }
+      port_ = settings.roomsPort;
+      role_ = std::move(role);
+      return;
+    }
+    throw std::runtime_error("no free port for the bench's rooms");
+  }
+
   TicketKey key_ = TicketKey::random();
+  int port_ = 0;
   std::unique_ptr<RoomsRole> role_;
 };
 
@@ -231,9 +251,13 @@ void benchRoomLoad() {
 double bareFanOutCost(int senders, double rate, double seconds) {
   ENetAddress address{};
   enet_address_set_host_ip(&address, "127.0.0.1");
-  address.port = kBenchPort + 1;
+  // On any free port, which the socket then tells.
   ENetHost* server = enet_host_create(&address, RoomsRole::kMaxPeers, 2, 0, 0);
-  if (!server) throw std::runtime_error("the bench's port is in use");
+  ENetAddress bound{};
+  if (!server || enet_socket_get_address(server->socket, &bound) != 0) {
+    throw std::runtime_error("the bench's echo cannot listen");
+  }
+  address.port = bound.port;
   std::atomic<bool> stop = false;
   std::uint64_t delivered = 0;  // as the players count them
   std::thread serving([&] {
