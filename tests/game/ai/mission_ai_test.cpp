@@ -10,6 +10,7 @@
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "game/modes/campaign/campaign_gameplay_manager.h"
+#include "game/modes/training/training_opponents.h"
 #include "game/world/sky/sun_moon_controller.h"
 #include "support/ai_group.h"
 #include "support/airfield.h"
@@ -201,6 +202,37 @@ TEST_F(AiGroup, AFighterWithEmptyGunsTurnsForHome) {
   Scene::runFor(5);
   EXPECT_EQ(brain->currentMode, Mode::RTB);
   EXPECT_EQ(brain->wayPointIndex, 2);
+}
+
+// A fighter works its least height out from its skill each time it goes into an attack; a floor
+// that its spawner gave it holds through each of them, and without one the skill alone decides.
+TEST_F(AiGroup, AFloorFromTheSpawnerHoldsAtEveryAttack) {
+  constexpr float kFloor = 300;
+  Object& floored = patrol(1).object();
+  floored.add<TrainingOpponents>().leastHeight = kFloor;
+  addAiGroup("Red", AIUnit::SOVIET_I_16, 1, {3000, 2000, 0}, 0,
+             {{{0, 0, 9000}, WP_ACTION::PATROL}, {{-9000, 0, 9000}}});
+  Scene::runFor(18);
+  const auto brains = Scene::all<ActionManager_AI>();
+  ASSERT_EQ(brains.size(), 2u);
+  ASSERT_NE(brains[0]->object().isAtOrBelow(floored), brains[1]->object().isAtOrBelow(floored));
+  for (int attack = 0; attack < 2; ++attack) {
+    for (const auto& brain : brains) {
+      // As its target search does once it has found someone.
+      brain->targetSearchAI->object().setActive(true);
+      const Ref<DogFight_AI> pilot = brain->targetSearchAI->dogfightAI;
+      pilot->object().setActive(true);
+      ASSERT_TRUE(pilot->object().active());
+      const float fromSkill = 5500 - 5000 * pilot->skillFactor;
+      ASSERT_GT(fromSkill, kFloor);
+      const bool hasFloor = pilot->object().isAtOrBelow(floored);
+      EXPECT_EQ(pilot->minimumAGL, hasFloor ? kFloor : fromSkill)
+          << (hasFloor ? "with" : "without") << " a floor, attack " << attack;
+      pilot->object().setActive(false);
+      pilot->skillFactor -= 0.1f;
+    }
+    Scene::runFor(2);
+  }
 }
 
 TEST_F(AiGroup, TheFollowerLinesUpWithANearWaypointAndTurnsRightForOneBehind) {

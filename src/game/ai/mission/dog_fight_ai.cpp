@@ -43,6 +43,7 @@ void DogFight_AI::onStart() {
 void DogFight_AI::onEnable() {
   Object& root = myRigid->object();
   minimumAGL = 5500 - 5000 * skillFactor;
+  if (floorAGL > 0) minimumAGL = std::min(minimumAGL, floorAGL);
   root.broadcast("_SetGunConvergence", _firingRange);
   takeStick(*autopilot);
   const Ref<WeaponsManager> weapons = root.getBelow<WeaponsManager>();
@@ -55,6 +56,11 @@ void DogFight_AI::onDisable() {
   fireNow = false;
   if (autopilot) returnStick(*autopilot);
   sendUp("OnActionTrackCompleted");
+}
+
+void DogFight_AI::keepFloor(float height) {
+  floorAGL = height;
+  if (floorAGL > 0) minimumAGL = std::min(minimumAGL, floorAGL);
 }
 
 void DogFight_AI::RadarUpdate() {

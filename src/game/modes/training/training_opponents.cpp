@@ -27,15 +27,10 @@ void TrainingOpponents::SlowUpdate() {
     unit->health = std::min(unit->health, unit->health_total);
     lightened_.push_back(unit);
   }
-  pilots_ = object().allBelow<DogFight_AI>(Search::All);
-  if (firesWithin > 0)
-    for (const auto& pilot : pilots_) pilot->firingMinAgle = firesWithin;
-}
-
-void TrainingOpponents::onLateFrame() {
-  if (leastHeight <= 0) return;
-  for (const auto& pilot : pilots_)
-    if (pilot) pilot->minimumAGL = std::min(pilot->minimumAGL, leastHeight);
+  for (const auto pilot : object().allBelow<DogFight_AI>(Search::All)) {
+    if (firesWithin > 0) pilot->firingMinAgle = firesWithin;
+    if (leastHeight > 0 && pilot->floorAGL != leastHeight) pilot->keepFloor(leastHeight);
+  }
 }
 
 }  // namespace skyrend

@@ -23,12 +23,9 @@ class TrainingOpponents final : public Component {
 
  private:
   void onStart() override { repeat("SlowUpdate", 1, 1); }
-  // A pilot works out its least height afresh each time it goes into an attack.
-  void onLateFrame() override;
   void SlowUpdate();
 
   std::vector<Ref<SimDamagablePart>> lightened_;
-  std::vector<Ref<DogFight_AI>> pilots_;
 };
 
 }  // namespace skyrend
