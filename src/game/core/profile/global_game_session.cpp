@@ -68,12 +68,8 @@ void addBattleTo(Career& career, bool isVictory) {
 
 void creditXp(int xp) {
   const auto balance = std::int64_t{GlobalPilotProfile::player_silverMedal_amount} + xp;
-  const int credited = static_cast<int>(
-      std::min<std::int64_t>(balance, GlobalPilotProfile::player_silverMedal_amount_limit));
-  GlobalPilotProfile::SetSilverAmount(credited);
-  // The menu's balance shows the profile's copy, which would otherwise keep the old amount until
-  // the next start.
-  GlobalPilotProfile::player_silverMedal_amount = credited;
+  GlobalPilotProfile::SetSilverAmount(static_cast<int>(
+      std::min<std::int64_t>(balance, GlobalPilotProfile::player_silverMedal_amount_limit)));
 }
 
 }  // namespace
@@ -218,6 +214,8 @@ void GlobalGameSession::UpdateProfileScore(bool isVictory) {
     repeat("ScoreUpdate", 1, kCountPeriod);
   }
   GlobalPilotProfile::SaveSettings(true);
+  // Read back what was written, the pay among it, which the menu's balance shows from the copy.
+  GlobalPilotProfile::_ReadDataFromPrefs();
   BackendRequests::prevent_download_data = false;
 
   // Stored at once, or quitting before the reset would have the next run pay this battle again.
