@@ -51,16 +51,20 @@ bool loading() {
 }
 
 /// Where a fight's time goes, as the test sees it (exactly, which the pilot never does): written
-/// out at the end of each fight when SKYREND_FIGHT_LOG is set, to find what loses him fights.
+/// out at the end of each fight, to find what loses him fights.
 class FightLog {
  public:
-  FightLog()
-      : on_(std::getenv("SKYREND_FIGHT_LOG") != nullptr),
-        timeline_(on_ && std::string(std::getenv("SKYREND_FIGHT_LOG")) == "timeline") {}
+  /// One where SKYREND_FIGHT_LOG is set ("timeline" adds a line a second), else none.
+  static std::unique_ptr<FightLog> asAsked() {
+    const char* asked = std::getenv("SKYREND_FIGHT_LOG");
+    if (!asked) return nullptr;
+    auto log = std::make_unique<FightLog>();
+    log->timeline_ = std::string_view(asked) == "timeline";
+    return log;
+  }
 
   void step(const char* doing, Ref<Object> enemy, const TestPilot* pilot, bool firing,
             bool lookingAhead) {
-    if (!on_) return;
     const double now = Clock::precise();
     const float dt = last_ ? static_cast<float>(now - *last_) : 0;
     last_ = now;
@@ -128,7 +132,6 @@ class FightLog {
   }
 
   void write(const std::string& how) {
-    if (!on_) return;
     std::cout << "fight log (" << how << "):";
     for (const auto& [what, amount] : times_) std::cout << " [" << what << " " << amount << "]";
     std::cout << "\n";
@@ -141,7 +144,7 @@ class FightLog {
  private:
   void add(const std::string& what, float amount) { times_[what] += amount; }
 
-  bool on_, timeline_;
+  bool timeline_ = false;
   double written_ = -kInfinity;
   std::map<std::string, float> times_;
   std::optional<double> last_;
@@ -151,7 +154,7 @@ class FightLog {
   double start_ = 0;
 };
 
-FightLog fightLog;
+const std::unique_ptr<FightLog> fightLog = FightLog::asAsked();
 
 }  // namespace
 
@@ -641,7 +644,7 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
         Scene::runFrame();
       }
       if (done()) break;
-      fightLog.write("lost");
+      if (fightLog) fightLog->write("lost");
       throw DriveError(what);
     }
     TestPilot* const fitted = fitAircraftUnless(done);
@@ -695,10 +698,10 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
         lastSeenOn_ = atan2Deg(way.x, way.z);
       }
     }
-    fightLog.step(doing_, enemy, &pilot, firing_, looking_.ahead());
+    if (fightLog) fightLog->step(doing_, enemy, &pilot, firing_, looking_.ahead());
     wait(0.05f);
   }
-  fightLog.write("won");
+  if (fightLog) fightLog->write("won");
   run("key Space up\nkey C up");
   firing_ = false;
   lookAhead();
