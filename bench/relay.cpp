@@ -1,7 +1,6 @@
 // The rooms role's cost and what its clients receive, on this machine's loopback.
 
 #include <enet/enet.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -26,9 +25,6 @@ constexpr Budget kCulling{"culling divides that by", 2, "x", Budget::Bound::AtLe
 constexpr int kPlayers = 24;
 constexpr int kAiUnits = 30;
 constexpr double kStateRate = 5;  // per second and vehicle, as the realtime client streams
-// The bench's own share of this machine's ports, of which each run takes the first that is free.
-constexpr int kFirstPort = 19900;
-constexpr int kPorts = 100;
 constexpr double kSeconds = 5;
 
 using Clock = std::chrono::steady_clock;
@@ -84,11 +80,15 @@ struct Pilot {
 class Room24 {
  public:
   Room24() {
-    listen();
+    ServerSettings settings;
+    settings.bindAddress = "127.0.0.1";
+    settings.roomsPort = 0;  // whichever is free, so that two benches at once never meet
+    role_ = std::make_unique<RoomsRole>(settings, key_);
+    role_->start();
     for (int i = 0; i < kPlayers; ++i) {
       Pilot& player = players[i];
       player.transport = std::make_unique<EnetTransport>(
-          EnetTransport::Options{.server = fmt::format("127.0.0.1:{}", port_)});
+          EnetTransport::Options{.server = fmt::format("127.0.0.1:{}", role_->port())});
       const std::string user = fmt::format("pilot{}", i);
       player.transport->connect({"eu", "bench", user, user, false,
                                  key_.sign({user, user, "", std::time(nullptr) + 600})});
@@ -116,28 +116,7 @@ class Room24 {
   std::array<Pilot, kPlayers> players;
 
  private:
-  /// Starts the role on a free port of the bench's range, from a place of this process's own so
-  /// that two benches at once seldom try the same.
-  void listen() {
-    ServerSettings settings;
-    settings.bindAddress = "127.0.0.1";
-    for (int tried = 0; tried < kPorts; ++tried) {
-      settings.roomsPort = kFirstPort + (::getpid() + tried) % kPorts;
-      auto role = std::make_unique<RoomsRole>(settings, key_);
-      try {
-        role->start();
-      } catch (const std::runtime_error&) {
-        continue;
-      }
-      port_ = settings.roomsPort;
-      role_ = std::move(role);
-      return;
-    }
-    throw std::runtime_error("no free port for the bench's rooms");
-  }
-
   TicketKey key_ = TicketKey::random();
-  int port_ = 0;
   std::unique_ptr<RoomsRole> role_;
 };
 

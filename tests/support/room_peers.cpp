@@ -7,31 +7,14 @@
 
 namespace skyrend {
 
-namespace {
-// The tests' own share of this machine's ports.
-constexpr int kFirstPort = 17100;
-constexpr int kLastPort = 17999;
-}  // namespace
-
 LocalRoomServer::LocalRoomServer(RoomsRole::DeliverReport deliver) {
   ServerSettings settings;
   settings.bindAddress = "127.0.0.1";
   settings.regions = {"eu", "us"};
-  // Each test process takes its own start, so that parallel runs rarely meet.
-  const int start = kFirstPort + static_cast<int>(::getpid() % (kLastPort - kFirstPort));
-  for (int tried = 0; tried <= kLastPort - kFirstPort; ++tried) {
-    settings.roomsPort = kFirstPort + (start - kFirstPort + tried) % (kLastPort - kFirstPort + 1);
-    auto role = std::make_unique<RoomsRole>(settings, key_, deliver);
-    try {
-      role->start();
-    } catch (const std::runtime_error&) {
-      continue;
-    }
-    port_ = settings.roomsPort;
-    role_ = std::move(role);
-    return;
-  }
-  throw std::runtime_error("no free port for a room server");
+  settings.roomsPort = 0;  // whichever is free, so that parallel runs never meet
+  role_ = std::make_unique<RoomsRole>(settings, key_, deliver);
+  role_->start();
+  port_ = role_->port();
 }
 
 LocalRoomServer::~LocalRoomServer() = default;

@@ -7,7 +7,7 @@
 
 namespace skyrend {
 
-/// A rooms role on this machine's loopback, on a free port of the tests' range.
+/// A rooms role on this machine's loopback, on a port that the system finds free.
 class LocalRoomServer {
  public:
   /// With `deliver`, its reports of its rooms go there.

@@ -264,6 +264,7 @@ struct RoomsRole::State final : RoomOutbox {
   bool reportingStops = false;
   std::thread reporting;
   ENetHost* host = nullptr;
+  int port = 0;  ///< the one it listens on
   std::map<int, ENetPeer*> peers;
   bool queued = false;  ///< since the last flush: a packet, a disconnection or an event
   int peersMade = 0;
@@ -293,6 +294,10 @@ void RoomsRole::start() {
     throw std::runtime_error(
         fmt::format("cannot listen on UDP port {}: is it in use?", state_->settings.roomsPort));
   }
+  ENetAddress bound{};
+  state_->port = enet_socket_get_address(state_->host->socket, &bound) == 0
+                     ? bound.port
+                     : state_->settings.roomsPort;
   // Larger ones ENet refuses itself; those between reach the server, which counts them.
   state_->host->maximumPacketSize = 4 * kMaxMessage;
   state_->thread = std::thread([state = state_.get()] { state->serve(); });
@@ -322,5 +327,7 @@ void RoomsRole::stop() {
 }
 
 const DropCounters& RoomsRole::dropped() const { return state_->server.dropped(); }
+
+int RoomsRole::port() const { return state_->port; }
 
 }  // namespace skyrend

@@ -31,6 +31,8 @@ class RoomsRole {
   /// Listens and serves on a thread of its own. Throws, saying why, if it cannot listen.
   void start();
   void stop();
+  /// The UDP port it listens on once started: one the system chose where the settings give 0.
+  int port() const;
 
   /// What it has refused so far; for the tests and the log.
   const DropCounters& dropped() const;
