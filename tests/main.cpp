@@ -5,6 +5,7 @@
 #include "game/core/store/store_mirror.h"
 #include "game/modes/dogfight/instant_dogfight_panel_controller.h"
 #include "services/backend/backend.h"
+#include "services/http/http.h"
 #include "soak/soak.h"
 #include "support/test.h"
 
@@ -38,6 +39,7 @@ class GameRules final : public testing::EmptyTestEventListener {
     InstantDogfightPanelController::axisList.clear();
     InstantDogfightPanelController::alliesList.clear();
     Backend::setClient(Backend::connectTo(""));  // signed out, as the game starts
+    Http::setSessionToken({});                   // nor does the next server know its session
     for (const auto& [field, value] : starting_) field.type->copy(field.address, value.get(), {});
     Screen::setSize(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
     Material::global() = shaderValues_;

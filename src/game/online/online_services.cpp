@@ -16,6 +16,8 @@ std::string setting(std::string_view name) {
 
 }  // namespace
 
+STATICS(OnlineServices, connected);
+
 std::string OnlineServices::address() {
   if (const char* given = std::getenv("SKYREND_SERVICES")) return given;
   if (!host_.empty()) {
@@ -31,7 +33,6 @@ std::string OnlineServices::supportEmail() { return setting("supportEmail"); }
 void OnlineServices::useHost(const std::string& host) { host_ = host; }
 
 void OnlineServices::connectOnce() {
-  static bool connected = false;
   if (std::exchange(connected, true)) return;
   const std::string where = address();
   if (where.empty()) return;

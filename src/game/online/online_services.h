@@ -17,6 +17,8 @@ class OnlineServices {
   static std::string supportEmail();
   /// Makes the backend client that of that address, once a run; later calls do nothing.
   static void connectOnce();
+  /// Whether that was done; a game-wide value, so that each test's game connects afresh.
+  static inline bool connected = false;
 
  private:
   static inline std::string host_;
