@@ -24,13 +24,13 @@ class DogFight_AI final : public Component {
   float firingMinAgle = 3;     ///< degrees of aiming error within which it fires
   float _firingRange = 750;    ///< m
   float minimumAGL = 1000;     ///< m; lower, it gives up when it finds itself inverted
-  /// m; above 0, a ceiling on `minimumAGL` that whoever put the pilot up sets for good, kept each
-  /// time the pilot works its least height out from its skill
-  float floorAGL = 0;
   float targetRangeMin = 250;  ///< m; nearer, the torque acts only while it fires
   float turnTorque = 7500;     ///< N·m
   bool isEngineFailed = false;
   bool isExplode = false;
+  /// m; above 0, a ceiling on `minimumAGL` that whoever put the pilot up sets for good, kept each
+  /// time the pilot works its least height out from its skill
+  float floorAGL = 0;
 
   /// Sets `floorAGL`, and holds the attack under way to it as well.
   void keepFloor(float height);
