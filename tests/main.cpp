@@ -39,7 +39,7 @@ class GameRules final : public testing::EmptyTestEventListener {
     InstantDogfightPanelController::axisList.clear();
     InstantDogfightPanelController::alliesList.clear();
     Backend::setClient(Backend::connectTo(""));  // signed out, as the game starts
-    Http::setSessionToken({});                   // nor does the next server know its session
+    Http::setSessionToken({});                   // with no bearer of the last server's session
     for (const auto& [field, value] : starting_) field.type->copy(field.address, value.get(), {});
     Screen::setSize(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
     Material::global() = shaderValues_;

@@ -17,7 +17,8 @@ class OnlineServices {
   static std::string supportEmail();
   /// Makes the backend client that of that address, once a run; later calls do nothing.
   static void connectOnce();
-  /// Whether that was done; a game-wide value, so that each test's game connects afresh.
+  /// Whether that was done: a game-wide value, which a fresh game in the same process starts
+  /// from again like the others.
   static inline bool connected = false;
 
  private:
