@@ -34,7 +34,8 @@ void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patien
   pupil.picture("training_" + ring.name());
   // Turning after a ring that he has overshot, his turn too wide to bring him round onto it, he
   // would circle it for ever: once its marker has stayed off his beam for a while close by, he
-  // flies on straight for a little, and then comes back for it.
+  // flies on straight for a little, at the height and on the heading that his dials show him, and
+  // then comes back for it. Where the ring lies he has from its mark, as the pilot reads it.
   constexpr float kBeam = 90, kClose = 800;      // degrees off his nose, and m as its label reads
   constexpr double kCircles = 5, kFliesOn = 20;  // s
   double offSince = kInfinity, straightSince = kInfinity;
@@ -47,13 +48,14 @@ void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patien
           straightSince = kInfinity;
         }
         const Object& own = Newcomer::player();
-        const Vec3 way = ring.position() - own.position();
+        const Vec3 way = pilot.seenWay(ring);
         const bool off = straightSince == kInfinity && length(way) < kClose &&
                          angleBetween(horizontal(way), horizontal(own.forward())) > kBeam;
         if (!off) offSince = kInfinity;
         if (off && offSince == kInfinity) offSince = now;
         if (now - offSince > kCircles) {
-          pilot.hold({.height = pilot.state().altitude, .heading = own.euler().y, .speed = speed});
+          pilot.hold(
+              {.height = pilot.readAltitude(), .heading = pilot.readHeading(), .speed = speed});
           straightSince = now;
           offSince = kInfinity;
         }
