@@ -534,6 +534,10 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   float leadError = 0, rangeError = 0;
   TriggerFinger finger;
   Sighting sighting(static_cast<std::uint32_t>(soakSeed()));
+  // Where the horizon lies in the picture he misjudges by a degree or so, as a pilot does.
+  constexpr float kMisjudgesTheHorizon = 1.5f;  // degrees, typically
+  std::mt19937 horizonLuck(static_cast<std::uint32_t>(soakSeed()) + 2);
+  Wander horizonOff;
   bool firing = false;
   std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
   // His eye follows a crossing fighter's drift over the Hudson, and his hand keeps the guns moving
@@ -588,9 +592,11 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       told = nullptr;
       const Object& eye = Camera::main()->object();
       const Vec3 level = horizontal(eye.forward());
+      const float off = horizonOff.at(Clock::precise(), kMisjudgesTheHorizon, horizonLuck);
+      const Vec3 seenLevel = normalized(level) * cosDeg(off) + kUp * sinDeg(off);
       const float horizon =
           length(level) > 0.1f
-              ? Camera::main()->worldToViewport(eye.position() + normalized(level) * 5000.f).y
+              ? Camera::main()->worldToViewport(eye.position() + seenLevel * 5000.f).y
               : 0.5f;
       return hands.move(
           {.aileron = kSearches,
