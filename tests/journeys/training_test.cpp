@@ -393,17 +393,18 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
 }
 
 /// Steers him for a step towards where he lines up with the runway, some kilometres short of it
-/// and a few hundred metres above it, by where he sees its marker lie and which way its line runs;
-/// true once he takes himself to be there.
+/// and a few hundred metres above it, by where he sees its marker lie and which way its line runs
+/// on the map; true once he takes himself to be there.
 bool headForTheRunway(TestPilot& pilot, const Object& runway) {
   constexpr float kShort = 4200, kAbove = 300, kThere = 700;  // m
   constexpr float kSpeed = 75;                                // m/s
   const Vec3 way = pilot.seenWay(runway);
   // Where he takes himself to be: m right of the runway's line, and along it from the marker.
-  const Vec3 place = runway.directionToLocal(-way);
+  const float heading = pilot.mapHeading(runway);
+  const Vec3 place = glm::conjugate(fromEuler(0, heading, 0)) * -way;
   const float across = -place.x, along = -kShort - place.z;
   pilot.hold({.height = pilot.readAltitude() + way.y + kAbove,
-              .heading = runway.euler().y + atan2Deg(across, along),
+              .heading = heading + atan2Deg(across, along),
               .speed = kSpeed});
   return std::hypot(across, along) < kThere;
 }

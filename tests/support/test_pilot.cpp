@@ -66,6 +66,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.senses_.seed(seed + 7);
   pilot.flow_.seed(seed + 13);
   pilot.glances_.seed(seed + 23);
+  pilot.map_.seed(seed + 29);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -226,6 +227,23 @@ Vec3 TestPilot::seenWay(const Object& target) {
   const float range = length(way) * (1 + markRange_.at(now, kRangeOff, dials_));
   const float level = range * cosDeg(elevation);
   return {level * sinDeg(bearing), range * sinDeg(elevation), level * cosDeg(bearing)};
+}
+
+float TestPilot::mapHeading(const Object& spot) {
+  constexpr float kMisread = 3;          // degrees, typically
+  constexpr float kOnTheRunway = 100;  // m
+  float heading = spot.euler().y;
+  if (const Ref<SeenLine> line = RunwaySighting::nearest(spot.position(), kOnTheRunway)) {
+    Vec3 way = horizontal(line->object().pointToWorld(line->to) -
+                          line->object().pointToWorld(line->from));
+    if (dot(way, spot.forward()) < 0) way = -way;
+    heading = headingOf(way);
+  }
+  if (!clumsy_) return heading;
+  if (std::exchange(mapSpot_, &spot) != &spot) {
+    mapMisread_ = std::normal_distribution<float>(0, kMisread)(map_);
+  }
+  return heading + mapMisread_;
 }
 
 float TestPilot::equivalentSpeed() const {
@@ -712,7 +730,8 @@ void TestPilot::rollAndClimb() {
 void TestPilot::approach() {
   constexpr float kFlareHeight = 12;  // m
   const SimAircraft& now = *state_;
-  float runway = target_->euler().y;
+  // Until he sees the runway or the deck, he lines up as the map shows it him.
+  float runway = clumsy_ ? mapHeading(*target_) : target_->euler().y;
   // A spot on a ship's deck he sees as he sees an aircraft: which way it lies closely, how far off
   // only roughly, by the ship's size.
   const Ref<Body> deck = target_->getAbove<Body>();
@@ -764,8 +783,7 @@ void TestPilot::approach() {
   } else if (clumsy_ && !deck) {
     spot = object().position() + seenWay(*target_);
   }
-  const bool bySight = byRunway || (clumsy_ && deck);
-  const Vec3 place = bySight
+  const Vec3 place = clumsy_
                          ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
                          : target_->directionToLocal(object().position() - spot);
   if (clumsy_ && deck) seeDeckRise(place.y);

@@ -90,6 +90,11 @@ class TestPilot final : public Component {
   /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
   /// its range label or its size, a few hundredths off. Precise eyes see it as it is.
   Vec3 seenWay(const Object& target);
+  /// Degrees: which way the runway that the spot lies on runs, landed on the way that the lesson
+  /// or the circuit gives the spot, as a person reads it off the map: a few degrees off, and read
+  /// once for each spot. Where the spot lies on no runway, as on a deck, the spot's own way, read
+  /// likewise. Precise eyes read it as it is.
+  float mapHeading(const Object& spot);
   bool onGround() const;
   /// Of its way over the ground, degrees.
   float track() const;
@@ -228,6 +233,9 @@ class TestPilot final : public Component {
   std::mt19937 senses_;   ///< how he misfeels the g and misreads the speed, climb and bank
   std::mt19937 flow_;     ///< how he misjudges the ground or the sea streaming past
   std::mt19937 glances_;  ///< when he glances at the dials
+  std::mt19937 map_;      ///< how he misreads the map
+  const Object* mapSpot_ = nullptr;  ///< the spot whose runway he last read off the map
+  float mapMisread_ = 0;             ///< degrees that he misread its heading by
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
   float climbNeedle_ = 0;  ///< m/s: where the climb dial's needle stands
   float needleSwing_ = 0;  ///< m/s²: how fast he takes it to move
