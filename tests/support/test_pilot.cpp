@@ -861,15 +861,18 @@ float TestPilot::seeSlide(Vec3 fromSpot, float runway, float closing, float stre
 
 Vec3 TestPilot::sternToBow(const Object& ship, Vec3 going) {
   // The stern he knows by the foam of the ship's wake, which trails behind it over the sea: the
-  // bow lies away from the foam that the picture shows him. Until he has seen any, he takes the
-  // end he comes in towards.
+  // bow lies away from the foam that the picture shows him, as far as he makes its patches out.
+  // Until he has seen any, he takes the end he comes in towards.
   const Vec3 middle = ship.position();
   if (const Ref<Object> wake = ship.findDescendant("wake")) {
     if (const Ref<ParticleSystem> foam = wake->get<ParticleSystem>(); foam && foam->worldSpace) {
       Vec3 seen;
       int count = 0;
       for (const Particle& patch : foam->particles()) {
-        if (!Sighting::showsAt(patch.position)) continue;
+        // As wide as the picture draws it: it spreads as it ages.
+        const float across =
+            patch.size * blend(foam->growth, 1.f, square(1 - patch.age / patch.lifetime));
+        if (!Sighting::makesOut(patch.position, across)) continue;
         seen += patch.position;
         ++count;
       }
