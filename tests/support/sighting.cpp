@@ -52,8 +52,7 @@ bool Sighting::makesOut(Vec3 point, float across) {
   const Ref<Camera> camera = Camera::main();
   if (!camera || !showsAt(point)) return false;
   const float range = std::max(distance(camera->object().position(), point), 1.f);
-  const float pixelsPerRadian =
-      camera->pixelRect().height / (2 * tanDeg(camera->fieldOfView / 2));
+  const float pixelsPerRadian = camera->pixelRect().height / (2 * tanDeg(camera->fieldOfView / 2));
   return across / range * pixelsPerRadian >= kLeastPixels;
 }
 

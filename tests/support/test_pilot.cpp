@@ -41,7 +41,7 @@ constexpr float kDialLoses = 0.225f;
 // the least and the most.
 constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
 
-constexpr float kClimbLags = 2;  // s: the climb dial's needle follows the climb so late
+constexpr float kClimbLags = 2;            // s: the climb dial's needle follows the climb so late
 constexpr float kLongestGlanceGap = 2.5f;  // s between his glances at the dials, at the most
 // Of how late he takes it to follow, as a part of that, typically.
 constexpr float kMisguessedLag = 0.15f;
@@ -230,12 +230,12 @@ Vec3 TestPilot::seenWay(const Object& target) {
 }
 
 float TestPilot::mapHeading(const Object& spot) {
-  constexpr float kMisread = 3;          // degrees, typically
+  constexpr float kMisread = 3;        // degrees, typically
   constexpr float kOnTheRunway = 100;  // m
   float heading = spot.euler().y;
   if (const Ref<SeenLine> line = RunwaySighting::nearest(spot.position(), kOnTheRunway)) {
-    Vec3 way = horizontal(line->object().pointToWorld(line->to) -
-                          line->object().pointToWorld(line->from));
+    Vec3 way =
+        horizontal(line->object().pointToWorld(line->to) - line->object().pointToWorld(line->from));
     if (dot(way, spot.forward()) < 0) way = -way;
     heading = headingOf(way);
   }
@@ -311,13 +311,11 @@ void TestPilot::readTheDials() {
 
 std::pair<float, float> TestPilot::glanceGap() const {
   // s between his glances at the dials, at the least and the most. With nothing else to watch he
-  // glances often; close to the ground his eyes are on the runway or the deck, and in a fight or a
-  // dive on the enemy or the target.
-  constexpr float kNearTheGround = 100;  // m, as the ground looks below him
+  // glances often; taking off and landing his eyes are on the runway or the deck, and in a fight
+  // or a dive on the enemy or the target.
   const bool busy = task_ == Task::Aim || task_ == Task::Dive || watched_;
   if (busy) return {1, kLongestGlanceGap};
-  if (task_ == Task::Land || task_ == Task::TakeOff || state_->altitudeAGL < kNearTheGround)
-    return {0.5f, 1.5f};
+  if (task_ == Task::Land || task_ == Task::TakeOff) return {0.5f, 1.5f};
   return {0.3f, 0.8f};
 }
 

@@ -237,9 +237,9 @@ class TestPilot final : public Component {
   const Object* mapSpot_ = nullptr;  ///< the spot whose runway he last read off the map
   float mapMisread_ = 0;             ///< degrees that he misread its heading by
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
-  float climbNeedle_ = 0;  ///< m/s: where the climb dial's needle stands
-  float needleSwing_ = 0;  ///< m/s²: how fast he takes it to move
-  float needleLags_ = 2;   ///< s: how late he takes it to follow the climb
+  float climbNeedle_ = 0;     ///< m/s: where the climb dial's needle stands
+  float needleSwing_ = 0;     ///< m/s²: how fast he takes it to move
+  float needleLags_ = 2;      ///< s: how late he takes it to follow the climb
   float seatSwing_ = 0;       ///< m/s²: its pace, as his seat alone tells it
   float seatSwingSince_ = 0;  ///< m/s: how far his seat tells him it has swung since his glance
   float seatMisleads_ = 0;    ///< m/s² of its pace that his glances show him more
@@ -250,7 +250,7 @@ class TestPilot final : public Component {
   float airspeed_ = 0, equivalent_ = 0;
   std::int64_t nextGlance_ = 0;  ///< the step of his next glance at the dials
   std::int64_t glancedAt_ = 0;   ///< the step of his last glance at them
-  float speedTrend_ = 0;  ///< m/s², as his last two glances show him the speed change
+  float speedTrend_ = 0;         ///< m/s², as his last two glances show him the speed change
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
