@@ -168,8 +168,8 @@ TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
 }
 
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
-/// beside the runway, he starts the lesson again, up to three tries. Over seeds 1-24 he finished
-/// the lesson in all 24, all at the first try.
+/// beside the runway, he starts the lesson again, up to three tries. A ring that he has overshot he
+/// finds again by its mark. Over seeds 1-24 he finished the lesson in all 24, 23 at the first try.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;
@@ -414,8 +414,9 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// places in the picture, a little off, and lets go as he sees the mark come onto it. When he
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
-/// the picture shows him the runway, which he has not seen since the lesson put him in the air.
-/// Over seeds 1-24 the lesson went through in all 24, his first dive counting in 20.
+/// the picture shows him the runway, which he has not seen since the lesson put him in the air,
+/// lining up on it as the map shows it. Over seeds 1-24 his dive counted in all 24, the first in
+/// 22; at one of them he took himself to be where he lines up while still over 500 m up.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
@@ -505,14 +506,15 @@ TEST(Journey, TrainingAerialGunnery) {
 /// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes: at 47 seeds of 48
-/// (seeds 1-48), and 94 of 96 (seeds 1-96), in 79 to 428 s of game time (some two and a half
+/// enough of his hits that the four are down within seven and a half minutes: with the horizon
+/// that he keeps low in his view as he looks round misjudged by a degree or so, at 47 seeds of 48
+/// (seeds 1-48), and 93 of 96 (seeds 1-96), in 81 to 442 s of game time (some two and a half
 /// minutes as a rule); which seeds fail shifts with the moments of his glances at the screen. The
 /// practice fighters press their attacks at the lesson's height, and one is within 600 m of him for
-/// 57-99 % of the lesson (seeds 1-96; below 60 % at one seed, which he wins). When they gave up
-/// each attack as they banked past the vertical to turn in on the Hudson, far below the least
-/// height of their skill, it was 36-96 % (seeds 1-48), and he lost 9 lessons of 48; the two that he
-/// loses now, he loses with fighters near him.
+/// 53-98 % of the lesson (seeds 1-96; below 60 % at one seed, whose lesson he wins, and which the
+/// test fails for it). When they gave up each attack as they banked past the vertical to turn in
+/// on the Hudson, far below the least height of their skill, it was 36-96 % (seeds 1-48), and he
+/// lost 9 lessons of 48; the three that he loses now, he loses with fighters near him.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
