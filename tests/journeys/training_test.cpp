@@ -735,23 +735,23 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// height, gets onto one's track behind it, closes in slowly, matches its speed by the throttle and
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
-/// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in 19 of 24 (seeds 1-24), and within three tries in 23 (not 12);
-/// a first try that gets through takes some eleven minutes of game time (seven to eighteen), the
-/// take-off and the climb to them included. Swinging his sight by where it lay alone, not by where
-/// he saw it drift to, he did it at the first try in 10, and with a seat that told him the g
-/// exactly and the dials read exactly besides, in 19. Behind one he banks little beyond what its
-/// turn needs, two degrees more for each that the sight lies to the side, and the sight was within
-/// 4.5 degrees of it a third of the time; banking after it as after a fighter, his wings rocked
-/// through a hundred degrees and it was under three tenths. Diving on them from above and behind,
-/// his passes crossed the sight in less than the reaction time and were fired at about three times
-/// in ten: it was 36 of 48.
+/// range by what he sees of them, his wing's angle by the horizon and the g he feels, his speed and
+/// climb by his glances at the dials. He brings both down at the first try in 18 of 24 (seeds
+/// 1-24), and within three tries in all 24; a first try that gets through takes some ten minutes
+/// of game time (seven to twenty), the take-off and the climb to them included. Swinging his sight
+/// by where it lay alone, not by where he saw it drift to, he did it at the first try in 10, and
+/// with a seat that told him the g exactly and the dials read exactly besides, in 19. Behind one he
+/// banks little beyond what its turn needs, two degrees more for each that the sight lies to the
+/// side, and the sight was within 4.5 degrees of it a third of the time; banking after it as after
+/// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
+/// them from above and behind, his passes crossed the sight in less than the reaction time and were
+/// fired at about three times in ten: it was 36 of 48.
 TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy, 3); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in his first fight at 13 seeds of 24 (seeds 1-24), and
+/// both down within ten minutes in his first fight at 15 seeds of 24 (seeds 1-24), and
 /// within three tries at all 24, in five minutes of game time as a rule where a fight gets
 /// through. Waiting above an enemy far below him rather than dive on it, and with the climb
 /// needle's swing known exactly, not judged by his seat and his readings of it, it was 17 and 22;
