@@ -255,14 +255,16 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
 /// of time, and the bank misjudged by a few degrees. One landing in three tries passes. Over seeds
-/// 1-8, with his seat and dials as roughly as he reads them, the climb needle's swing as his seat
-/// and his readings of the needle tell it, the airspeed dial checked only at a glance on the
-/// approach, and his way across the runway as the spot he makes for slides in the picture, he
-/// landed every kind within three tries, 41 of the 48 at the first; the carrier fighter, by the
-/// ship only where the picture shows it, lined up on its deck as its stern and bow lie there, its
-/// stern told by its wake, by the sea streaming past, and by how fast its deck comes up at him, 5
-/// of 8 at the first, and within three tries at 15 of seeds 1-16, 11 at the first, and at 29 of
-/// seeds 1-32.
+/// 1-8, with his seat and dials as roughly as he reads them, the airspeed and climb dials checked
+/// only at a glance now and then, the climb between glances and the climb needle's swing as his
+/// seat and his glances at the needle tell them, and his way across the runway as the spot he
+/// makes for slides in the picture, he landed every kind within three tries, 44 of the 48 at the
+/// first; the carrier fighter, by the ship only where the picture shows it, lined up on its deck as
+/// its stern and bow lie there, its stern told by the patches of its wake that he makes out, by
+/// the sea streaming past, and by how fast its deck comes up at him, 6 of 8 at the first, and
+/// within three tries at 14 of seeds 1-16, 10 at the first, and at 29 of seeds 1-32, 19 at the
+/// first. A try on the deck that fails comes down short about as often as long: into the ship's
+/// stern or the sea behind it, or past its wires and over its bow.
 TEST_P(JourneyClumsyLanding, ByKeys) {
   const Kind& kind = GetParam();
   Battle battle({.vehicle = kind.vehicle,

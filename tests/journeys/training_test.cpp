@@ -34,7 +34,8 @@ void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patien
   pupil.picture("training_" + ring.name());
   // Turning after a ring that he has overshot, his turn too wide to bring him round onto it, he
   // would circle it for ever: once its marker has stayed off his beam for a while close by, he
-  // flies on straight for a little, and then comes back for it.
+  // flies on straight for a little, at the height and on the heading that his dials show him, and
+  // then comes back for it. Where the ring lies he has from its mark, as the pilot reads it.
   constexpr float kBeam = 90, kClose = 800;      // degrees off his nose, and m as its label reads
   constexpr double kCircles = 5, kFliesOn = 20;  // s
   double offSince = kInfinity, straightSince = kInfinity;
@@ -47,13 +48,14 @@ void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patien
           straightSince = kInfinity;
         }
         const Object& own = Newcomer::player();
-        const Vec3 way = ring.position() - own.position();
+        const Vec3 way = pilot.seenWay(ring);
         const bool off = straightSince == kInfinity && length(way) < kClose &&
                          angleBetween(horizontal(way), horizontal(own.forward())) > kBeam;
         if (!off) offSince = kInfinity;
         if (off && offSince == kInfinity) offSince = now;
         if (now - offSince > kCircles) {
-          pilot.hold({.height = pilot.state().altitude, .heading = own.euler().y, .speed = speed});
+          pilot.hold(
+              {.height = pilot.readAltitude(), .heading = pilot.readHeading(), .speed = speed});
           straightSince = now;
           offSince = kInfinity;
         }
@@ -166,8 +168,8 @@ TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
 }
 
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
-/// beside the runway, he starts the lesson again, up to three tries. Over seeds 1-24 he finished
-/// the lesson in all 24, all at the first try.
+/// beside the runway, he starts the lesson again, up to three tries. A ring that he has overshot he
+/// finds again by its mark. Over seeds 1-24 he finished the lesson in all 24, 23 at the first try.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;
@@ -391,17 +393,18 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
 }
 
 /// Steers him for a step towards where he lines up with the runway, some kilometres short of it
-/// and a few hundred metres above it, by where he sees its marker lie and which way its line runs;
-/// true once he takes himself to be there.
+/// and a few hundred metres above it, by where he sees its marker lie and which way its line runs
+/// on the map; true once he takes himself to be there.
 bool headForTheRunway(TestPilot& pilot, const Object& runway) {
   constexpr float kShort = 4200, kAbove = 300, kThere = 700;  // m
   constexpr float kSpeed = 75;                                // m/s
   const Vec3 way = pilot.seenWay(runway);
   // Where he takes himself to be: m right of the runway's line, and along it from the marker.
-  const Vec3 place = runway.directionToLocal(-way);
+  const float heading = pilot.mapHeading(runway);
+  const Vec3 place = glm::conjugate(fromEuler(0, heading, 0)) * -way;
   const float across = -place.x, along = -kShort - place.z;
   pilot.hold({.height = pilot.readAltitude() + way.y + kAbove,
-              .heading = runway.euler().y + atan2Deg(across, along),
+              .heading = heading + atan2Deg(across, along),
               .speed = kSpeed});
   return std::hypot(across, along) < kThere;
 }
@@ -411,8 +414,9 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// places in the picture, a little off, and lets go as he sees the mark come onto it. When he
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
-/// the picture shows him the runway, which he has not seen since the lesson put him in the air.
-/// Over seeds 1-24 the lesson went through in all 24, his first dive counting in 20.
+/// the picture shows him the runway, which he has not seen since the lesson put him in the air,
+/// lining up on it as the map shows it. Over seeds 1-24 his dive counted in all 24, the first in
+/// 22; at one of them he took himself to be where he lines up while still over 500 m up.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
@@ -502,14 +506,15 @@ TEST(Journey, TrainingAerialGunnery) {
 /// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes: at 47 seeds of 48
-/// (seeds 1-48), and 94 of 96 (seeds 1-96), in 79 to 428 s of game time (some two and a half
+/// enough of his hits that the four are down within seven and a half minutes: with the horizon
+/// that he keeps low in his view as he looks round misjudged by a degree or so, at 47 seeds of 48
+/// (seeds 1-48), and 93 of 96 (seeds 1-96), in 81 to 442 s of game time (some two and a half
 /// minutes as a rule); which seeds fail shifts with the moments of his glances at the screen. The
 /// practice fighters press their attacks at the lesson's height, and one is within 600 m of him for
-/// 57-99 % of the lesson (seeds 1-96; below 60 % at one seed, which he wins). When they gave up
-/// each attack as they banked past the vertical to turn in on the Hudson, far below the least
-/// height of their skill, it was 36-96 % (seeds 1-48), and he lost 9 lessons of 48; the two that he
-/// loses now, he loses with fighters near him.
+/// 53-98 % of the lesson (seeds 1-96; below 60 % at one seed, whose lesson he wins, and which the
+/// test fails for it). When they gave up each attack as they banked past the vertical to turn in
+/// on the Hudson, far below the least height of their skill, it was 36-96 % (seeds 1-48), and he
+/// lost 9 lessons of 48; the three that he loses now, he loses with fighters near him.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -532,6 +537,10 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   float leadError = 0, rangeError = 0;
   TriggerFinger finger;
   Sighting sighting(static_cast<std::uint32_t>(soakSeed()));
+  // Where the horizon lies in the picture he misjudges by a degree or so, as a pilot does.
+  constexpr float kMisjudgesTheHorizon = 1.5f;  // degrees, typically
+  std::mt19937 horizonLuck(static_cast<std::uint32_t>(soakSeed()) + 2);
+  Wander horizonOff;
   bool firing = false;
   std::int64_t judgedAt = 0, firingSince = 0, lastStep = Clock::stepCount();
   // His eye follows a crossing fighter's drift over the Hudson, and his hand keeps the guns moving
@@ -586,9 +595,11 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       told = nullptr;
       const Object& eye = Camera::main()->object();
       const Vec3 level = horizontal(eye.forward());
+      const float off = horizonOff.at(Clock::precise(), kMisjudgesTheHorizon, horizonLuck);
+      const Vec3 seenLevel = normalized(level) * cosDeg(off) + kUp * sinDeg(off);
       const float horizon =
           length(level) > 0.1f
-              ? Camera::main()->worldToViewport(eye.position() + normalized(level) * 5000.f).y
+              ? Camera::main()->worldToViewport(eye.position() + seenLevel * 5000.f).y
               : 0.5f;
       return hands.move(
           {.aileron = kSearches,
@@ -724,23 +735,23 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// height, gets onto one's track behind it, closes in slowly, matches its speed by the throttle and
 /// holds his sight on it from 150 m; after the first falls he stands off to the side and lets the
 /// other go by, throttled back. Their course he judges by which way they point, their speed and
-/// range by what he sees of them, his wing's angle by the horizon and the g he feels. He brings
-/// both down at the first try in 19 of 24 (seeds 1-24), and within three tries in 23 (not 12);
-/// a first try that gets through takes some eleven minutes of game time (seven to eighteen), the
-/// take-off and the climb to them included. Swinging his sight by where it lay alone, not by where
-/// he saw it drift to, he did it at the first try in 10, and with a seat that told him the g
-/// exactly and the dials read exactly besides, in 19. Behind one he banks little beyond what its
-/// turn needs, two degrees more for each that the sight lies to the side, and the sight was within
-/// 4.5 degrees of it a third of the time; banking after it as after a fighter, his wings rocked
-/// through a hundred degrees and it was under three tenths. Diving on them from above and behind,
-/// his passes crossed the sight in less than the reaction time and were fired at about three times
-/// in ten: it was 36 of 48.
+/// range by what he sees of them, his wing's angle by the horizon and the g he feels, his speed and
+/// climb by his glances at the dials. He brings both down at the first try in 18 of 24 (seeds
+/// 1-24), and within three tries in all 24; a first try that gets through takes some ten minutes
+/// of game time (seven to twenty), the take-off and the climb to them included. Swinging his sight
+/// by where it lay alone, not by where he saw it drift to, he did it at the first try in 10, and
+/// with a seat that told him the g exactly and the dials read exactly besides, in 19. Behind one he
+/// banks little beyond what its turn needs, two degrees more for each that the sight lies to the
+/// side, and the sight was within 4.5 degrees of it a third of the time; banking after it as after
+/// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
+/// them from above and behind, his passes crossed the sight in less than the reaction time and were
+/// fired at about three times in ten: it was 36 of 48.
 TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy, 3); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
 /// closes in on a far target, settles into a near one's turn and pulls the sight onto its lead,
 /// firing in bursts and walking his tracers on. Against the lesson's two rookie Bf 109Es he brings
-/// both down within ten minutes in his first fight at 13 seeds of 24 (seeds 1-24), and
+/// both down within ten minutes in his first fight at 15 seeds of 24 (seeds 1-24), and
 /// within three tries at all 24, in five minutes of game time as a rule where a fight gets
 /// through. Waiting above an enemy far below him rather than dive on it, and with the climb
 /// needle's swing known exactly, not judged by his seat and his readings of it, it was 17 and 22;

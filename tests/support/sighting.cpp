@@ -47,6 +47,15 @@ bool Sighting::showsAt(Vec3 point) {
   return inView && LineOfSight::clear(camera->object().position(), point);
 }
 
+bool Sighting::makesOut(Vec3 point, float across) {
+  constexpr float kLeastPixels = 2;
+  const Ref<Camera> camera = Camera::main();
+  if (!camera || !showsAt(point)) return false;
+  const float range = std::max(distance(camera->object().position(), point), 1.f);
+  const float pixelsPerRadian = camera->pixelRect().height / (2 * tanDeg(camera->fieldOfView / 2));
+  return across / range * pixelsPerRadian >= kLeastPixels;
+}
+
 bool MarkGlances::marks(const Object& unit) {
   constexpr double kTakesInTheScreen = 0.25;  // s of game time between his glances at it
   const double now = Clock::now();

@@ -70,6 +70,8 @@ class Sighting {
 
   /// Whether the picture shows the point to him: in the view, and not behind the land or a cloud.
   static bool showsAt(Vec3 point);
+  /// Whether it shows him there a thing `across` m wide large enough to make out, a few pixels.
+  static bool makesOut(Vec3 point, float across);
   /// Whether the HUD marks the unit, as he sees it at his glances at the screen.
   bool marks(const Object& unit) { return glances_.marks(unit); }
   /// m, in the world: where the ship's bulk ends along its keel, first the end that he comes in

@@ -125,6 +125,20 @@ TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
   EXPECT_FALSE(sighting.seen());
 }
 
+/// A patch of foam some metres across he makes out a few hundred metres off, not kilometres off,
+/// nor behind him or in a cloud.
+TEST(Sighting, MakesOutASmallThingOnlyNearEnoughInHisView) {
+  Driver driver({.firstScene = "empty"});
+  view({}, {0, 0, 1000});
+  constexpr float kAcross = 5;  // m
+  EXPECT_TRUE(Sighting::makesOut({0, -20, 300}, kAcross));
+  EXPECT_FALSE(Sighting::makesOut({0, -20, 8000}, kAcross)) << "a speck under a pixel";
+  EXPECT_TRUE(Sighting::makesOut({0, -20, 8000}, 100.f)) << "a large thing as far off";
+  EXPECT_FALSE(Sighting::makesOut({0, -20, -300}, kAcross)) << "behind him";
+  const Veil veil([](Vec3, Vec3 point) { return point.z > 250 && point.z < 350; });
+  EXPECT_FALSE(Sighting::makesOut({0, -20, 300}, kAcross)) << "in the cloud";
+}
+
 /// Which way an enemy points he reads from how its wings and fuselage lie: a few degrees off close
 /// in, and far worse once it has shrunk to a speck a few kilometres off.
 TEST(Sighting, MisjudgesWhichWayAnEnemyPointsTheMoreTheFurtherOffItIs) {

@@ -41,7 +41,8 @@ constexpr float kDialLoses = 0.225f;
 // the least and the most.
 constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
 
-constexpr float kClimbLags = 2;  // s: the climb dial's needle follows the climb so late
+constexpr float kClimbLags = 2;            // s: the climb dial's needle follows the climb so late
+constexpr float kLongestGlanceGap = 2.5f;  // s between his glances at the dials, at the most
 // Of how late he takes it to follow, as a part of that, typically.
 constexpr float kMisguessedLag = 0.15f;
 
@@ -65,6 +66,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.senses_.seed(seed + 7);
   pilot.flow_.seed(seed + 13);
   pilot.glances_.seed(seed + 23);
+  pilot.map_.seed(seed + 29);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -227,6 +229,23 @@ Vec3 TestPilot::seenWay(const Object& target) {
   return {level * sinDeg(bearing), range * sinDeg(elevation), level * cosDeg(bearing)};
 }
 
+float TestPilot::mapHeading(const Object& spot) {
+  constexpr float kMisread = 3;        // degrees, typically
+  constexpr float kOnTheRunway = 100;  // m
+  float heading = spot.euler().y;
+  if (const Ref<SeenLine> line = RunwaySighting::nearest(spot.position(), kOnTheRunway)) {
+    Vec3 way =
+        horizontal(line->object().pointToWorld(line->to) - line->object().pointToWorld(line->from));
+    if (dot(way, spot.forward()) < 0) way = -way;
+    heading = headingOf(way);
+  }
+  if (!clumsy_) return heading;
+  if (std::exchange(mapSpot_, &spot) != &spot) {
+    mapMisread_ = std::normal_distribution<float>(0, kMisread)(map_);
+  }
+  return heading + mapMisread_;
+}
+
 float TestPilot::equivalentSpeed() const {
   if (clumsy_) return equivalent_;
   return state_->fwdAirspeed * std::sqrt(state_->atm->density / Air::at(0).density);
@@ -234,7 +253,7 @@ float TestPilot::equivalentSpeed() const {
 
 float TestPilot::seenAirspeed() const {
   if (!clumsy_) return state_->fwdAirspeed;
-  return task_ == Task::Land ? glancedAirspeed_ : airspeed_;
+  return airspeed_;
 }
 
 float TestPilot::seenClimb() const { return clumsy_ ? climb_ : state_->verticalSpeed; }
@@ -257,78 +276,79 @@ void TestPilot::readTheDials() {
   constexpr float kMisread = 1.5f;       // m/s, typically: a few mph
   constexpr float kMisreadClimb = 0.7f;  // m/s, typically
   if (!clumsy_) return;
+  const std::int64_t step = Clock::stepCount();
+  climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
+  feelNeedleSwing();
+  // His eyes are outside, and he checks the airspeed and climb dials only at a glance now and
+  // then; in between he goes by what they showed him last, and the climb by how he has felt it
+  // change since.
+  if (step < nextGlance_) {
+    climb_ = reckonedClimb_ += needleSwing_ * kDt;
+    return;
+  }
   const double now = Clock::precise();
   // The dial reads low at height; the lesson's table, by the altimeter, tells him how much.
   const float dial =
       std::max(state_->fwdIndicatedAirspeed + dialSpeed_.at(now, kMisread, senses_), 0.f);
   const float density = Air::at(readAltitude()).density;
-  airspeed_ = dial / std::max(density - kDialLoses, 0.1f);
+  const float airspeed = dial / std::max(density - kDialLoses, 0.1f);
+  const float climb = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
+  // How the speed and the climb go he sees by how far the needles have moved since his last
+  // glance; a glance long ago tells him nothing of that.
+  const float since = static_cast<float>(step - glancedAt_) * kDt;
+  const bool recent = glancedAt_ > 0 && since > 0 && since < 2 * kLongestGlanceGap;
+  speedTrend_ = recent ? (airspeed - airspeed_) / since : 0;
+  if (recent) judgeNeedleSwing((climb - glancedClimb_) / since, since);
+  airspeed_ = airspeed;
   equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
-  // On the approach his eyes are on the runway or the deck ahead, and he checks the airspeed dial
-  // only at a glance now and then; in between he goes by what it showed him last.
-  constexpr float kGlancesAfter = 0.5f, kGlancesBefore = 1.5f;  // s since the last glance
-  const std::int64_t step = Clock::stepCount();
-  if (step >= nextSpeedGlance_) {
-    // How the speed goes he sees by how far the needle has moved since his last glance.
-    const float since = static_cast<float>(step - glancedAt_) * kDt;
-    speedTrend_ =
-        since > 0 && since < 2 * kGlancesBefore ? (airspeed_ - glancedAirspeed_) / since : 0;
-    glancedAirspeed_ = airspeed_;
-    glancedAt_ = step;
-    const float after =
-        std::uniform_real_distribution<float>(kGlancesAfter, kGlancesBefore)(glances_);
-    nextSpeedGlance_ = step + static_cast<std::int64_t>(after / kDt);
-  }
-  climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
-  climb_ = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
-  judgeNeedleSwing();
+  climb_ = reckonedClimb_ = glancedClimb_ = climb;
+  seatSwingSince_ = 0;
+  glancedAt_ = step;
+  const auto [after, before] = glanceGap();
+  const float gap = std::uniform_real_distribution<float>(after, before)(glances_);
+  nextGlance_ = step + std::max<std::int64_t>(static_cast<std::int64_t>(gap / kDt), 1);
 }
 
-void TestPilot::judgeNeedleSwing() {
+std::pair<float, float> TestPilot::glanceGap() const {
+  // s between his glances at the dials, at the least and the most. With nothing else to watch he
+  // glances often; taking off and landing his eyes are on the runway or the deck, and in a fight
+  // or a dive on the enemy or the target.
+  const bool busy = task_ == Task::Aim || task_ == Task::Dive || watched_;
+  if (busy) return {1, kLongestGlanceGap};
+  if (task_ == Task::Land || task_ == Task::TakeOff) return {0.5f, 1.5f};
+  return {0.3f, 0.8f};
+}
+
+void TestPilot::feelNeedleSwing() {
   // The needle swings as the climb changes, and comes to rest as it catches up: its pace is how
   // hard he has pulled or pushed over the last seconds, let die away as the needle lags. That he
-  // feels in his seat at once, though his seat misleads him; how far, he sees by how the needle
-  // itself moves, which he reads only a little at a time and late, over some seconds. Going by the
-  // needle's readings alone, he saw its swing too late to tell of the pull that had caused it.
-  constexpr float kReadOver = 0.5f;      // s of his readings over which he sees it move
-  constexpr float kTrustsTheNeedle = 3;  // s over which it shows him how his seat misleads him
-  const std::int64_t now = Clock::stepCount();
-  needleReadings_.emplace_back(now, climb_);
-  const auto over = static_cast<std::int64_t>(kReadOver / kDt);
-  while (needleReadings_.size() > 1 && needleReadings_[1].first <= now - over) {
-    needleReadings_.pop_front();
-  }
-  const float seconds = static_cast<float>(now - needleReadings_.front().first) * kDt;
-  if (seconds < kReadOver / 2) return;
-  const float read = (climb_ - needleReadings_.front().second) / seconds;
-  // The seat tells him of the pull along his own up; of that, what lifts him he takes by how the
-  // horizon tilts.
+  // feels in his seat at once, though his seat misleads him. The seat tells him of the pull along
+  // his own up; of that, what lifts him he takes by how the horizon tilts.
   const float upright = cosDeg(seenPitch()) * cosDeg(seenBank());
   const float rising = (feltLoad_ * upright - 1) * kGravity;  // m/s², as he feels it
   seatSwing_ += (rising - seatSwing_) * (kDt / needleLags_);
-  // His readings lag by half the time he reads them over; the seat, held back so far, is set
-  // against them there.
-  seatSwings_.emplace_back(now, seatSwing_);
-  while (seatSwings_.size() > 1 && seatSwings_[1].first <= now - over / 2) seatSwings_.pop_front();
-  const float misled = read - seatSwings_.front().second;
-  seatMisleads_ += (misled - seatMisleads_) * (kDt / kTrustsTheNeedle);
+  seatSwingSince_ += seatSwing_ * kDt;
   needleSwing_ = seatSwing_ + seatMisleads_;
 }
 
-void TestPilot::judgeAcceleration(std::int64_t now) {
-  // A person sees the airspeed needle creep over a second or two, and how fast it goes he judges
-  // from where it was then.
-  constexpr float kJudgedOver = 1.5f;  // s
-  if (!clumsy_) {
-    const float speed = length(state_->vFuseAirSpeed);
-    acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
+void TestPilot::judgeNeedleSwing(float read, float since) {
+  // How far his seat misleads him he sees by how far the needle itself has moved between his
+  // glances, against how far his seat told him it would, over some seconds. Going by the needle's
+  // readings alone, he saw its swing too late to tell of the pull that had caused it.
+  constexpr float kTrustsTheNeedle = 3;  // s
+  const float misled = read - seatSwingSince_ / since;
+  seatMisleads_ += (misled - seatMisleads_) * std::min(since / kTrustsTheNeedle, 1.f);
+}
+
+void TestPilot::judgeAcceleration() {
+  // A person sees the airspeed needle creep between his glances at it, and how fast it goes he
+  // judges from where it stood at the last.
+  if (clumsy_) {
+    acceleration_ = speedTrend_;
     return;
   }
-  speeds_.emplace_back(now, airspeed_);
-  const auto over = static_cast<std::int64_t>(kJudgedOver / kDt);
-  while (speeds_.size() > 1 && speeds_[1].first <= now - over) speeds_.pop_front();
-  const float seconds = static_cast<float>(now - speeds_.front().first) * kDt;
-  acceleration_ = seconds > 0 ? (airspeed_ - speeds_.front().second) / seconds : 0;
+  const float speed = length(state_->vFuseAirSpeed);
+  acceleration_ = (speed - std::exchange(lastSpeed_, speed)) / kDt;
 }
 
 void TestPilot::onStep() {
@@ -354,7 +374,7 @@ void TestPilot::onStep() {
   }
   if (clumsy_) watchTheNose(now);
   readTheDials();
-  judgeAcceleration(now);
+  judgeAcceleration();
   feelLoad();
   misreadPitch_ += (misreadPitchTo_ - misreadPitch_) * (kDt / kEyeSettles);
   misreadBank_ += (misreadBankTo_ - misreadBank_) * (kDt / kEyeSettles);
@@ -708,7 +728,8 @@ void TestPilot::rollAndClimb() {
 void TestPilot::approach() {
   constexpr float kFlareHeight = 12;  // m
   const SimAircraft& now = *state_;
-  float runway = target_->euler().y;
+  // Until he sees the runway or the deck, he lines up as the map shows it him.
+  float runway = clumsy_ ? mapHeading(*target_) : target_->euler().y;
   // A spot on a ship's deck he sees as he sees an aircraft: which way it lies closely, how far off
   // only roughly, by the ship's size.
   const Ref<Body> deck = target_->getAbove<Body>();
@@ -760,8 +781,7 @@ void TestPilot::approach() {
   } else if (clumsy_ && !deck) {
     spot = object().position() + seenWay(*target_);
   }
-  const bool bySight = byRunway || (clumsy_ && deck);
-  const Vec3 place = bySight
+  const Vec3 place = clumsy_
                          ? glm::conjugate(fromEuler(0, runway, 0)) * (object().position() - spot)
                          : target_->directionToLocal(object().position() - spot);
   if (clumsy_ && deck) seeDeckRise(place.y);
@@ -839,15 +859,18 @@ float TestPilot::seeSlide(Vec3 fromSpot, float runway, float closing, float stre
 
 Vec3 TestPilot::sternToBow(const Object& ship, Vec3 going) {
   // The stern he knows by the foam of the ship's wake, which trails behind it over the sea: the
-  // bow lies away from the foam that the picture shows him. Until he has seen any, he takes the
-  // end he comes in towards.
+  // bow lies away from the foam that the picture shows him, as far as he makes its patches out.
+  // Until he has seen any, he takes the end he comes in towards.
   const Vec3 middle = ship.position();
   if (const Ref<Object> wake = ship.findDescendant("wake")) {
     if (const Ref<ParticleSystem> foam = wake->get<ParticleSystem>(); foam && foam->worldSpace) {
       Vec3 seen;
       int count = 0;
       for (const Particle& patch : foam->particles()) {
-        if (!Sighting::showsAt(patch.position)) continue;
+        // As wide as the picture draws it: it spreads as it ages.
+        const float across =
+            patch.size * blend(foam->growth, 1.f, square(1 - patch.age / patch.lifetime));
+        if (!Sighting::makesOut(patch.position, across)) continue;
         seen += patch.position;
         ++count;
       }
@@ -1014,10 +1037,10 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
 }
 
 void TestPilot::keepSpeed(float speed) {
-  // On the approach he sets the throttle by where the speed is going, as his last two glances at
-  // the dial show it, not by where it stood: the aircraft answers the throttle over seconds.
+  // He sets the throttle by where the speed is going, as his last two glances at the dial show it,
+  // not by where it stood: the aircraft answers the throttle over seconds.
   constexpr float kLooksAhead = 2;  // s
-  const float ahead = clumsy_ && task_ == Task::Land ? kLooksAhead * speedTrend_ : 0;
+  const float ahead = clumsy_ ? kLooksAhead * speedTrend_ : 0;
   const float error = speed - seenAirspeed() - ahead;
   if (std::abs(error) < 5) throttleBias_ = clamp01(throttleBias_ + 0.015f * error * kDt);
   stick_.throttle = clamp01(throttleBias_ + 0.12f * error);

@@ -90,15 +90,21 @@ class TestPilot final : public Component {
   /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
   /// its range label or its size, a few hundredths off. Precise eyes see it as it is.
   Vec3 seenWay(const Object& target);
+  /// Degrees: which way the runway that the spot lies on runs, landed on the way that the lesson
+  /// or the circuit gives the spot, as a person reads it off the map: a few degrees off, and read
+  /// once for each spot. Where the spot lies on no runway, as on a deck, the spot's own way, read
+  /// likewise. Precise eyes read it as it is.
+  float mapHeading(const Object& spot);
   bool onGround() const;
   /// Of its way over the ground, degrees.
   float track() const;
   /// The airspeed at which the wing would lift as much at sea level.
   float equivalentSpeed() const;
-  /// m/s: the airspeed as he makes it out from the dial, a few mph off. Precise eyes read these
-  /// exactly.
+  /// m/s: the airspeed as he made it out from the dial at his last glance at it, a few mph off.
+  /// Precise eyes read these exactly, at all times.
   float seenAirspeed() const;
-  /// m/s: the climb as the dial shows it, late and a little off.
+  /// m/s: the climb as the dial showed it at his last glance, late and a little off, and as his
+  /// seat has told him of it since.
   float seenClimb() const;
   /// m/s over the sea or the ground, as he sees it stream past below him: a few hundredths off in
   /// pace, and a degree or two in its way. Precise eyes see it as it is.
@@ -113,13 +119,18 @@ class TestPilot final : public Component {
   void onStep() override;
   void onDestroy() override { hands_.letGo(); }
   void feelLoad();
-  /// Reads the airspeed and climb dials, and reckons from the one and the altimeter the true and
-  /// the equivalent airspeed.
+  /// Glances at the airspeed and climb dials when it is time, and reckons from the one and the
+  /// altimeter the true and the equivalent airspeed; between glances reckons the climb by his seat.
   void readTheDials();
+  /// s between his glances at the dials, at the least and the most, as busy as his eyes are.
+  std::pair<float, float> glanceGap() const;
   /// m/s² that the airspeed grows by, as he judges it.
-  void judgeAcceleration(std::int64_t now);
-  /// Judges how fast the climb needle swings, by his seat and his readings of the needle.
-  void judgeNeedleSwing();
+  void judgeAcceleration();
+  /// Feels how fast the climb needle swings, by his seat, as he has learnt it to mislead him.
+  void feelNeedleSwing();
+  /// Learns how his seat misleads him, by the needle's pace, `read` m/s², between two glances at
+  /// it `since` s apart.
+  void judgeNeedleSwing(float read, float since);
   /// Judges his climb over a deck from his height above it as he sees it, `height` m, this step.
   void seeDeckRise(float height);
   /// The way from the ship's stern to its bow, as he sees it by its wake, or until he has, as he
@@ -196,8 +207,6 @@ class TestPilot final : public Component {
   Stick stick_;
   Hands hands_;
   float lastSpeed_ = 0, acceleration_ = 0;
-  /// The airspeed as he read it, at which step, over the last second or two: oldest first.
-  std::deque<std::pair<std::int64_t, float>> speeds_;
   /// Steps, and m that he sees himself above the deck he lands on, over the last half second.
   std::deque<std::pair<std::int64_t, float>> deckHeights_;
   /// Steps, and m in the world that he sees himself from the spot he lands on, over the last
@@ -223,23 +232,25 @@ class TestPilot final : public Component {
   std::mt19937 sway_;     ///< how he misjudges how fast the nose moves
   std::mt19937 senses_;   ///< how he misfeels the g and misreads the speed, climb and bank
   std::mt19937 flow_;     ///< how he misjudges the ground or the sea streaming past
-  std::mt19937 glances_;  ///< when he glances at the airspeed dial
+  std::mt19937 glances_;  ///< when he glances at the dials
+  std::mt19937 map_;      ///< how he misreads the map
+  const Object* mapSpot_ = nullptr;  ///< the spot whose runway he last read off the map
+  float mapMisread_ = 0;             ///< degrees that he misread its heading by
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
-  float climbNeedle_ = 0;  ///< m/s: where the climb dial's needle stands
-  float needleSwing_ = 0;  ///< m/s²: how fast he takes it to move
-  float needleLags_ = 2;   ///< s: how late he takes it to follow the climb
-  /// Steps, and the climb as he read it there, over the last half second: oldest first.
-  std::deque<std::pair<std::int64_t, float>> needleReadings_;
-  float seatSwing_ = 0;  ///< m/s²: its pace, as his seat alone tells it
-  /// Steps, and that, over the last quarter second: oldest first.
-  std::deque<std::pair<std::int64_t, float>> seatSwings_;
-  float seatMisleads_ = 0;               ///< m/s² of its pace that his readings show him more
-  float climb_ = 0;                      ///< m/s, as he reads it there
-  float airspeed_ = 0, equivalent_ = 0;  ///< m/s, as he reckons them from the dial
-  float glancedAirspeed_ = 0;            ///< m/s, as he reckoned it at his last glance at the dial
-  std::int64_t nextSpeedGlance_ = 0;     ///< the step of his next glance at it
-  std::int64_t glancedAt_ = 0;           ///< the step of his last glance at it
-  float speedTrend_ = 0;  ///< m/s², as his last two glances at it show him the speed change
+  float climbNeedle_ = 0;     ///< m/s: where the climb dial's needle stands
+  float needleSwing_ = 0;     ///< m/s²: how fast he takes it to move
+  float needleLags_ = 2;      ///< s: how late he takes it to follow the climb
+  float seatSwing_ = 0;       ///< m/s²: its pace, as his seat alone tells it
+  float seatSwingSince_ = 0;  ///< m/s: how far his seat tells him it has swung since his glance
+  float seatMisleads_ = 0;    ///< m/s² of its pace that his glances show him more
+  float climb_ = 0;           ///< m/s, as he takes it to be
+  float glancedClimb_ = 0;    ///< m/s, as he read it at his last glance at the dial
+  float reckonedClimb_ = 0;   ///< m/s: that, and what his seat has told him since
+  /// m/s, as he reckoned them from the dial at his last glance at it.
+  float airspeed_ = 0, equivalent_ = 0;
+  std::int64_t nextGlance_ = 0;  ///< the step of his next glance at the dials
+  std::int64_t glancedAt_ = 0;   ///< the step of his last glance at them
+  float speedTrend_ = 0;         ///< m/s², as his last two glances show him the speed change
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
