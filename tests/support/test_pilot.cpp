@@ -918,7 +918,6 @@ void TestPilot::turnTo(float heading, float steepestBank, float from) {
 
 void TestPilot::bankTo(float degrees) {
   meantBank_ = degrees;
-  // The autopilot's gain is how a pilot knows the type's rate of roll.
   const float gain = rollGain();
   const float error = signedAngle(degrees + misjudged_ + seenBank());
   if (std::abs(error) < 5) aileronBias_ = clamp(aileronBias_ + gain * error * kDt / 4, -0.3f, 0.3f);
@@ -933,6 +932,7 @@ float TestPilot::pitchGain() const {
 float TestPilot::rollGain() const {
   // A hand that moves late must move gently, or the wings rock ever wider.
   constexpr float kLateHand = 0.5f;
+  // Two over the rate of roll that the hangar's card gives, as the autopilot's gain is made.
   const float gain = state_->get<SimPlaneAutoPilot>()->gainRoll;
   return clumsy_ ? kLateHand * gain : gain;
 }

@@ -20,6 +20,11 @@ class SeenLine;
 ///
 /// Its hands either override the control panel's values or work the panel as a player's do. The
 /// gear, the flaps, the guns and the autopilot are the test's to switch.
+///
+/// Of his type he knows what the hangar's card of it told him: the speed it "stalls at", which is
+/// the flight state's `stallSpeed`, and the rate at which it "Rolls". How much stick gives how
+/// much nose is still worked out from the control law's own numbers, which no card gives, and then
+/// misguessed by a factor that he betters as he flies.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
