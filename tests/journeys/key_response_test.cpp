@@ -93,14 +93,18 @@ TEST(Journey, TheTakeOffLessonAsksForTheWheelsUpOnlyOnceTheClimbLasts) {
   constexpr float kClimbShown = 9;  // m: 30 ft on the altimeter
   Newcomer pupil;
   const float parked = runToThePromptToPullUp(pupil);
-  pupil.run("key S down");
-  pupil.waitUntil([&] { return flown().altitudeAGL > parked + kClimbShown; }, 20, "no lift-off");
-  pupil.run("key S up");
   bool asked = false;
+  const auto looks = [&] {
+    asked |= Driver::shows("Excellent!") || Driver::shows("Tap on GEAR button");
+  };
+  pupil.run("key S down");
+  pupil.waitUntil([&] { return looks(), flown().altitudeAGL > parked + kClimbShown; }, 20,
+                  "no lift-off");
+  pupil.run("key S up");
   bool sank = false;
   pupil.waitUntil(
       [&] {
-        asked |= Driver::shows("Excellent!") || Driver::shows("Tap on GEAR button");
+        looks();
         sank |= flown().verticalSpeed < 0;
         return sank && flown().altitudeAGL < parked + kLiftedOff;
       },
