@@ -5,6 +5,7 @@
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/core/global.h"
+#include "game/core/settings/global_graphics.h"
 #include "support/battle.h"
 #include "support/targets.h"
 
@@ -51,25 +52,43 @@ TEST(Journey, AnEnemyIsDrawnAtItsTrueSizeAtEveryQuality) {
       kHeight / (2 * std::tan(glm::radians(Camera::main()->fieldOfView) / 2));
   const float span = AircraftSheet::of(kEnemy).span;
 
+  // The columns that it covers at that range, level with the sight and a little off to its side.
+  const auto drawnAt = [&](float range) {
+    const Vec3 at = eye.pointToWorld({0.2f * range, 0.1f * range, range});
+    enemy.setPose(at, eye.rotation());
+    battle.wait(0.1f);
+    const Image with = battle.display().capture();
+    battle.picture(fmt::format("enemy_{}m_quality_{}", range, RenderSettings::qualityLevel));
+    const Vec3 point = Camera::main()->worldToScreen(at);
+    enemy.setPosition(at - 1e4f * kUp);
+    battle.wait(0.1f);
+    return widthOfChange(with, battle.display().capture(),
+                         {roundToInt(point.x), kHeight - roundToInt(point.y)});
+  };
+
   for (int level = 0; level < RenderSettings::kQualityLevels; ++level) {
     RenderSettings::qualityLevel = level;
     for (const float range : {200.f, 400.f, 800.f}) {
-      const Vec3 at = eye.pointToWorld({0.2f * range, 0.1f * range, range});
-      enemy.setPose(at, eye.rotation());
-      battle.wait(0.1f);
-      const Image with = battle.display().capture();
-      battle.picture(fmt::format("enemy_{}m_quality_{}", range, level));
-      const Vec3 point = Camera::main()->worldToScreen(at);
-      enemy.setPosition(at - 1e4f * kUp);
-      battle.wait(0.1f);
-      const int drawn = widthOfChange(with, battle.display().capture(),
-                                      {roundToInt(point.x), kHeight - roundToInt(point.y)});
+      const int drawn = drawnAt(range);
       const float truth = span * pixelsPerMetreAt1m / range;
       std::cout << fmt::format("  {:.0f} m, quality {}: {} px drawn, {:.1f} px true\n", range,
                                level, drawn, truth);
       EXPECT_NEAR(drawn, truth, kPixelsOff) << "at " << range << " m, quality " << level;
     }
   }
+  // Farther off, where one hunts for it before its mark comes close, it is a speck, but one that
+  // a clear sky shows: the map's clouds lie a mile or two off on this side.
+  GlobalGraphics::isRenderCloud = 0;
+  battle.wait(2.5f);
+  for (int level = 0; level < RenderSettings::kQualityLevels; ++level) {
+    RenderSettings::qualityLevel = level;
+    for (const float range : {1500.f, 3000.f}) {
+      const int drawn = drawnAt(range);
+      std::cout << fmt::format("  {:.0f} m, quality {}: {} px drawn\n", range, level, drawn);
+      EXPECT_GE(drawn, 1) << "not drawn at " << range << " m, quality " << level;
+    }
+  }
+  GlobalGraphics::isRenderCloud = 1;
 }
 
 }  // namespace

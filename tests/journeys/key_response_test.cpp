@@ -76,6 +76,33 @@ TEST_P(JourneyFirstTakeOff, HoldingThePitchKeyRotatesItAtItsLiftOffSpeed) {
   }
 }
 
+/// Let go as the altimeter passes 350 ft, at the throttle of the take-off and with the wheels still
+/// down, as a pupil lets go to look for the lesson's ring: for a minute it climbs on or levels off
+/// by itself, and never dives back towards the ground.
+TEST_P(JourneyFirstTakeOff, LetGoAfterTheTakeOffItFliesOnWithoutDiving) {
+  constexpr float kLetGoAt = 107;   // m above the runway
+  constexpr float kWatched = 60;    // s
+  constexpr float kMostLost = 100;  // m below where it was let go
+  for (const GameDiffMode rules : {GameDiffMode::Hard, GameDiffMode::Realistic}) {
+    SCOPED_TRACE(enumName(rules));
+    Battle battle({.vehicle = GetParam().vehicle, .type = GetParam().type, .difficulty = rules});
+    rotate(battle, rollTo(battle, 1.1f * flown().stallSpeed), 2);
+    battle.waitUntil([] { return flown().altitudeAGL > kLetGoAt; }, 60, "no climb away");
+    float lowest = kInfinity;
+    const double until = Clock::sinceSceneLoad() + kWatched;
+    battle.waitUntil(
+        [&] {
+          lowest = std::min(lowest, flown().altitudeAGL);
+          return Clock::sinceSceneLoad() >= until;
+        },
+        kWatched + 1, "the minute did not pass");
+    std::cout << fmt::format("  {}: lowest {:.0f} m, at the end {:.0f} m and {:.0f} mph\n",
+                             enumName(rules), lowest, flown().altitudeAGL,
+                             2.237f * flown().fwdIndicatedAirspeed);
+    EXPECT_GT(lowest, kLetGoAt - kMostLost) << "it dived";
+  }
+}
+
 /// The lesson asks him to pull up before the aircraft can fly: held from there, the key lifts it
 /// off as soon as it can.
 TEST(Journey, HeldFromTheTakeOffLessonsPromptThePitchKeyLiftsOffWithinAFewSeconds) {
@@ -93,14 +120,18 @@ TEST(Journey, TheTakeOffLessonAsksForTheWheelsUpOnlyOnceTheClimbLasts) {
   constexpr float kClimbShown = 9;  // m: 30 ft on the altimeter
   Newcomer pupil;
   const float parked = runToThePromptToPullUp(pupil);
-  pupil.run("key S down");
-  pupil.waitUntil([&] { return flown().altitudeAGL > parked + kClimbShown; }, 20, "no lift-off");
-  pupil.run("key S up");
   bool asked = false;
+  const auto looks = [&] {
+    asked |= Driver::shows("Excellent!") || Driver::shows("Tap on GEAR button");
+  };
+  pupil.run("key S down");
+  pupil.waitUntil([&] { return looks(), flown().altitudeAGL > parked + kClimbShown; }, 20,
+                  "no lift-off");
+  pupil.run("key S up");
   bool sank = false;
   pupil.waitUntil(
       [&] {
-        asked |= Driver::shows("Excellent!") || Driver::shows("Tap on GEAR button");
+        looks();
         sank |= flown().verticalSpeed < 0;
         return sank && flown().altitudeAGL < parked + kLiftedOff;
       },
