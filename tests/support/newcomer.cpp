@@ -91,7 +91,18 @@ class FightLog {
       add(error < 2 ? "<500 lead<2" : error < 5 ? "<500 lead<5" : "<500 lead>5", dt);
       if (firing) add(error < 2 ? "<500 firing lead<2" : "<500 firing lead>2", dt);
     }
-    if (firing) add("firing", dt);
+    if (firing) {
+      // Where he fires from, and how far off the lead his guns point while he fires close in.
+      add("firing", dt);
+      add(std::string("firing ") + bin + (behind ? " behind" : " other"), dt);
+      if (range < 400) {
+        add(error < 2   ? "firing near lead<2"
+            : error < 5 ? "firing near lead<5"
+                        : "firing near lead>5",
+            dt);
+      }
+      if (range < 250) add("firing within 250", dt);
+    }
     const bool ahead = offNose < 60 && range < 400;
     if (wasAhead_ && !ahead && range < 400 && offNose > 90) add("overshoots", 1);
     wasAhead_ = ahead;
