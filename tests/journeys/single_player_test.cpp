@@ -155,8 +155,11 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// decides it is his hand behind a weaving enemy, which follows each jink a reaction time late. A
 /// first fight that he loses he spends as a rule far from it: a minute and a half of the five more
 /// than 900 m off and not behind it, a minute with his view turned, and half a minute climbing to
-/// it or low down; behind it and within 400 m, forty seconds, as in one that he wins, where his
-/// rounds do a third of the damage that they do there in a won fight.
+/// it or low down; behind it and within 400 m, forty-five seconds, as in one that he wins in three
+/// minutes. There he fires for nine of them, with his guns within two degrees of the lead for
+/// three, as in a won fight, but each second of fire does three fifths of the damage (seeds 1-48).
+/// Firing only within 400 m and never slower than two and a half times the stall speed, he won 33
+/// and 31 first fights; that speed alone, 31 and 32; firing within 400 m alone, 29 and 26.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.
