@@ -440,7 +440,10 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   // m that he takes for their size. A single-engined bomber spans little more than a fighter:
   // taken for a big one, it is fired at from four to seven degrees off, where his rounds all miss.
   constexpr float kSpan = 9, kBomberSpan = 15;
-  constexpr float kRing = 3;             // degrees
+  // Degrees off the lead within which he fires at one too far off to fill it. Firing from three
+  // degrees off, he fired nearly twice as long for the same damage, half of it from beyond 400 m,
+  // and was the sooner out of rounds.
+  constexpr float kRing = 1.5f;
   constexpr float kClimbingPace = 1.7f;  // times the stall speed
   constexpr float kSlowPace = 1.4f;      // times the stall speed
   constexpr float kHeadOnClosing = 120;  // m/s, nose to nose
@@ -483,8 +486,9 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
     pilot.aimAt(enemy, speed);
   }
 
-  // A person fires once the enemy sits in the sight's ring, as he saw it a moment ago, and sees
-  // where his tracers go.
+  // A person fires once the sight sits on where the enemy will be, as he saw it a moment ago:
+  // close in, on the span that it covers; farther off, within the ring. He sees where his tracers
+  // go.
   const float span = person && bomber ? kBomberSpan : kSpan;
   const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
   // Looking behind him, he sees nothing of his sight.
