@@ -142,11 +142,12 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// horizon and the g he feels; his finger answers where he saw the sight a reaction time before.
 /// Above it, he dives on it; close behind one that climbs, he keeps his sight on it; low down, he
 /// climbs back turning towards it; and having lost it, he turns the way he last saw it go. He fires
-/// only with the sight on where it will be: within the span that it covers close in, within a
-/// degree and a half farther off. So he brings it down within five minutes in 31 first fights of
-/// 48 (seeds 1-48) and 41 of 48 (49-96), and in one of his first five fights at 46 and 48 seeds of
-/// 48. Firing within two degrees, it was 33 and 35 first fights (48 and 45 in five); within three,
-/// 26 and 32 (48 and 46), and the figures below are of that. Waiting above an enemy far below
+/// only with the sight on where it will be: within the span that it covers close in, within two
+/// degrees farther off. So he brings it down within five minutes in 33 first fights of 48 (seeds
+/// 1-48) and 35 of 48 (49-96), and in one of his first five fights at 48 and 45 seeds of 48.
+/// Within a degree and a half it was 31 and 41 first fights (46 and 48 in five), but the dogfight
+/// lesson was lost at one seed of 24; within three, 26 and 32 (48 and 46), and the figures below
+/// are of that. Waiting above an enemy far below
 /// him for it to climb back, and climbing slowly after one close ahead, he won 24 and 35 first
 /// fights, and 45 and 45 in five: the spread of the seeds is as large as the difference. With the
 /// hunt as it was then, swinging the sight by where it lay alone, not

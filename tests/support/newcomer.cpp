@@ -441,9 +441,9 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   // taken for a big one, it is fired at from four to seven degrees off, where his rounds all miss.
   constexpr float kSpan = 9, kBomberSpan = 15;
   // Degrees off the lead within which he fires at one too far off to fill it. Firing from three
-  // degrees off, he fired nearly twice as long for the same damage, half of it from beyond 400 m,
-  // and was the sooner out of rounds.
-  constexpr float kRing = 1.5f;
+  // degrees off, he fired half his rounds from beyond 400 m, where they did a quarter of his
+  // damage.
+  constexpr float kRing = 2;
   constexpr float kClimbingPace = 1.7f;  // times the stall speed
   constexpr float kSlowPace = 1.4f;      // times the stall speed
   constexpr float kHeadOnClosing = 120;  // m/s, nose to nose
