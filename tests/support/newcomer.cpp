@@ -95,7 +95,18 @@ class FightLog {
       add(error < 2 ? "<500 lead<2" : error < 5 ? "<500 lead<5" : "<500 lead>5", dt);
       if (firing) add(error < 2 ? "<500 firing lead<2" : "<500 firing lead>2", dt);
     }
-    if (firing) add("firing", dt);
+    if (firing) {
+      // Where he fires from, and how far off the lead his guns point while he fires close in.
+      add("firing", dt);
+      add(std::string("firing ") + bin + (behind ? " behind" : " other"), dt);
+      if (range < 400) {
+        add(error < 2   ? "firing near lead<2"
+            : error < 5 ? "firing near lead<5"
+                        : "firing near lead>5",
+            dt);
+      }
+      if (range < 250) add("firing within 250", dt);
+    }
     const bool ahead = offNose < 60 && range < 400;
     if (wasAhead_ && !ahead && range < 400 && offNose > 90) add("overshoots", 1);
     wasAhead_ = ahead;
@@ -432,7 +443,10 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
   // m that he takes for their size. A single-engined bomber spans little more than a fighter:
   // taken for a big one, it is fired at from four to seven degrees off, where his rounds all miss.
   constexpr float kSpan = 9, kBomberSpan = 15;
-  constexpr float kRing = 3;             // degrees
+  // Degrees off the lead within which he fires at one too far off to fill it. Firing from three
+  // degrees off, he fired half his rounds from beyond 400 m, where they did a quarter of his
+  // damage.
+  constexpr float kRing = 2;
   constexpr float kClimbingPace = 1.7f;  // times the stall speed
   constexpr float kSlowPace = 1.4f;      // times the stall speed
   constexpr float kHeadOnClosing = 120;  // m/s, nose to nose
@@ -475,8 +489,9 @@ void Newcomer::attack(TestPilot& pilot, Object& enemy) {
     pilot.aimAt(enemy, speed);
   }
 
-  // A person fires once the enemy sits in the sight's ring, as he saw it a moment ago, and sees
-  // where his tracers go.
+  // A person fires once the sight sits on where the enemy will be, as he saw it a moment ago:
+  // close in, on the span that it covers; farther off, within the ring. He sees where his tracers
+  // go.
   const float span = person && bomber ? kBomberSpan : kSpan;
   const float cone = person ? std::max(kRing, atan2Deg(span, range)) : atan2Deg(span, range);
   // Looking behind him, he sees nothing of his sight.
