@@ -1,7 +1,5 @@
 #include "engine/device/preferences.h"
-#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "game/combat/sights/player_bombardier_computer.h"
 #include "game/core/behaviours/markers.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
@@ -182,19 +180,15 @@ Vec3 beyond(const BaseManagement& base, const Object& shop, float metres) {
 
 /// One run at a shop, as a pilot who must keep out of the base's zone flies it: out to the
 /// start of a run that passes the zone by, on its far side from the zone, so that every turn
-/// there swings away from it; then in at 300 m above the shop, steering for it and letting go
-/// where the bomb would fall onto its roof. If it would pass too far to one side he goes round.
-/// He turns in only with his bomb back. Returns with the bomb gone; `watch` runs at every look.
+/// there swings away from it; then in as `bombRun` flies it. He turns in only with his bomb back.
+/// Returns with the bomb gone; `watch` runs at every look.
 void raidTheShop(Newcomer& game, TestPilot& pilot, const BaseManagement& base, const Object& shop,
                  const std::function<void()>& watch) {
   constexpr float kRunIn = 5000;     // m from the shop, where the run starts
   constexpr float kFarSide = 600;    // m further from the zone, where he goes round
   constexpr float kTurnedIn = 1500;  // m from the start of the run, where he turns in
-  constexpr float kLinedUp = 1500;   // m from the shop, by which he is on the run
   constexpr float kHeight = 300;     // m above the shop
   constexpr float kSpeed = 85;       // m/s
-  constexpr float kRoof = 16;        // m above its foot
-  constexpr float kWidestMiss = 30;  // m to one side, which the blast still reaches
   const Vec3 away = normalize(horizontal(shop.position() - base.object().position()));
   const Vec3 across(away.z, 0, -away.x);
   const Vec3 here = Newcomer::player().position();
@@ -205,42 +199,13 @@ void raidTheShop(Newcomer& game, TestPilot& pilot, const BaseManagement& base, c
   // From the shop: the world's origin follows the aircraft.
   const Vec3 toStart = beyond(base, shop, kFarSide) + across * (side * kRunIn) - shop.position();
   const float height = fromSeaLevel(shop.position()).y + kHeight;
-  bool out = true;
-  bool dropped = false;
-  game.waitUntil(
-      [&] {
-        watch();
-        const Object& aircraft = Newcomer::player();
-        if (out) {
-          const Vec3 way = horizontal(shop.position() + toStart - aircraft.position());
-          pilot.hold({.height = height, .heading = atan2Deg(way.x, way.z), .speed = kSpeed});
-          // In Arcade the bomb comes back a minute after it went.
-          out = length(way) > kTurnedIn || !Driver::shows("250 kg Bombs x 1");
-          return false;
-        }
-        // He lays off for the drift, so that the track goes over the shop.
-        const Vec3 way = horizontal(shop.position() - aircraft.position());
-        const float drift = std::clamp(deltaAngle(aircraft.euler().y, pilot.track()), -10.f, 10.f);
-        pilot.hold({.height = height, .heading = atan2Deg(way.x, way.z) - drift, .speed = kSpeed});
-        const Vec3 velocity = aircraft.get<Body>()->velocity;
-        const Vec3 track = normalize(horizontal(velocity));
-        const float above = aircraft.position().y - shop.position().y - kRoof;
-        const float ahead = dot(way, track);
-        const float short_ = ahead - PlayerBombardierComputer::throwDistance(velocity, above);
-        const float aside = length(way - track * ahead);
-        // Still turning onto the run: the shop is not yet ahead.
-        if (aside > ahead / 4 && length(way) > kLinedUp) return false;
-        if (short_ > 0) return false;
-        if (aside > kWidestMiss || short_ < -kWidestMiss) {
-          out = true;
-          return false;
-        }
-        game.run("key Space");
-        dropped = true;
-        return true;
-      },
-      400, "he never let the bomb go over the shop");
-  ASSERT_TRUE(dropped);
+  const auto outbound = [&] {
+    const Vec3 way = horizontal(shop.position() + toStart - Newcomer::player().position());
+    pilot.hold({.height = height, .heading = atan2Deg(way.x, way.z), .speed = kSpeed});
+    // In Arcade the bomb comes back a minute after it went.
+    return length(way) > kTurnedIn || !Driver::shows("250 kg Bombs x 1");
+  };
+  bombRun(game, pilot, shop, outbound, watch, 400, "he never let the bomb go over the shop");
 }
 
 // A new pilot in the Stuka that every account has, with its one 250 kg bomb, takes the neutral

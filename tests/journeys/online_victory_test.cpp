@@ -6,7 +6,6 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
-#include "game/combat/sights/player_bombardier_computer.h"
 #include "game/core/global.h"
 #include "game/core/layers.h"
 #include "game/core/profile/global_game_session.h"
@@ -65,49 +64,23 @@ Ref<Object> worksOf(int baseId) {
 }
 
 /// A level bombing run at the works, as a pilot makes one with his sight set for their height: out
-/// to some kilometres off, then in at 300 m above them, steering for them and letting go where a
-/// bomb would fall onto their roof. If they would pass too far to one side he goes round. Returns
-/// with the bomb gone; the notices shown meanwhile go into `seen`.
+/// to some kilometres off, then in as `bombRun` flies it. Returns with the bomb gone; the notices
+/// shown meanwhile go into `seen`.
 void bombTheWorks(Newcomer& game, TestPilot& pilot, const Object& works, float seconds,
                   std::string& seen) {
-  constexpr float kRunIn = 3500;     // m from the works, where he turns in
-  constexpr float kHeight = 300;     // m above them
-  constexpr float kSpeed = 85;       // m/s
-  constexpr float kRoof = 16;        // m above their foot
-  constexpr float kWidestMiss = 30;  // m to one side, which the blast still reaches
-  enum class Leg { Out, In };
+  constexpr float kRunIn = 3500;  // m from the works, where he turns in
+  constexpr float kHeight = 300;  // m above them
+  constexpr float kSpeed = 85;    // m/s
   const float height = fromSeaLevel(works.position()).y + kHeight;
-  Leg leg = distance(works.position(), Newcomer::player().position()) > kRunIn ? Leg::In : Leg::Out;
-  bool dropped = false;
-  game.waitUntil(
-      [&] {
-        noteNotices(seen);
-        const Object& aircraft = Newcomer::player();
-        const Vec3 way = horizontal(works.position() - aircraft.position());
-        const float bearing = atan2Deg(way.x, way.z);
-        if (leg == Leg::Out) {
-          pilot.hold({.height = height, .heading = bearing + 180, .speed = kSpeed});
-          if (length(way) > kRunIn) leg = Leg::In;
-          return false;
-        }
-        pilot.hold({.height = height, .heading = bearing, .speed = kSpeed});
-        const Vec3 velocity = aircraft.get<Body>()->velocity;
-        const Vec3 track = normalize(horizontal(velocity));
-        const float above = aircraft.position().y - works.position().y - kRoof;
-        const float ahead = dot(way, track);
-        const float short_ = ahead - PlayerBombardierComputer::throwDistance(velocity, above);
-        const float aside = length(way - track * ahead);
-        if (short_ > 0) return false;
-        if (aside > kWidestMiss || short_ < -kWidestMiss) {
-          leg = Leg::Out;
-          return false;
-        }
-        game.run("key Space");
-        dropped = true;
-        return true;
-      },
-      seconds, "he never let the bomb go over the works");
-  ASSERT_TRUE(dropped);
+  const auto outbound = [&] {
+    const Vec3 way = horizontal(works.position() - Newcomer::player().position());
+    if (length(way) > kRunIn) return false;
+    pilot.hold({.height = height, .heading = atan2Deg(way.x, way.z) + 180, .speed = kSpeed});
+    return true;
+  };
+  bombRun(
+      game, pilot, works, outbound, [&] { noteNotices(seen); }, seconds,
+      "he never let the bomb go over the works");
 }
 
 // A pilot signed in to the services arms his Stuka with what a new account can have and flies for

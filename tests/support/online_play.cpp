@@ -1,6 +1,9 @@
 #include "support/online_play.h"
 
 #include "engine/device/preferences.h"
+#include "engine/physics/body.h"
+#include "game/combat/sights/player_bombardier_computer.h"
+#include "game/core/sea_level.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/base_management.h"
 #include "services/realtime/enet_transport.h"
@@ -138,6 +141,46 @@ void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
         return done();
       },
       seconds, "nothing came of circling over " + site);
+}
+
+void bombRun(Newcomer& game, TestPilot& pilot, const Object& target,
+             const std::function<bool()>& outbound, const std::function<void()>& watch,
+             float seconds, const std::string& failure) {
+  constexpr float kHeight = 300;     // m above the target
+  constexpr float kSpeed = 85;       // m/s
+  constexpr float kRoof = 16;        // m above its foot
+  constexpr float kWidestMiss = 30;  // m to one side, which the blast still reaches
+  constexpr float kLinedUp = 1500;   // m from the target, by which he is on the run
+  const float height = fromSeaLevel(target.position()).y + kHeight;
+  bool out = true;
+  bool dropped = false;
+  game.waitUntil(
+      [&] {
+        watch();
+        if (out && (out = outbound())) return false;
+        const Object& aircraft = Newcomer::player();
+        const Vec3 way = horizontal(target.position() - aircraft.position());
+        const float drift = std::clamp(deltaAngle(aircraft.euler().y, pilot.track()), -10.f, 10.f);
+        pilot.hold({.height = height, .heading = atan2Deg(way.x, way.z) - drift, .speed = kSpeed});
+        const Vec3 velocity = aircraft.get<Body>()->velocity;
+        const Vec3 track = normalize(horizontal(velocity));
+        const float above = aircraft.position().y - target.position().y - kRoof;
+        const float ahead = dot(way, track);
+        const float short_ = ahead - PlayerBombardierComputer::throwDistance(velocity, above);
+        const float aside = length(way - track * ahead);
+        // Still turning onto the run: the target is not yet ahead.
+        if (aside > ahead / 4 && length(way) > kLinedUp) return false;
+        if (short_ > 0) return false;
+        if (aside > kWidestMiss || short_ < -kWidestMiss) {
+          out = true;
+          return false;
+        }
+        game.run("key Space");
+        dropped = true;
+        return true;
+      },
+      seconds, failure);
+  ASSERT_TRUE(dropped);
 }
 
 }  // namespace skyrend

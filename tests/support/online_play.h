@@ -57,4 +57,13 @@ void noteNotices(std::string& seen);
 void circleOver(Newcomer& game, TestPilot& pilot, const std::string& site,
                 const std::function<bool()>& done, float seconds, std::string& seen);
 
+/// One bomb onto a building, as a pilot flies a run at it: `outbound` flies him away from it to
+/// where he turns in, at each look while it returns true; then in at 300 m above it, laying off
+/// for the drift and steering for it, letting go where the bomb would fall onto its roof. If it
+/// would pass too far to one side, or he overshoots, he goes out again. `watch` runs at every look.
+/// Fails unless the bomb is gone within that many seconds.
+void bombRun(Newcomer& game, TestPilot& pilot, const Object& target,
+             const std::function<bool()>& outbound, const std::function<void()>& watch,
+             float seconds, const std::string& failure);
+
 }  // namespace skyrend

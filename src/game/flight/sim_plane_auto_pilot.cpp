@@ -19,6 +19,7 @@ constexpr float kPedalSlack = 0.175f;  // beyond it the pedals ask for a bank
 constexpr float kBankPerPedal = -300;  // degrees
 constexpr float kTrimRate = 0.5f;      // per second, of the height error's pull that it learns
 constexpr float kTrimmedBank = 15;     // degrees of bank error within which it learns the roll trim
+constexpr float kTrimmedHeight = 10;   // m of height error within which it learns the pitch trim
 constexpr float kRudderPerSlip = 0.1f;       // per degree of sideslip
 constexpr float kRudderPerBankError = 0.1f;  // per degree of bank short of the one held
 constexpr float kSteadyClimb = 10;  // m/s: faster, the player's set height follows the aircraft
@@ -200,8 +201,11 @@ float SimPlaneAutoPilot::pullForPlayer() {
   if (std::abs(climb) >= kSteadyClimb) setASL = aircraftASL;
   altError = setASL - aircraftASL;
   // An aircraft flown away from its trim speed needs a steady pull, which it learns as a pilot
-  // would.
-  heldPull = limited(heldPull + kTrimRate * kDt * gainPitch * altError);
+  // would. Far off the height, the error is the elevator's to mend, not the trim's: learnt there,
+  // through the swings of a holed airframe, the trim winds up and drives them ever wider.
+  if (std::abs(altError) < kTrimmedHeight) {
+    heldPull = limited(heldPull + kTrimRate * kDt * gainPitch * altError);
+  }
   return 2 * limited(gainPitch * (altError - 2 * climb) + heldPull);
 }
 

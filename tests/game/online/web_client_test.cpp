@@ -94,15 +94,23 @@ TEST_F(WebClient, ARefusalIsAFailureAndNoPlayerIdSendsNoScore) {
   EXPECT_FALSE(api.Leaderboard_Add({.player_id = ""}));
 }
 
-TEST_F(WebClient, AServiceThatIsNotThereIsNotedButOneThatFailsIsAWarning) {
-  HttpListener failing([](const auto&) { return Answer{.status = 500}; });
+TEST_F(WebClient, AServiceThatIsNotThereOrDoesNotKnowASignedOutPlayerIsNotedButAFailureWarns) {
+  int status = 0;
+  HttpListener failing([&](const auto&) { return Answer{.status = status}; });
   struct Case {
     std::string url;
+    int status;
+    std::string session;
     LogLevel heard;
   };
+  const std::string before = Http::sessionToken();
   for (const Case& row :
-       {Case{"", LogLevel::Info}, Case{failing.address() + "/", LogLevel::Warning}}) {
+       {Case{"", 0, "", LogLevel::Info}, Case{failing.address() + "/", 500, "", LogLevel::Warning},
+        Case{failing.address() + "/", 401, "", LogLevel::Info},
+        Case{failing.address() + "/", 401, "token", LogLevel::Warning}}) {
     CorvaCloudAPI::URL = row.url;
+    status = row.status;
+    Http::setSessionToken(row.session);
     std::optional<LogLevel> heard;
     const Log::Listener previous = Log::setListener([&](LogLevel level, std::string_view line) {
       if (line.starts_with("version check: ")) heard = level;
@@ -111,8 +119,9 @@ TEST_F(WebClient, AServiceThatIsNotThereIsNotedButOneThatFailsIsAWarning) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!heard && std::chrono::steady_clock::now() < end) Scene::runFrame();
     Log::setListener(previous);
-    EXPECT_EQ(heard, row.heard) << row.url;
+    EXPECT_EQ(heard, row.heard) << row.url << " " << row.status << " " << row.session;
   }
+  Http::setSessionToken(before);
 }
 
 TEST_F(WebClient, ARestoreReplacesTheStoreButKeepsTheIdentities) {

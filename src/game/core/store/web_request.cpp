@@ -8,6 +8,8 @@ namespace skyrend {
 struct WebRequest::State {
   bool done = false;
   bool noService = false;  ///< the address names no web service, so nothing was sent
+  bool signedOut = false;  ///< sent before the player had a session with the service
+  long status = 0;         ///< of the service's answer; 0 when none came
   std::string error;
   std::string text;
 };
@@ -41,9 +43,11 @@ WebRequest WebRequest::send(std::string method, std::string address, std::string
         .done = true, .noService = true, .error = "the game has no web service to ask"};
     return request;
   }
+  request.state_->signedOut = Http::sessionToken().empty();
   Http::send({.method = std::move(method), .url = std::move(address), .body = std::move(body)},
              [state = request.state_](const HttpReply& reply) {
                state->done = true;
+               state->status = reply.status;
                if (!reply.reached()) {
                  state->error = reply.error;
                } else if (!reply.succeeded()) {
@@ -69,7 +73,10 @@ const std::string& WebRequest::text() const {
 
 void WebRequest::logFailure(std::string_view subject) const {
   if (error().empty()) return;
-  if (state_->noService) {
+  // A service that asks who is calling turns away a player who has not signed in yet, as the
+  // menus' lists are asked for before the sign-in ends: that is the expected answer.
+  const bool unknownCaller = state_->signedOut && state_->status == 401;
+  if (state_->noService || unknownCaller) {
     logInfo("{}: {}", subject, error());
   } else {
     logWarningOnce("{}: {}", subject, error());

@@ -30,7 +30,8 @@ class WebRequest {
   const std::string& text() const;
   /// Writes a failure to the log after the subject, as "version check: ...". A service that did
   /// not answer is a warning, told on the terminal once; a game that has no address for the
-  /// service, as an offline one has none, is working as it should, so that is only noted.
+  /// service, as an offline one has none, is working as it should, so that is only noted; so is
+  /// a service that turns away a request sent before the player signed in, as not knowing him.
   void logFailure(std::string_view subject) const;
 
   static std::string query(const Fields& fields);
