@@ -44,13 +44,17 @@ void Component::repeat(Name method, float firstDelay, float period) {
 }
 
 void Component::cancel(Name method) {
-  std::erase_if(pendingCalls_, [&](const PendingCall& call) { return call.method == method; });
+  if (!pendingCalls_) return;
+  std::erase_if(*pendingCalls_, [&](const PendingCall& call) { return call.method == method; });
 }
 
-void Component::cancelAll() { pendingCalls_.clear(); }
+void Component::cancelAll() {
+  if (pendingCalls_) pendingCalls_->clear();
+}
 
 bool Component::isPending(Name method) const {
-  return std::ranges::find(pendingCalls_, method, &PendingCall::method) != pendingCalls_.end();
+  return pendingCalls_ &&
+         std::ranges::find(*pendingCalls_, method, &PendingCall::method) != pendingCalls_->end();
 }
 
 void Component::start(Routine routine, Name name) {

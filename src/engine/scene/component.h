@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,21 +136,27 @@ class Component : public Entity {
 
   void report(const std::exception& failure) const;
 
-  Object* object_ = nullptr;
-  const ComponentType* type_ = nullptr;
-  std::uint64_t rank_ = 0;  ///< sorts callbacks: the type's order, then age
-  std::vector<PendingCall> pendingCalls_;
-  std::uint32_t routineEpoch_ = 0;  ///< routines of an earlier epoch have ended
-  unsigned listedIn_ = 0;           ///< of Callback
+  // What a callback list reads of each component in its run comes first, after the table of
+  // virtual functions and the handle: a battle has tens of thousands of components, and a frame
+  // fetches every line that the parts it reads span. The derived class's fields begin after 80.
   /// Its index in each callback list that it is in, so that it leaves them at once when freed.
   std::array<std::uint32_t, 4> placeInLists_{};
+  unsigned listedIn_ = 0;  ///< of Callback
   bool enabled_ = true;
   bool running_ = false;
   bool created_ = false;
   bool started_ = false;
   bool doomed_ = false;
   bool ended_ = false;  ///< being torn down: it hears nothing more
+  std::uint32_t routineEpoch_ = 0;  ///< routines of an earlier epoch have ended
+  Object* object_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  std::uint64_t rank_ = 0;  ///< sorts callbacks: the type's order, then age
+  /// Few components have any: a delayed call's entry is made on the heap.
+  std::unique_ptr<std::vector<PendingCall>> pendingCalls_;
 };
+
+static_assert(sizeof(Component) == 80);
 
 namespace detail {
 

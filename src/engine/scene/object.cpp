@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/scene/component_pool.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scheduler.h"
 
@@ -38,6 +39,10 @@ void addWeakly(std::vector<Ref<T>>& list, T& newcomer) {
 }  // namespace
 
 Object::Object(std::string name) : name_(std::move(name)) {}
+
+void* Object::operator new(std::size_t size) { return ComponentPool::take(size); }
+
+void Object::operator delete(void* place, std::size_t size) { ComponentPool::give(place, size); }
 Object::~Object() = default;
 
 std::unique_ptr<Object> Object::make(std::string name) {
@@ -127,7 +132,7 @@ void Object::copyStructure(const Object& original, CloneMap& map) {
   activeSelf_ = original.activeSelf_;
   localPosition_ = original.localPosition_;
   localRotation_ = original.localRotation_;
-  localScale_ = original.localScale_;
+  putLocalScale(original.localScale_);
   markStale();
   components_.reserve(original.components_.size());
   for (const auto& component : original.components_) {
@@ -190,9 +195,11 @@ void Object::setParent(Ref<Object> parent, Keep keep) {
     const World above = parent_ ? parent_->world() : World();
     localPosition_ = parent_ ? parent_->pointToLocal(before.position) : before.position;
     localRotation_ = glm::normalize(glm::conjugate(above.rotation) * before.rotation);
+    Vec3 scale = localScale_;
     for (int axis = 0; axis < 3; ++axis) {
-      if (above.scale[axis] != 0) localScale_[axis] = before.scale[axis] / above.scale[axis];
+      if (above.scale[axis] != 0) scale[axis] = before.scale[axis] / above.scale[axis];
     }
+    putLocalScale(scale);
   }
   noteMoved();
   noteRearranged();

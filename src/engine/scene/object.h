@@ -26,6 +26,10 @@ class Object final : public Entity {
  public:
   ~Object() override;
 
+  // From the blocks of components of the same size (component_pool.h), where each begins a line.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* place, std::size_t size);
+
   // Identity.
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
@@ -235,6 +239,10 @@ class Object final : public Entity {
   std::pair<Vec3, Quat> poseInParent(Vec3 position, Quat rotation) const;
   void markStale();
   void noteMoved();
+  void putLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    scaled_ = scale != Vec3(1);
+  }
   void tellWatchers(Object& source);
   void markWatched();
 
@@ -250,7 +258,17 @@ class Object final : public Entity {
   bool deliverBelow(Name message, std::uint64_t mask, Arguments args);
   void warnUnreceived(Name message) const;
 
-  std::uint64_t methodMask_ = 0;  ///< of all components here
+  // The transform and the switches lie in the two cache lines after the table of virtual functions
+  // and the handle: a frame reads them of thousands of objects, most of them rounds, in each of
+  // its passes over the bodies, and of most it reads nothing else. The local scale, which is
+  // seldom other than one, lies beyond, and is read only when it is.
+  Object* parent_ = nullptr;
+  mutable std::uint64_t checkedAt_ = 0;    ///< the count of `moves` when `world_` was last checked
+  mutable std::uint64_t worldStamp_ = 0;   ///< given anew each time `world_` is worked out
+  mutable std::uint64_t parentStamp_ = 0;  ///< the parent's, when `world_` was worked out
+  mutable World world_;
+  Vec3 localPosition_;
+  Quat localRotation_;
   bool active_ = false;
   bool activeSelf_ = true;
   bool doomed_ = false;
@@ -261,23 +279,20 @@ class Object final : public Entity {
   bool watchedHere_ = false;        ///< a component here overrides onMoved
   bool watchedBelow_ = false;       ///< the same, here or further down
   mutable bool worldStale_ = true;  ///< its own transform or its parent changed since
+  bool scaled_ = false;             ///< `localScale_` is not one
+  Vec3 localScale_{1};              ///< set only by `putLocalScale`
   int layer_ = 0;
+  std::uint64_t methodMask_ = 0;  ///< of all components here
   /// Grows with each joining of a list of siblings, so that such a list, unless reordered, is
   /// sorted by it: two of thousands of roots are put in order without a search.
   std::uint64_t joined_ = 0;
-  Object* parent_ = nullptr;
-  // The transform lies beside the parent, so that reading it fetches few lines.
-  mutable World world_;
-  mutable std::uint64_t worldStamp_ = 0;   ///< given anew each time `world_` is worked out
-  mutable std::uint64_t parentStamp_ = 0;  ///< the parent's, when `world_` was worked out
-  mutable std::uint64_t checkedAt_ = 0;    ///< the count of `moves` when `world_` was last checked
-  Vec3 localPosition_;
-  Quat localRotation_;
-  Vec3 localScale_{1};
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Name tag_;
   std::string name_;
 };
+
+// Four cache lines, the first two of them all that most passes read.
+static_assert(sizeof(Object) == 256);
 
 }  // namespace skyrend

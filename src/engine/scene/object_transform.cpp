@@ -5,13 +5,14 @@ namespace skyrend {
 void Object::refreshWorld() const {
   // Unique among all objects, so that a new parent can never seem to be the one that was read.
   static std::uint64_t stamps = 0;
+  const Vec3 scale = scaled_ ? localScale_ : Vec3(1);
   if (parent_) {
     const World& above = parent_->world_;  // checked just before
     world_ = {above.position + above.rotation * (above.scale * localPosition_),
-              above.rotation * localRotation_, above.scale * localScale_};
+              above.rotation * localRotation_, above.scale * scale};
     parentStamp_ = parent_->worldStamp_;
   } else {
-    world_ = {localPosition_, localRotation_, localScale_};
+    world_ = {localPosition_, localRotation_, scale};
   }
   worldStamp_ = ++stamps;
   worldStale_ = false;
@@ -69,7 +70,9 @@ void Object::setLocalPose(Vec3 position, Quat rotation) {
 }
 
 void Object::setLocalScale(Vec3 scale) {
-  if (std::exchange(localScale_, scale) != scale) noteMoved();
+  if (scale == localScale_) return;
+  putLocalScale(scale);
+  noteMoved();
 }
 
 void Object::setPosition(Vec3 position) {

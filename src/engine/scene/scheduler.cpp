@@ -24,7 +24,9 @@ void CallQueue::schedule(Component& component, Name method, float delay, float p
     logError("{}: \"{}\" is not among its MESSAGES", component.describe(), method.view());
     return;
   }
-  component.pendingCalls_.push_back({method, ++lastId_});
+  auto& pending = component.pendingCalls_;
+  if (!pending) pending = std::make_unique<std::vector<Component::PendingCall>>();
+  pending->push_back({method, ++lastId_});
   const bool repeats = period > 0 && std::isfinite(period);
   fresh_.push_back(
       {Clock::precise() + std::fmax(delay, 0.f), lastId_, repeats ? period : 0, component, found});
@@ -51,7 +53,8 @@ void CallQueue::run(Call call) {
     return;
   }
   auto& component = static_cast<Component&>(*call.target);
-  auto& pending = component.pendingCalls_;
+  if (!component.pendingCalls_) return;  // cancelled
+  auto& pending = *component.pendingCalls_;
   const auto entry = std::ranges::find(pending, call.id, &Component::PendingCall::id);
   if (entry == pending.end()) return;  // cancelled
   if (call.period > 0) {
