@@ -202,16 +202,35 @@ Vec3 TestPilot::judgedPath() const {
   return object().directionToWorld(Vec3(0, -sinDeg(alpha), cosDeg(alpha)));
 }
 
-float TestPilot::readHeading() const {
-  // The compass and the heading readout show where the nose points, and he reads them a degree or
-  // two off; how a slip or the wind carries him off that he cannot read there.
-  return clumsy_ ? object().euler().y + misread_ : track();
+float TestPilot::readHeading() {
+  if (!clumsy_) return track();
+  if (!heading_) glanceAtTheHeights();
+  return *heading_;
 }
 
 float TestPilot::readAltitude() {
-  constexpr float kMisread = 10;  // m, typically
   if (!clumsy_) return state_->altitude;
-  return state_->altitude + altimeter_.at(Clock::precise(), kMisread, dials_);
+  if (!altitude_) glanceAtTheHeights();
+  return *altitude_;
+}
+
+void TestPilot::glanceAtTheHeights() {
+  // He reads the altimeter's needle some metres off. The compass and the heading readout show
+  // where the nose points, and he reads them a degree or two off; how a slip or the wind carries
+  // him off that he cannot read there.
+  constexpr float kMisread = 10;  // m, typically
+  altitude_ = state_->altitude + altimeter_.at(Clock::precise(), kMisread, dials_);
+  heading_ = object().euler().y + misread_;
+}
+
+void TestPilot::reckonTheHeights() {
+  // Between glances he goes by the last reading, and by what he sees since: the horizon and the
+  // ground or the sea tell him how he climbs or sinks, as he reckons the climb; the nose swinging
+  // over them, how far he has turned.
+  if (!altitude_ || !heading_) return glanceAtTheHeights();
+  *altitude_ += climb_ * kDt;
+  const float yawing = (object().rotation() * seenTurning()).y;
+  *heading_ = signedAngle(*heading_ + yawing * kRadToDeg * kDt);
 }
 
 Vec3 TestPilot::seenWay(const Object& target) {
@@ -279,18 +298,20 @@ void TestPilot::readTheDials() {
   const std::int64_t step = Clock::stepCount();
   climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   feelNeedleSwing();
-  // His eyes are outside, and he checks the airspeed and climb dials only at a glance now and
-  // then; in between he goes by what they showed him last, and the climb by how he has felt it
-  // change since.
+  // His eyes are outside, and he checks the airspeed, climb and height dials and the heading
+  // readout only at a glance now and then; in between he goes by what they showed him last, the
+  // climb by how he has felt it change since.
   if (step < nextGlance_) {
     climb_ = reckonedClimb_ += needleSwing_ * kDt;
+    reckonTheHeights();
     return;
   }
   const double now = Clock::precise();
+  glanceAtTheHeights();
   // The dial reads low at height; the lesson's table, by the altimeter, tells him how much.
   const float dial =
       std::max(state_->fwdIndicatedAirspeed + dialSpeed_.at(now, kMisread, senses_), 0.f);
-  const float density = Air::at(readAltitude()).density;
+  const float density = Air::at(*altitude_).density;
   const float airspeed = dial / std::max(density - kDialLoses, 0.1f);
   const float climb = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
   // How the speed and the climb go he sees by how far the needles have moved since his last

@@ -81,11 +81,13 @@ class TestPilot final : public Component {
   /// Degrees that where the guns should point lies right of and above them, as he judges it: where
   /// his eye sees the sight lie off the target.
   Vec2 aimOffset() const;
-  /// m above the sea, as the altimeter shows it to him: a person reads its needle a little off.
+  /// m above the sea, as the altimeter showed it to him at his last glance, a little off, and as
+  /// he has seen himself climb or sink since.
   float readAltitude();
   /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
-  /// it off the instruments; precise hands know the track.
-  float readHeading() const;
+  /// it off the instruments at a glance, and has seen the nose swing since; precise hands know the
+  /// track.
+  float readHeading();
   /// m from him to the object, as he makes it out: a person by where it stands in the picture, or
   /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
   /// its range label or its size, a few hundredths off. Precise eyes see it as it is.
@@ -122,6 +124,10 @@ class TestPilot final : public Component {
   /// Glances at the airspeed and climb dials when it is time, and reckons from the one and the
   /// altimeter the true and the equivalent airspeed; between glances reckons the climb by his seat.
   void readTheDials();
+  /// Reads the altimeter and the heading readout, a little off.
+  void glanceAtTheHeights();
+  /// Between glances, moves those readings on by how he sees himself climb and turn.
+  void reckonTheHeights();
   /// s between his glances at the dials, at the least and the most, as busy as his eyes are.
   std::pair<float, float> glanceGap() const;
   /// m/s² that the airspeed grows by, as he judges it.
@@ -255,6 +261,8 @@ class TestPilot final : public Component {
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
   Wander altimeter_, markBearing_, markElevation_, markRange_;
+  std::optional<float> altitude_;  ///< m, as he last read the altimeter, and reckoned since
+  std::optional<float> heading_;   ///< degrees, as he last read the heading, and reckoned since
   float misjudged_ = 0;                          ///< degrees
   float misread_ = 0;                            ///< degrees that he misreads the heading by
   float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
