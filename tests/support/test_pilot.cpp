@@ -224,11 +224,12 @@ void TestPilot::glanceAtTheHeights() {
 }
 
 void TestPilot::reckonTheHeights() {
-  // Between glances he goes by the last reading, and by what he sees since: the horizon and the
-  // ground or the sea tell him how he climbs or sinks, as he reckons the climb; the nose swinging
-  // over them, how far he has turned.
+  // Between glances he goes by the last reading, and by what he sees since: the ground or the sea
+  // streaming past tells him how he climbs or sinks, the nose swinging over them how far he has
+  // turned. Going by the climb as he reckoned it, late as the needle is, he took himself to be
+  // higher than he was as he dived.
   if (!altitude_ || !heading_) return glanceAtTheHeights();
-  *altitude_ += climb_ * kDt;
+  *altitude_ += seenGoing().y * kDt;
   const float yawing = (object().rotation() * seenTurning()).y;
   *heading_ = signedAngle(*heading_ + yawing * kRadToDeg * kDt);
 }
