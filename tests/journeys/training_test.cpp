@@ -501,9 +501,10 @@ TEST(Journey, TrainingAerialGunnery) {
 /// The fighter's range and motion he knows only by how its picture lay and moved over the last
 /// moments, as he sees it from the turret; what the turret's view does not show him, or the Hudson
 /// or a cloud hides, he does not see, and with none in view he swings the turret round to look. He
-/// takes in the screen, its marks too, a few times a second; he turns to meet any aircraft that
-/// comes, stays with the one he follows until another is plainly nearer, and fires only once he
-/// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
+/// takes in the screen, its marks too, a few times a second, and reads where a mark points a
+/// degree or so off; he turns to meet any aircraft that comes, stays with the one he follows until
+/// another is plainly nearer, and fires only once he has told it for a foe, by its mark's colour
+/// or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
 /// enough of his hits that the four are down within seven and a half minutes: with the horizon
@@ -537,6 +538,9 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   float leadError = 0, rangeError = 0;
   TriggerFinger finger;
   Sighting sighting(static_cast<std::uint32_t>(soakSeed()));
+  // A mark he reads a degree or so off where it points, as a pilot does.
+  MarkReading mark;
+  std::mt19937 markLuck(static_cast<std::uint32_t>(soakSeed()) + 3);
   // Where the horizon lies in the picture he misjudges by a degree or so, as a pilot does.
   constexpr float kMisjudgesTheHorizon = 1.5f;  // degrees, typically
   std::mt19937 horizonLuck(static_cast<std::uint32_t>(soakSeed()) + 2);
@@ -613,7 +617,9 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     // Marked where the picture does not show it, he swings the guns towards its mark, and has
     // nothing to fire at until he sees it.
     const bool seen = sighting.seen();
-    const Vec3 toEnemy = (seen ? sighting.position() : enemy->position()) - guns.position();
+    const Vec3 toEnemy =
+        seen ? sighting.position() - guns.position()
+             : mark.seen(enemy->position() - guns.position(), Clock::precise(), markLuck);
     const Vec3 closing = sighting.velocity().value_or(ownVelocity) - ownVelocity;
     const Vec3 fullLead = toEnemy + closing * (length(toEnemy) / Global::bulletVelocity);
     const Vec3 lead = toEnemy + (fullLead - toEnemy) * (1 + leadError);

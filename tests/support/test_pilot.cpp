@@ -235,18 +235,9 @@ void TestPilot::reckonTheHeights() {
 }
 
 Vec3 TestPilot::seenWay(const Object& target) {
-  constexpr float kBearingOff = 1;       // degrees, typically
-  constexpr float kElevationOff = 0.5f;  // degrees, typically: against the horizon
-  constexpr float kRangeOff = 0.05f;     // of the range, typically
   const Vec3 way = target.position() - object().position();
   if (!clumsy_) return way;
-  const double now = Clock::precise();
-  const float bearing = headingOf(way) + markBearing_.at(now, kBearingOff, dials_);
-  const float elevation =
-      atan2Deg(way.y, length(horizontal(way))) + markElevation_.at(now, kElevationOff, dials_);
-  const float range = length(way) * (1 + markRange_.at(now, kRangeOff, dials_));
-  const float level = range * cosDeg(elevation);
-  return {level * sinDeg(bearing), range * sinDeg(elevation), level * cosDeg(bearing)};
+  return mark_.seen(way, Clock::precise(), dials_);
 }
 
 float TestPilot::mapHeading(const Object& spot) {

@@ -260,7 +260,8 @@ class TestPilot final : public Component {
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
-  Wander altimeter_, markBearing_, markElevation_, markRange_;
+  Wander altimeter_;
+  MarkReading mark_;  ///< of the target he steers for
   std::optional<float> altitude_;  ///< m, as he last read the altimeter, and reckoned since
   std::optional<float> heading_;   ///< degrees, as he last read the heading, and reckoned since
   float misjudged_ = 0;                          ///< degrees
