@@ -394,10 +394,14 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
 
 /// Steers him for a step towards where he lines up with the runway, some kilometres short of it
 /// and a few hundred metres above it, by where he sees its marker lie and which way its line runs
-/// on the map; true once he takes himself to be there.
+/// on the map; true once he takes himself to be there, and about as high as he means to be there
+/// by how far below him he sees the marker.
 bool headForTheRunway(TestPilot& pilot, const Object& runway) {
   constexpr float kShort = 4200, kAbove = 300, kThere = 700;  // m
-  constexpr float kSpeed = 75;                                // m/s
+  // m above the height he means to come in at, that he no longer takes for it. Pulling out of his
+  // descent onto it, he zoomed up and climbed on, slow, and came to the place 190 m high.
+  constexpr float kTooHigh = 100;
+  constexpr float kSpeed = 75;  // m/s
   const Vec3 way = pilot.seenWay(runway);
   // Where he takes himself to be: m right of the runway's line, and along it from the marker.
   const float heading = pilot.mapHeading(runway);
@@ -406,7 +410,7 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
   pilot.hold({.height = pilot.readAltitude() + way.y + kAbove,
               .heading = heading + atan2Deg(across, along),
               .speed = kSpeed});
-  return std::hypot(across, along) < kThere;
+  return std::hypot(across, along) < kThere && -way.y < kAbove + kTooHigh;
 }
 
 /// A clumsy pupil rolls in on the ship and holds his dive at it, the wings about level; from the
