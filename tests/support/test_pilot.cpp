@@ -146,11 +146,15 @@ void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   deckHeading_.reset();
   deckHeights_.clear();
   runway_.forget();
-  // The runway that the spot lies on, and how far along it.
+  // The runway that the spot lies on, which way he lands on it and how far along it he means to
+  // touch down, as the map shows them to him: the share a few hundredths of its length off.
   constexpr float kOnTheRunway = 100;  // m
+  constexpr float kMisreadShare = 0.02f;
   landingOn_ = RunwaySighting::nearest(spot->position(), kOnTheRunway);
   if (landingOn_) {
-    touchDownAt_ = RunwaySighting::shareAlong(*landingOn_, spot->forward(), spot->position());
+    landingWay_ = fromEuler(0, mapHeading(*spot), 0) * kForward;
+    touchDownAt_ = RunwaySighting::shareAlong(*landingOn_, landingWay_, spot->position());
+    if (clumsy_) touchDownAt_ += std::normal_distribution<float>(0, kMisreadShare)(map_);
   }
 }
 
@@ -785,7 +789,7 @@ void TestPilot::approach() {
   // down, and lines up on the runway as its picture runs.
   // Until he has found the runway, as after an air start, he makes for the spot's marker.
   if (clumsy_ && !deck && landingOn_) {
-    runway_.look(Clock::precise(), *landingOn_, target_->forward(), object().position());
+    runway_.look(Clock::precise(), *landingOn_, landingWay_, object().position());
   }
   const bool byRunway = clumsy_ && !deck && landingOn_ && runway_.known();
   if (byRunway) {

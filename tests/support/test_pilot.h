@@ -230,6 +230,7 @@ class TestPilot final : public Component {
   std::optional<float> deckHeading_;  ///< degrees: which way he takes that deck to run
   std::optional<Vec3> sternToBow_;    ///< from that deck's stern to its bow, as its wake shows it
   Ref<SeenLine> landingOn_;           ///< that runway, if the spot lies on one
+  Vec3 landingWay_ = kForward;        ///< which way along it he lands, as the map shows it
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
   std::mt19937 luck_;
