@@ -420,7 +420,8 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air,
 /// lining up on it as the map shows it. Over seeds 1-24 his dive counted in all 24, the first in
-/// 22; at one of them he took himself to be where he lines up while still over 500 m up.
+/// 22; at one of them he let go so low, 430 m from the ship, that he flew into the sea as he pulled
+/// out.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
