@@ -513,14 +513,15 @@ TEST(Journey, TrainingAerialGunnery) {
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
 /// enough of his hits that the four are down within seven and a half minutes: with the horizon
-/// that he keeps low in his view as he looks round misjudged by a degree or so, at 47 seeds of 48
-/// (seeds 1-48), and 93 of 96 (seeds 1-96), in 81 to 442 s of game time (some two and a half
-/// minutes as a rule); which seeds fail shifts with the moments of his glances at the screen. The
-/// practice fighters press their attacks at the lesson's height, and one is within 600 m of him for
-/// 53-98 % of the lesson (seeds 1-96; below 60 % at one seed, whose lesson he wins, and which the
-/// test fails for it). When they gave up each attack as they banked past the vertical to turn in
-/// on the Hudson, far below the least height of their skill, it was 36-96 % (seeds 1-48), and he
-/// lost 9 lessons of 48; the three that he loses now, he loses with fighters near him.
+/// that he keeps low in his view as he looks round misjudged by a degree or so, and the mark of one
+/// that he cannot see read about as far off, at 47 seeds of 48 (seeds 1-48), in 81 to 442 s of game
+/// time (some two and a half minutes as a rule); which seeds fail shifts with the moments of his
+/// glances at the screen. The practice fighters press their attacks at the lesson's height, and
+/// one is within 600 m of him for 63-98 % of the lesson (seeds 1-48; with the marks read exactly,
+/// 53-98 % over seeds 1-96, below 60 % at one seed, whose lesson he won, and which the test fails
+/// for it). When they gave up each attack as they banked past the vertical to turn in on the
+/// Hudson, far below the least height of their skill, it was 36-96 % (seeds 1-48), and he lost 9
+/// lessons of 48; the one that he loses now, he loses with fighters near him.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
