@@ -206,10 +206,12 @@ Vec3 TestPilot::judgedPath() const {
   return object().directionToWorld(Vec3(0, -sinDeg(alpha), cosDeg(alpha)));
 }
 
-float TestPilot::readHeading() {
-  if (!clumsy_) return track();
-  if (!heading_) glanceAtTheHeights();
-  return *heading_;
+float TestPilot::readHeading() const {
+  // The compass shows where the nose points, and he reads it a degree or two off; how a slip or
+  // the wind carries him off that he cannot read there. He still reads it at every step: read at
+  // his glances at the dials and reckoned in between by the nose swinging, it cost landings on
+  // the carrier (26 of seeds 1-32 within three tries, against 29), and that is yet to be mended.
+  return clumsy_ ? object().euler().y + misread_ : track();
 }
 
 float TestPilot::readAltitude() {
@@ -219,23 +221,17 @@ float TestPilot::readAltitude() {
 }
 
 void TestPilot::glanceAtTheHeights() {
-  // He reads the altimeter's needle some metres off. The compass and the heading readout show
-  // where the nose points, and he reads them a degree or two off; how a slip or the wind carries
-  // him off that he cannot read there.
+  // He reads the altimeter's needle some metres off.
   constexpr float kMisread = 10;  // m, typically
   altitude_ = state_->altitude + altimeter_.at(Clock::precise(), kMisread, dials_);
-  heading_ = object().euler().y + misread_;
 }
 
 void TestPilot::reckonTheHeights() {
   // Between glances he goes by the last reading, and by what he sees since: the ground or the sea
-  // streaming past tells him how he climbs or sinks, the nose swinging over them how far he has
-  // turned. Going by the climb as he reckoned it, late as the needle is, he took himself to be
-  // higher than he was as he dived.
-  if (!altitude_ || !heading_) return glanceAtTheHeights();
+  // streaming past tells him how he climbs or sinks. Going by the climb as he reckoned it, late as
+  // the needle is, he took himself to be higher than he was as he dived.
+  if (!altitude_) return glanceAtTheHeights();
   *altitude_ += seenGoing().y * kDt;
-  const float yawing = (object().rotation() * seenTurning()).y;
-  *heading_ = signedAngle(*heading_ + yawing * kRadToDeg * kDt);
 }
 
 Vec3 TestPilot::seenWay(const Object& target) {

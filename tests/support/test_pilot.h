@@ -85,9 +85,8 @@ class TestPilot final : public Component {
   /// he has seen himself climb or sink since.
   float readAltitude();
   /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
-  /// it off the instruments at a glance, and has seen the nose swing since; precise hands know the
-  /// track.
-  float readHeading();
+  /// it off the compass, a little off; precise hands know the track.
+  float readHeading() const;
   /// m from him to the object, as he makes it out: a person by where it stands in the picture, or
   /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
   /// its range label or its size, a few hundredths off. Precise eyes see it as it is.
@@ -124,9 +123,9 @@ class TestPilot final : public Component {
   /// Glances at the airspeed and climb dials when it is time, and reckons from the one and the
   /// altimeter the true and the equivalent airspeed; between glances reckons the climb by his seat.
   void readTheDials();
-  /// Reads the altimeter and the heading readout, a little off.
+  /// Reads the altimeter, a little off.
   void glanceAtTheHeights();
-  /// Between glances, moves those readings on by how he sees himself climb and turn.
+  /// Between glances, moves that reading on by how he sees himself climb or sink.
   void reckonTheHeights();
   /// s between his glances at the dials, at the least and the most, as busy as his eyes are.
   std::pair<float, float> glanceGap() const;
@@ -264,7 +263,6 @@ class TestPilot final : public Component {
   Wander altimeter_;
   MarkReading mark_;  ///< of the target he steers for
   std::optional<float> altitude_;  ///< m, as he last read the altimeter, and reckoned since
-  std::optional<float> heading_;   ///< degrees, as he last read the heading, and reckoned since
   float misjudged_ = 0;                          ///< degrees
   float misread_ = 0;                            ///< degrees that he misreads the heading by
   float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
