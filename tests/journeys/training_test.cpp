@@ -394,10 +394,14 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
 
 /// Steers him for a step towards where he lines up with the runway, some kilometres short of it
 /// and a few hundred metres above it, by where he sees its marker lie and which way its line runs
-/// on the map; true once he takes himself to be there.
+/// on the map; true once he takes himself to be there, and about as high as he means to be there
+/// by how far below him he sees the marker.
 bool headForTheRunway(TestPilot& pilot, const Object& runway) {
   constexpr float kShort = 4200, kAbove = 300, kThere = 700;  // m
-  constexpr float kSpeed = 75;                                // m/s
+  // m above the height he means to come in at, that he no longer takes for it. Pulling out of his
+  // descent onto it, he zoomed up and climbed on, slow, and came to the place 190 m high.
+  constexpr float kTooHigh = 100;
+  constexpr float kSpeed = 75;  // m/s
   const Vec3 way = pilot.seenWay(runway);
   // Where he takes himself to be: m right of the runway's line, and along it from the marker.
   const float heading = pilot.mapHeading(runway);
@@ -406,7 +410,7 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
   pilot.hold({.height = pilot.readAltitude() + way.y + kAbove,
               .heading = heading + atan2Deg(across, along),
               .speed = kSpeed});
-  return std::hypot(across, along) < kThere;
+  return std::hypot(across, along) < kThere && -way.y < kAbove + kTooHigh;
 }
 
 /// A clumsy pupil rolls in on the ship and holds his dive at it, the wings about level; from the
@@ -416,7 +420,8 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air,
 /// lining up on it as the map shows it. Over seeds 1-24 his dive counted in all 24, the first in
-/// 22; at one of them he took himself to be where he lines up while still over 500 m up.
+/// 22; at one of them he let go so low, 430 m from the ship, that he flew into the sea as he pulled
+/// out.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
@@ -501,20 +506,22 @@ TEST(Journey, TrainingAerialGunnery) {
 /// The fighter's range and motion he knows only by how its picture lay and moved over the last
 /// moments, as he sees it from the turret; what the turret's view does not show him, or the Hudson
 /// or a cloud hides, he does not see, and with none in view he swings the turret round to look. He
-/// takes in the screen, its marks too, a few times a second; he turns to meet any aircraft that
-/// comes, stays with the one he follows until another is plainly nearer, and fires only once he
-/// has told it for a foe, by its mark's colour or, unmarked, by its shape within some 700 m. He
+/// takes in the screen, its marks too, a few times a second, and reads where a mark points a
+/// degree or so off; he turns to meet any aircraft that comes, stays with the one he follows until
+/// another is plainly nearer, and fires only once he has told it for a foe, by its mark's colour
+/// or, unmarked, by its shape within some 700 m. He
 /// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
 /// enough of his hits that the four are down within seven and a half minutes: with the horizon
-/// that he keeps low in his view as he looks round misjudged by a degree or so, at 47 seeds of 48
-/// (seeds 1-48), and 93 of 96 (seeds 1-96), in 81 to 442 s of game time (some two and a half
-/// minutes as a rule); which seeds fail shifts with the moments of his glances at the screen. The
-/// practice fighters press their attacks at the lesson's height, and one is within 600 m of him for
-/// 53-98 % of the lesson (seeds 1-96; below 60 % at one seed, whose lesson he wins, and which the
-/// test fails for it). When they gave up each attack as they banked past the vertical to turn in
-/// on the Hudson, far below the least height of their skill, it was 36-96 % (seeds 1-48), and he
-/// lost 9 lessons of 48; the three that he loses now, he loses with fighters near him.
+/// that he keeps low in his view as he looks round misjudged by a degree or so, and the mark of one
+/// that he cannot see read about as far off, at 47 seeds of 48 (seeds 1-48), in 81 to 442 s of game
+/// time (some two and a half minutes as a rule); which seeds fail shifts with the moments of his
+/// glances at the screen. The practice fighters press their attacks at the lesson's height, and
+/// one is within 600 m of him for 63-98 % of the lesson (seeds 1-48; with the marks read exactly,
+/// 53-98 % over seeds 1-96, below 60 % at one seed, whose lesson he won, and which the test fails
+/// for it). When they gave up each attack as they banked past the vertical to turn in on the
+/// Hudson, far below the least height of their skill, it was 36-96 % (seeds 1-48), and he lost 9
+/// lessons of 48; the one that he loses now, he loses with fighters near him.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -537,6 +544,9 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   float leadError = 0, rangeError = 0;
   TriggerFinger finger;
   Sighting sighting(static_cast<std::uint32_t>(soakSeed()));
+  // A mark he reads a degree or so off where it points, as a pilot does.
+  MarkReading mark;
+  std::mt19937 markLuck(static_cast<std::uint32_t>(soakSeed()) + 3);
   // Where the horizon lies in the picture he misjudges by a degree or so, as a pilot does.
   constexpr float kMisjudgesTheHorizon = 1.5f;  // degrees, typically
   std::mt19937 horizonLuck(static_cast<std::uint32_t>(soakSeed()) + 2);
@@ -613,7 +623,9 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     // Marked where the picture does not show it, he swings the guns towards its mark, and has
     // nothing to fire at until he sees it.
     const bool seen = sighting.seen();
-    const Vec3 toEnemy = (seen ? sighting.position() : enemy->position()) - guns.position();
+    const Vec3 toEnemy =
+        seen ? sighting.position() - guns.position()
+             : mark.seen(enemy->position() - guns.position(), Clock::precise(), markLuck);
     const Vec3 closing = sighting.velocity().value_or(ownVelocity) - ownVelocity;
     const Vec3 fullLead = toEnemy + closing * (length(toEnemy) / Global::bulletVelocity);
     const Vec3 lead = toEnemy + (fullLead - toEnemy) * (1 + leadError);

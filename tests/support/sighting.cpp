@@ -39,6 +39,19 @@ float Wander::at(double now, float typical, std::mt19937& luck) {
   return blend(from, to, part * part * (3 - 2 * part));  // with no sudden change of pace
 }
 
+Vec3 MarkReading::seen(Vec3 way, double now, std::mt19937& luck) {
+  constexpr float kBearingOff = 1;       // degrees, typically
+  constexpr float kElevationOff = 0.5f;  // degrees, typically: against the horizon
+  constexpr float kRangeOff = 0.05f;     // of the range, typically
+  const float bearingSeen = atan2Deg(way.x, way.z) + bearing.at(now, kBearingOff, luck);
+  const float elevationSeen =
+      atan2Deg(way.y, glm::length(horizontal(way))) + elevation.at(now, kElevationOff, luck);
+  const float rangeSeen = glm::length(way) * (1 + range.at(now, kRangeOff, luck));
+  const float level = rangeSeen * cosDeg(elevationSeen);
+  return {level * sinDeg(bearingSeen), rangeSeen * sinDeg(elevationSeen),
+          level * cosDeg(bearingSeen)};
+}
+
 bool Sighting::showsAt(Vec3 point) {
   const Ref<Camera> camera = Camera::main();
   if (!camera) return false;

@@ -37,6 +37,16 @@ struct Wander {
   float at(double now, float typical, std::mt19937& luck);
 };
 
+/// How a person reads an aircraft's or a place's marker: its bearing where its arrow points, or
+/// where it stands in the picture, a degree or so off; its elevation against the horizon, half
+/// that; and its range by its label or its size, a few hundredths off.
+struct MarkReading {
+  Wander bearing, elevation, range;
+
+  /// m to the marked thing, as he reads the mark of what lies `way` m from him.
+  Vec3 seen(Vec3 way, double now, std::mt19937& luck);
+};
+
 /// How a pilot judges what he watches.
 struct Judging {
   double over = 0.75;        ///< s of looks from which he judges its motion

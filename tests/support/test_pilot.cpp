@@ -146,11 +146,15 @@ void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   deckHeading_.reset();
   deckHeights_.clear();
   runway_.forget();
-  // The runway that the spot lies on, and how far along it.
+  // The runway that the spot lies on, which way he lands on it and how far along it he means to
+  // touch down, as the map shows them to him: the share a few hundredths of its length off.
   constexpr float kOnTheRunway = 100;  // m
+  constexpr float kMisreadShare = 0.02f;
   landingOn_ = RunwaySighting::nearest(spot->position(), kOnTheRunway);
   if (landingOn_) {
-    touchDownAt_ = RunwaySighting::shareAlong(*landingOn_, spot->forward(), spot->position());
+    landingWay_ = fromEuler(0, mapHeading(*spot), 0) * kForward;
+    touchDownAt_ = RunwaySighting::shareAlong(*landingOn_, landingWay_, spot->position());
+    if (clumsy_) touchDownAt_ += std::normal_distribution<float>(0, kMisreadShare)(map_);
   }
 }
 
@@ -203,30 +207,37 @@ Vec3 TestPilot::judgedPath() const {
 }
 
 float TestPilot::readHeading() const {
-  // The compass and the heading readout show where the nose points, and he reads them a degree or
-  // two off; how a slip or the wind carries him off that he cannot read there.
+  // The compass shows where the nose points, and he reads it a degree or two off; how a slip or
+  // the wind carries him off that he cannot read there. He still reads it at every step: read at
+  // his glances at the dials and reckoned in between by the nose swinging, it cost landings on
+  // the carrier (26 of seeds 1-32 within three tries, against 29), and that is yet to be mended.
   return clumsy_ ? object().euler().y + misread_ : track();
 }
 
 float TestPilot::readAltitude() {
-  constexpr float kMisread = 10;  // m, typically
   if (!clumsy_) return state_->altitude;
-  return state_->altitude + altimeter_.at(Clock::precise(), kMisread, dials_);
+  if (!altitude_) glanceAtTheHeights();
+  return *altitude_;
+}
+
+void TestPilot::glanceAtTheHeights() {
+  // He reads the altimeter's needle some metres off.
+  constexpr float kMisread = 10;  // m, typically
+  altitude_ = state_->altitude + altimeter_.at(Clock::precise(), kMisread, dials_);
+}
+
+void TestPilot::reckonTheHeights() {
+  // Between glances he goes by the last reading, and by what he sees since: the ground or the sea
+  // streaming past tells him how he climbs or sinks. Going by the climb as he reckoned it, late as
+  // the needle is, he took himself to be higher than he was as he dived.
+  if (!altitude_) return glanceAtTheHeights();
+  *altitude_ += seenGoing().y * kDt;
 }
 
 Vec3 TestPilot::seenWay(const Object& target) {
-  constexpr float kBearingOff = 1;       // degrees, typically
-  constexpr float kElevationOff = 0.5f;  // degrees, typically: against the horizon
-  constexpr float kRangeOff = 0.05f;     // of the range, typically
   const Vec3 way = target.position() - object().position();
   if (!clumsy_) return way;
-  const double now = Clock::precise();
-  const float bearing = headingOf(way) + markBearing_.at(now, kBearingOff, dials_);
-  const float elevation =
-      atan2Deg(way.y, length(horizontal(way))) + markElevation_.at(now, kElevationOff, dials_);
-  const float range = length(way) * (1 + markRange_.at(now, kRangeOff, dials_));
-  const float level = range * cosDeg(elevation);
-  return {level * sinDeg(bearing), range * sinDeg(elevation), level * cosDeg(bearing)};
+  return mark_.seen(way, Clock::precise(), dials_);
 }
 
 float TestPilot::mapHeading(const Object& spot) {
@@ -279,18 +290,20 @@ void TestPilot::readTheDials() {
   const std::int64_t step = Clock::stepCount();
   climbNeedle_ += (state_->verticalSpeed - climbNeedle_) / kClimbLags * kDt;
   feelNeedleSwing();
-  // His eyes are outside, and he checks the airspeed and climb dials only at a glance now and
-  // then; in between he goes by what they showed him last, and the climb by how he has felt it
-  // change since.
+  // His eyes are outside, and he checks the airspeed, climb and height dials and the heading
+  // readout only at a glance now and then; in between he goes by what they showed him last, the
+  // climb by how he has felt it change since.
   if (step < nextGlance_) {
     climb_ = reckonedClimb_ += needleSwing_ * kDt;
+    reckonTheHeights();
     return;
   }
   const double now = Clock::precise();
+  glanceAtTheHeights();
   // The dial reads low at height; the lesson's table, by the altimeter, tells him how much.
   const float dial =
       std::max(state_->fwdIndicatedAirspeed + dialSpeed_.at(now, kMisread, senses_), 0.f);
-  const float density = Air::at(readAltitude()).density;
+  const float density = Air::at(*altitude_).density;
   const float airspeed = dial / std::max(density - kDialLoses, 0.1f);
   const float climb = climbNeedle_ + dialClimb_.at(now, kMisreadClimb, senses_);
   // How the speed and the climb go he sees by how far the needles have moved since his last
@@ -772,7 +785,7 @@ void TestPilot::approach() {
   // down, and lines up on the runway as its picture runs.
   // Until he has found the runway, as after an air start, he makes for the spot's marker.
   if (clumsy_ && !deck && landingOn_) {
-    runway_.look(Clock::precise(), *landingOn_, target_->forward(), object().position());
+    runway_.look(Clock::precise(), *landingOn_, landingWay_, object().position());
   }
   const bool byRunway = clumsy_ && !deck && landingOn_ && runway_.known();
   if (byRunway) {

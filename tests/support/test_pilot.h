@@ -86,10 +86,11 @@ class TestPilot final : public Component {
   /// Degrees that where the guns should point lies right of and above them, as he judges it: where
   /// his eye sees the sight lie off the target.
   Vec2 aimOffset() const;
-  /// m above the sea, as the altimeter shows it to him: a person reads its needle a little off.
+  /// m above the sea, as the altimeter showed it to him at his last glance, a little off, and as
+  /// he has seen himself climb or sink since.
   float readAltitude();
   /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
-  /// it off the instruments; precise hands know the track.
+  /// it off the compass, a little off; precise hands know the track.
   float readHeading() const;
   /// m from him to the object, as he makes it out: a person by where it stands in the picture, or
   /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
@@ -127,6 +128,10 @@ class TestPilot final : public Component {
   /// Glances at the airspeed and climb dials when it is time, and reckons from the one and the
   /// altimeter the true and the equivalent airspeed; between glances reckons the climb by his seat.
   void readTheDials();
+  /// Reads the altimeter, a little off.
+  void glanceAtTheHeights();
+  /// Between glances, moves that reading on by how he sees himself climb or sink.
+  void reckonTheHeights();
   /// s between his glances at the dials, at the least and the most, as busy as his eyes are.
   std::pair<float, float> glanceGap() const;
   /// m/s² that the airspeed grows by, as he judges it.
@@ -229,6 +234,7 @@ class TestPilot final : public Component {
   std::optional<float> deckHeading_;  ///< degrees: which way he takes that deck to run
   std::optional<Vec3> sternToBow_;    ///< from that deck's stern to its bow, as its wake shows it
   Ref<SeenLine> landingOn_;           ///< that runway, if the spot lies on one
+  Vec3 landingWay_ = kForward;        ///< which way along it he lands, as the map shows it
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   bool clumsy_ = false;
   std::mt19937 luck_;
@@ -259,7 +265,9 @@ class TestPilot final : public Component {
   /// How the aircraft lay, at which step, over the last reaction time: oldest first.
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
-  Wander altimeter_, markBearing_, markElevation_, markRange_;
+  Wander altimeter_;
+  MarkReading mark_;  ///< of the target he steers for
+  std::optional<float> altitude_;  ///< m, as he last read the altimeter, and reckoned since
   float misjudged_ = 0;                          ///< degrees
   float misread_ = 0;                            ///< degrees that he misreads the heading by
   float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
