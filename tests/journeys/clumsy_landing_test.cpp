@@ -256,18 +256,17 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
 /// of time, and the bank misjudged by a few degrees. One landing in three tries passes. Over seeds
 /// 1-8, with his seat and dials as roughly as he reads them, the airspeed, climb and height dials
-/// and the heading readout checked only at a glance now and then, the climb between glances and
-/// the climb needle's swing as his seat and his glances at the needle tell them, the height and
-/// heading by the ground streaming past and the nose swinging, where on the runway he touches down
-/// as the map shows it, and his way across the runway as the spot he makes for slides in the
-/// picture, he landed every kind within three tries but the carrier fighter at 2 seeds, 43 of the
-/// 48 at the first; the carrier fighter, by the ship only where the picture shows it, lined up on
-/// its deck as its stern and bow lie there, its stern told by the patches of its wake that he makes
-/// out, by the sea streaming past, and by how fast its deck comes up at him, 4 of 8 at the first,
-/// and within three tries at 12 of seeds 1-16, 8 at the first, and at 26 of seeds 1-32, 14 at the
-/// first (with the height and heading read exactly, 29 and 19). A try on the deck that fails comes
-/// down short about as often as long: into the ship's
-/// stern or the sea behind it, or past its wires and over its bow.
+/// checked only at a glance now and then, the climb between glances and the climb needle's swing
+/// as his seat and his glances at the needle tell them, the height by the ground streaming past,
+/// where on the runway he touches down as the map shows it, and his way across the runway as the
+/// spot he makes for slides in the picture, he landed every kind within three tries but the
+/// carrier fighter at one seed, 43 of the 48 at the first; the carrier fighter, by the ship only
+/// where the picture shows it, lined up on its deck as its stern and bow lie there, its stern told
+/// by the patches of its wake that he makes out, by the sea streaming past, and by how fast its
+/// deck comes up at him, 5 of 8 at the first, and within three tries at 14 of seeds 1-16, 7 at the
+/// first, and at 29 of seeds 1-32, 18 at the first (with the compass too read only at a glance,
+/// 26 and 14). A try on the deck that fails comes down short about as often as long: into the
+/// ship's stern or the sea behind it, or past its wires and over its bow.
 TEST_P(JourneyClumsyLanding, ByKeys) {
   const Kind& kind = GetParam();
   Battle battle({.vehicle = kind.vehicle,
