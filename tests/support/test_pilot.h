@@ -266,10 +266,10 @@ class TestPilot final : public Component {
   std::deque<std::pair<std::int64_t, Quat>> attitudes_;
   float misjudgedTurning_ = 1;  ///< times the rate that he sees
   Wander altimeter_;
-  MarkReading mark_;  ///< of the target he steers for
+  MarkReading mark_;               ///< of the target he steers for
   std::optional<float> altitude_;  ///< m, as he last read the altimeter, and reckoned since
-  float misjudged_ = 0;                          ///< degrees
-  float misread_ = 0;                            ///< degrees that he misreads the heading by
+  float misjudged_ = 0;            ///< degrees
+  float misread_ = 0;              ///< degrees that he misreads the heading by
   float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
   float misreadBank_ = 0, misreadBankTo_ = 0;    ///< likewise
   float meantBank_ = 0;  ///< degrees to the right: the bank he last set out to hold

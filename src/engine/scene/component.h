@@ -147,7 +147,7 @@ class Component : public Entity {
   bool created_ = false;
   bool started_ = false;
   bool doomed_ = false;
-  bool ended_ = false;  ///< being torn down: it hears nothing more
+  bool ended_ = false;              ///< being torn down: it hears nothing more
   std::uint32_t routineEpoch_ = 0;  ///< routines of an earlier epoch have ended
   Object* object_ = nullptr;
   const ComponentType* type_ = nullptr;
