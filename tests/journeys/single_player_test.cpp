@@ -143,27 +143,28 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// Above it, he dives on it; close behind one that climbs, he keeps his sight on it; low down, he
 /// climbs back turning towards it; and having lost it, he turns the way he last saw it go. He fires
 /// only with the sight on where it will be: within the span that it covers close in, within two
-/// degrees farther off. So he brings it down within five minutes in 33 first fights of 48 (seeds
-/// 1-48) and 35 of 48 (49-96), and in one of his first five fights at 48 and 45 seeds of 48.
-/// Within a degree and a half it was 31 and 41 first fights (46 and 48 in five), but the dogfight
-/// lesson was lost at one seed of 24; within three, 26 and 32 (48 and 46), and the figures below
-/// are of that. Waiting above an enemy far below
-/// him for it to climb back, and climbing slowly after one close ahead, he won 24 and 35 first
-/// fights, and 45 and 45 in five: the spread of the seeds is as large as the difference. With the
-/// hunt as it was then, swinging the sight by where it lay alone, not
-/// by where he saw it drift to, and going by the marks of whichever picture was laid out last, it
-/// was 25 and 19 first fights; with a seat that told him the g exactly, the dials read exactly, the
-/// stick's gain known and friend told from foe at any range, 34 of seeds 1-48 (48 in five); and
-/// with his hand on what he wanted 0.45 s before, not 0.3 s, he brought it down in a quarter of his
-/// fights in place of three fifths. Most of the damage is done from behind it, within 400 m; what
-/// decides it is his hand behind a weaving enemy, which follows each jink a reaction time late. A
-/// first fight that he loses he spends as a rule far from it: a minute and a half of the five more
-/// than 900 m off and not behind it, a minute with his view turned, and half a minute climbing to
-/// it or low down; behind it and within 400 m, forty-five seconds, as in one that he wins in three
-/// minutes. There he fires for nine of them, with his guns within two degrees of the lead for
-/// three, as in a won fight, but each second of fire does three fifths of the damage (seeds 1-48).
-/// Firing only within 400 m and never slower than two and a half times the stall speed, he won 33
-/// and 31 first fights; that speed alone, 31 and 32; firing within 400 m alone, 29 and 26.
+/// degrees farther off, and glances at his dials only now and then. So he brings it down within
+/// five minutes in 28 first fights of 48 (seeds 1-48) and 38 of 48 (49-96), and in one of his
+/// first five fights at 44 and 48 seeds of 48; reading his dials at every step, 33 and 35 (48 and
+/// 45). Within a degree and a half it was 31 and 41 first fights (46 and 48 in five), but the
+/// dogfight lesson was lost at one seed of 24; within three, 26 and 32 (48 and 46), and the figures
+/// below are of that. Waiting above an enemy far below him for it to climb back, and climbing
+/// slowly after one close ahead, he won 24 and 35 first fights, and 45 and 45 in five: the spread
+/// of the seeds is as large as the difference. With the hunt as it was then, swinging the sight by
+/// where it lay alone, not by where he saw it drift to, and going by the marks of whichever picture
+/// was laid out last, it was 25 and 19 first fights; with a seat that told him the g exactly, the
+/// dials read exactly, the stick's gain known and friend told from foe at any range, 34 of seeds
+/// 1-48 (48 in five); and with his hand on what he wanted 0.45 s before, not 0.3 s, he brought it
+/// down in a quarter of his fights in place of three fifths. Most of the damage is done from behind
+/// it, within 400 m; what decides it is his hand behind a weaving enemy, which follows each jink a
+/// reaction time late. A first fight that he loses he spends as a rule far from it: a minute and a
+/// half of the five more than 900 m off and not behind it, a minute with his view turned, and half
+/// a minute climbing to it or low down; behind it and within 400 m, forty-five seconds, as in one
+/// that he wins in three minutes. There he fires for nine of them, with his guns within two degrees
+/// of the lead for three, as in a won fight, but each second of fire does three fifths of the
+/// damage (seeds 1-48). Firing only within 400 m and never slower than two and a half times the
+/// stall speed, he won 33 and 31 first fights; that speed alone, 31 and 32; firing within 400 m
+/// alone, 29 and 26.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.
