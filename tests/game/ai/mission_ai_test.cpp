@@ -204,30 +204,46 @@ TEST_F(AiGroup, AFighterWithEmptyGunsTurnsForHome) {
   EXPECT_EQ(brain->wayPointIndex, 2);
 }
 
-// A fighter works its least height out from its skill each time it goes into an attack; a floor
-// that its spawner gave it holds through each of them, and without one the skill alone decides.
-TEST_F(AiGroup, AFloorFromTheSpawnerHoldsAtEveryAttack) {
-  constexpr float kFloor = 300;
-  Object& floored = patrol(1).object();
-  floored.add<TrainingOpponents>().leastHeight = kFloor;
+// A fighter works its least height out from its skill each time it goes into an attack; a cap
+// that its spawner gave it holds through each of them, from the moment the fighter is built, and
+// without one the skill alone decides.
+TEST_F(AiGroup, ACapFromTheSpawnerHoldsAtEveryAttack) {
+  constexpr float kCap = 300;
+  Object& capped = patrol(1).object();
   addAiGroup("Red", AIUnit::SOVIET_I_16, 1, {3000, 2000, 0}, 0,
              {{{0, 0, 9000}, WP_ACTION::PATROL}, {{-9000, 0, 9000}}});
-  Scene::runFor(18);
-  const auto brains = Scene::all<ActionManager_AI>();
-  ASSERT_EQ(brains.size(), 2u);
-  ASSERT_NE(brains[0]->object().isAtOrBelow(floored), brains[1]->object().isAtOrBelow(floored));
-  for (int attack = 0; attack < 2; ++attack) {
+  // Out of step with the building, so that its look round once a second comes half a second after.
+  Scene::runFor(0.5f);
+  capped.add<TrainingOpponents>().leastHeight = kCap;
+  const auto attack = [&](const ActionManager_AI& brain) {
+    // As its target search does once it has found someone.
+    brain.targetSearchAI->object().setActive(true);
+    const Ref<DogFight_AI> pilot = brain.targetSearchAI->dogfightAI;
+    pilot->object().setActive(true);
+    EXPECT_TRUE(pilot->object().active());
+    return pilot;
+  };
+
+  const auto built = [] { return Scene::all<ActionManager_AI>(); };
+  ASSERT_TRUE(runUntil([&] { return built().size() == 2; }, 15));
+  for (const auto& brain : built()) {
+    if (!brain->object().isAtOrBelow(capped)) continue;
+    const Ref<DogFight_AI> pilot = attack(*brain);
+    EXPECT_EQ(pilot->minimumAGL, kCap) << "in an attack begun as it was built";
+    pilot->object().setActive(false);
+  }
+
+  Scene::runFor(11);
+  const auto brains = built();
+  ASSERT_NE(brains[0]->object().isAtOrBelow(capped), brains[1]->object().isAtOrBelow(capped));
+  for (int round = 0; round < 2; ++round) {
     for (const auto& brain : brains) {
-      // As its target search does once it has found someone.
-      brain->targetSearchAI->object().setActive(true);
-      const Ref<DogFight_AI> pilot = brain->targetSearchAI->dogfightAI;
-      pilot->object().setActive(true);
-      ASSERT_TRUE(pilot->object().active());
+      const Ref<DogFight_AI> pilot = attack(*brain);
       const float fromSkill = 5500 - 5000 * pilot->skillFactor;
-      ASSERT_GT(fromSkill, kFloor);
-      const bool hasFloor = pilot->object().isAtOrBelow(floored);
-      EXPECT_EQ(pilot->minimumAGL, hasFloor ? kFloor : fromSkill)
-          << (hasFloor ? "with" : "without") << " a floor, attack " << attack;
+      ASSERT_GT(fromSkill, kCap);
+      const bool hasCap = brain->object().isAtOrBelow(capped);
+      EXPECT_EQ(pilot->minimumAGL, hasCap ? kCap : fromSkill)
+          << (hasCap ? "with" : "without") << " a cap, attack " << round;
       pilot->object().setActive(false);
       pilot->skillFactor -= 0.1f;
     }

@@ -43,7 +43,7 @@ void DogFight_AI::onStart() {
 void DogFight_AI::onEnable() {
   Object& root = myRigid->object();
   minimumAGL = 5500 - 5000 * skillFactor;
-  if (floorAGL > 0) minimumAGL = std::min(minimumAGL, floorAGL);
+  if (minimumAGLCap > 0) minimumAGL = std::min(minimumAGL, minimumAGLCap);
   root.broadcast("_SetGunConvergence", _firingRange);
   takeStick(*autopilot);
   const Ref<WeaponsManager> weapons = root.getBelow<WeaponsManager>();
@@ -58,9 +58,9 @@ void DogFight_AI::onDisable() {
   sendUp("OnActionTrackCompleted");
 }
 
-void DogFight_AI::keepFloor(float height) {
-  floorAGL = height;
-  if (floorAGL > 0) minimumAGL = std::min(minimumAGL, floorAGL);
+void DogFight_AI::capMinimumAGL(float height) {
+  minimumAGLCap = height;
+  if (minimumAGLCap > 0) minimumAGL = std::min(minimumAGL, minimumAGLCap);
 }
 
 void DogFight_AI::RadarUpdate() {

@@ -28,12 +28,12 @@ class DogFight_AI final : public Component {
   float turnTorque = 7500;     ///< N·m
   bool isEngineFailed = false;
   bool isExplode = false;
-  /// m; above 0, a ceiling on `minimumAGL` that whoever put the pilot up sets for good, kept each
-  /// time the pilot works its least height out from its skill
-  float floorAGL = 0;
+  /// m; above 0, the most that `minimumAGL` may be, whatever the skill: whoever put the pilot up
+  /// sets it for good, and it holds each time the pilot works its least height out afresh
+  float minimumAGLCap = 0;
 
-  /// Sets `floorAGL`, and holds the attack under way to it as well.
-  void keepFloor(float height);
+  /// Sets `minimumAGLCap`, and brings the attack under way down to it as well.
+  void capMinimumAGL(float height);
 
   Ref<Body> myRigid;
   Ref<SimAircraft> aircraft;

@@ -72,7 +72,7 @@ Routine AIManagerNET::Instantiate() {
 void AIManagerNET::adoptActor() {
   built_ = true;
   isRemote = !get<NetworkView>()->isMine();
-  send("ActorBuilt", actor);
+  sendUp("ActorBuilt", actor);
 }
 
 void AIManagerNET::SlowUpdate() {

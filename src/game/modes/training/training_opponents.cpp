@@ -10,7 +10,19 @@
 namespace skyrend {
 
 COMPONENT(TrainingOpponents, FIELDS(skill, scatter, rounds, sturdiness, leastHeight, firesWithin),
-          MESSAGES(SlowUpdate));
+          MESSAGES(SlowUpdate, ActorBuilt));
+
+// Their pilots have the lesson's ways from the moment they are built: one may go into an attack at
+// once, before the next look round.
+void TrainingOpponents::ActorBuilt(Ref<Object> actor) {
+  if (actor)
+    for (const auto pilot : actor->allBelow<DogFight_AI>(Search::All)) instruct(*pilot);
+}
+
+void TrainingOpponents::instruct(DogFight_AI& pilot) const {
+  if (firesWithin > 0) pilot.firingMinAgle = firesWithin;
+  if (leastHeight > 0 && pilot.minimumAGLCap != leastHeight) pilot.capMinimumAGL(leastHeight);
+}
 
 // A proxy builds its aircraft some seconds after it was made, and nobody fires sooner than that.
 void TrainingOpponents::SlowUpdate() {
@@ -27,10 +39,7 @@ void TrainingOpponents::SlowUpdate() {
     unit->health = std::min(unit->health, unit->health_total);
     lightened_.push_back(unit);
   }
-  for (const auto pilot : object().allBelow<DogFight_AI>(Search::All)) {
-    if (firesWithin > 0) pilot->firingMinAgle = firesWithin;
-    if (leastHeight > 0 && pilot->floorAGL != leastHeight) pilot->keepFloor(leastHeight);
-  }
+  for (const auto pilot : object().allBelow<DogFight_AI>(Search::All)) instruct(*pilot);
 }
 
 }  // namespace skyrend

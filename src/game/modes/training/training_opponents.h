@@ -24,6 +24,9 @@ class TrainingOpponents final : public Component {
  private:
   void onStart() override { repeat("SlowUpdate", 1, 1); }
   void SlowUpdate();
+  /// From a proxy below, as soon as its aircraft is there.
+  void ActorBuilt(Ref<Object> actor);
+  void instruct(DogFight_AI& pilot) const;
 
   std::vector<Ref<SimDamagablePart>> lightened_;
 };
