@@ -12,6 +12,7 @@
 #include "game/core/profile/global_game_session.h"
 #include "game/core/sea_level.h"
 #include "game/core/surroundings.h"
+#include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/modes/training/guidance.h"
 #include "soak/soak.h"
@@ -682,7 +683,10 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
 
 /// The gunner's Hudson flies a locked turn by itself, round and round over the lagoon. The practice
 /// is the pupil's: while he stays in the pilot's seat, the turret's own gunner leaves the fighters
-/// alone, and the lesson waits for him.
+/// alone, and the lesson waits for him. The fighters' practice rounds hurt little, but each that
+/// strikes a tailplane takes a share of its elevator with it, however slight the hit: the turn
+/// holds the lesson's height for as long as the Hudson has an elevator to hold it with, and with
+/// both shot away it still flies, at the mercy of its swings.
 TEST(Journey, TheGunneryLessonsHudsonCirclesAndLeavesTheFightersToThePupil) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -691,15 +695,26 @@ TEST(Journey, TheGunneryLessonsHudsonCirclesAndLeavesTheFightersToThePupil) {
   const Vec3 start = fromSeaLevel(hudson->position());
   const SimAircraft& flight = *hudson->getBelow<SimAircraft>();
   const float height = flight.altitude;
+  std::vector<Ref<SimAirfoil>> elevators;
+  for (const char* side : {"LeftElevatorLift", "RightElevatorLift"})
+    elevators.push_back(hudson->findDescendant(side)->get<SimAirfoil>());
+  const auto hasAnElevator = [&] {
+    return std::ranges::any_of(elevators, [](Ref<SimAirfoil> lift) { return lift->wingArea > 0; });
+  };
   float farthest = 0;
+  int heldFor = 0;  // s
   for (int i = 0; i < 30; ++i) {
     pupil.wait(10);
     ASSERT_EQ(GlobalGameSession::my_Air_kills, 0) << "the turret's gunner shot for the pupil";
     ASSERT_TRUE(hudson) << "it came down";
     const Vec3 place = fromSeaLevel(hudson->position());
     farthest = std::max(farthest, distance(horizontal(place), horizontal(start)));
+    if (!hasAnElevator()) continue;
+    heldFor += 10;
     EXPECT_NEAR(flight.altitude, height, 50);
   }
+  std::cout << fmt::format("seed {}: it held its height with an elevator for {} s of 300\n",
+                           soakSeed(), heldFor);
   EXPECT_LT(farthest, 4000) << "it flew away from the lagoon";
   EXPECT_GT(farthest, 500) << "it did not fly";
 }
