@@ -1,7 +1,9 @@
 #include "air_battle.h"
 
 #include <set>
+#include <unordered_set>
 
+#include "engine/content/codec.h"
 #include "engine/content/object_reader.h"
 #include "engine/physics/body.h"
 #include "game/ai/mission/action_manager_ai.h"
@@ -95,6 +97,31 @@ void AirBattle::joinFight() {
   });
   player().setPose(leader.pointToWorld({15, 5, -60}), leader.rotation());
   player().get<Body>()->velocity = leader.get<Body>()->velocity;
+}
+
+void AirBattle::loadWhatItNames() {
+  const std::vector<Object*> roots = Scene::roots();
+  std::vector<const Object*> trees(roots.begin(), roots.end());
+  std::unordered_set<std::string> made;  // paths
+  const auto make = [&](const Template& named) {
+    if (named && made.emplace(named.path()).second) trees.push_back(&named.root());
+  };
+  while (!trees.empty()) {
+    const Object& tree = *trees.back();
+    trees.pop_back();
+    for (const auto component : tree.allBelow<Component>(Search::All)) {
+      for (const ComponentType* type = &component->type(); type;
+           type = type->base ? *type->base : nullptr) {
+        for (const Field& field : type->fields) {
+          void* value = field.address(*component);
+          if (field.type == &kFieldType<Template>) make(*static_cast<const Template*>(value));
+          if (field.type == &kFieldType<std::vector<Template>>)
+            for (const Template& each : *static_cast<const std::vector<Template>*>(value))
+              make(each);
+        }
+      }
+    }
+  }
 }
 
 int AirBattle::fightersFlying() { return static_cast<int>(fighters().size()); }

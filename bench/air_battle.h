@@ -12,6 +12,10 @@ class AirBattle : public Battle {
   void launch(int allies, int axis);
   /// Returns when the fight is general: a quarter of them have fired.
   void awaitGunfire();
+  /// Makes each template that the battle's objects name, and each that those name in turn, as a
+  /// loading screen would. Left to the fight, the first rounds to strike something would read an
+  /// effect's file and make its sounds in the frame in which they struck.
+  static void loadWhatItNames();
   /// Puts the player close behind a fighter in the thick of it, so that the camera sees the fight.
   static void joinFight();
 

@@ -69,6 +69,7 @@ Frames timeBattle(Sides sides) {
     AirBattle battle;
     battle.launch(sides.allies, sides.axis);
     if (sides.axis > 0) battle.awaitGunfire();
+    AirBattle::loadWhatItNames();
     Frames frames{};
     timeFrames(frames);
     return frames;
