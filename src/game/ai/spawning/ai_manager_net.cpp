@@ -72,7 +72,8 @@ Routine AIManagerNET::Instantiate() {
 void AIManagerNET::adoptActor() {
   built_ = true;
   isRemote = !get<NetworkView>()->isMine();
-  sendUp("ActorBuilt", actor);
+  send("ActorBuilt", actor);
+  if (const Ref<Object> above = object().parent()) above->sendUp("ActorBuiltBelow", actor);
 }
 
 void AIManagerNET::SlowUpdate() {

@@ -9,7 +9,7 @@ class WayPoint_AI;
 /// A computer-controlled unit's presence on every device. It stays at the spawn point, builds the
 /// full vehicle below itself, relays that actor's damage to the other devices, and takes the unit
 /// away everywhere once the actor is gone anywhere. It needs a NetworkView beside it, and tells the
-/// components there and above it of the actor with "ActorBuilt".
+/// components there of the actor with "ActorBuilt", and those above it with "ActorBuiltBelow".
 class AIManagerNET final : public Component {
  public:
   Template actorPrefab;

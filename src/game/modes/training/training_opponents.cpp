@@ -10,11 +10,11 @@
 namespace skyrend {
 
 COMPONENT(TrainingOpponents, FIELDS(skill, scatter, rounds, sturdiness, leastHeight, firesWithin),
-          MESSAGES(SlowUpdate, ActorBuilt));
+          MESSAGES(SlowUpdate, ActorBuiltBelow));
 
 // Their pilots have the lesson's ways from the moment they are built: one may go into an attack at
 // once, before the next look round.
-void TrainingOpponents::ActorBuilt(Ref<Object> actor) {
+void TrainingOpponents::ActorBuiltBelow(Ref<Object> actor) {
   if (actor)
     for (const auto pilot : actor->allBelow<DogFight_AI>(Search::All)) instruct(*pilot);
 }

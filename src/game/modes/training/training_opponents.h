@@ -25,7 +25,7 @@ class TrainingOpponents final : public Component {
   void onStart() override { repeat("SlowUpdate", 1, 1); }
   void SlowUpdate();
   /// From a proxy below, as soon as its aircraft is there.
-  void ActorBuilt(Ref<Object> actor);
+  void ActorBuiltBelow(Ref<Object> actor);
   void instruct(DogFight_AI& pilot) const;
 
   std::vector<Ref<SimDamagablePart>> lightened_;
