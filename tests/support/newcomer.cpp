@@ -152,6 +152,9 @@ class FightLog {
     }
   }
 
+  /// Counts that it happened once more.
+  void count(const std::string& what) { add(what, 1); }
+
   void write(const std::string& how) {
     std::cout << "fight log (" << how << "):";
     for (const auto& [what, amount] : times_) std::cout << " [" << what << " " << amount << "]";
@@ -671,6 +674,10 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       if (done()) break;
       if (fightLog) fightLog->write("lost");
       throw DriveError(what);
+    }
+    // He starts again with his aircraft whole when he reads that his rounds are gone.
+    if (fightLog && flies(Scene::findTagged("Player")) && !readyToFight()) {
+      fightLog->count("out of rounds");
     }
     TestPilot* const fitted = fitAircraftUnless(done);
     if (!fitted) break;
