@@ -133,38 +133,21 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
   EXPECT_TRUE(Newcomer::easiestEnemy()) << "the other should fly on";
 }
 
-/// A newcomer's first dogfight, with the stick by the mouse, moved late and a little off, and the
-/// throttle by keys. What he may choose in the menus decides much of it: choosing Britain, the
-/// free Hurricane Mk-1 at 1000 m against one rookie Bf 109F is the likeliest. He picks the enemy
-/// out only once the screen shows it to him, and tells it for a foe by its mark or, unmarked, by
-/// its shape only within some 700 m; looks behind by the view keys, judges its range, speed and
-/// turn by what the screen shows, his course by the heading readout and his wing's angle by the
-/// horizon and the g he feels; his finger answers where he saw the sight a reaction time before.
-/// Above it, he dives on it; close behind one that climbs, he keeps his sight on it; low down, he
-/// climbs back turning towards it; and having lost it, he turns the way he last saw it go. He fires
-/// only with the sight on where it will be: within the span that it covers close in, within two
-/// degrees farther off, and glances at his dials only now and then. So he brings it down within
-/// five minutes in 28 first fights of 48 (seeds 1-48) and 38 of 48 (49-96), and in one of his
-/// first five fights at 44 and 48 seeds of 48; reading his dials at every step, 33 and 35 (48 and
-/// 45). Within a degree and a half it was 31 and 41 first fights (46 and 48 in five), but the
-/// dogfight lesson was lost at one seed of 24; within three, 26 and 32 (48 and 46), and the figures
-/// below are of that. Waiting above an enemy far below him for it to climb back, and climbing
-/// slowly after one close ahead, he won 24 and 35 first fights, and 45 and 45 in five: the spread
-/// of the seeds is as large as the difference. With the hunt as it was then, swinging the sight by
-/// where it lay alone, not by where he saw it drift to, and going by the marks of whichever picture
-/// was laid out last, it was 25 and 19 first fights; with a seat that told him the g exactly, the
-/// dials read exactly, the stick's gain known and friend told from foe at any range, 34 of seeds
-/// 1-48 (48 in five); and with his hand on what he wanted 0.45 s before, not 0.3 s, he brought it
-/// down in a quarter of his fights in place of three fifths. Most of the damage is done from behind
-/// it, within 400 m; what decides it is his hand behind a weaving enemy, which follows each jink a
-/// reaction time late. A first fight that he loses he spends as a rule far from it: a minute and a
-/// half of the five more than 900 m off and not behind it, a minute with his view turned, and half
-/// a minute climbing to it or low down; behind it and within 400 m, forty-five seconds, as in one
-/// that he wins in three minutes. There he fires for nine of them, with his guns within two degrees
-/// of the lead for three, as in a won fight, but each second of fire does three fifths of the
-/// damage (seeds 1-48). Firing only within 400 m and never slower than two and a half times the
-/// stall speed, he won 33 and 31 first fights; that speed alone, 31 and 32; firing within 400 m
-/// alone, 29 and 26.
+/// A newcomer's first dogfight: he chooses Britain and the free Hurricane Mk-1, and meets one
+/// rookie Bf 109F at 1000 m. He flies the stick by the mouse, late and a little off, and the
+/// throttle by keys. He goes only by what the screen shows him: he picks the enemy out once the
+/// picture shows it, tells it for a foe by its mark or, unmarked, by its shape within some 700 m,
+/// and judges its range, speed and turn as he sees them; his own course and height he reads off the
+/// dials at glances. Far off he points at it and closes; near, he lays the sight on its lead and
+/// follows its turn; above it he dives on it, low down he climbs back towards it, and having lost
+/// it he turns the way it went. He fires in bursts with the sight on the lead: within the span that
+/// it covers close in, within two degrees farther off, and nose to nose as it comes into the sight.
+/// He brings it down in his first fight of five minutes at 28 seeds of 1-48 and 38 of 49-96 (40 of
+/// 97-144), and within five fights at 44 and 48: one fight is not yet enough, so he flies up to
+/// five. A first fight that he loses has as a rule cost him his aircraft (19 of 30 at seeds 1-96),
+/// 12 times by running out of rounds, and the one he starts again in comes some 5 km off. Of the
+/// first fights in which he keeps his first aircraft he wins 62 of 73. The rookie's drawn skill
+/// makes no difference.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.

@@ -7,6 +7,8 @@
 #include "engine/device/device.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "game/ai/mission/action_manager_ai.h"
+#include "game/ai/mission/dog_fight_ai.h"
 #include "game/cockpit/gauges/text_stall_controller.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
 #include "game/combat/damage/sim_damagable_part.h"
@@ -112,8 +114,16 @@ class FightLog {
     wasAhead_ = ahead;
     const float pace = own->getBelow<SimAircraft>()->fwdAirspeed;
     add(pace < 70 ? "speed<70" : pace < 100 ? "speed<100" : "speed>100", dt);
+    // How skilled the enemy is, and how long it goes for him or flies its route.
+    if (const auto ai = enemy->getBelow<DogFight_AI>(Search::All))
+      times_["its skill"] = ai->skillFactor;
+    if (const auto brain = enemy->getBelow<ActionManager_AI>(Search::All)) {
+      static constexpr const char* kModes[] = {"idle", "route", "formation", "attack", "home"};
+      add(std::string("its mode ") + kModes[static_cast<int>(brain->currentMode)], dt);
+    }
     if (const auto unit = enemy->get<SimDamagablePart>()) {
       if (health_ && unit->health < *health_) {
+        add("hits", 1);  // steps in which it was hit
         add("damage", *health_ - unit->health);
         add(std::string("damage ") + bin + (behind ? " behind" : " other"),
             *health_ - unit->health);
@@ -141,6 +151,9 @@ class FightLog {
           TextStallController::show ? " STALL" : "");
     }
   }
+
+  /// Counts that it happened once more.
+  void count(const std::string& what) { add(what, 1); }
 
   void write(const std::string& how) {
     std::cout << "fight log (" << how << "):";
@@ -661,6 +674,10 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       if (done()) break;
       if (fightLog) fightLog->write("lost");
       throw DriveError(what);
+    }
+    // He starts again with his aircraft whole when he reads that his rounds are gone.
+    if (fightLog && flies(Scene::findTagged("Player")) && !readyToFight()) {
+      fightLog->count("out of rounds");
     }
     TestPilot* const fitted = fitAircraftUnless(done);
     if (!fitted) break;
