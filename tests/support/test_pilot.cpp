@@ -296,6 +296,7 @@ void TestPilot::readTheDials() {
   if (step < nextGlance_) {
     climb_ = reckonedClimb_ += needleSwing_ * kDt;
     reckonTheHeights();
+    reckonTheSpeed();
     return;
   }
   const double now = Clock::precise();
@@ -310,16 +311,34 @@ void TestPilot::readTheDials() {
   // glance; a glance long ago tells him nothing of that.
   const float since = static_cast<float>(step - glancedAt_) * kDt;
   const bool recent = glancedAt_ > 0 && since > 0 && since < 2 * kLongestGlanceGap;
-  speedTrend_ = recent ? (airspeed - airspeed_) / since : 0;
+  speedTrend_ = recent ? (airspeed - glancedAirspeed_) / since : 0;
   if (recent) judgeNeedleSwing((climb - glancedClimb_) / since, since);
-  airspeed_ = airspeed;
-  equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
+  airspeed_ = glancedAirspeed_ = airspeed;
+  equivalentPart_ = std::sqrt(density / Air::at(0).density);
+  equivalent_ = airspeed_ * equivalentPart_;
+  glancedPitch_ = seenPitch();
+  glancedThrottle_ = stick_.throttle;
   climb_ = reckonedClimb_ = glancedClimb_ = climb;
   seatSwingSince_ = 0;
   glancedAt_ = step;
   const auto [after, before] = glanceGap();
   const float gap = std::uniform_real_distribution<float>(after, before)(glances_);
   nextGlance_ = step + std::max<std::int64_t>(static_cast<std::int64_t>(gap / kDt), 1);
+}
+
+void TestPilot::reckonTheSpeed() {
+  // Between glances he knows that the speed goes on as it went between his last two, and that it
+  // grows as he lowers the nose and falls as he raises it, as the horizon shows him, about as
+  // fast as a falling stone's does for the slope; more throttle than he had set then adds a
+  // little, less takes a little away. Held at the last reading, the dial told him of none of that
+  // until his next glance.
+  constexpr float kThrottlePull = 2;  // m/s², from idle to full, as he roughly knows it
+  const float slope = sinDeg(seenPitch()) - sinDeg(glancedPitch_);
+  const float change = clamp(speedTrend_ - kGravity * slope +
+                                 kThrottlePull * (stick_.throttle - glancedThrottle_),
+                             -kGravity, kGravity);
+  airspeed_ = std::max(airspeed_ + change * kDt, 0.f);
+  equivalent_ = airspeed_ * equivalentPart_;
 }
 
 std::pair<float, float> TestPilot::glanceGap() const {
