@@ -307,7 +307,27 @@ class Splashes {
 /// Up to the bombs' hit: false if they missed, or the mark never came to the ship. He puts the mark
 /// `allowance` from the ship, and after a miss moves it over against where he saw his first bomb
 /// splash.
-bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowance) {
+/// How low he came as he pulled out of his dive: told once he climbs again.
+class PullOut {
+ public:
+  void begin() { aircraft_ = Newcomer::player(), lowest_ = kInfinity; }
+  void watch() {
+    if (!aircraft_) return;
+    const Ref<SimAircraft> state = aircraft_->getBelow<SimAircraft>();
+    if (!state) return;
+    lowest_ = std::min(lowest_, state->altitude);
+    if (state->verticalSpeed <= 0) return;
+    fmt::print("he pulled out {:.0f} m above the sea\n", lowest_);
+    aircraft_ = {};
+  }
+
+ private:
+  Ref<Object> aircraft_;
+  float lowest_ = kInfinity;
+};
+
+bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowance,
+                   PullOut& pullOut) {
   pupil.read("Welcome to Pearl Harbor", 5);
   for (int i = 0; i < 3 && !Driver::shows("Bombs x 3"); ++i) pupil.run("key Tab\nwait 0.5");
   flyThroughRing(pupil, pilot, 70, clumsy ? 150 : 40);
@@ -381,7 +401,14 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
   splashes.watch();  // the first bomb he lets go
   pupil.run("wait 0.3\nkey Space\nwait 0.3\nkey Space");
   pilot.hold({.height = 400, .bank = 0});
-  if (runUntil([&] { return splashes.watch(), GlobalGameSession::my_Ground_kills == 1; }, 15))
+  pullOut.begin();
+  if (runUntil(
+          [&] {
+            splashes.watch();
+            pullOut.watch();
+            return GlobalGameSession::my_Ground_kills == 1;
+          },
+          15))
     return true;
   const std::optional<Vec3> fell = splashes.first();
   std::cout << "the bombs missed";
@@ -428,8 +455,9 @@ void diveBomb(Hands::Kind hands) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dive Bombing"});
   Vec3 allowance;
+  PullOut pullOut;
   TestPilot* const pilot = flyUntilItCounts(pupil, hands, tries, [&](TestPilot& diver) {
-    return diveOnTheShip(pupil, diver, clumsy, allowance);
+    return diveOnTheShip(pupil, diver, clumsy, allowance, pullOut);
   });
   ASSERT_TRUE(pilot) << "no hit in " << tries << " tries";
   const SimAircraft& state = pilot->state();
@@ -442,6 +470,7 @@ void diveBomb(Hands::Kind hands) {
   const auto home = [&](const std::function<bool()>& going) {
     return [&, going] {
       if (!Newcomer::flies(aircraft)) throw DriveError("it was lost on the way home");
+      pullOut.watch();
       return going();
     };
   };
