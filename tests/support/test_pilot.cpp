@@ -8,6 +8,7 @@
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/core/global.h"
+#include "game/core/marked_spot.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
@@ -25,6 +26,8 @@ constexpr float kSafeSpeed = 1.5f;
 constexpr float kApproachSpeed = 1.35f;
 
 constexpr float kGlideSlope = 4;  // degrees
+// Of the runway's length: how far off he reads, on the map, where along it he is to touch down.
+constexpr float kMisreadShare = 0.02f;
 // A ship's motion he reads from how its deck moves against the sea and its wake over some
 // seconds. Where it lies he sees closely, how far off only by its size; but it steams a steady
 // course, so that a long look averages his misjudged range out.
@@ -67,6 +70,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.flow_.seed(seed + 13);
   pilot.glances_.seed(seed + 23);
   pilot.map_.seed(seed + 29);
+  pilot.picture_.seed(seed + 31);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -149,13 +153,32 @@ void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   // The runway that the spot lies on, which way he lands on it and how far along it he means to
   // touch down, as the map shows them to him: the share a few hundredths of its length off.
   constexpr float kOnTheRunway = 100;  // m
-  constexpr float kMisreadShare = 0.02f;
   landingOn_ = RunwaySighting::nearest(spot->position(), kOnTheRunway);
   if (landingOn_) {
     landingWay_ = fromEuler(0, mapHeading(*spot), 0) * kForward;
     touchDownAt_ = RunwaySighting::shareAlong(*landingOn_, landingWay_, spot->position());
     if (clumsy_) touchDownAt_ += std::normal_distribution<float>(0, kMisreadShare)(map_);
+    mapShare_ = touchDownAt_;
   }
+}
+
+void TestPilot::seeTouchDown() {
+  // Where the spot is marked, he sees the mark against the runway once the picture shows it: a
+  // fraction of a degree off along the runway's picture, which, looking down it from far off and
+  // low, is a long way along it. He takes that and the map's reading together, the picture's the
+  // more the closer and the steeper he looks down at it. Where nothing marks it, it is a spot of
+  // his own choosing, as far along the runway as he means to touch down, and that he keeps.
+  constexpr float kPictureOff = 0.3f;  // degrees, typically
+  if (!target_->get<MarkedSpot>() || !Sighting::showsAt(target_->position())) return;
+  const float runway = std::max(distance(runway_.along(0), runway_.along(1)), 1.f);
+  const Vec3 way = target_->position() - object().position();
+  const float range = std::max(length(way), 1.f);
+  const float lookingDown = std::max(-way.y / range, 0.02f);  // the sine of it
+  const float off = kPictureOff * kDegToRad * range / (lookingDown * runway);  // of the share
+  const float seen = RunwaySighting::shareAlong(*landingOn_, landingWay_, target_->position()) +
+                     off * shareInThePicture_.at(Clock::precise(), 1, picture_);
+  const float byMap = 1 / square(kMisreadShare), byPicture = 1 / square(off);
+  touchDownAt_ = (mapShare_ * byMap + seen * byPicture) / (byMap + byPicture);
 }
 
 void TestPilot::taxiTo(Ref<Object> spot) {
@@ -808,6 +831,7 @@ void TestPilot::approach() {
   }
   const bool byRunway = clumsy_ && !deck && landingOn_ && runway_.known();
   if (byRunway) {
+    if (runway_.seen()) seeTouchDown();
     spot = runway_.along(touchDownAt_);
     runway = runway_.heading();
   } else if (clumsy_ && !deck) {

@@ -182,6 +182,9 @@ class TestPilot final : public Component {
   void flyCourse();
   void rollAndClimb();
   void approach();
+  /// Judges anew where along the runway he is to touch down, by the spot's mark as the picture
+  /// shows it against the runway.
+  void seeTouchDown();
   void taxi();
   void steerOnGround(float heading);
   /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
@@ -240,6 +243,8 @@ class TestPilot final : public Component {
   Ref<SeenLine> landingOn_;           ///< that runway, if the spot lies on one
   Vec3 landingWay_ = kForward;        ///< which way along it he lands, as the map shows it
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
+  float mapShare_ = 0;                ///< that, as he read it off the map
+  Wander shareInThePicture_;          ///< how he misjudges that where the picture shows its mark
   bool clumsy_ = false;
   std::mt19937 luck_;
   std::mt19937 eye_;      ///< how he misreads the horizon
@@ -249,6 +254,7 @@ class TestPilot final : public Component {
   std::mt19937 flow_;     ///< how he misjudges the ground or the sea streaming past
   std::mt19937 glances_;  ///< when he glances at the dials
   std::mt19937 map_;      ///< how he misreads the map
+  std::mt19937 picture_;  ///< how he misjudges where a mark lies along the runway
   const Object* mapSpot_ = nullptr;  ///< the spot whose runway he last read off the map
   float mapMisread_ = 0;             ///< degrees that he misread its heading by
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
