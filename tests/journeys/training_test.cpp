@@ -386,13 +386,22 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
     missBefore = miss;
     return offInThePicture(miss - missMoving * Hands::kReaction) < kOnTheShip;
   };
-  if (!runUntil([&] { return steer(), onTheShip(); }, 10)) {
+  // Nor does he dive on below the height from which he knows he can still pull out, by the
+  // altimeter: there he lets go wherever the mark lies. Diving on after it, he let go 50 m above
+  // the sea.
+  constexpr float kLowest = 450;  // m
+  const auto tooLow = [&] { return clumsy && pilot.readAltitude() < kLowest; };
+  if (!runUntil([&] { return steer(), onTheShip() || tooLow(); }, 10)) {
     std::cout << "the mark never came to the ship\n";
     return false;
   }
-  fmt::print("he took the mark for on the ship {:.0f} m from his spot, {:.0f} m off\n",
-             distance(mark.position(), ship.position() + allowance),
-             distance(eye(), ship.position()));
+  if (tooLow()) {
+    fmt::print("he let go as low as he dared, {:.0f} m off\n", distance(eye(), ship.position()));
+  } else {
+    fmt::print("he took the mark for on the ship {:.0f} m from his spot, {:.0f} m off\n",
+               distance(mark.position(), ship.position() + allowance),
+               distance(eye(), ship.position()));
+  }
   // In the view from behind, in which the lesson begins, he sees them meet.
   EXPECT_TRUE(seenAtItsPlace(pupil, markedShip())) << "the picture did not show the ship";
   if (clumsy) pupil.wait(Hands::kReaction);

@@ -1021,13 +1021,25 @@ void TestPilot::climbAt(float rate) {
     constexpr float kLearns = 8;  // s over which he learns where the nose sits for a level path
     const float speed = std::max(seenAirspeed(), 1.f);
     const float path = clamp((rate - seenClimb()) / speed, -1, 1) * kRadToDeg / upright;
+    // Where the sea or the ground comes up at him fast, within a few seconds by the altimeter and
+    // by how fast he sees it come, he hauls the stick back as far as he dares, and firmly: pulling
+    // out of a dive as gently as he climbs, he flew into the sea.
+    // Coming down a glide, or flaring, he sinks far too slowly for that.
+    constexpr float kComesUpIn = 8;          // s
+    constexpr float kFast = 20;              // m/s of sinking
+    constexpr float kGently = 3, kHard = 6;  // g, at the most
+    const bool steering = task_ != Task::TakeOff && task_ != Task::Land;
+    const float sinking = steering ? -seenGoing().y : 0;
+    const bool hauls =
+        sinking > kFast && readAltitude() < kComesUpIn * sinking && rate > -sinking;
     const float off = (task_ == Task::TakeOff ? kLiftingOff : kNosePerPath) * path;
     const float level = kZeroLiftAlpha + perG / upright + alphaBias_;
     const float least = kZeroLiftAlpha + 0.2f * perG / upright;
-    const float most = std::min(course_.mostAlpha, kZeroLiftAlpha + 3 * perG / upright);
+    const float most =
+        std::min(course_.mostAlpha, kZeroLiftAlpha + (hauls ? kHard : kGently) * perG / upright);
     const float asked = clamp(level + off, least, most);
     if (asked == level + off && std::abs(off) < 2) alphaBias_ += off * kDt / kLearns;
-    return pullTo(asked, -seenTurning().x, attitudeAlpha(), Grip::Gentle);
+    return pullTo(asked, -seenTurning().x, attitudeAlpha(), hauls ? Grip::Firm : Grip::Gentle);
   }
   const float alpha = kZeroLiftAlpha + load * perG + alphaBias_;
   if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f && !overBanked) {
