@@ -22,9 +22,13 @@ class SeenLine;
 /// gear, the flaps, the guns and the autopilot are the test's to switch.
 ///
 /// Of his type he knows what the hangar's card of it told him: the speed it "stalls at", which is
-/// the flight state's `stallSpeed`, and the rate at which it "Rolls". How much stick gives how
-/// much nose is still worked out from the control law's own numbers, which no card gives, and then
-/// misguessed by a factor that he betters as he flies.
+/// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
+/// person could not see: how much stick gives how much nose is worked out from the control law's
+/// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
+/// he betters as he flies; and where along the runway to touch down, where nothing marks the spot,
+/// he takes from the spot itself, a few hundredths off, as though he had chosen it. Between his
+/// glances at the dials he reckons the airspeed, the climb and the height on by what he sees and
+/// feels; the compass he reads at every step.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
