@@ -304,9 +304,6 @@ class Splashes {
   std::vector<Fall> fromShip_;  ///< in the order he let them go
 };
 
-/// Up to the bombs' hit: false if they missed, or the mark never came to the ship. He puts the mark
-/// `allowance` from the ship, and after a miss moves it over against where he saw his first bomb
-/// splash.
 /// How low he came as he pulled out of his dive: told once he climbs again.
 class PullOut {
  public:
@@ -326,6 +323,9 @@ class PullOut {
   float lowest_ = kInfinity;
 };
 
+/// Up to the bombs' hit: false if they missed, or the mark never came to the ship. He puts the mark
+/// `allowance` from the ship, and after a miss moves it over against where he saw his first bomb
+/// splash.
 bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowance,
                    PullOut& pullOut) {
   pupil.read("Welcome to Pearl Harbor", 5);
@@ -455,9 +455,11 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air,
-/// lining up on it as the map shows it. Over seeds 1-24 his dive counted in all 24, the first in
-/// 22; at one of them he let go so low, 430 m from the ship, that he flew into the sea as he pulled
-/// out.
+/// lining up on it as the map shows it. He lets go by the altimeter at the latest, and pulls out
+/// the harder the faster the sea comes up: over seeds 1-24 his dive counted in all 24, the first
+/// in 22, and he pulled out of every dive 130-430 m above the sea; he let go by the altimeter in
+/// 14 dives of 27. Diving on after the mark and pulling out no harder than in a climb, he flew
+/// into the sea at two seeds of 24 as he pulled out, having let go at one of them 50 m above it.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;

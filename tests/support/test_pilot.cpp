@@ -173,7 +173,7 @@ void TestPilot::seeTouchDown() {
   const float runway = std::max(distance(runway_.along(0), runway_.along(1)), 1.f);
   const Vec3 way = target_->position() - object().position();
   const float range = std::max(length(way), 1.f);
-  const float lookingDown = std::max(-way.y / range, 0.02f);  // the sine of it
+  const float lookingDown = std::max(-way.y / range, 0.02f);                   // the sine of it
   const float off = kPictureOff * kDegToRad * range / (lookingDown * runway);  // of the share
   const float seen = RunwaySighting::shareAlong(*landingOn_, landingWay_, target_->position()) +
                      off * shareInThePicture_.at(Clock::precise(), 1, picture_);
@@ -357,9 +357,9 @@ void TestPilot::reckonTheSpeed() {
   // until his next glance.
   constexpr float kThrottlePull = 2;  // m/s², from idle to full, as he roughly knows it
   const float slope = sinDeg(seenPitch()) - sinDeg(glancedPitch_);
-  const float change = clamp(speedTrend_ - kGravity * slope +
-                                 kThrottlePull * (stick_.throttle - glancedThrottle_),
-                             -kGravity, kGravity);
+  const float change =
+      clamp(speedTrend_ - kGravity * slope + kThrottlePull * (stick_.throttle - glancedThrottle_),
+            -kGravity, kGravity);
   airspeed_ = std::max(airspeed_ + change * kDt, 0.f);
   equivalent_ = airspeed_ * equivalentPart_;
 }
@@ -1030,8 +1030,7 @@ void TestPilot::climbAt(float rate) {
     constexpr float kGently = 3, kHard = 6;  // g, at the most
     const bool steering = task_ != Task::TakeOff && task_ != Task::Land;
     const float sinking = steering ? -seenGoing().y : 0;
-    const bool hauls =
-        sinking > kFast && readAltitude() < kComesUpIn * sinking && rate > -sinking;
+    const bool hauls = sinking > kFast && readAltitude() < kComesUpIn * sinking && rate > -sinking;
     const float off = (task_ == Task::TakeOff ? kLiftingOff : kNosePerPath) * path;
     const float level = kZeroLiftAlpha + perG / upright + alphaBias_;
     const float least = kZeroLiftAlpha + 0.2f * perG / upright;

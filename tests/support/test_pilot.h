@@ -273,10 +273,10 @@ class TestPilot final : public Component {
   float reckonedClimb_ = 0;   ///< m/s: that, and what his seat has told him since
   /// m/s, as he reckoned them from the dial at his last glance at it, and since.
   float airspeed_ = 0, equivalent_ = 0;
-  float glancedAirspeed_ = 0;  ///< m/s: the first, as he read it at that glance
-  float equivalentPart_ = 1;   ///< of the first that the second is, as the altimeter showed it
-  float glancedPitch_ = 0;     ///< degrees, nose up, as he saw it at that glance
-  float glancedThrottle_ = 0;  ///< as he had set it then
+  float glancedAirspeed_ = 0;    ///< m/s: the first, as he read it at that glance
+  float equivalentPart_ = 1;     ///< of the first that the second is, as the altimeter showed it
+  float glancedPitch_ = 0;       ///< degrees, nose up, as he saw it at that glance
+  float glancedThrottle_ = 0;    ///< as he had set it then
   std::int64_t nextGlance_ = 0;  ///< the step of his next glance at the dials
   std::int64_t glancedAt_ = 0;   ///< the step of his last glance at them
   float speedTrend_ = 0;         ///< m/s², as his last two glances show him the speed change
