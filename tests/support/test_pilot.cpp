@@ -355,11 +355,8 @@ void TestPilot::reckonTheSpeed() {
   // fast as a falling stone's does for the slope; more throttle than he had set then adds a
   // little, less takes a little away. Held at the last reading, the dial told him of none of that
   // until his next glance.
-  constexpr float kThrottlePull = 2;  // m/s², from idle to full, as he roughly knows it
   const float slope = sinDeg(seenPitch()) - sinDeg(glancedPitch_);
-  const float change =
-      clamp(speedTrend_ - kGravity * slope + kThrottlePull * (stick_.throttle - glancedThrottle_),
-            -kGravity, kGravity);
+  const float change = clamp(speedTrend_ - kGravity * slope, -kGravity, kGravity);
   airspeed_ = std::max(airspeed_ + change * kDt, 0.f);
   equivalent_ = airspeed_ * equivalentPart_;
 }
