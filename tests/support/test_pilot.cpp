@@ -340,7 +340,6 @@ void TestPilot::readTheDials() {
   equivalentPart_ = std::sqrt(density / Air::at(0).density);
   equivalent_ = airspeed_ * equivalentPart_;
   glancedPitch_ = seenPitch();
-  glancedThrottle_ = stick_.throttle;
   climb_ = reckonedClimb_ = glancedClimb_ = climb;
   seatSwingSince_ = 0;
   glancedAt_ = step;
@@ -352,9 +351,11 @@ void TestPilot::readTheDials() {
 void TestPilot::reckonTheSpeed() {
   // Between glances he knows that the speed goes on as it went between his last two, and that it
   // grows as he lowers the nose and falls as he raises it, as the horizon shows him, about as
-  // fast as a falling stone's does for the slope; more throttle than he had set then adds a
-  // little, less takes a little away. Held at the last reading, the dial told him of none of that
-  // until his next glance.
+  // fast as a falling stone's does for the slope. Held at the last reading, the dial told him of
+  // none of that until his next glance. The throttle he leaves out: the engine answers it over
+  // seconds, and a reckoning that he moved at once with each change of it held the carrier
+  // fighter's approach too slow or too fast (landed at 26 of seeds 1-32 within three tries,
+  // against 29 without).
   const float slope = sinDeg(seenPitch()) - sinDeg(glancedPitch_);
   const float change = clamp(speedTrend_ - kGravity * slope, -kGravity, kGravity);
   airspeed_ = std::max(airspeed_ + change * kDt, 0.f);

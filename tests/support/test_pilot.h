@@ -111,7 +111,7 @@ class TestPilot final : public Component {
   /// The airspeed at which the wing would lift as much at sea level.
   float equivalentSpeed() const;
   /// m/s: the airspeed as he made it out from the dial at his last glance at it, a few mph off,
-  /// and as he has reckoned it since by the nose against the horizon and the throttle he set.
+  /// and as he has reckoned it since by how it went and the nose against the horizon.
   /// Precise eyes read these exactly, at all times.
   float seenAirspeed() const;
   /// m/s: the climb as the dial showed it at his last glance, late and a little off, and as his
@@ -138,7 +138,7 @@ class TestPilot final : public Component {
   /// Between glances, moves that reading on by how he sees himself climb or sink.
   void reckonTheHeights();
   /// Between glances, moves the airspeed he read on by how it went, and by how he has since moved
-  /// the nose against the horizon and the throttle.
+  /// the nose against the horizon.
   void reckonTheSpeed();
   /// s between his glances at the dials, at the least and the most, as busy as his eyes are.
   std::pair<float, float> glanceGap() const;
@@ -276,7 +276,6 @@ class TestPilot final : public Component {
   float glancedAirspeed_ = 0;    ///< m/s: the first, as he read it at that glance
   float equivalentPart_ = 1;     ///< of the first that the second is, as the altimeter showed it
   float glancedPitch_ = 0;       ///< degrees, nose up, as he saw it at that glance
-  float glancedThrottle_ = 0;    ///< as he had set it then
   std::int64_t nextGlance_ = 0;  ///< the step of his next glance at the dials
   std::int64_t glancedAt_ = 0;   ///< the step of his last glance at them
   float speedTrend_ = 0;         ///< m/s², as his last two glances show him the speed change
