@@ -457,8 +457,8 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air,
 /// lining up on it as the map shows it. He lets go by the altimeter at the latest, and pulls out
 /// the harder the faster the sea comes up: over seeds 1-24 his dive counted in all 24, the first
-/// in 22, and he pulled out of every dive 130-430 m above the sea; he let go by the altimeter in
-/// 14 dives of 27. Diving on after the mark and pulling out no harder than in a climb, he flew
+/// in 22, and he pulled out of every dive 140-360 m above the sea; he let go by the altimeter in
+/// 12 dives of 27. Diving on after the mark and pulling out no harder than in a climb, he flew
 /// into the sea at two seeds of 24 as he pulled out, having let go at one of them 50 m above it.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
