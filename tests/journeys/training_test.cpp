@@ -305,10 +305,30 @@ class Splashes {
   std::vector<Fall> fromShip_;  ///< in the order he let them go
 };
 
+/// How low he came as he pulled out of his dive: told once he climbs again.
+class PullOut {
+ public:
+  void begin() { aircraft_ = Newcomer::player(), lowest_ = kInfinity; }
+  void watch() {
+    if (!aircraft_) return;
+    const Ref<SimAircraft> state = aircraft_->getBelow<SimAircraft>();
+    if (!state) return;
+    lowest_ = std::min(lowest_, state->altitude);
+    if (state->verticalSpeed <= 0) return;
+    fmt::print("he pulled out {:.0f} m above the sea\n", lowest_);
+    aircraft_ = {};
+  }
+
+ private:
+  Ref<Object> aircraft_;
+  float lowest_ = kInfinity;
+};
+
 /// Up to the bombs' hit: false if they missed, or the mark never came to the ship. He puts the mark
 /// `allowance` from the ship, and after a miss moves it over against where he saw his first bomb
 /// splash.
-bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowance) {
+bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowance,
+                   PullOut& pullOut) {
   pupil.read("Welcome to Pearl Harbor", 5);
   for (int i = 0; i < 3 && !Driver::shows("Bombs x 3"); ++i) pupil.run("key Tab\nwait 0.5");
   flyThroughRing(pupil, pilot, 70, clumsy ? 150 : 40);
@@ -367,13 +387,22 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
     missBefore = miss;
     return offInThePicture(miss - missMoving * Hands::kReaction) < kOnTheShip;
   };
-  if (!runUntil([&] { return steer(), onTheShip(); }, 10)) {
+  // Nor does he dive on below the height from which he knows he can still pull out, by the
+  // altimeter: there he lets go wherever the mark lies. Diving on after it, he let go 50 m above
+  // the sea.
+  constexpr float kLowest = 450;  // m
+  const auto tooLow = [&] { return clumsy && pilot.readAltitude() < kLowest; };
+  if (!runUntil([&] { return steer(), onTheShip() || tooLow(); }, 10)) {
     std::cout << "the mark never came to the ship\n";
     return false;
   }
-  fmt::print("he took the mark for on the ship {:.0f} m from his spot, {:.0f} m off\n",
-             distance(mark.position(), ship.position() + allowance),
-             distance(eye(), ship.position()));
+  if (tooLow()) {
+    fmt::print("he let go as low as he dared, {:.0f} m off\n", distance(eye(), ship.position()));
+  } else {
+    fmt::print("he took the mark for on the ship {:.0f} m from his spot, {:.0f} m off\n",
+               distance(mark.position(), ship.position() + allowance),
+               distance(eye(), ship.position()));
+  }
   // In the view from behind, in which the lesson begins, he sees them meet.
   EXPECT_TRUE(seenAtItsPlace(pupil, markedShip())) << "the picture did not show the ship";
   if (clumsy) pupil.wait(Hands::kReaction);
@@ -382,7 +411,14 @@ bool diveOnTheShip(Newcomer& pupil, TestPilot& pilot, bool clumsy, Vec3& allowan
   splashes.watch();  // the first bomb he lets go
   pupil.run("wait 0.3\nkey Space\nwait 0.3\nkey Space");
   pilot.hold({.height = 400, .bank = 0});
-  if (runUntil([&] { return splashes.watch(), GlobalGameSession::my_Ground_kills == 1; }, 15))
+  pullOut.begin();
+  if (runUntil(
+          [&] {
+            splashes.watch();
+            pullOut.watch();
+            return GlobalGameSession::my_Ground_kills == 1;
+          },
+          15))
     return true;
   const std::optional<Vec3> fell = splashes.first();
   std::cout << "the bombs missed";
@@ -420,17 +456,20 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// misses, he restarts the lesson, up to three tries, and corrects his aim by where he saw his
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air,
-/// lining up on it as the map shows it. Over seeds 1-24 his dive counted in all 24, the first in
-/// 22; at one of them he let go so low, 430 m from the ship, that he flew into the sea as he pulled
-/// out.
+/// lining up on it as the map shows it. He lets go by the altimeter at the latest, and pulls out
+/// the harder the faster the sea comes up: over seeds 1-24 his dive counted in all 24, the first
+/// in 22, and he pulled out of every dive 140-360 m above the sea; he let go by the altimeter in
+/// 12 dives of 27. Diving on after the mark and pulling out no harder than in a climb, he flew
+/// into the sea at two seeds of 24 as he pulled out, having let go at one of them 50 m above it.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
   Newcomer pupil;
   pupil.open({"Open Training", "Train Dive Bombing"});
   Vec3 allowance;
+  PullOut pullOut;
   TestPilot* const pilot = flyUntilItCounts(pupil, hands, tries, [&](TestPilot& diver) {
-    return diveOnTheShip(pupil, diver, clumsy, allowance);
+    return diveOnTheShip(pupil, diver, clumsy, allowance, pullOut);
   });
   ASSERT_TRUE(pilot) << "no hit in " << tries << " tries";
   const SimAircraft& state = pilot->state();
@@ -443,6 +482,7 @@ void diveBomb(Hands::Kind hands) {
   const auto home = [&](const std::function<bool()>& going) {
     return [&, going] {
       if (!Newcomer::flies(aircraft)) throw DriveError("it was lost on the way home");
+      pullOut.watch();
       return going();
     };
   };

@@ -8,6 +8,7 @@
 #include "game/cockpit/sensors/sim_range_display.h"
 #include "game/combat/guns/sim_bullet_lead_calc.h"
 #include "game/core/global.h"
+#include "game/core/marked_spot.h"
 #include "game/flight/aero/sim_airfoil.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
@@ -25,6 +26,8 @@ constexpr float kSafeSpeed = 1.5f;
 constexpr float kApproachSpeed = 1.35f;
 
 constexpr float kGlideSlope = 4;  // degrees
+// Of the runway's length: how far off he reads, on the map, where along it he is to touch down.
+constexpr float kMisreadShare = 0.02f;
 // A ship's motion he reads from how its deck moves against the sea and its wake over some
 // seconds. Where it lies he sees closely, how far off only by its size; but it steams a steady
 // course, so that a long look averages his misjudged range out.
@@ -67,6 +70,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.flow_.seed(seed + 13);
   pilot.glances_.seed(seed + 23);
   pilot.map_.seed(seed + 29);
+  pilot.picture_.seed(seed + 31);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -149,13 +153,32 @@ void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   // The runway that the spot lies on, which way he lands on it and how far along it he means to
   // touch down, as the map shows them to him: the share a few hundredths of its length off.
   constexpr float kOnTheRunway = 100;  // m
-  constexpr float kMisreadShare = 0.02f;
   landingOn_ = RunwaySighting::nearest(spot->position(), kOnTheRunway);
   if (landingOn_) {
     landingWay_ = fromEuler(0, mapHeading(*spot), 0) * kForward;
     touchDownAt_ = RunwaySighting::shareAlong(*landingOn_, landingWay_, spot->position());
     if (clumsy_) touchDownAt_ += std::normal_distribution<float>(0, kMisreadShare)(map_);
+    mapShare_ = touchDownAt_;
   }
+}
+
+void TestPilot::seeTouchDown() {
+  // Where the spot is marked, he sees the mark against the runway once the picture shows it: a
+  // fraction of a degree off along the runway's picture, which, looking down it from far off and
+  // low, is a long way along it. He takes that and the map's reading together, the picture's the
+  // more the closer and the steeper he looks down at it. Where nothing marks it, it is a spot of
+  // his own choosing, as far along the runway as he means to touch down, and that he keeps.
+  constexpr float kPictureOff = 0.3f;  // degrees, typically
+  if (!target_->get<MarkedSpot>() || !Sighting::showsAt(target_->position())) return;
+  const float runway = std::max(distance(runway_.along(0), runway_.along(1)), 1.f);
+  const Vec3 way = target_->position() - object().position();
+  const float range = std::max(length(way), 1.f);
+  const float lookingDown = std::max(-way.y / range, 0.02f);                   // the sine of it
+  const float off = kPictureOff * kDegToRad * range / (lookingDown * runway);  // of the share
+  const float seen = RunwaySighting::shareAlong(*landingOn_, landingWay_, target_->position()) +
+                     off * shareInThePicture_.at(Clock::precise(), 1, picture_);
+  const float byMap = 1 / square(kMisreadShare), byPicture = 1 / square(off);
+  touchDownAt_ = (mapShare_ * byMap + seen * byPicture) / (byMap + byPicture);
 }
 
 void TestPilot::taxiTo(Ref<Object> spot) {
@@ -296,6 +319,7 @@ void TestPilot::readTheDials() {
   if (step < nextGlance_) {
     climb_ = reckonedClimb_ += needleSwing_ * kDt;
     reckonTheHeights();
+    reckonTheSpeed();
     return;
   }
   const double now = Clock::precise();
@@ -310,16 +334,32 @@ void TestPilot::readTheDials() {
   // glance; a glance long ago tells him nothing of that.
   const float since = static_cast<float>(step - glancedAt_) * kDt;
   const bool recent = glancedAt_ > 0 && since > 0 && since < 2 * kLongestGlanceGap;
-  speedTrend_ = recent ? (airspeed - airspeed_) / since : 0;
+  speedTrend_ = recent ? (airspeed - glancedAirspeed_) / since : 0;
   if (recent) judgeNeedleSwing((climb - glancedClimb_) / since, since);
-  airspeed_ = airspeed;
-  equivalent_ = airspeed_ * std::sqrt(density / Air::at(0).density);
+  airspeed_ = glancedAirspeed_ = airspeed;
+  equivalentPart_ = std::sqrt(density / Air::at(0).density);
+  equivalent_ = airspeed_ * equivalentPart_;
+  glancedPitch_ = seenPitch();
   climb_ = reckonedClimb_ = glancedClimb_ = climb;
   seatSwingSince_ = 0;
   glancedAt_ = step;
   const auto [after, before] = glanceGap();
   const float gap = std::uniform_real_distribution<float>(after, before)(glances_);
   nextGlance_ = step + std::max<std::int64_t>(static_cast<std::int64_t>(gap / kDt), 1);
+}
+
+void TestPilot::reckonTheSpeed() {
+  // Between glances he knows that the speed goes on as it went between his last two, and that it
+  // grows as he lowers the nose and falls as he raises it, as the horizon shows him, about as
+  // fast as a falling stone's does for the slope. Held at the last reading, the dial told him of
+  // none of that until his next glance. The throttle he leaves out: the engine answers it over
+  // seconds, and a reckoning that he moved at once with each change of it held the carrier
+  // fighter's approach too slow or too fast (landed at 26 of seeds 1-32 within three tries,
+  // against 29 without).
+  const float slope = sinDeg(seenPitch()) - sinDeg(glancedPitch_);
+  const float change = clamp(speedTrend_ - kGravity * slope, -kGravity, kGravity);
+  airspeed_ = std::max(airspeed_ + change * kDt, 0.f);
+  equivalent_ = airspeed_ * equivalentPart_;
 }
 
 std::pair<float, float> TestPilot::glanceGap() const {
@@ -789,6 +829,7 @@ void TestPilot::approach() {
   }
   const bool byRunway = clumsy_ && !deck && landingOn_ && runway_.known();
   if (byRunway) {
+    if (runway_.seen()) seeTouchDown();
     spot = runway_.along(touchDownAt_);
     runway = runway_.heading();
   } else if (clumsy_ && !deck) {
@@ -978,13 +1019,24 @@ void TestPilot::climbAt(float rate) {
     constexpr float kLearns = 8;  // s over which he learns where the nose sits for a level path
     const float speed = std::max(seenAirspeed(), 1.f);
     const float path = clamp((rate - seenClimb()) / speed, -1, 1) * kRadToDeg / upright;
+    // Where the sea or the ground comes up at him fast, within a few seconds by the altimeter and
+    // by how fast he sees it come, he hauls the stick back as far as he dares, and firmly: pulling
+    // out of a dive as gently as he climbs, he flew into the sea.
+    // Coming down a glide, or flaring, he sinks far too slowly for that.
+    constexpr float kComesUpIn = 8;          // s
+    constexpr float kFast = 20;              // m/s of sinking
+    constexpr float kGently = 3, kHard = 6;  // g, at the most
+    const bool steering = task_ != Task::TakeOff && task_ != Task::Land;
+    const float sinking = steering ? -seenGoing().y : 0;
+    const bool hauls = sinking > kFast && readAltitude() < kComesUpIn * sinking && rate > -sinking;
     const float off = (task_ == Task::TakeOff ? kLiftingOff : kNosePerPath) * path;
     const float level = kZeroLiftAlpha + perG / upright + alphaBias_;
     const float least = kZeroLiftAlpha + 0.2f * perG / upright;
-    const float most = std::min(course_.mostAlpha, kZeroLiftAlpha + 3 * perG / upright);
+    const float most =
+        std::min(course_.mostAlpha, kZeroLiftAlpha + (hauls ? kHard : kGently) * perG / upright);
     const float asked = clamp(level + off, least, most);
     if (asked == level + off && std::abs(off) < 2) alphaBias_ += off * kDt / kLearns;
-    return pullTo(asked, -seenTurning().x, attitudeAlpha(), Grip::Gentle);
+    return pullTo(asked, -seenTurning().x, attitudeAlpha(), hauls ? Grip::Firm : Grip::Gentle);
   }
   const float alpha = kZeroLiftAlpha + load * perG + alphaBias_;
   if (alpha < course_.mostAlpha && std::abs(pull) < 0.2f && !overBanked) {

@@ -22,9 +22,13 @@ class SeenLine;
 /// gear, the flaps, the guns and the autopilot are the test's to switch.
 ///
 /// Of his type he knows what the hangar's card of it told him: the speed it "stalls at", which is
-/// the flight state's `stallSpeed`, and the rate at which it "Rolls". How much stick gives how
-/// much nose is still worked out from the control law's own numbers, which no card gives, and then
-/// misguessed by a factor that he betters as he flies.
+/// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
+/// person could not see: how much stick gives how much nose is worked out from the control law's
+/// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
+/// he betters as he flies; and where along the runway to touch down, where nothing marks the spot,
+/// he takes from the spot itself, a few hundredths off, as though he had chosen it. Between his
+/// glances at the dials he reckons the airspeed, the climb and the height on by what he sees and
+/// feels; the compass he reads at every step.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
@@ -106,7 +110,8 @@ class TestPilot final : public Component {
   float track() const;
   /// The airspeed at which the wing would lift as much at sea level.
   float equivalentSpeed() const;
-  /// m/s: the airspeed as he made it out from the dial at his last glance at it, a few mph off.
+  /// m/s: the airspeed as he made it out from the dial at his last glance at it, a few mph off,
+  /// and as he has reckoned it since by how it went and the nose against the horizon.
   /// Precise eyes read these exactly, at all times.
   float seenAirspeed() const;
   /// m/s: the climb as the dial showed it at his last glance, late and a little off, and as his
@@ -132,6 +137,9 @@ class TestPilot final : public Component {
   void glanceAtTheHeights();
   /// Between glances, moves that reading on by how he sees himself climb or sink.
   void reckonTheHeights();
+  /// Between glances, moves the airspeed he read on by how it went, and by how he has since moved
+  /// the nose against the horizon.
+  void reckonTheSpeed();
   /// s between his glances at the dials, at the least and the most, as busy as his eyes are.
   std::pair<float, float> glanceGap() const;
   /// m/s² that the airspeed grows by, as he judges it.
@@ -178,6 +186,9 @@ class TestPilot final : public Component {
   void flyCourse();
   void rollAndClimb();
   void approach();
+  /// Judges anew where along the runway he is to touch down, by the spot's mark as the picture
+  /// shows it against the runway.
+  void seeTouchDown();
   void taxi();
   void steerOnGround(float heading);
   /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
@@ -236,6 +247,8 @@ class TestPilot final : public Component {
   Ref<SeenLine> landingOn_;           ///< that runway, if the spot lies on one
   Vec3 landingWay_ = kForward;        ///< which way along it he lands, as the map shows it
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
+  float mapShare_ = 0;                ///< that, as he read it off the map
+  Wander shareInThePicture_;          ///< how he misjudges that where the picture shows its mark
   bool clumsy_ = false;
   std::mt19937 luck_;
   std::mt19937 eye_;      ///< how he misreads the horizon
@@ -245,6 +258,7 @@ class TestPilot final : public Component {
   std::mt19937 flow_;     ///< how he misjudges the ground or the sea streaming past
   std::mt19937 glances_;  ///< when he glances at the dials
   std::mt19937 map_;      ///< how he misreads the map
+  std::mt19937 picture_;  ///< how he misjudges where a mark lies along the runway
   const Object* mapSpot_ = nullptr;  ///< the spot whose runway he last read off the map
   float mapMisread_ = 0;             ///< degrees that he misread its heading by
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
@@ -257,8 +271,11 @@ class TestPilot final : public Component {
   float climb_ = 0;           ///< m/s, as he takes it to be
   float glancedClimb_ = 0;    ///< m/s, as he read it at his last glance at the dial
   float reckonedClimb_ = 0;   ///< m/s: that, and what his seat has told him since
-  /// m/s, as he reckoned them from the dial at his last glance at it.
+  /// m/s, as he reckoned them from the dial at his last glance at it, and since.
   float airspeed_ = 0, equivalent_ = 0;
+  float glancedAirspeed_ = 0;    ///< m/s: the first, as he read it at that glance
+  float equivalentPart_ = 1;     ///< of the first that the second is, as the altimeter showed it
+  float glancedPitch_ = 0;       ///< degrees, nose up, as he saw it at that glance
   std::int64_t nextGlance_ = 0;  ///< the step of his next glance at the dials
   std::int64_t glancedAt_ = 0;   ///< the step of his last glance at them
   float speedTrend_ = 0;         ///< m/s², as his last two glances show him the speed change
