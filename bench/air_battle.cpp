@@ -1,9 +1,7 @@
 #include "air_battle.h"
 
 #include <set>
-#include <unordered_set>
 
-#include "engine/content/codec.h"
 #include "engine/content/object_reader.h"
 #include "engine/physics/body.h"
 #include "game/ai/mission/action_manager_ai.h"
@@ -101,27 +99,7 @@ void AirBattle::joinFight() {
 
 void AirBattle::loadWhatItNames() {
   const std::vector<Object*> roots = Scene::roots();
-  std::vector<const Object*> trees(roots.begin(), roots.end());
-  std::unordered_set<std::string> made;  // paths
-  const auto make = [&](const Template& named) {
-    if (named && made.emplace(named.path()).second) trees.push_back(&named.root());
-  };
-  while (!trees.empty()) {
-    const Object& tree = *trees.back();
-    trees.pop_back();
-    for (const auto component : tree.allBelow<Component>(Search::All)) {
-      for (const ComponentType* type = &component->type(); type;
-           type = type->base ? *type->base : nullptr) {
-        for (const Field& field : type->fields) {
-          void* value = field.address(*component);
-          if (field.type == &kFieldType<Template>) make(*static_cast<const Template*>(value));
-          if (field.type == &kFieldType<std::vector<Template>>)
-            for (const Template& each : *static_cast<const std::vector<Template>*>(value))
-              make(each);
-        }
-      }
-    }
-  }
+  makeTemplatesNamedBy({roots.begin(), roots.end()});
 }
 
 int AirBattle::fightersFlying() { return static_cast<int>(fighters().size()); }

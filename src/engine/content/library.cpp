@@ -62,6 +62,12 @@ bool Resources::has(std::type_index type, std::string_view path) {
   return shelfOf(type).contains(toLower(path));
 }
 
+bool Resources::made(std::type_index type, std::string_view path) {
+  const Shelf& shelf = shelfOf(type);
+  const auto found = shelf.find(toLower(path));
+  return found != shelf.end() && found->second.made;
+}
+
 std::shared_ptr<const void> Resources::find(std::type_index type, std::string_view path) {
   Shelf& shelf = shelfOf(type);
   const auto found = shelf.find(toLower(path));

@@ -24,6 +24,8 @@ class Resources {
 
   static void add(std::type_index type, std::string_view path, Maker make, Lifetime lifetime);
   static bool has(std::type_index type, std::string_view path);
+  /// Whether it is made and kept, so that a look-up costs nothing.
+  static bool made(std::type_index type, std::string_view path);
   static std::shared_ptr<const void> find(std::type_index type, std::string_view path);
   static std::vector<std::string> paths(std::type_index type);
 };
@@ -38,6 +40,7 @@ class Library {
     Resources::add(typeid(T), path, std::move(make), lifetime);
   }
   static bool has(std::string_view path) { return Resources::has(typeid(T), path); }
+  static bool made(std::string_view path) { return Resources::made(typeid(T), path); }
   /// Null if there is none.
   static std::shared_ptr<T> find(std::string_view path) {
     return std::const_pointer_cast<T>(

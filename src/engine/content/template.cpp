@@ -1,5 +1,9 @@
 #include "engine/content/template.h"
 
+#include <unordered_set>
+
+#include "engine/content/codec.h"
+
 #include "engine/content/files.h"
 #include "engine/content/object_reader.h"
 
@@ -48,6 +52,36 @@ const Object& Template::root() const {
 void Template::read(const Node& node, Object* /*owner*/) {
   *this = node ? find(node.text()) : Template();
   if (node && !*this) node.fail("there is no template \"" + node.text() + "\"");
+}
+
+int makeTemplatesNamedBy(std::vector<const Object*> trees) {
+  std::unordered_set<std::string> seen;  // paths
+  int made = 0;
+  const auto make = [&](const Template& named) {
+    if (!named || !seen.emplace(named.path()).second) return;
+    const bool wasMade = Library<Object>::made(named.path());
+    trees.push_back(&named.root());
+    made += wasMade ? 0 : 1;
+  };
+  while (!trees.empty()) {
+    const Object& tree = *trees.back();
+    trees.pop_back();
+    for (const auto component : tree.allBelow<Component>(Search::All)) {
+      for (const ComponentType* type = &component->type(); type;
+           type = type->base ? *type->base : nullptr) {
+        for (const Field& field : type->fields) {
+          void* value = field.address(*component);
+          if (field.type == &kFieldType<Template>) make(*static_cast<const Template*>(value));
+          if (field.type == &kFieldType<std::vector<Template>>) {
+            for (const Template& each : *static_cast<const std::vector<Template>*>(value)) {
+              make(each);
+            }
+          }
+        }
+      }
+    }
+  }
+  return made;
 }
 
 }  // namespace skyrend

@@ -48,4 +48,10 @@ class Template {
   mutable Ref<Object> root_;  ///< saves the look-up for as long as the library keeps the tree
 };
 
+/// Makes each template that a component of those trees names, and each that those name in turn,
+/// as a loading screen does: left to the moment of use, the first round to strike something would
+/// read its effect's file and make its sounds in the frame in which it struck. Returns how many it
+/// made.
+int makeTemplatesNamedBy(std::vector<const Object*> trees);
+
 }  // namespace skyrend

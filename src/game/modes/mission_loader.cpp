@@ -48,6 +48,8 @@ void MissionLoader::StartLoadMission() {
     return;
   }
   mission.instantiate(&object());
+  // Behind the loading panel, so that the first shots of the battle read no files.
+  makeTemplatesNamedBy({&object()});
   callAfter("SlowStart", 3);
 }
 

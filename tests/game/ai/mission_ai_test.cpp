@@ -7,6 +7,7 @@
 #include "game/ai/mission/target_search_ai.h"
 #include "game/ai/spawning/ai_manager_net.h"
 #include "game/combat/damage/sim_damagable_part.h"
+#include "game/combat/guns/rounds.h"
 #include "game/combat/guns/multiple_gun_shoot_manager.h"
 #include "game/flight/sim_plane_auto_pilot.h"
 #include "game/modes/campaign/campaign_gameplay_manager.h"
@@ -249,6 +250,16 @@ TEST_F(AiGroup, ACapFromTheSpawnerHoldsAtEveryAttack) {
     }
     Scene::runFor(2);
   }
+}
+
+TEST_F(AiGroup, AFighterIsBuiltWithWhatItsRoundsStrikeWithAlreadyMade) {
+  // Made at the first strike, an effect's file and its sounds would stall that frame.
+  const std::array effects{"effects/impact_metal", "effects/impact_ground", "effects/impact_water"};
+  for (const char* effect : effects) ASSERT_FALSE(Library<Object>::made(effect)) << effect;
+  patrol(1);
+  ASSERT_TRUE(runUntil([] { return !Scene::all<ActionManager_AI>().empty(); }, 15));
+  ASSERT_TRUE(Scene::all<Round>().empty()) << "it has fired";
+  for (const char* effect : effects) EXPECT_TRUE(Library<Object>::made(effect)) << effect;
 }
 
 TEST_F(AiGroup, TheFollowerLinesUpWithANearWaypointAndTurnsRightForOneBehind) {

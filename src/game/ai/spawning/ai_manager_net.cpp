@@ -55,6 +55,7 @@ Routine AIManagerNET::Instantiate() {
     break;
   }
   actor = actorPrefab.instantiate(object().position(), object().rotation(), &object());
+  makeTemplatesNamedBy({actor.get()});  // its rounds' strikes, before its first shot
   const Ref<Body> body = actor->get<Body>();
   if (body && InitialSpeed > 0) body->velocity = actor->forward() * InitialSpeed;
   adoptActor();

@@ -36,6 +36,7 @@ void PlayerManagerNET::loadOwnVehicle() {
   logInfo("Loading player resource: {}", path);
   logInfo("Local player side: {}", Global::playerSide);
   player = Template::get(path).instantiate(object().position(), object().rotation());
+  makeTemplatesNamedBy({player.get()});  // its rounds' strikes, before its first shot
   player->broadcast("ActivateColliders");
   player->broadcastRequired("SetSide", Global::playerSide);
   player->get<StateSyncNET>()->parentNETManager = this;
