@@ -85,8 +85,10 @@ fly_lesson() {
       press "End battle" 5
     fi
   else
-    why=$(grep -v '^ *$' "$folder/pilot.txt" | tail -n 1 | cut -c 1-120)
-    outcome="not won (the pilot's last: $why)"
+    why="no praise on the message line; the pilot saw $(grep -c ': a kill,' "$folder/pilot.txt")"
+    why="$why kills and ended with: $(grep -E 'ended|won|out of|down|menus|stop' "$folder/pilot.txt" |
+      tail -n 1 | cut -c 1-100)"
+    outcome="not won ($why)"
     if ! in_menus; then
       pause
       shot "$name-paused"
