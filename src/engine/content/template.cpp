@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "engine/content/codec.h"
-
 #include "engine/content/files.h"
 #include "engine/content/object_reader.h"
 
