@@ -142,12 +142,12 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// follows its turn; above it he dives on it, low down he climbs back towards it, and having lost
 /// it he turns the way it went. He fires in bursts with the sight on the lead: within the span that
 /// it covers close in, within two degrees farther off, and nose to nose as it comes into the sight.
-/// He brings it down in his first fight of five minutes at 28 seeds of 1-48 and 38 of 49-96 (40 of
-/// 97-144), and within five fights at 44 and 48: one fight is not yet enough, so he flies up to
-/// five. A first fight that he loses has as a rule cost him his aircraft (19 of 30 at seeds 1-96),
-/// 12 times by running out of rounds, and the one he starts again in comes some 5 km off. Of the
-/// first fights in which he keeps his first aircraft he wins 62 of 73. The rookie's drawn skill
-/// makes no difference.
+/// He brings it down in his first fight of five minutes at 29 seeds of 1-48 and 32 of 49-96, and
+/// within five fights at 47 and 48: one fight is not yet enough, so he flies up to five. A first
+/// fight that he loses has as a rule cost him his aircraft (19 of 30 at seeds 1-96, with his
+/// airspeed then held at its last reading between glances), 12 times by running out of rounds, and
+/// the one he starts again in comes some 5 km off. Of the first fights in which he kept his first
+/// aircraft he won 62 of 73. The rookie's drawn skill makes no difference.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.
