@@ -75,6 +75,13 @@ class FightLog {
     if (dt > 0.5f) {
       add("restarting", dt);
       add("restarts", 1);
+      // Why he started again: his rounds gone, or his aircraft lost, low as it flew into the sea
+      // or the ground, or in the air as it was shot down.
+      constexpr float kLow = 50;  // m above the ground or the sea, at the last step it flew
+      const char* why = std::exchange(dry_, false) ? "restarts out of rounds"
+                        : lastHeight_ < kLow       ? "restarts lost low"
+                                                   : "restarts lost in the air";
+      add(why, 1);
       return;
     }
     add(doing, dt);
@@ -112,6 +119,7 @@ class FightLog {
     const bool ahead = offNose < 60 && range < 400;
     if (wasAhead_ && !ahead && range < 400 && offNose > 90) add("overshoots", 1);
     wasAhead_ = ahead;
+    lastHeight_ = own->getBelow<SimAircraft>()->altitudeAGL;
     const float pace = own->getBelow<SimAircraft>()->fwdAirspeed;
     add(pace < 70 ? "speed<70" : pace < 100 ? "speed<100" : "speed>100", dt);
     // How skilled the enemy is, and how long it goes for him or flies its route.
@@ -154,6 +162,11 @@ class FightLog {
 
   /// Counts that it happened once more.
   void count(const std::string& what) { add(what, 1); }
+  /// Counts that he has read that his rounds are gone.
+  void runsDry() {
+    count("out of rounds");
+    dry_ = true;
+  }
 
   void write(const std::string& how) {
     std::cout << "fight log (" << how << "):";
@@ -163,6 +176,7 @@ class FightLog {
     last_.reset();
     health_.reset();
     firstHit_ = false;
+    dry_ = false;
   }
 
  private:
@@ -176,6 +190,8 @@ class FightLog {
   bool wasAhead_ = false;
   bool firstHit_ = false;
   double start_ = 0;
+  bool dry_ = false;       ///< he has read that his rounds are gone, and not yet started again
+  float lastHeight_ = 0;  ///< m above the ground or the sea, at the last step he flew
 };
 
 const std::unique_ptr<FightLog> fightLog = FightLog::asAsked();
@@ -677,7 +693,7 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     }
     // He starts again with his aircraft whole when he reads that his rounds are gone.
     if (fightLog && flies(Scene::findTagged("Player")) && !readyToFight()) {
-      fightLog->count("out of rounds");
+      fightLog->runsDry();
     }
     TestPilot* const fitted = fitAircraftUnless(done);
     if (!fitted) break;
