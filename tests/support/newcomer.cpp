@@ -190,7 +190,7 @@ class FightLog {
   bool wasAhead_ = false;
   bool firstHit_ = false;
   double start_ = 0;
-  bool dry_ = false;       ///< he has read that his rounds are gone, and not yet started again
+  bool dry_ = false;      ///< he has read that his rounds are gone, and not yet started again
   float lastHeight_ = 0;  ///< m above the ground or the sea, at the last step he flew
 };
 
