@@ -85,6 +85,10 @@ void Box::gather() {
   naturalWidth_.reset();
   measured_.reset();
   gatherBelow(object());
+  noteInputs();
+  gathered_ = true;
+  listed_ = enabled();
+  stale_ = true;
 }
 
 void Box::gatherBelow(const Object& parent) {
@@ -99,6 +103,79 @@ void Box::gatherBelow(const Object& parent) {
       if (!box->floating) flow_.push_back(box);
       box->gather();
     }
+  }
+}
+
+Box::Change Box::review() {
+  if (!gathered_ || enabled() != listed_) return Change::Boxes;
+  Walk walk;
+  if (!sameBoxesBelow(object(), walk) || walk.child != children_.size() ||
+      walk.inFlow != flow_.size()) {
+    return Change::Boxes;
+  }
+  bool changed = false;
+  for (Box* child : children_) {
+    const Change below = child->review();
+    if (below == Change::Boxes) return below;
+    changed = changed || below == Change::Inputs;
+  }
+  changed = noteInputs() || changed;
+  if (!changed) return Change::None;
+  stale_ = true;
+  naturalWidth_.reset();
+  measured_.reset();
+  return Change::Inputs;
+}
+
+// Walks as `gatherBelow` does, comparing instead of collecting. A box that has taken the place of
+// one that is gone has not been gathered, even where it lies at the same address.
+bool Box::sameBoxesBelow(const Object& parent, Walk& walk) const {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    const Object& child = parent.child(i);
+    if (!child.active()) continue;
+    const Box* box = child.get<Box>().get();
+    if (!box) {
+      if (!sameBoxesBelow(child, walk)) return false;
+    } else if (&box->type() != registeredType<Canvas>) {
+      if (walk.child == children_.size() || children_[walk.child++] != box) return false;
+      const bool wasInFlow = walk.inFlow < flow_.size() && flow_[walk.inFlow] == box;
+      if (wasInFlow == box->floating) return false;
+      if (wasInFlow) ++walk.inFlow;
+    }
+  }
+  return true;
+}
+
+bool Box::noteInputs() {
+  static LayoutInputs now;  // the UI's thread alone lays out; kept, so that a frame allocates none
+  now.clear();
+  layoutInputs(now);
+  if (now.bytes() == inputs_) return false;
+  inputs_ = now.bytes();
+  inputsStyle_ = currentStyle();
+  return true;
+}
+
+void Box::layoutInputs(LayoutInputs& inputs) const {
+  // The look stands for the style and its state (hovered, pressed, greyed, lit): padding, least
+  // size, text size and gap.
+  inputs.add(&look());
+  inputs.add(anchor);
+  inputs.add(width);
+  inputs.add(height);
+  inputs.add(grow);
+  inputs.add(margin);
+  inputs.add(padding);
+  inputs.add(clip);
+  inputs.add(opacity);
+  inputs.add(interactive);
+  const Object& holder = object();
+  const Vec3 position = holder.localPosition();
+  const Quat rotation = holder.localRotation();
+  const Vec3 scale = holder.localScale();
+  for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
+                            rotation.w, scale.x, scale.y, scale.z}) {
+    inputs.add(value);
   }
 }
 
@@ -179,19 +256,40 @@ Placement Box::placementOf(const Box& child, Rect rect) const {
 }
 
 void Box::place(Placement placement, std::vector<Ref<Box>>& order) {
+  placeAll(placement, &order);
+}
+
+bool Box::placeAgain(Placement placement) {
+  if (!stale_ && placement == given_) return true;
+  return placeAll(placement, nullptr);
+}
+
+/// With an order to list them in, all of them; without, as `placeAgain`.
+bool Box::placeAll(Placement placement, std::vector<Ref<Box>>* order) {
+  const bool wasShown = placement_.scale > 0;
+  given_ = placement;
+  stale_ = false;
   placement_ = placement;
   placement_.opacity *= clamp01(opacity);
   placement_.interactive &= interactive;
-  if (placement_.scale <= 0) return;
-  if (enabled()) order.emplace_back(this);
+  const bool shown = placement_.scale > 0;
+  if (!order && shown != wasShown) return false;
+  if (!shown) return true;
+  if (order && enabled()) order->emplace_back(this);
 
   const Vec2 innerSize = innerRect().size() / placement_.scale;
   const std::vector<Slot> slots = arrange(innerSize);
   auto slot = slots.begin();
   for (Box* child : children_) {
     const Rect room = child->floating ? Rect{0, 0, innerSize.x, innerSize.y} : (slot++)->rect;
-    child->place(placementOf(*child, child->anchoredIn(room, innerSize)), order);
+    const Placement offered = placementOf(*child, child->anchoredIn(room, innerSize));
+    if (order) {
+      child->placeAll(offered, order);
+    } else if (!child->placeAgain(offered)) {
+      return false;
+    }
   }
+  return true;
 }
 
 bool Box::paintsBackground() const { return fill.value_or(look().fill).a * placement_.opacity > 0; }

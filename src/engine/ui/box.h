@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstring>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -38,6 +42,37 @@ struct Placement {
   float angle = 0;  ///< degrees, anticlockwise
   float opacity = 1;
   bool interactive = true;
+
+  bool operator==(const Placement&) const = default;
+};
+
+/// What decides a box's layout, as bytes to compare with those of its last layout. Too much is
+/// harmless (a layout that changes nothing); too little leaves a change unseen.
+class LayoutInputs {
+ public:
+  template <class T>
+    requires std::is_trivially_copyable_v<T>
+  void add(const T& value) {
+    const std::size_t end = bytes_.size();
+    bytes_.resize(end + sizeof value);
+    std::memcpy(bytes_.data() + end, &value, sizeof value);
+  }
+  /// Empty ones are all alike, whatever their unused room holds.
+  template <class T>
+  void add(const std::optional<T>& value) {
+    add(value.has_value());
+    if (value) add(*value);
+  }
+  void add(std::string_view text) {
+    add(text.size());
+    bytes_.append(text);
+  }
+
+  const std::string& bytes() const { return bytes_; }
+  void clear() { bytes_.clear(); }
+
+ private:
+  std::string bytes_;
 };
 
 /// A rectangle of the UI, and the base of every widget. By itself it draws its style's background
@@ -75,10 +110,23 @@ class Box : public Component {
   float heightAt(float outerWidth);
   /// Its width when offered that much, margins apart.
   float widthWithin(float room);
+  /// What has changed below it since its last layout.
+  enum class Change {
+    None,
+    Inputs,  ///< only what decides sizes and places; marked, so that `placeAgain` finds it
+    Boxes,   ///< which boxes there are, or which are drawn: it takes `gather` and `place`
+  };
+
   /// Finds the boxes below it; the first step of a layout.
   void gather();
   /// Lays out it and all below it, and lists them back to front.
   void place(Placement placement, std::vector<Ref<Box>>& order);
+  /// Compares what decides its layout and that of all below it with their last layout.
+  Change review();
+  /// Lays out again, of it and all below it, only those that `review` marked or whose room
+  /// moved; the same boxes keep the same order. False if one came to be drawn or left out (its
+  /// scale reached zero or left it), which only `place` can list.
+  bool placeAgain(Placement placement);
   bool stopsPointer() const;
   /// Whether it paints a background of its own.
   bool paintsBackground() const;
@@ -98,6 +146,9 @@ class Box : public Component {
   virtual float contentWidth();
   virtual float contentHeight(float innerWidth);
   virtual std::vector<Slot> arrange(Vec2 innerSize);
+  /// Adds all that `contentWidth`, `contentHeight` and `arrange` read of it, apart from its
+  /// children, and whatever they read that may change; a widget adds its own to its base's.
+  virtual void layoutInputs(LayoutInputs& inputs) const;
 
   const Style& currentStyle() const;
   Insets insets() const { return padding.value_or(look().padding); }
@@ -108,7 +159,17 @@ class Box : public Component {
   Color faded(Color color) const { return color.withAlpha(color.a * placement_.opacity); }
 
  private:
+  /// Where `review` has got to among the boxes that its last `gather` found.
+  struct Walk {
+    std::size_t child = 0;
+    std::size_t inFlow = 0;
+  };
+
   void gatherBelow(const Object& parent);
+  bool sameBoxesBelow(const Object& parent, Walk& walk) const;
+  /// Takes its inputs as they are now; true if they differ from those of its last layout.
+  bool noteInputs();
+  bool placeAll(Placement placement, std::vector<Ref<Box>>* order);
   Rect anchoredIn(Rect slot, Vec2 whole);
   Placement placementOf(const Box& child, Rect rect) const;
 
@@ -118,6 +179,15 @@ class Box : public Component {
   std::vector<Box*> flow_;
   std::optional<float> naturalWidth_;
   std::optional<Vec2> measured_;  ///< the last width asked about, and the height at it
+
+  // What its last layout was made of. While nothing of it changes, neither does the layout, and
+  // the three above it stay good.
+  std::string inputs_;          ///< as `layoutInputs` gave them
+  Style inputsStyle_;           ///< keeps the looks alive whose addresses `inputs_` holds
+  Placement given_;             ///< by its parent
+  bool gathered_ = false;       ///< has been through `gather`
+  bool listed_ = false;         ///< enabled then, and so among the boxes drawn
+  bool stale_ = true;           ///< it, or one below it, changed since it was placed
 };
 
 }  // namespace skyrend

@@ -22,6 +22,12 @@ COMPONENT(Row, BASE(Layout));
 COMPONENT(Column, BASE(Layout));
 COMPONENT(Grid, BASE(Layout), FIELDS(columns));
 
+void Layout::layoutInputs(LayoutInputs& inputs) const {
+  Box::layoutInputs(inputs);
+  inputs.add(gap);
+  inputs.add(justify);
+}
+
 float Layout::gapsBetween(std::size_t count) const {
   return count > 1 ? spacing() * static_cast<float>(count - 1) : 0;
 }
@@ -109,6 +115,11 @@ std::vector<Box::Slot> Column::arrange(Vec2 innerSize) {
   }
   shareOut(heights, innerSize.y);
   return lineUp(std::move(heights), 1, innerSize);
+}
+
+void Grid::layoutInputs(LayoutInputs& inputs) const {
+  Layout::layoutInputs(inputs);
+  inputs.add(columns);
 }
 
 float Grid::contentWidth() {

@@ -15,6 +15,7 @@ class Layout : public Box {
 
  protected:
   float spacing() const { return gap.value_or(look().gap); }
+  void layoutInputs(LayoutInputs& inputs) const override;
   float gapsBetween(std::size_t count) const;
   /// Sets the children one after another along the axis (0 across, 1 down).
   std::vector<Slot> lineUp(std::vector<float> lengths, int axis, Vec2 innerSize) const;
@@ -47,6 +48,7 @@ class Grid final : public Layout {
   float contentWidth() override;
   float contentHeight(float innerWidth) override;
   std::vector<Slot> arrange(Vec2 innerSize) override;
+  void layoutInputs(LayoutInputs& inputs) const override;
 };
 
 }  // namespace skyrend

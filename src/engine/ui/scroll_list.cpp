@@ -25,6 +25,11 @@ std::vector<Box::Slot> ScrollList::arrange(Vec2 innerSize) {
   return slots;
 }
 
+void ScrollList::layoutInputs(LayoutInputs& inputs) const {
+  Column::layoutInputs(inputs);
+  inputs.add(offset_);
+}
+
 void ScrollList::onPointerPress(const Pointer& pointer) {
   const Rect area = innerRect();
   onBar_ = pointer.position.x > area.x + area.width - kBarLane * placement().scale;

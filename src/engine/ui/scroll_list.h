@@ -22,6 +22,7 @@ class ScrollList final : public Column, public PointerListener {
  private:
   std::string_view defaultStyle() const override { return "list"; }
   std::vector<Slot> arrange(Vec2 innerSize) override;
+  void layoutInputs(LayoutInputs& inputs) const override;
   void onPointerPress(const Pointer& pointer) override;
   void onPointerDrag(const Pointer& pointer) override;
 

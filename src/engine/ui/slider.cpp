@@ -42,6 +42,11 @@ float Slider::contentWidth() { return vertical ? kKnob : kNaturalLength; }
 
 float Slider::contentHeight(float /*innerWidth*/) { return vertical ? kNaturalLength : kKnob; }
 
+void Slider::layoutInputs(LayoutInputs& inputs) const {
+  Control::layoutInputs(inputs);
+  inputs.add(vertical);
+}
+
 void Slider::onPointerPress(const Pointer& pointer) {
   Control::onPointerPress(pointer);
   onPointerDrag(pointer);

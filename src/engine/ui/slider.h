@@ -26,6 +26,7 @@ class Slider final : public Control {
   void onDisable() override;
   float contentWidth() override;
   float contentHeight(float innerWidth) override;
+  void layoutInputs(LayoutInputs& inputs) const override;
   void onPointerPress(const Pointer& pointer) override;
   void onPointerDrag(const Pointer& pointer) override;
 };

@@ -79,6 +79,15 @@ float Text::contentHeight(float innerWidth) {
       {Box::contentHeight(innerWidth), wordsSize(innerWidth - iconRoom()).y, iconHeight});
 }
 
+void Text::layoutInputs(LayoutInputs& inputs) const {
+  Box::layoutInputs(inputs);
+  inputs.add(shownText());
+  inputs.add(icon);
+  inputs.add(fontSize);
+  inputs.add(wrap);
+  inputs.add(markup);
+}
+
 void Text::draw(Painter& painter) {
   Box::draw(painter);
   drawCaption(painter, innerRect(), faded(shownColor()));

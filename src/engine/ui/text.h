@@ -34,6 +34,7 @@ class Text : public Box {
   std::string_view defaultStyle() const override { return "body"; }
   float contentWidth() override;
   float contentHeight(float innerWidth) override;
+  void layoutInputs(LayoutInputs& inputs) const override;
   virtual std::string shownText() const { return text; }
 
   /// Draws the icon and the words within that many pixels, and tells where the words end.

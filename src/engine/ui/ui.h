@@ -19,7 +19,7 @@ class Ui {
   /// A text field has the keyboard, or had it when this frame began.
   static bool typing();
 
-  /// The boxes of all canvases, back to front, laid out anew.
+  /// The boxes of all canvases, back to front, laid out as they are now.
   static const std::vector<Ref<Box>>& layOut();
   /// The same, laid out at most once a frame: the boxes that can be drawn, and no others. Some may
   /// have gone or been disabled since.

@@ -33,15 +33,28 @@ UiSystem::~UiSystem() { Overlay::setTopLayer({}); }
 
 const std::vector<Ref<Box>>& UiSystem::layOut() {
   laidOutIn_ = Clock::frameCount();
-  boxes_.clear();
-  std::vector<Ref<Canvas>> stack = canvases_;
-  std::ranges::stable_sort(stack, {}, [](Ref<Canvas> canvas) { return canvas->order; });
-  const Rect screen{0, 0, Screen::size().x, Screen::size().y};
-  for (const Ref<Canvas> canvas : stack) {
-    canvas->gather();
-    canvas->place({.rect = screen, .clip = screen, .scale = Canvas::pixelsPerUnit()}, boxes_);
-  }
+  stack_ = canvases_;
+  std::ranges::stable_sort(stack_, {}, [](Ref<Canvas> canvas) { return canvas->order; });
+  const Rect rect{0, 0, Screen::size().x, Screen::size().y};
+  const Placement screen{.rect = rect, .clip = rect, .scale = Canvas::pixelsPerUnit()};
+  const auto placesAgain = [&](Ref<Canvas> canvas) { return canvas->placeAgain(screen); };
+  if (!keepsItsBoxes() || !std::ranges::all_of(stack_, placesAgain)) layOutAfresh(screen);
   return boxes_;
+}
+
+bool UiSystem::keepsItsBoxes() {
+  if (stack_ != laidOutStack_) return false;
+  return std::ranges::none_of(
+      stack_, [](Ref<Canvas> canvas) { return canvas->review() == Box::Change::Boxes; });
+}
+
+void UiSystem::layOutAfresh(const Placement& screen) {
+  boxes_.clear();
+  for (const Ref<Canvas> canvas : stack_) {
+    canvas->gather();
+    canvas->place(screen, boxes_);
+  }
+  laidOutStack_ = stack_;
 }
 
 const std::vector<Ref<Box>>& UiSystem::layOutOnce() {

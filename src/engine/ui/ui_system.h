@@ -14,7 +14,8 @@ class ScrollList;
 class TextField;
 
 /// Keeps the canvases, lays them out when somebody needs it, and hands the pointers and the
-/// keyboard to the widgets. A frame in which nothing is drawn or pointed at costs nothing.
+/// keyboard to the widgets. A frame in which nothing is drawn or pointed at costs nothing. A layout
+/// redoes only the boxes whose inputs changed since the last one, and those that these move.
 class UiSystem final : public System {
  public:
   static constexpr int kOrder = -500;
@@ -27,6 +28,7 @@ class UiSystem final : public System {
   void add(Canvas& canvas) { canvases_.emplace_back(canvas); }
   void remove(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(canvas)); }
 
+  /// Brings the layout up to date.
   const std::vector<Ref<Box>>& layOut();
   /// Not again if it was done in this frame.
   const std::vector<Ref<Box>>& layOutOnce();
@@ -52,6 +54,8 @@ class UiSystem final : public System {
     Listeners listeners;
   };
 
+  bool keepsItsBoxes();
+  void layOutAfresh(const Placement& screen);
   void onFrameBegin() override;
   void follow(const Touch& touch);
   void beginPress(const Pointer& pointer);
@@ -63,7 +67,9 @@ class UiSystem final : public System {
   static void tell(const Listeners& listeners, Event event, const Pointer& pointer);
 
   std::vector<Ref<Canvas>> canvases_;
-  std::vector<Ref<Box>> boxes_;  ///< back to front
+  std::vector<Ref<Canvas>> stack_;       ///< bottom to top
+  std::vector<Ref<Canvas>> laidOutStack_;  ///< as it was when `boxes_` was listed
+  std::vector<Ref<Box>> boxes_;            ///< back to front
   std::int64_t laidOutIn_ = -1;  ///< frame
   std::map<int, Press> presses_;
   std::map<int, Hover> hovers_;
