@@ -53,9 +53,7 @@ class LayoutInputs {
   template <class T>
     requires std::is_trivially_copyable_v<T>
   void add(const T& value) {
-    const std::size_t end = bytes_.size();
-    bytes_.resize(end + sizeof value);
-    std::memcpy(bytes_.data() + end, &value, sizeof value);
+    put(&value, sizeof value);
   }
   /// Empty ones are all alike, whatever their unused room holds.
   template <class T>
@@ -65,14 +63,22 @@ class LayoutInputs {
   }
   void add(std::string_view text) {
     add(text.size());
-    bytes_.append(text);
+    put(text.data(), text.size());
   }
 
-  const std::string& bytes() const { return bytes_; }
-  void clear() { bytes_.clear(); }
+  std::string_view bytes() const { return {bytes_.data(), used_}; }
+  void clear() { used_ = 0; }
 
  private:
+  // Each box's inputs are taken each frame: the room grows to the largest and stays.
+  void put(const void* data, std::size_t size) {
+    if (used_ + size > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
+    std::memcpy(bytes_.data() + used_, data, size);
+    used_ += size;
+  }
+
   std::string bytes_;
+  std::size_t used_ = 0;
 };
 
 /// A rectangle of the UI, and the base of every widget. By itself it draws its style's background

@@ -34,6 +34,13 @@ void Dropdown::setValue(int index) {
   onChange(value);
 }
 
+void Dropdown::layoutInputs(LayoutInputs& inputs) const {
+  Control::layoutInputs(inputs);
+  inputs.add(value);
+  inputs.add(options.size());
+  for (const std::string& option : options) inputs.add(option);
+}
+
 std::string Dropdown::chosen() const {
   return value >= 0 && value < std::ssize(options) ? options[value] : "";
 }

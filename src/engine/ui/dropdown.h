@@ -21,6 +21,7 @@ class Dropdown final : public Control {
  private:
   std::string_view defaultStyle() const override { return "dropdown"; }
   std::string shownText() const override { return chosen(); }
+  void layoutInputs(LayoutInputs& inputs) const override;
   bool lit() const override { return static_cast<bool>(list_); }
   void onClicked() override;
   void onDisable() override { close(); }

@@ -81,7 +81,7 @@ float Text::contentHeight(float innerWidth) {
 
 void Text::layoutInputs(LayoutInputs& inputs) const {
   Box::layoutInputs(inputs);
-  inputs.add(shownText());
+  inputs.add(text);  // a control that shows something else adds what that is made of
   inputs.add(icon);
   inputs.add(fontSize);
   inputs.add(wrap);

@@ -38,6 +38,13 @@ bool TextField::edit() {
   return !Input::pressed("Return") && !Input::pressed("Escape");
 }
 
+void TextField::layoutInputs(LayoutInputs& inputs) const {
+  Control::layoutInputs(inputs);
+  inputs.add(placeholder);
+  inputs.add(content);
+  inputs.add(focused());
+}
+
 std::string TextField::shownText() const {
   if (text.empty()) return focused() ? "" : placeholder;
   return content == Content::Password ? std::string(characterCount(text), '*') : text;

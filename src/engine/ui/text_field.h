@@ -26,6 +26,7 @@ class TextField final : public Control {
  private:
   std::string_view defaultStyle() const override { return "field"; }
   std::string shownText() const override;
+  void layoutInputs(LayoutInputs& inputs) const override;
   bool lit() const override { return focused(); }
   float contentWidth() override { return 0; }
   void onClicked() override { focus(); }

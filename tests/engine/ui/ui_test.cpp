@@ -23,6 +23,20 @@ class PointerTrace final : public Component, public PointerListener {
 
 COMPONENT(PointerTrace);
 
+/// A box that counts its layouts.
+class CountedBox final : public Box {
+ public:
+  int arranged = 0;
+
+ private:
+  std::vector<Slot> arrange(Vec2 innerSize) override {
+    ++arranged;
+    return Box::arrange(innerSize);
+  }
+};
+
+COMPONENT(CountedBox, BASE(Box));
+
 namespace {
 
 template <class T>
@@ -295,6 +309,98 @@ TEST_F(UiTest, TheMouseEntersPressesDragsAndLeavesAsPointerZero) {
   }
   EXPECT_EQ(widget<PointerTrace>("Go").events, "enter0 press0 exit0 drag0 release0 ");
   EXPECT_EQ(clicks.count, 0);
+}
+
+constexpr const char* kPanel = R"(
+  Canvas:
+  children:
+    - name: Panel
+      Column: {anchor: TopLeft, padding: 10}
+      children:
+        - {name: Words, Text: {text: Short, anchor: TopLeft}}
+        - {name: Go, Button: {text: Go, anchor: TopLeft}}
+        - name: List
+          ScrollList: {height: 60}
+          children: [{name: Row, Box: {height: 50}}, {Box: {height: 50}}]
+        - {name: Last, Box: {width: 50, height: 20, anchor: TopLeft}})";
+
+struct LayoutChange {
+  const char* what;
+  const char* watched;  ///< the box that it moves or resizes
+  std::function<void()> make;
+
+  friend void PrintTo(const LayoutChange& change, std::ostream* out) { *out << change.what; }
+};
+
+class LaidOutAgain : public UiTest, public testing::WithParamInterface<LayoutChange> {};
+
+// Laid out once before the change, the panel must come to lie as it does when it is laid out for
+// the first time with the change already made.
+TEST_P(LaidOutAgain, AsIfForTheFirstTime) {
+  const LayoutChange& change = GetParam();
+  Object& before = spawnYaml(kPanel);
+  const Rect unchanged = rectOf(change.watched);
+  change.make();
+  const Rect changed = rectOf(change.watched);
+  EXPECT_NE(changed, unchanged) << "the change was not laid out";
+
+  before.destroy();
+  Scene::runFrame();
+  spawnYaml(kPanel);
+  change.make();
+  EXPECT_EQ(rectOf(change.watched), changed);
+  Screen::setSize(1280, 720);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, LaidOutAgain,
+    testing::Values(
+        LayoutChange{"LongerWords", "Panel",
+                     [] { widget<Text>("Words").text = "A good many more words than before"; }},
+        LayoutChange{"LargerLetters", "Words", [] { widget<Text>("Words").fontSize = 40; }},
+        LayoutChange{"AnIcon", "Words", [] { widget<Text>("Words").icon = "back"; }},
+        LayoutChange{"AnotherStyle", "Words",
+                     [] { widget<Text>("Words").style = Style::named("title"); }},
+        LayoutChange{"AControlHidden", "Last",
+                     [] { Scene::find("Go", Search::All)->setActive(false); }},
+        LayoutChange{"AWidthGiven", "Last", [] { widget<Box>("Last").width = 120; }},
+        LayoutChange{"TheParentsPadding", "Words", [] { widget<Box>("Panel").padding = Insets{30, 30, 30, 30}; }},
+        LayoutChange{"TheParentMoved", "Words",
+                     [] { Scene::find("Panel", Search::All)->setLocalPosition({40, -20, 0}); }},
+        LayoutChange{"AListScrolled", "Row", [] { widget<ScrollList>("List").scrollBy(25); }},
+        LayoutChange{"ALineAdded", "Last",
+                     [] {
+                       const Object& words = *Scene::find("Words", Search::All);
+                       words.clone(words.parent().get()).setSiblingIndex(1);
+                     }},
+        LayoutChange{"TheWindowResized", "Panel", [] { Screen::setSize(1920, 1080); }}),
+    [](const testing::TestParamInfo<LayoutChange>& info) { return info.param.what; });
+
+TEST_F(UiTest, AFrameInWhichNothingChangedLaysNothingOut) {
+  spawnYaml(R"(
+    Canvas:
+    children:
+      - Column: {anchor: TopLeft}
+        children:
+          - {name: Words, Text: {text: Short}}
+          - {name: Counted, CountedBox: {height: 20}}
+      - {name: Elsewhere, Text: {text: Apart, anchor: BottomRight}})");
+  const CountedBox& counted = widget<CountedBox>("Counted");
+  Ui::layOut();
+  const int first = counted.arranged;
+  for (int frame = 0; frame < 5; ++frame) {
+    Scene::runFrame();
+    Ui::layOut();
+  }
+  EXPECT_EQ(counted.arranged, first);
+
+  widget<Text>("Elsewhere").text = "A change in another corner";
+  Ui::layOut();
+  EXPECT_EQ(counted.arranged, first) << "what it does not depend on laid it out again";
+
+  widget<Text>("Words").text = "Two lines\nof words";
+  Ui::layOut();
+  EXPECT_EQ(counted.arranged, first + 1) << "the words above it grew, and it stayed where it was";
 }
 
 TEST_F(UiTest, AGroupsOpacityFadesAllBelowIt) {
