@@ -173,10 +173,8 @@ void Box::layoutInputs(LayoutInputs& inputs) const {
   const Vec3 position = holder.localPosition();
   const Quat rotation = holder.localRotation();
   const Vec3 scale = holder.localScale();
-  for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
-                            rotation.w, scale.x, scale.y, scale.z}) {
-    inputs.add(value);
-  }
+  inputs.add(std::array{position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
+                        rotation.w, scale.x, scale.y, scale.z});
 }
 
 float Box::naturalWidth() {

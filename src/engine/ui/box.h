@@ -53,7 +53,7 @@ class LayoutInputs {
   template <class T>
     requires std::is_trivially_copyable_v<T>
   void add(const T& value) {
-    put(&value, sizeof value);
+    std::memcpy(claim(sizeof value), &value, sizeof value);
   }
   /// Empty ones are all alike, whatever their unused room holds.
   template <class T>
@@ -63,18 +63,22 @@ class LayoutInputs {
   }
   void add(std::string_view text) {
     add(text.size());
-    put(text.data(), text.size());
+    std::memcpy(claim(text.size()), text.data(), text.size());
   }
 
   std::string_view bytes() const { return {bytes_.data(), used_}; }
   void clear() { used_ = 0; }
 
  private:
-  // Each box's inputs are taken each frame: the room grows to the largest and stays.
-  void put(const void* data, std::size_t size) {
-    if (used_ + size > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
-    std::memcpy(bytes_.data() + used_, data, size);
+  // Each box's inputs are taken each frame, a few bytes at a time: the room grows to the largest
+  // and stays, and a value of known size is copied in place.
+  char* claim(std::size_t size) {
+    if (used_ + size > bytes_.size()) [[unlikely]] {
+      bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
+    }
+    char* const place = bytes_.data() + used_;
     used_ += size;
+    return place;
   }
 
   std::string bytes_;
