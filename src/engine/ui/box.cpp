@@ -253,9 +253,7 @@ Placement Box::placementOf(const Box& child, Rect rect) const {
   return placed;
 }
 
-void Box::place(Placement placement, std::vector<Ref<Box>>& order) {
-  placeAll(placement, &order);
-}
+void Box::place(Placement placement, std::vector<Ref<Box>>& order) { placeAll(placement, &order); }
 
 bool Box::placeAgain(Placement placement) {
   if (!stale_ && placement == given_) return true;

@@ -51,10 +51,8 @@ struct Placement {
 class LayoutInputs {
  public:
   template <class T>
-    requires std::is_trivially_copyable_v<T>
-  void add(const T& value) {
-    std::memcpy(claim(sizeof value), &value, sizeof value);
-  }
+  requires std::is_trivially_copyable_v<T>
+  void add(const T& value) { std::memcpy(claim(sizeof value), &value, sizeof value); }
   /// Empty ones are all alike, whatever their unused room holds.
   template <class T>
   void add(const std::optional<T>& value) {
@@ -185,19 +183,19 @@ class Box : public Component {
 
   mutable Style defaultStyle_;
   Placement placement_;
-  std::vector<Box*> children_;  ///< good during one layout, as are the three below
+  std::vector<Box*> children_;  ///< as the last `gather` found them, as are the three below
   std::vector<Box*> flow_;
   std::optional<float> naturalWidth_;
   std::optional<Vec2> measured_;  ///< the last width asked about, and the height at it
 
   // What its last layout was made of. While nothing of it changes, neither does the layout, and
   // the three above it stay good.
-  std::string inputs_;          ///< as `layoutInputs` gave them
-  Style inputsStyle_;           ///< keeps the looks alive whose addresses `inputs_` holds
-  Placement given_;             ///< by its parent
-  bool gathered_ = false;       ///< has been through `gather`
-  bool listed_ = false;         ///< enabled then, and so among the boxes drawn
-  bool stale_ = true;           ///< it, or one below it, changed since it was placed
+  std::string inputs_;     ///< as `layoutInputs` gave them
+  Style inputsStyle_;      ///< keeps the looks alive whose addresses `inputs_` holds
+  Placement given_;        ///< by its parent
+  bool gathered_ = false;  ///< has been through `gather`
+  bool listed_ = false;    ///< enabled then, and so among the boxes drawn
+  bool stale_ = true;      ///< it, or one below it, changed since it was placed
 };
 
 }  // namespace skyrend

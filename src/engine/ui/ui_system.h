@@ -67,10 +67,10 @@ class UiSystem final : public System {
   static void tell(const Listeners& listeners, Event event, const Pointer& pointer);
 
   std::vector<Ref<Canvas>> canvases_;
-  std::vector<Ref<Canvas>> stack_;       ///< bottom to top
+  std::vector<Ref<Canvas>> stack_;         ///< bottom to top
   std::vector<Ref<Canvas>> laidOutStack_;  ///< as it was when `boxes_` was listed
   std::vector<Ref<Box>> boxes_;            ///< back to front
-  std::int64_t laidOutIn_ = -1;  ///< frame
+  std::int64_t laidOutIn_ = -1;            ///< frame
   std::map<int, Press> presses_;
   std::map<int, Hover> hovers_;
   bool typedThisFrame_ = false;

@@ -364,9 +364,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutChange{"AControlHidden", "Last",
                      [] { Scene::find("Go", Search::All)->setActive(false); }},
         LayoutChange{"AWidthGiven", "Last", [] { widget<Box>("Last").width = 120; }},
-        LayoutChange{"TheParentsPadding", "Words", [] { widget<Box>("Panel").padding = Insets{30, 30, 30, 30}; }},
+        LayoutChange{"TheParentsPadding", "Words",
+                     [] {
+                       widget<Box>("Panel").padding = Insets{30, 30, 30, 30};
+                     }},
         LayoutChange{"TheParentMoved", "Words",
-                     [] { Scene::find("Panel", Search::All)->setLocalPosition({40, -20, 0}); }},
+                     [] {
+                       Scene::find("Panel", Search::All)->setLocalPosition({40, -20, 0});
+                     }},
         LayoutChange{"AListScrolled", "Row", [] { widget<ScrollList>("List").scrollBy(25); }},
         LayoutChange{"ALineAdded", "Last",
                      [] {
