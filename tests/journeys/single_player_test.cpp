@@ -143,11 +143,16 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// it he turns the way it went. He fires in bursts with the sight on the lead: within the span that
 /// it covers close in, within two degrees farther off, and nose to nose as it comes into the sight.
 /// He brings it down in his first fight of five minutes at 29 seeds of 1-48 and 32 of 49-96, and
-/// within five fights at 47 and 48: one fight is not yet enough, so he flies up to five. A first
-/// fight that he loses has as a rule cost him his aircraft (19 of 30 at seeds 1-96, with his
-/// airspeed then held at its last reading between glances), 12 times by running out of rounds, and
-/// the one he starts again in comes some 5 km off. Of the first fights in which he kept his first
-/// aircraft he won 62 of 73. The rookie's drawn skill makes no difference.
+/// within five fights at 47 and 48: one fight is not yet enough, so he flies up to five. Of the 35
+/// first fights that he loses at seeds 1-96, he starts again in 14, 9 times out of rounds and 5
+/// with his aircraft lost low (none shot down), and the one he starts again in comes some 5 km
+/// off; of the 72 in which he kept his first aircraft he won 51. What loses him the rest is the
+/// aim close in. Behind the rookie within 500 m he judges where the sight lies off the lead to a
+/// few tenths of a degree, but in a fight that he loses his guns point within 5 degrees of the
+/// lead for a quarter of that time (in one that he wins, 38 %): for nearly half of it the lead
+/// hangs more than 3 degrees above his nose, mostly for five seconds and more on end, while the
+/// rookie is more often far above him and slow than in the fights he wins; he is seldom faster
+/// than it there. The rookie's drawn skill makes no difference.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.

@@ -56,12 +56,15 @@ bool loading() {
 /// out at the end of each fight, to find what loses him fights.
 class FightLog {
  public:
-  /// One where SKYREND_FIGHT_LOG is set ("timeline" adds a line a second), else none.
+  /// One where SKYREND_FIGHT_LOG is set ("timeline" adds a line a second, "timeline 0.2" one
+  /// each 0.2 s), else none.
   static std::unique_ptr<FightLog> asAsked() {
     const char* asked = std::getenv("SKYREND_FIGHT_LOG");
     if (!asked) return nullptr;
     auto log = std::make_unique<FightLog>();
-    log->timeline_ = std::string_view(asked) == "timeline";
+    const std::string_view how(asked);
+    log->timeline_ = how.starts_with("timeline");
+    if (how.size() > 9) log->every_ = std::strtod(asked + 9, nullptr);
     return log;
   }
 
@@ -142,7 +145,7 @@ class FightLog {
       }
       health_ = unit->health;
     }
-    if (timeline_ && now - written_ >= 1) {
+    if (timeline_ && now - written_ >= every_) {
       written_ = now;
       const Vec3 local = own->directionToLocal(lead);
       const auto state = own->getBelow<SimAircraft>();
@@ -150,13 +153,15 @@ class FightLog {
       std::printf(
           "t %5.0f %-13s r %5.0f nose %3.0f tail %3.0f lead %5.1f (%5.1f %5.1f) judged "
           "(%5.1f %5.1f) v %3.0f stall %3.0f a %4.1f bank %4.0f its v %3.0f turn %3.0f "
-          "dh %5.0f hp %3.0f%s%s%s\n",
+          "dh %5.0f hp %3.0f own %3.0f h %4.0f climb %4.0f stick (%5.2f %5.2f)%s%s%s\n",
           now, doing, range, offNose, offTail, error, atan2Deg(local.x, local.z),
           atan2Deg(local.y, local.z), judged.x, judged.y, pace, state->stallSpeed,
           state->alphaProbe->alpha, -state->bankAngle, itsBody->speed(),
           length(itsBody->angularVelocity) * kRadToDeg, way.y, health_.value_or(0),
-          firing ? " fire" : "", lookingAhead ? "" : " looking",
-          TextStallController::show ? " STALL" : "");
+          own->get<SimDamagablePart>() ? own->get<SimDamagablePart>()->health : 0.f,
+          state->altitudeAGL, state->verticalSpeed, pilot ? pilot->stick().aileron : 0.f,
+          pilot ? pilot->stick().elevator : 0.f, firing ? " fire" : "",
+          lookingAhead ? "" : " looking", TextStallController::show ? " STALL" : "");
     }
   }
 
@@ -183,6 +188,7 @@ class FightLog {
   void add(const std::string& what, float amount) { times_[what] += amount; }
 
   bool timeline_ = false;
+  double every_ = 1;  ///< s between the timeline's lines
   double written_ = -kInfinity;
   std::map<std::string, float> times_;
   std::optional<double> last_;
