@@ -1,7 +1,11 @@
 #include "desktop/key_labels.h"
 #include "engine/content/files.h"
+#include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "support/test.h"
+#include "game/cockpit/controls/advanced_touch_control_controller.h"
+#include "game/cockpit/controls/basic_touch_control_manager.h"
+#include "game/core/settings/global_input.h"
+#include "support/cockpit.h"
 
 namespace skyrend {
 namespace {
@@ -36,6 +40,52 @@ TEST(KeyHints, EveryHintInTheContentNamesKeysThatThereAre) {
     line.add<KeyHint>();
     EXPECT_FALSE(contains(text.text, "{") || contains(text.text, "}")) << file << ": " << text.text;
     line.destroy();
+  }
+}
+
+/// The first key that a hint names for a placeholder, as the player reads it.
+std::string firstKeyOf(const std::string& placeholder) {
+  Object& line = Scene::create("Advice");
+  Text& text = line.add<Text>();
+  text.text = placeholder;
+  line.add<KeyHint>();
+  std::string shown = replaced(replaced(text.text, "<b><color=#ffc45e>", ""), "</color></b>", "");
+  line.destroy();
+  return shown.substr(0, shown.find(" / "));
+}
+
+/// A player who inverts an axis in the control settings is told the key that does what the hint
+/// says: the one that pulls the nose up, or the one that comes first as "left" in "left / right".
+TEST(KeyHints, TheKeysThatAHintNamesDoWhatItSaysWithTheSettingsInvertedOrNot) {
+  using Panel = AdvancedTouchControlController;
+  spawnYaml("tag: CamMount2");
+  openBattleView();
+  BasicTouchControlManager::setSceneMode(BasicTouchControlManager::ControlMode::AIRCRAFT);
+  struct Case {
+    const char* placeholder;
+    bool pitchInverted, rollInverted;
+    float* control;
+    float expected;  // a negative elevator raises the nose, a negative aileron banks left
+  };
+  const Case cases[] = {
+      {"{pull}", false, false, &Panel::elevatorControl, -1},
+      {"{pull}", true, false, &Panel::elevatorControl, -1},
+      {"{push}", true, false, &Panel::elevatorControl, 1},
+      {"{pitch}", true, false, &Panel::elevatorControl, 1},  // "nose down / up"
+      {"{roll}", false, false, &Panel::aileronControl, -1},  // "left / right"
+      {"{roll}", false, true, &Panel::aileronControl, -1},
+  };
+  for (const Case& row : cases) {
+    GlobalInput::inputEleSense = row.pitchInverted ? -1.f : 1.f;
+    GlobalInput::inputAilSense = row.rollInverted ? -1.f : 1.f;
+    const std::string key = firstKeyOf(row.placeholder);
+    SCOPED_TRACE(std::string(row.placeholder) + " names " + key);
+    ASSERT_TRUE(Input::isKey(key));
+    InputFeed::key(key, true);
+    Scene::runFor(1);
+    EXPECT_NEAR(*row.control, row.expected, 0.01f);
+    InputFeed::key(key, false);
+    Scene::runFor(0.5f);
   }
 }
 
