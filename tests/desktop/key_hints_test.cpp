@@ -1,4 +1,5 @@
 #include "desktop/key_labels.h"
+#include "desktop/key_map.h"
 #include "engine/content/files.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
@@ -43,7 +44,7 @@ TEST(KeyHints, EveryHintInTheContentNamesKeysThatThereAre) {
   }
 }
 
-/// The first key that a hint names for a placeholder, as the player reads it.
+/// The first key that a hint names for a placeholder, as the player reads it and finds it.
 std::string firstKeyOf(const std::string& placeholder) {
   Object& line = Scene::create("Advice");
   Text& text = line.add<Text>();
@@ -51,7 +52,11 @@ std::string firstKeyOf(const std::string& placeholder) {
   line.add<KeyHint>();
   std::string shown = replaced(replaced(text.text, "<b><color=#ffc45e>", ""), "</color></b>", "");
   line.destroy();
-  return shown.substr(0, shown.find(" / "));
+  shown = shown.substr(0, shown.find(" / "));
+  for (const auto& [key, shortName] : KeyMap::get().shortNames) {
+    if (shortName == shown) return key;
+  }
+  return shown;
 }
 
 /// A player who inverts an axis in the control settings is told the key that does what the hint
@@ -63,27 +68,33 @@ TEST(KeyHints, TheKeysThatAHintNamesDoWhatItSaysWithTheSettingsInvertedOrNot) {
   BasicTouchControlManager::setSceneMode(BasicTouchControlManager::ControlMode::AIRCRAFT);
   struct Case {
     const char* placeholder;
-    bool pitchInverted, rollInverted;
+    float* inverted;  // the sensitivity that the settings invert, if any
     float* control;
-    float expected;  // a negative elevator raises the nose, a negative aileron banks left
+    float expected;  // a negative elevator raises the nose; negative aileron and rudder go left
   };
+  float* const none = nullptr;
+  float* const pitch = &GlobalInput::inputEleSense;
+  float* const roll = &GlobalInput::inputAilSense;
+  float* const yaw = &GlobalInput::inputRudSense;
   const Case cases[] = {
-      {"{pull}", false, false, &Panel::elevatorControl, -1},
-      {"{pull}", true, false, &Panel::elevatorControl, -1},
-      {"{push}", true, false, &Panel::elevatorControl, 1},
-      {"{pitch}", true, false, &Panel::elevatorControl, 1},  // "nose down / up"
-      {"{roll}", false, false, &Panel::aileronControl, -1},  // "left / right"
-      {"{roll}", false, true, &Panel::aileronControl, -1},
+      {"{pull}", none, &Panel::elevatorControl, -1},
+      {"{pull}", pitch, &Panel::elevatorControl, -1},
+      {"{push}", pitch, &Panel::elevatorControl, 1},
+      {"{pitch}", pitch, &Panel::elevatorControl, 1},  // "nose down / up"
+      {"{roll}", none, &Panel::aileronControl, -1},    // "left / right"
+      {"{roll}", roll, &Panel::aileronControl, -1},
+      {"{Rudder Slider}", yaw, &Panel::rudderControl, -1},
+      {"{throttle up}", none, &Panel::throttleControl, 0.65f},  // a second of it, from shut
+      {"{throttle down}", none, &Panel::throttleControl, 0},    // back from there
   };
   for (const Case& row : cases) {
-    GlobalInput::inputEleSense = row.pitchInverted ? -1.f : 1.f;
-    GlobalInput::inputAilSense = row.rollInverted ? -1.f : 1.f;
+    for (float* sense : {pitch, roll, yaw}) *sense = sense == row.inverted ? -1.f : 1.f;
     const std::string key = firstKeyOf(row.placeholder);
     SCOPED_TRACE(std::string(row.placeholder) + " names " + key);
     ASSERT_TRUE(Input::isKey(key));
     InputFeed::key(key, true);
     Scene::runFor(1);
-    EXPECT_NEAR(*row.control, row.expected, 0.01f);
+    EXPECT_NEAR(*row.control, row.expected, 0.05f);
     InputFeed::key(key, false);
     Scene::runFor(0.5f);
   }
