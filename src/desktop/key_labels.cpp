@@ -4,6 +4,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/slider.h"
 #include "game/core/global_game_play_interface.h"
+#include "game/core/settings/global_input.h"
 #include "game/core/tagged.h"
 #include "game/ui/battle/respawn_prompt.h"
 
@@ -19,6 +20,28 @@ std::map<std::string, std::string> keysByControl(const KeyMap& map) {
   keys[map.axes.rudder.control] = map.caption(map.axes.rudder, false);
   keys[map.axes.eject.control] = map.caption(map.axes.eject, true);
   return keys;
+}
+
+/// The axes that the control settings invert, one bit each.
+unsigned inversions() {
+  const float senses[] = {GlobalInput::inputEleSense, GlobalInput::inputAilSense,
+                          GlobalInput::inputRudSense, GlobalInput::inputHeadPitchSense,
+                          GlobalInput::inputHeadYawSense};
+  unsigned bits = 0;
+  for (std::size_t i = 0; i < std::size(senses); ++i) bits |= (senses[i] < 0 ? 1u : 0u) << i;
+  return bits;
+}
+
+/// The map as the player feels it: where the settings invert an axis, its keys swap ends, so that
+/// the key named for "up" still raises the nose.
+KeyMap asInverted(unsigned bits) {
+  KeyMap map = KeyMap::get();
+  KeyMap::Axis* const axes[] = {&map.axes.pitch, &map.axes.roll, &map.axes.rudder,
+                                &map.axes.lookPitch, &map.axes.lookYaw};
+  for (std::size_t i = 0; i < std::size(axes); ++i) {
+    if (bits & (1u << i)) std::swap(axes[i]->negative, axes[i]->positive);
+  }
+  return map;
 }
 
 }  // namespace
@@ -42,34 +65,44 @@ void KeyLabels::onStart() {
 }
 
 void KeyHint::onCreate() {
-  const KeyMap& map = KeyMap::get();
+  words_ = get<Text>()->text;
+  const AircraftType type = GlobalGamePlayInterface::playerAircraftType;
+  if (!onLand.empty() && (type == AircraftType::tank || type == AircraftType::aa)) words_ = onLand;
+  fill();
+  for (const Ref<KeyHint> other : Scene::all<KeyHint>()) {
+    if (other.get() != this) other->object().setActive(false);
+  }
+}
+
+void KeyHint::fill() {
+  shownFor_ = inversions();
+  const KeyMap map = asInverted(shownFor_);
   auto keys = keysByControl(map);
   keys["pitch"] = map.caption(map.axes.pitch, true);
   keys["roll"] = map.caption(map.axes.roll, false);
   keys["drive"] = map.caption(map.axes.drive, true);
   keys["steer"] = map.caption(map.axes.steer, false);
   keys["pull"] = map.caption(map.axes.pitch.negative);
+  keys["push"] = map.caption(map.axes.pitch.positive);
   keys["throttle up"] = map.caption(map.axes.throttle.positive);
   keys["throttle down"] = map.caption(map.axes.throttle.negative);
-  std::string& text = get<Text>()->text;
-  const AircraftType type = GlobalGamePlayInterface::playerAircraftType;
-  if (!onLand.empty() && (type == AircraftType::tank || type == AircraftType::aa)) text = onLand;
+  std::string text = words_;
   for (const auto& [control, key] : keys) {
     text = replaced(text, "{" + control + "}", "<b><color=#ffc45e>" + key + "</color></b>");
   }
-  for (const Ref<KeyHint> other : Scene::all<KeyHint>()) {
-    if (other.get() != this) other->object().setActive(false);
-  }
+  get<Text>()->text = text;
 }
 
 void KeyHint::onFrame() {
+  // The control settings may be changed from the pause menu.
+  if (inversions() != shownFor_) fill();
   const Ref<Object> vehicle = findPlayer();
   if (vehicle) hasSpawned_ = true;
   get<Text>()->setEnabled(!hasSpawned_ || (vehicle && !isLostToThePlayer(*vehicle)));
 }
 
 void KeyList::onCreate() {
-  const std::vector<KeyMap::Line> lines = KeyMap::get().lines();
+  const std::vector<KeyMap::Line> lines = asInverted(inversions()).lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Object& row = line->clone(columns[i * columns.size() / lines.size()].get());
     row.findChild("Action")->get<Text>()->text = lines[i].label;

@@ -14,8 +14,9 @@ class KeyLabels final : public Component {
 };
 
 /// A line of advice in the Text beside it, in which a name such as "{Gear Button}" or "{roll}"
-/// becomes the key for it. One is shown at a time: the latest takes the earlier away. It is for a
-/// pilot who still fights, so it stands back while his vehicle is lost.
+/// becomes the key for it, as the control settings' inverted axes have it: "{pull}" is the key that
+/// raises the nose, "{push}" the one that lowers it. One is shown at a time: the latest takes the
+/// earlier away. It is for a pilot who still fights, so it stands back while his vehicle is lost.
 class KeyHint final : public Component {
  public:
   std::string onLand;  ///< optional: is said instead to a player who comes with a tank or a gun
@@ -23,11 +24,15 @@ class KeyHint final : public Component {
  private:
   void onCreate() override;
   void onFrame() override;
+  void fill();
 
+  std::string words_;      ///< as written, with the names in braces
+  unsigned shownFor_ = 0;  ///< the inverted axes that the shown text names the keys for
   bool hasSpawned_ = false;
 };
 
-/// Fills two columns with the key map.
+/// Fills two columns with the key map, as the control settings' inverted axes have it when it is
+/// made.
 class KeyList final : public Component {
  public:
   Ref<Object> line;  ///< inactive, with the texts "Action" and "Keys"
