@@ -230,11 +230,8 @@ Vec3 TestPilot::judgedPath() const {
 }
 
 float TestPilot::readHeading() const {
-  // The compass shows where the nose points, and he reads it a degree or two off; how a slip or
-  // the wind carries him off that he cannot read there. He still reads it at every step: read at
-  // his glances at the dials and reckoned in between by the nose swinging, it cost landings on
-  // the carrier (26 of seeds 1-32 within three tries, against 29), and that is yet to be mended.
-  return clumsy_ ? object().euler().y + misread_ : track();
+  if (!clumsy_) return track();
+  return heading_.value_or(object().euler().y + misread_);
 }
 
 float TestPilot::readAltitude() {
@@ -244,17 +241,36 @@ float TestPilot::readAltitude() {
 }
 
 void TestPilot::glanceAtTheHeights() {
-  // He reads the altimeter's needle some metres off.
+  // He reads the altimeter's needle some metres off. The compass shows where the nose points, and
+  // he reads it a degree or two off; how a slip or the wind carries him off that he cannot read
+  // there.
   constexpr float kMisread = 10;  // m, typically
   altitude_ = state_->altitude + altimeter_.at(Clock::precise(), kMisread, dials_);
+  heading_ = object().euler().y + misread_;
 }
 
 void TestPilot::reckonTheHeights() {
-  // Between glances he goes by the last reading, and by what he sees since: the ground or the sea
-  // streaming past tells him how he climbs or sinks. Going by the climb as he reckoned it, late as
-  // the needle is, he took himself to be higher than he was as he dived.
-  if (!altitude_) return glanceAtTheHeights();
+  // Between glances he goes by the last readings, and by what he sees since: the ground or the sea
+  // streaming past tells him how he climbs or sinks, and the nose swinging along the horizon, and
+  // the bank that he sees turn him at the speed he reckons, how far he has turned. Going by the
+  // climb as he reckoned it, late as the needle is, he took himself to be higher than he was as he
+  // dived.
+  if (!altitude_ || !heading_) return glanceAtTheHeights();
   *altitude_ += seenGoing().y * kDt;
+  *heading_ = signedAngle(*heading_ + seenHeadingRate() * kDt);
+}
+
+float TestPilot::seenHeadingRate() const {
+  // The nose he sees swing a reaction time late and some tenths off in pace; the bank holds the
+  // turn steadily, but rolling on the ground, or pulling far more or less than a level turn asks,
+  // it tells him little. He takes the two together.
+  constexpr float kSteepest = 60;  // degrees of bank: beyond it he makes no more of it
+  const float bySwing = (object().rotation() * seenTurning()).y * kRadToDeg;
+  if (onGround()) return bySwing;
+  const float speed = std::max(seenAirspeed(), state_->stallSpeed);
+  const float bank = clamp(-seenBank(), -kSteepest, kSteepest);  // to the right
+  const float byBank = kGravity * tanDeg(bank) / speed * kRadToDeg;
+  return (bySwing + byBank) / 2;
 }
 
 Vec3 TestPilot::seenWay(const Object& target) {

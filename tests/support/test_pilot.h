@@ -27,8 +27,8 @@ class SeenLine;
 /// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
 /// he betters as he flies; and where along the runway to touch down, where nothing marks the spot,
 /// he takes from the spot itself, a few hundredths off, as though he had chosen it. Between his
-/// glances at the dials he reckons the airspeed, the climb and the height on by what he sees and
-/// feels; the compass he reads at every step.
+/// glances at the dials he reckons the airspeed, the climb, the height and the heading on by what
+/// he sees and feels.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
@@ -94,7 +94,8 @@ class TestPilot final : public Component {
   /// he has seen himself climb or sink since.
   float readAltitude();
   /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
-  /// it off the compass, a little off; precise hands know the track.
+  /// it off the compass at his glances at the dials, a little off, and has seen the nose swing
+  /// since; precise hands know the track.
   float readHeading() const;
   /// m from him to the object, as he makes it out: a person by where it stands in the picture, or
   /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
@@ -133,10 +134,12 @@ class TestPilot final : public Component {
   /// Glances at the airspeed and climb dials when it is time, and reckons from the one and the
   /// altimeter the true and the equivalent airspeed; between glances reckons the climb by his seat.
   void readTheDials();
-  /// Reads the altimeter, a little off.
+  /// Reads the altimeter and the compass, a little off.
   void glanceAtTheHeights();
-  /// Between glances, moves that reading on by how he sees himself climb or sink.
+  /// Between glances, moves those readings on by how he sees himself climb or sink, and turn.
   void reckonTheHeights();
+  /// Degrees a second to the right that he sees the nose swing round, as the horizon shows him.
+  float seenHeadingRate() const;
   /// Between glances, moves the airspeed he read on by how it went, and by how he has since moved
   /// the nose against the horizon.
   void reckonTheSpeed();
@@ -285,6 +288,7 @@ class TestPilot final : public Component {
   Wander altimeter_;
   MarkReading mark_;               ///< of the target he steers for
   std::optional<float> altitude_;  ///< m, as he last read the altimeter, and reckoned since
+  std::optional<float> heading_;   ///< degrees, as he last read the compass, and reckoned since
   float misjudged_ = 0;            ///< degrees
   float misread_ = 0;              ///< degrees that he misreads the heading by
   float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
