@@ -25,8 +25,8 @@ class SeenLine;
 /// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
 /// person could not see: how much stick gives how much nose is worked out from the control law's
 /// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
-/// he betters as he flies; and where along the runway to touch down, where nothing marks the spot,
-/// he takes from the spot itself, a few hundredths off, as though he had chosen it. Between his
+/// he betters as he flies. Where along the runway to touch down he reads off the map where the
+/// spot is marked, and otherwise chooses himself, some way past the near end. Between his
 /// glances at the dials he reckons the airspeed, the climb, the height and the heading on by what
 /// he sees and feels.
 class TestPilot final : public Component {
@@ -192,6 +192,9 @@ class TestPilot final : public Component {
   /// Judges anew where along the runway he is to touch down, by the spot's mark as the picture
   /// shows it against the runway.
   void seeTouchDown();
+  /// Where nothing marks the spot: judges anew where along the runway lies the touchdown that he
+  /// chose, by the runway as he sees it.
+  void chooseTouchDown();
   void taxi();
   void steerOnGround(float heading);
   /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
@@ -251,7 +254,8 @@ class TestPilot final : public Component {
   Vec3 landingWay_ = kForward;        ///< which way along it he lands, as the map shows it
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   float mapShare_ = 0;                ///< that, as he read it off the map
-  Wander shareInThePicture_;          ///< how he misjudges that where the picture shows its mark
+  float meansPast_ = 0;       ///< m past the runway's near end, where he chose to touch down
+  Wander shareInThePicture_;  ///< how he misjudges that where the picture shows its mark
   bool clumsy_ = false;
   std::mt19937 luck_;
   std::mt19937 eye_;      ///< how he misreads the horizon
