@@ -25,10 +25,11 @@ class SeenLine;
 /// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
 /// person could not see: how much stick gives how much nose is worked out from the control law's
 /// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
-/// he betters as he flies. Where along the runway to touch down he reads off the map where the
-/// spot is marked, and otherwise chooses himself, some way past the near end. Between his
-/// glances at the dials he reckons the airspeed, the climb, the height and the heading on by what
-/// he sees and feels.
+/// he betters as he flies; and rolling on the ground, the nose's heading, and as he lifts off, his
+/// height above the ground, he takes exactly. Where along the runway to touch down he reads off
+/// the map where the spot is marked, and otherwise chooses himself, some way past the near end.
+/// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
+/// on by what he sees and feels.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
