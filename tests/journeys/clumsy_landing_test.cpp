@@ -254,19 +254,19 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 }
 
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
-/// of time, and the bank misjudged by a few degrees. One landing in three tries passes. Over seeds
-/// 1-8, with his seat and dials as roughly as he reads them, the airspeed, climb and height dials
-/// checked only at a glance now and then, the climb between glances and the climb needle's swing
-/// as his seat and his glances at the needle tell them, the height by the ground streaming past,
-/// where on the runway he touches down as the map shows it, and his way across the runway as the
-/// spot he makes for slides in the picture, he landed every kind within three tries but the
-/// carrier fighter at one seed, 43 of the 48 at the first; the carrier fighter, by the ship only
-/// where the picture shows it, lined up on its deck as its stern and bow lie there, its stern told
-/// by the patches of its wake that he makes out, by the sea streaming past, and by how fast its
-/// deck comes up at him, 5 of 8 at the first, and within three tries at 14 of seeds 1-16, 7 at the
-/// first, and at 29 of seeds 1-32, 18 at the first (with the compass too read only at a glance,
-/// 26 and 14). A try on the deck that fails comes down short about as often as long: into the
-/// ship's stern or the sea behind it, or past its wires and over its bow.
+/// of time, and the bank misjudged by a few degrees. One landing in three tries passes. With his
+/// seat and dials as roughly as he reads them, the airspeed, climb, height and compass checked
+/// only at a glance now and then and reckoned in between by what he sees and feels, the climb
+/// needle's swing as his seat and his glances at the needle tell it, where on the runway he
+/// touches down chosen by himself some way past its near end, and his way across the runway as
+/// the spot he makes for slides in the picture, he lands each kind on land within three tries at
+/// 238 of 240 over seeds 1-48 (not the jet at seeds 21 and 38), 217 at the first. The carrier
+/// fighter, by the ship only where the picture shows it, lined up on its deck as its stern and
+/// bow lie there, its stern told by the patches of its wake that he makes out, by the sea
+/// streaming past, and by how fast its deck comes up at him, lands within three tries at 41 of
+/// seeds 1-48 and 45 of 49-96, 20 and 24 at the first (with the compass read at every step, 44
+/// and 43, 25 and 22). A try on the deck that fails comes down short about as often as long: into
+/// the ship's stern or the sea behind it, or past its wires and over its bow.
 TEST_P(JourneyClumsyLanding, ByKeys) {
   const Kind& kind = GetParam();
   Battle battle({.vehicle = kind.vehicle,

@@ -28,6 +28,11 @@ constexpr float kApproachSpeed = 1.35f;
 constexpr float kGlideSlope = 4;  // degrees
 // Of the runway's length: how far off he reads, on the map, where along it he is to touch down.
 constexpr float kMisreadShare = 0.02f;
+// m past the runway's near end where he means to touch down where nothing marks the spot: past the
+// bars painted across its end, and near enough to it that a long float leaves him room to stop.
+constexpr float kPastTheEnd = 100;
+// Of that, how far he misjudges it, typically, and the least he makes of it.
+constexpr float kMisjudgedPast = 0.3f, kLeastPast = 0.4f;
 // A ship's motion he reads from how its deck moves against the sea and its wake over some
 // seconds. Where it lies he sees closely, how far off only by its size; but it steams a steady
 // course, so that a long look averages his misjudged range out.
@@ -151,25 +156,39 @@ void TestPilot::land(Ref<Object> spot, std::optional<float> heading) {
   deckHeights_.clear();
   runway_.forget();
   // The runway that the spot lies on, which way he lands on it and how far along it he means to
-  // touch down, as the map shows them to him: the share a few hundredths of its length off.
+  // touch down, as the map shows them to him: the share a few hundredths of its length off. Where
+  // nothing marks the spot, the map shows him nothing of it: he picks his own, a way past the
+  // runway's near end that he misjudges by some tens of metres.
   constexpr float kOnTheRunway = 100;  // m
   landingOn_ = RunwaySighting::nearest(spot->position(), kOnTheRunway);
   if (landingOn_) {
     landingWay_ = fromEuler(0, mapHeading(*spot), 0) * kForward;
     touchDownAt_ = RunwaySighting::shareAlong(*landingOn_, landingWay_, spot->position());
-    if (clumsy_) touchDownAt_ += std::normal_distribution<float>(0, kMisreadShare)(map_);
+    if (clumsy_ && spot->get<MarkedSpot>()) {
+      touchDownAt_ += std::normal_distribution<float>(0, kMisreadShare)(map_);
+    } else if (clumsy_) {
+      meansPast_ =
+          kPastTheEnd *
+          std::max(1 + std::normal_distribution<float>(0, kMisjudgedPast)(map_), kLeastPast);
+    }
     mapShare_ = touchDownAt_;
   }
+}
+
+void TestPilot::chooseTouchDown() {
+  // The way past the near end that he means he judges against the runway's length as the picture
+  // shows it, or as he remembers it from his take-off.
+  const float runway = std::max(distance(runway_.along(0), runway_.along(1)), 1.f);
+  touchDownAt_ = meansPast_ / runway;
 }
 
 void TestPilot::seeTouchDown() {
   // Where the spot is marked, he sees the mark against the runway once the picture shows it: a
   // fraction of a degree off along the runway's picture, which, looking down it from far off and
   // low, is a long way along it. He takes that and the map's reading together, the picture's the
-  // more the closer and the steeper he looks down at it. Where nothing marks it, it is a spot of
-  // his own choosing, as far along the runway as he means to touch down, and that he keeps.
+  // more the closer and the steeper he looks down at it.
   constexpr float kPictureOff = 0.3f;  // degrees, typically
-  if (!target_->get<MarkedSpot>() || !Sighting::showsAt(target_->position())) return;
+  if (!Sighting::showsAt(target_->position())) return;
   const float runway = std::max(distance(runway_.along(0), runway_.along(1)), 1.f);
   const Vec3 way = target_->position() - object().position();
   const float range = std::max(length(way), 1.f);
@@ -230,11 +249,8 @@ Vec3 TestPilot::judgedPath() const {
 }
 
 float TestPilot::readHeading() const {
-  // The compass shows where the nose points, and he reads it a degree or two off; how a slip or
-  // the wind carries him off that he cannot read there. He still reads it at every step: read at
-  // his glances at the dials and reckoned in between by the nose swinging, it cost landings on
-  // the carrier (26 of seeds 1-32 within three tries, against 29), and that is yet to be mended.
-  return clumsy_ ? object().euler().y + misread_ : track();
+  if (!clumsy_) return track();
+  return heading_.value_or(object().euler().y + misread_);
 }
 
 float TestPilot::readAltitude() {
@@ -244,17 +260,36 @@ float TestPilot::readAltitude() {
 }
 
 void TestPilot::glanceAtTheHeights() {
-  // He reads the altimeter's needle some metres off.
+  // He reads the altimeter's needle some metres off. The compass shows where the nose points, and
+  // he reads it a degree or two off; how a slip or the wind carries him off that he cannot read
+  // there.
   constexpr float kMisread = 10;  // m, typically
   altitude_ = state_->altitude + altimeter_.at(Clock::precise(), kMisread, dials_);
+  heading_ = object().euler().y + misread_;
 }
 
 void TestPilot::reckonTheHeights() {
-  // Between glances he goes by the last reading, and by what he sees since: the ground or the sea
-  // streaming past tells him how he climbs or sinks. Going by the climb as he reckoned it, late as
-  // the needle is, he took himself to be higher than he was as he dived.
-  if (!altitude_) return glanceAtTheHeights();
+  // Between glances he goes by the last readings, and by what he sees since: the ground or the sea
+  // streaming past tells him how he climbs or sinks, and the nose swinging along the horizon, and
+  // the bank that he sees turn him at the speed he reckons, how far he has turned. Going by the
+  // climb as he reckoned it, late as the needle is, he took himself to be higher than he was as he
+  // dived.
+  if (!altitude_ || !heading_) return glanceAtTheHeights();
   *altitude_ += seenGoing().y * kDt;
+  *heading_ = signedAngle(*heading_ + seenHeadingRate() * kDt);
+}
+
+float TestPilot::seenHeadingRate() const {
+  // The nose he sees swing a reaction time late and some tenths off in pace; the bank holds the
+  // turn steadily, but rolling on the ground, or pulling far more or less than a level turn asks,
+  // it tells him little. He takes the two together.
+  constexpr float kSteepest = 60;  // degrees of bank: beyond it he makes no more of it
+  const float bySwing = (object().rotation() * seenTurning()).y * kRadToDeg;
+  if (onGround()) return bySwing;
+  const float speed = std::max(seenAirspeed(), state_->stallSpeed);
+  const float bank = clamp(-seenBank(), -kSteepest, kSteepest);  // to the right
+  const float byBank = kGravity * tanDeg(bank) / speed * kRadToDeg;
+  return (bySwing + byBank) / 2;
 }
 
 Vec3 TestPilot::seenWay(const Object& target) {
@@ -829,7 +864,11 @@ void TestPilot::approach() {
   }
   const bool byRunway = clumsy_ && !deck && landingOn_ && runway_.known();
   if (byRunway) {
-    if (runway_.seen()) seeTouchDown();
+    if (!target_->get<MarkedSpot>()) {
+      chooseTouchDown();
+    } else if (runway_.seen()) {
+      seeTouchDown();
+    }
     spot = runway_.along(touchDownAt_);
     runway = runway_.heading();
   } else if (clumsy_ && !deck) {

@@ -25,10 +25,11 @@ class SeenLine;
 /// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
 /// person could not see: how much stick gives how much nose is worked out from the control law's
 /// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
-/// he betters as he flies; and where along the runway to touch down, where nothing marks the spot,
-/// he takes from the spot itself, a few hundredths off, as though he had chosen it. Between his
-/// glances at the dials he reckons the airspeed, the climb and the height on by what he sees and
-/// feels; the compass he reads at every step.
+/// he betters as he flies; and rolling on the ground, the nose's heading, and as he lifts off, his
+/// height above the ground, he takes exactly. Where along the runway to touch down he reads off
+/// the map where the spot is marked, and otherwise chooses himself, some way past the near end.
+/// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
+/// on by what he sees and feels.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
@@ -94,7 +95,8 @@ class TestPilot final : public Component {
   /// he has seen himself climb or sink since.
   float readAltitude();
   /// Degrees: the heading that he steers by when no runway lies in front of him. A person reads
-  /// it off the compass, a little off; precise hands know the track.
+  /// it off the compass at his glances at the dials, a little off, and has seen the nose swing
+  /// since; precise hands know the track.
   float readHeading() const;
   /// m from him to the object, as he makes it out: a person by where it stands in the picture, or
   /// where its marker's arrow points from the picture's edge, a degree or two off, and how far by
@@ -133,10 +135,12 @@ class TestPilot final : public Component {
   /// Glances at the airspeed and climb dials when it is time, and reckons from the one and the
   /// altimeter the true and the equivalent airspeed; between glances reckons the climb by his seat.
   void readTheDials();
-  /// Reads the altimeter, a little off.
+  /// Reads the altimeter and the compass, a little off.
   void glanceAtTheHeights();
-  /// Between glances, moves that reading on by how he sees himself climb or sink.
+  /// Between glances, moves those readings on by how he sees himself climb or sink, and turn.
   void reckonTheHeights();
+  /// Degrees a second to the right that he sees the nose swing round, as the horizon shows him.
+  float seenHeadingRate() const;
   /// Between glances, moves the airspeed he read on by how it went, and by how he has since moved
   /// the nose against the horizon.
   void reckonTheSpeed();
@@ -189,6 +193,9 @@ class TestPilot final : public Component {
   /// Judges anew where along the runway he is to touch down, by the spot's mark as the picture
   /// shows it against the runway.
   void seeTouchDown();
+  /// Where nothing marks the spot: judges anew where along the runway lies the touchdown that he
+  /// chose, by the runway as he sees it.
+  void chooseTouchDown();
   void taxi();
   void steerOnGround(float heading);
   /// Banks towards the heading, as far as `from`, the heading that he goes by, lies off it.
@@ -248,7 +255,8 @@ class TestPilot final : public Component {
   Vec3 landingWay_ = kForward;        ///< which way along it he lands, as the map shows it
   float touchDownAt_ = 0;             ///< of the way along it, where he means to touch down
   float mapShare_ = 0;                ///< that, as he read it off the map
-  Wander shareInThePicture_;          ///< how he misjudges that where the picture shows its mark
+  float meansPast_ = 0;       ///< m past the runway's near end, where he chose to touch down
+  Wander shareInThePicture_;  ///< how he misjudges that where the picture shows its mark
   bool clumsy_ = false;
   std::mt19937 luck_;
   std::mt19937 eye_;      ///< how he misreads the horizon
@@ -285,6 +293,7 @@ class TestPilot final : public Component {
   Wander altimeter_;
   MarkReading mark_;               ///< of the target he steers for
   std::optional<float> altitude_;  ///< m, as he last read the altimeter, and reckoned since
+  std::optional<float> heading_;   ///< degrees, as he last read the compass, and reckoned since
   float misjudged_ = 0;            ///< degrees
   float misread_ = 0;              ///< degrees that he misreads the heading by
   float misreadPitch_ = 0, misreadPitchTo_ = 0;  ///< degrees, and where that goes: of the horizon
