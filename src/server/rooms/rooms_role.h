@@ -36,6 +36,12 @@ class RoomsRole {
 
   /// What it has refused so far; for the tests and the log.
   const DropCounters& dropped() const;
+  /// UDP datagrams that it has sent and received so far, from any thread; for the bench.
+  struct Datagrams {
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+  };
+  Datagrams datagrams() const;
 
  private:
   struct State;
