@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -27,12 +28,12 @@ namespace {
 constexpr double kTickInterval = 0.1;       // s
 constexpr double kDropReportInterval = 60;  // s between lines that say what was dropped
 constexpr double kRoomsLookInterval = 0.5;  // s between two looks at whether the rooms changed
-/// How long a peer's state updates may wait for others to share their datagram: a room's players
-/// stream at phases of their own, and sent as they come, each update would cost every listener a
-/// datagram of its own. An update carries the time at which it was sent, from which the listener
-/// places the vehicle, so the wait moves nothing. It is half the interval of the send rate that the
-/// game sets for its clients.
-constexpr double kStateWait = 0.05;  // s
+/// A room's players stream at phases of their own, and sent as they came, each state update would
+/// cost every listener a datagram of its own; so they wait `kStateWaitMs` for others to share it.
+/// An update carries the time at which it was sent, from which the listener places the vehicle,
+/// so the wait moves nothing. It is half the interval of the send rate that the game sets for its
+/// clients.
+constexpr double kStateWait = RoomsRole::kStateWaitMs / 1000.0;  // s
 /// What ENet adds to a datagram, and to each unreliable message in it, beside room for an
 /// acknowledgement or two that may share the datagram.
 constexpr std::size_t kDatagramHeader = 4 + 16;
@@ -379,7 +380,7 @@ struct RoomsRole::State final : RoomOutbox {
   std::thread reporting;
   ENetHost* host = nullptr;
   int port = 0;  ///< the one it listens on
-  std::map<int, Link> links;
+  std::unordered_map<int, Link> links;
   std::vector<int> waitingLinks;  ///< those that may have updates waiting
   bool queued = false;            ///< since the last flush: a packet, a disconnection or an event
   int peersMade = 0;

@@ -24,6 +24,8 @@ class RoomsRole {
   /// processes rather than a larger one.
   static constexpr int kMaxPeers = 256;
   static constexpr int kServiceIntervalMs = 10;
+  /// How long a peer's state updates may wait for others to share their datagram.
+  static constexpr int kStateWaitMs = 50;
   /// Without `deliver` it reports to nobody.
   RoomsRole(const ServerSettings& settings, const TicketKey& tickets, DeliverReport deliver = {});
   ~RoomsRole();
