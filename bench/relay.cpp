@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "benches.h"
@@ -114,6 +115,7 @@ class Room24 {
   }
 
   std::array<Pilot, kPlayers> players;
+  RoomsRole::Datagrams datagrams() const { return role_->datagrams(); }
 
  private:
   TicketKey key_ = TicketKey::random();
@@ -127,18 +129,26 @@ struct Vehicle {
   int group = 0;
 };
 
-/// Streams every vehicle's state for `seconds`; the vehicles' groups decide who hears them.
+/// Streams every vehicle's state for `seconds`; the vehicles' groups decide who hears them. Each
+/// player streams all of his own at once, at a phase of his own: players are machines apart,
+/// whose frames and clocks keep no step with each other's.
 void fly(Room24& room, const std::vector<Vehicle>& vehicles, double rate, double seconds) {
   const auto start = Clock::now();
   const auto interval = std::chrono::duration<double>(1 / rate);
-  auto next = start;
+  std::array<Clock::time_point, kPlayers> next;
+  for (int player = 0; player < kPlayers; ++player) {
+    next[player] =
+        start + std::chrono::duration_cast<Clock::duration>(interval * player / kPlayers);
+  }
   while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
-    if (Clock::now() >= next) {
-      next += std::chrono::duration_cast<Clock::duration>(interval);
+    for (int player = 0; player < kPlayers; ++player) {
+      if (Clock::now() < next[player]) continue;
+      next[player] += std::chrono::duration_cast<Clock::duration>(interval);
       for (const Vehicle& vehicle : vehicles) {
-        room.players[vehicle.owner].transport->send(Transport::kOthers,
-                                                    vehicleState(vehicle.viewId, vehicle.position),
-                                                    Delivery::Unreliable, vehicle.group);
+        if (vehicle.owner != player) continue;
+        room.players[player].transport->send(Transport::kOthers,
+                                             vehicleState(vehicle.viewId, vehicle.position),
+                                             Delivery::Unreliable, vehicle.group);
       }
     }
     for (Pilot& player : room.players) player.poll();
@@ -196,10 +206,16 @@ void benchRoomLoad() {
   fly(room, vehicles, kStateRate, 0.5);
 
   const double cpuBefore = threadSeconds("rooms");
+  const RoomsRole::Datagrams datagramsBefore = room.datagrams();
   const double unculled = receivedPerPlayer(
       room, [&] { fly(room, vehicles, kStateRate, kSeconds); }, kSeconds);
   const double cpu = (threadSeconds("rooms") - cpuBefore) / kSeconds * 100;
-  kRoomCost.report(cpu, fmt::format("{} states a second in", (kPlayers + kAiUnits) * kStateRate));
+  const RoomsRole::Datagrams datagrams = room.datagrams();
+  kRoomCost.report(cpu,
+                   fmt::format("{} states a second in; datagrams a second {:.0f} in, {:.0f} out",
+                               (kPlayers + kAiUnits) * kStateRate,
+                               (datagrams.received - datagramsBefore.received) / kSeconds,
+                               (datagrams.sent - datagramsBefore.sent) / kSeconds));
   kReceived.report(unculled / 1000, "the payloads ENet hands over");
 
   for (Vehicle& vehicle : vehicles) {
@@ -242,9 +258,24 @@ double bareFanOutCost(int senders, double rate, double seconds) {
   std::thread serving([&] {
     pthread_setname_np(pthread_self(), "bare echo");
     std::vector<ENetPeer*> peers;
-    // At the rooms role's own pace, so that both send as many datagrams.
+    // At the rooms role's own pace, so that both send as many datagrams: it serves ENet at each
+    // tick, and what a peer is owed waits for company as long as the role lets state updates
+    // wait, unless a datagram's worth is waiting.
+    struct Owed {
+      std::vector<ENetPacket*> packets;
+      std::size_t bytes = 0;
+    };
+    std::map<ENetPeer*, Owed> owed;
+    const auto pay = [&](ENetPeer* peer, Owed& debt) {
+      for (ENetPacket* packet : debt.packets) {
+        enet_peer_send(peer, 1, packet);
+        if (--packet->referenceCount == 0) enet_packet_destroy(packet);
+      }
+      debt = {};
+    };
+    constexpr int kTicksToWait = RoomsRole::kStateWaitMs / RoomsRole::kServiceIntervalMs;
     auto next = Clock::now();
-    while (!stop) {
+    for (int tick = 1; !stop; ++tick) {
       next += std::chrono::milliseconds(RoomsRole::kServiceIntervalMs);
       std::this_thread::sleep_until(next);
       ENetEvent event;
@@ -254,15 +285,24 @@ double bareFanOutCost(int senders, double rate, double seconds) {
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
           ENetPacket* copy = enet_packet_create(event.packet->data, event.packet->dataLength, 0);
           for (ENetPeer* peer : peers) {
-            if (peer != event.peer) enet_peer_send(peer, event.channelID, copy);
+            if (peer == event.peer) continue;
+            Owed& debt = owed[peer];
+            ++copy->referenceCount;
+            debt.packets.push_back(copy);
+            debt.bytes += copy->dataLength + 8;
+            if (debt.bytes + 20 >= peer->mtu) pay(peer, debt);
           }
           if (copy->referenceCount == 0) enet_packet_destroy(copy);
           enet_packet_destroy(event.packet);
         }
         ready = enet_host_check_events(server, &event);
       }
+      if (tick % kTicksToWait == 0) {
+        for (auto& [peer, debt] : owed) pay(peer, debt);
+      }
       enet_host_flush(server);
     }
+    for (auto& [peer, debt] : owed) pay(peer, debt);
   });
   std::vector<ENetHost*> clients;
   std::vector<ENetPeer*> links;
@@ -289,13 +329,17 @@ double bareFanOutCost(int senders, double rate, double seconds) {
   const double cpuBefore = threadSeconds("bare echo");
   const std::uint64_t deliveredBefore = delivered;
   const auto start = Clock::now();
-  auto next = start;
+  // At the phases at which the relay's players send.
+  const auto interval = std::chrono::duration<double>(1 / rate);
+  std::vector<Clock::time_point> next;
+  for (int i = 0; i < senders; ++i) {
+    next.push_back(start + std::chrono::duration_cast<Clock::duration>(interval * i / senders));
+  }
   while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
-    if (Clock::now() >= next) {
-      next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / rate));
-      for (ENetPeer* link : links) {
-        enet_peer_send(link, 1, enet_packet_create(message.data(), message.size(), 0));
-      }
+    for (int i = 0; i < senders; ++i) {
+      if (Clock::now() < next[i]) continue;
+      next[i] += std::chrono::duration_cast<Clock::duration>(interval);
+      enet_peer_send(links[i], 1, enet_packet_create(message.data(), message.size(), 0));
     }
     pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

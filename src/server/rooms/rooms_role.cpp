@@ -9,10 +9,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -26,6 +28,16 @@ namespace {
 constexpr double kTickInterval = 0.1;       // s
 constexpr double kDropReportInterval = 60;  // s between lines that say what was dropped
 constexpr double kRoomsLookInterval = 0.5;  // s between two looks at whether the rooms changed
+/// A room's players stream at phases of their own, and sent as they came, each state update would
+/// cost every listener a datagram of its own; so they wait `kStateWaitMs` for others to share it.
+/// An update carries the time at which it was sent, from which the listener places the vehicle,
+/// so the wait moves nothing. It is half the interval of the send rate that the game sets for its
+/// clients.
+constexpr double kStateWait = RoomsRole::kStateWaitMs / 1000.0;  // s
+/// What ENet adds to a datagram, and to each unreliable message in it, beside room for an
+/// acknowledgement or two that may share the datagram.
+constexpr std::size_t kDatagramHeader = 4 + 16;
+constexpr std::size_t kUnreliableHeader = 8;
 
 void initialiseEnet() {
   static const bool initialised = [] {
@@ -73,22 +85,120 @@ struct RoomsRole::State final : RoomOutbox {
         server({.regions = settings.regions}, tickets, *this),
         deliver(std::move(deliver)) {}
 
+  /// A peer's link, and the state updates that wait to go to it.
+  struct Link {
+    ENetPeer* peer = nullptr;
+    std::vector<ENetPacket*> waiting;
+    std::size_t waitingBytes = 0;  ///< as ENet will pack them
+    double waitingSince = 0;
+    bool listed = false;  ///< in `waitingLinks`
+  };
+
   void send(const std::vector<int>& to, int channel, const Bytes& message) override {
-    queued = true;
     ENetPacket* packet =
         enet_packet_create(message.data(), message.size(), flagsOf(channel, message.size()));
+    const bool waits =
+        channel == kUnreliableChannel && !(packet->flags & ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
     for (const int id : to) {
-      const auto found = peers.find(id);
-      if (found != peers.end())
-        enet_peer_send(found->second, static_cast<enet_uint8>(channel), packet);
+      const auto found = links.find(id);
+      if (found == links.end()) continue;
+      Link& link = found->second;
+      if (waits) {
+        wait(id, link, packet);
+      } else {
+        // After what waits for it, which shares its datagram.
+        release(link, link.waiting.size());
+        enet_peer_send(link.peer, static_cast<enet_uint8>(channel), packet);
+        queued = true;
+      }
     }
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
   }
 
+  /// The datagram's room for messages on this link.
+  static std::size_t roomIn(const Link& link) { return link.peer->mtu - kDatagramHeader; }
+
+  void wait(int id, Link& link, ENetPacket* packet) {
+    ++packet->referenceCount;  // until it is released or forgotten
+    if (link.waiting.empty()) link.waitingSince = now();
+    if (!std::exchange(link.listed, true)) waitingLinks.push_back(id);
+    link.waiting.push_back(packet);
+    link.waitingBytes += packet->dataLength + kUnreliableHeader;
+    // A datagram's worth goes at once: to wait longer would save it nothing.
+    while (link.waitingBytes >= roomIn(link)) {
+      std::size_t count = 0;
+      std::size_t bytes = 0;
+      while (count < link.waiting.size() &&
+             bytes + link.waiting[count]->dataLength + kUnreliableHeader <= roomIn(link)) {
+        bytes += link.waiting[count++]->dataLength + kUnreliableHeader;
+      }
+      release(link, std::max<std::size_t>(count, 1));
+    }
+  }
+
+  /// Hands ENet the first `count` updates that wait for the link.
+  void release(Link& link, std::size_t count) {
+    if (count == 0) return;
+    for (std::size_t i = 0; i < count; ++i) {
+      ENetPacket* packet = link.waiting[i];
+      link.waitingBytes -= packet->dataLength + kUnreliableHeader;
+      enet_peer_send(link.peer, kUnreliableChannel, packet);
+      if (--packet->referenceCount == 0) enet_packet_destroy(packet);
+    }
+    link.waiting.erase(link.waiting.begin(),
+                       link.waiting.begin() + static_cast<std::ptrdiff_t>(count));
+    queued = true;
+  }
+
+  /// For a link that has gone.
+  static void forget(Link& link) {
+    for (ENetPacket* packet : link.waiting) {
+      if (--packet->referenceCount == 0) enet_packet_destroy(packet);
+    }
+    link.waiting.clear();
+    link.waitingBytes = 0;
+  }
+
+  /// What has waited its time goes.
+  void releaseDue() {
+    const double due = now() - kStateWait;
+    std::erase_if(waitingLinks, [&](int id) {
+      const auto found = links.find(id);
+      if (found == links.end()) return true;
+      Link& link = found->second;
+      if (!link.waiting.empty() && link.waitingSince > due) return false;
+      release(link, link.waiting.size());
+      link.listed = false;
+      return true;
+    });
+  }
+
+  /// When the first of the updates that wait should go, a tick early: the wait ends on a tick.
+  double firstReleaseDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const int id : waitingLinks) {
+      const auto found = links.find(id);
+      if (found != links.end() && !found->second.waiting.empty()) {
+        due = std::min(due, found->second.waitingSince + kStateWait);
+      }
+    }
+    return due - kServiceIntervalMs / 1000.0;
+  }
+
   void disconnect(int id) override {
     queued = true;
-    const auto found = peers.find(id);
-    if (found != peers.end()) enet_peer_disconnect_later(found->second, 0);
+    const auto found = links.find(id);
+    if (found == links.end()) return;
+    release(found->second, found->second.waiting.size());
+    enet_peer_disconnect_later(found->second.peer, 0);
+  }
+
+  void gone(int id) {
+    const auto found = links.find(id);
+    if (found == links.end()) return;
+    forget(found->second);
+    links.erase(found);
+    server.disconnected(id);
   }
 
   double now() const {
@@ -103,7 +213,7 @@ struct RoomsRole::State final : RoomOutbox {
         enet_peer_timeout(event.peer, 0, kSilenceLimitMs, kSilenceLimitMs);
         enet_peer_ping_interval(event.peer, kLinkPingMs);
         keepEveryUpdate(event.peer);
-        peers[id] = event.peer;
+        links[id].peer = event.peer;
         server.connected(id);
         break;
       }
@@ -114,12 +224,9 @@ struct RoomsRole::State final : RoomOutbox {
         enet_packet_destroy(event.packet);
         break;
       }
-      case ENET_EVENT_TYPE_DISCONNECT: {
-        const auto id = static_cast<int>(reinterpret_cast<std::intptr_t>(event.peer->data));
-        peers.erase(id);
-        server.disconnected(id);
+      case ENET_EVENT_TYPE_DISCONNECT:
+        gone(static_cast<int>(reinterpret_cast<std::intptr_t>(event.peer->data)));
         break;
-      }
       case ENET_EVENT_TYPE_NONE: break;
     }
   }
@@ -127,12 +234,12 @@ struct RoomsRole::State final : RoomOutbox {
   /// ENet's own timeout backs off until it can take far longer than the limit; this does not.
   void dropSilentPeers() {
     const enet_uint32 time = enet_time_get();
-    for (auto it = peers.begin(); it != peers.end();) {
-      const auto [id, peer] = *it++;
+    for (auto it = links.begin(); it != links.end();) {
+      const int id = it->first;
+      ENetPeer* peer = (it++)->second.peer;
       if (static_cast<int>(time - peer->lastReceiveTime) <= kSilenceLimitMs) continue;
       enet_peer_reset(peer);
-      peers.erase(id);
-      server.disconnected(id);
+      gone(id);
     }
   }
 
@@ -221,7 +328,7 @@ struct RoomsRole::State final : RoomOutbox {
       // What arrives meanwhile waits in the socket, and what goes out to one peer in that time
       // shares its datagrams: the system calls, not the rooms, are most of a server's work.
       next += std::chrono::milliseconds(kServiceIntervalMs);
-      if (quiet) awaitTraffic(next, std::min(nextTick, nextRoomsLook));
+      if (quiet) awaitTraffic(next, std::min({nextTick, nextRoomsLook, firstReleaseDue()}));
       std::this_thread::sleep_until(next);
       next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
       ENetEvent event;
@@ -244,9 +351,17 @@ struct RoomsRole::State final : RoomOutbox {
         nextRoomsLook = now() + kRoomsLookInterval;
         reportRooms(now() < lastReportAt + kReportInterval);
       }
+      releaseDue();
       quiet = quiet && !queued && linksAreQuiet();
       if (std::exchange(queued, false)) enet_host_flush(host);
+      countDatagrams();
     }
+  }
+
+  void countDatagrams() {
+    sentDatagrams.fetch_add(std::exchange(host->totalSentPackets, 0), std::memory_order_relaxed);
+    receivedDatagrams.fetch_add(std::exchange(host->totalReceivedPackets, 0),
+                                std::memory_order_relaxed);
   }
 
   ServerSettings settings;
@@ -265,13 +380,16 @@ struct RoomsRole::State final : RoomOutbox {
   std::thread reporting;
   ENetHost* host = nullptr;
   int port = 0;  ///< the one it listens on
-  std::map<int, ENetPeer*> peers;
-  bool queued = false;  ///< since the last flush: a packet, a disconnection or an event
+  std::unordered_map<int, Link> links;
+  std::vector<int> waitingLinks;  ///< those that may have updates waiting
+  bool queued = false;            ///< since the last flush: a packet, a disconnection or an event
   int peersMade = 0;
   double nextDropReport = 0;
   std::string lastDropReport;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   std::atomic<bool> stopping = false;
+  std::atomic<std::uint64_t> sentDatagrams = 0;
+  std::atomic<std::uint64_t> receivedDatagrams = 0;
   std::thread thread;
 };
 
@@ -310,7 +428,10 @@ void RoomsRole::stop() {
   if (!state_ || !state_->host) return;
   state_->stopping = true;
   if (state_->thread.joinable()) state_->thread.join();
-  for (const auto& [id, peer] : state_->peers) enet_peer_disconnect_now(peer, 0);
+  for (auto& [id, link] : state_->links) {
+    State::forget(link);
+    enet_peer_disconnect_now(link.peer, 0);
+  }
   enet_host_destroy(std::exchange(state_->host, nullptr));
   if (state_->reporting.joinable()) {
     // The last report holds no rooms, so that the services forget them at once.
@@ -327,6 +448,11 @@ void RoomsRole::stop() {
 }
 
 const DropCounters& RoomsRole::dropped() const { return state_->server.dropped(); }
+
+RoomsRole::Datagrams RoomsRole::datagrams() const {
+  return {state_->sentDatagrams.load(std::memory_order_relaxed),
+          state_->receivedDatagrams.load(std::memory_order_relaxed)};
+}
 
 int RoomsRole::port() const { return state_->port; }
 

@@ -24,6 +24,8 @@ class RoomsRole {
   /// processes rather than a larger one.
   static constexpr int kMaxPeers = 256;
   static constexpr int kServiceIntervalMs = 10;
+  /// How long a peer's state updates may wait for others to share their datagram.
+  static constexpr int kStateWaitMs = 50;
   /// Without `deliver` it reports to nobody.
   RoomsRole(const ServerSettings& settings, const TicketKey& tickets, DeliverReport deliver = {});
   ~RoomsRole();
@@ -36,6 +38,12 @@ class RoomsRole {
 
   /// What it has refused so far; for the tests and the log.
   const DropCounters& dropped() const;
+  /// UDP datagrams that it has sent and received so far, from any thread; for the bench.
+  struct Datagrams {
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+  };
+  Datagrams datagrams() const;
 
  private:
   struct State;

@@ -311,6 +311,64 @@ TEST_F(RoomsRoleTest, ServerTimeAgreesAmongPlayers) {
   EXPECT_GT(second.transport.ping(), -1);
 }
 
+// Players stream their states at phases of their own; sent as each came, every update would cost
+// each listener a datagram. What a listener is owed within a short while shares its datagrams,
+// and a call goes at once.
+TEST(RoomsRoleDatagrams, StateUpdatesOfAShortWhileShareTheirDatagrams) {
+  const TicketKey key = TicketKey::random();
+  ServerSettings settings;
+  settings.bindAddress = "127.0.0.1";
+  settings.roomsPort = 0;
+  RoomsRole role(settings, key);
+  role.start();
+  std::vector<std::unique_ptr<RoomPeer>> peers;
+  const auto meet = [&](const std::string& user) -> RoomPeer& {
+    auto& peer =
+        *peers.emplace_back(std::make_unique<RoomPeer>(fmt::format("127.0.0.1:{}", role.port())));
+    peer.login(key.sign({user, user, "", std::time(nullptr) + 600}), user);
+    std::vector<RoomPeer*> all;
+    for (const auto& each : peers) all.push_back(each.get());
+    EXPECT_TRUE(pollUntil(
+        all, [&] { return peer.isConnected; }, 5));
+    if (peers.size() == 1) {
+      peer.transport.createRoom({.name = "Dunes", .maxPlayers = 4});
+    } else {
+      peer.transport.joinRoom("Dunes", "");
+    }
+    EXPECT_TRUE(pollUntil(
+        all, [&] { return peer.ready; }, 5));
+    return peer;
+  };
+  RoomPeer& flying = meet("alice");
+  RoomPeer& watching = meet("bob");
+  const std::vector<RoomPeer*> both{&flying, &watching};
+  pollUntil(
+      both, [] { return false; }, 0.3);
+
+  // Ten updates over some 40 ms: sent as they came, five datagrams or more; here one, or two or
+  // three where the hold runs out or a ping's answer goes out between them.
+  const std::uint64_t before = role.datagrams().sent;
+  for (int tick = 0; tick < 10; ++tick) {
+    flying.transport.send(Transport::kOthers, state(1, tick), Delivery::Unreliable, 0);
+    pollUntil(
+        both, [] { return false; }, 0.004);
+  }
+  ASSERT_TRUE(pollUntil(
+      both, [&] { return watching.heard.size() == 10; }, 2));
+  EXPECT_LE(role.datagrams().sent - before, 3);
+  for (int tick = 0; tick < 10; ++tick) {
+    EXPECT_EQ(watching.heard[tick].event[3], Value(Values{tick}));
+  }
+
+  // A call does not wait, and the update that waits goes before it.
+  flying.transport.send(Transport::kOthers, state(1, 10), Delivery::Unreliable, 0);
+  flying.transport.send(Transport::kOthers, call(1, "RPC_Fire"), Delivery::Reliable, 0);
+  ASSERT_TRUE(pollUntil(
+      both, [&] { return watching.heard.size() == 12; }, 2));
+  EXPECT_EQ(watching.heard[10].event[3], Value(Values{10}));
+  EXPECT_EQ(watching.heard[11].event[0], Value(EventKind::Call));
+}
+
 using RoomsRoleTrial = RoomsRoleTest;
 
 TEST_F(RoomsRoleTrial, SilentPlayersAreDroppedAfterTenSeconds) {
