@@ -722,7 +722,8 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
                 "it did not take off");
       if (lost()) continue;
       pilot.hands().tap("Gear Button");
-    } else if (height < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
+    } else if (height < floor_ + kPullOutTime * std::max(-pilot.seenClimb(), 0.f)) {
+      // How fast he sinks he reads off the climb dial at a glance, late, and feels in his seat.
       doing_ = "too low";
       // He pulls out with his wings level; once he no longer sinks, he climbs back turning
       // towards where he last saw the enemy, rather than fly away from it.
