@@ -117,8 +117,7 @@ void TestPilot::watch(Ref<Object> aircraft) {
   if (aircraft.get() == watched_.get()) return;
   watched_ = aircraft;
   sighting_.forget();
-  if (watched_)
-    sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
+  if (watched_) sighting_.look(Clock::precise(), *watched_, object().position(), seenGoing());
 }
 
 void TestPilot::aimAt(Ref<Object> target, float speed) {
@@ -431,8 +430,11 @@ void TestPilot::onStep() {
   feelLoad();
   misreadPitch_ += (misreadPitchTo_ - misreadPitch_) * (kDt / kEyeSettles);
   misreadBank_ += (misreadBankTo_ - misreadBank_) * (kDt / kEyeSettles);
+  // How the one he watches moves he makes out from how it moves in the picture and how he sees
+  // himself go.
+  going_ = seenGoing();
   if (watched_) {
-    sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
+    sighting_.look(Clock::precise(), *watched_, object().position(), going_);
   } else if (sighting_.aircraft()) {
     sighting_.forget();
   }
@@ -505,15 +507,16 @@ Vec3 TestPilot::aimPoint() const {
   Vec3 way = target_->position() - object().position();
   const Ref<Body> body = target_->getAbove<Body>();
   Vec3 itsVelocity = body ? body->velocity : Vec3();
+  // The lead allows for how it moves across the picture, which is its motion less his own.
+  const Vec3 going = clumsy_ ? going_ : state_->vFuseGndSpeed;
   if (clumsy_ && body) {
     // With no circle drawn he leads it by the range and the motion that he has seen; until he
     // can tell how it moves, or of one he does not watch, he aims at it as its mark stands.
     const bool watching = sighting_.aircraft() == target_.get() && sighting_.seen();
     way = watching ? sighting_.position() - object().position() : markWay_;
-    itsVelocity =
-        watching ? sighting_.velocity().value_or(state_->vFuseGndSpeed) : state_->vFuseGndSpeed;
+    itsVelocity = watching ? sighting_.velocity().value_or(going) : going;
   }
-  const Vec3 closing = itsVelocity - state_->vFuseGndSpeed;
+  const Vec3 closing = itsVelocity - going;
   const float flightTime = leads_ ? length(way) / Global::bulletVelocity : 0;
   const Vec3 point = object().directionToLocal(way + closing * flightTime);
   return misjudged_ == 0 ? point : fromEuler(misjudged_ / 3, misjudged_ / 2, 0) * point;

@@ -234,6 +234,7 @@ class TestPilot final : public Component {
   /// second: oldest first.
   std::deque<std::pair<std::int64_t, Vec3>> fromSpot_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
+  Vec3 going_;                        ///< m/s over the ground, as he saw himself go this step
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   float seatBias_ = 0;                ///< g that he has learnt his seat to tell him too much
   Ref<Object> watched_;
