@@ -39,11 +39,11 @@ bool hasAmmunition(const Object& aircraft) {
   });
 }
 
-/// m/s: how fast he has seen the aircraft that he watches go; until he can tell, as fast as he
-/// flies.
+/// m/s: how fast he has seen the aircraft that he watches go; until he can tell, as fast as his
+/// airspeed dial shows him flying.
 float judgedSpeed(const TestPilot& pilot) {
   const std::optional<Vec3> velocity = pilot.sighting().velocity();
-  return velocity ? length(*velocity) : pilot.state().fwdAirspeed;
+  return velocity ? length(*velocity) : pilot.seenAirspeed();
 }
 
 /// Whether a battle's loading panel covers the screen; never in the menus.
