@@ -490,9 +490,15 @@ std::optional<Vec3> TestPilot::leadCircle() const {
   const auto lead = object().getBelow<SimBulletLeadCalc>(Search::All);
   if (!lead || !lead->object().active() || !lead->tAimPoint || !lead->tAimPoint->active())
     return std::nullopt;
-  if (!lead->rangeDisplay || lead->rangeDisplay->tLockedTarget.get() != target_.get())
+  const Vec3 circle = lead->tAimPoint->position();
+  // Which aircraft the sight draws it for, the screen does not say: he takes it for the lead of
+  // the one he aims at where it stands within a lead's reach of it, as he sees that one.
+  constexpr float kLeadsBy = 15;  // degrees
+  const bool watching = sighting_.aircraft() == target_.get() && sighting_.seen();
+  const Vec3 seen = watching ? sighting_.position() - object().position() : markWay_;
+  if (length(seen) == 0 || angleBetween(circle - object().position(), seen) > kLeadsBy)
     return std::nullopt;
-  return lead->tAimPoint->position();
+  return circle;
 }
 
 Vec3 TestPilot::aimPoint() const {

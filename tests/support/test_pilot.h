@@ -163,7 +163,8 @@ class TestPilot final : public Component {
   /// look, how fast it turns.
   void watchTheNose(std::int64_t now);
   Vec3 aimPoint() const;
-  /// Where the gunsight draws the lead for this target, if it draws it.
+  /// Where the gunsight draws the lead for this target, if it draws it: for a person, where it
+  /// draws a lead near enough to where he sees the target to be its lead.
   std::optional<Vec3> leadCircle() const;
   void aim();
   void dive();
