@@ -28,7 +28,10 @@ class SeenLine;
 /// he betters as he flies; and where along the runway to touch down, where nothing marks the spot,
 /// he takes from the spot itself, a few hundredths off, as though he had chosen it. Between his
 /// glances at the dials he reckons the airspeed, the climb and the height on by what he sees and
-/// feels; the compass he reads at every step.
+/// feels; the compass he reads at every step. How he himself goes, by which he reckons how an
+/// aircraft that he watches moves, he takes from the ground or the sea streaming past, a few
+/// hundredths off, however high above it he flies, where a person has little but the airspeed dial
+/// and the nose to go by.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
