@@ -117,7 +117,7 @@ void TestPilot::watch(Ref<Object> aircraft) {
   if (aircraft.get() == watched_.get()) return;
   watched_ = aircraft;
   sighting_.forget();
-  if (watched_) sighting_.look(Clock::precise(), *watched_, object().position(), seenGoing());
+  if (watched_) sighting_.look(Clock::precise(), *watched_, object().position(), going_);
 }
 
 void TestPilot::aimAt(Ref<Object> target, float speed) {
@@ -430,9 +430,9 @@ void TestPilot::onStep() {
   feelLoad();
   misreadPitch_ += (misreadPitchTo_ - misreadPitch_) * (kDt / kEyeSettles);
   misreadBank_ += (misreadBankTo_ - misreadBank_) * (kDt / kEyeSettles);
-  // How the one he watches moves he makes out from how it moves in the picture and how he sees
-  // himself go.
-  going_ = seenGoing();
+  // How the one he watches moves he makes out from how it moves in the picture and how he goes
+  // himself: as fast as the airspeed dial shows, along the nose less the pull that he feels.
+  going_ = clumsy_ ? judgedPath() * seenAirspeed() : state_->vFuseGndSpeed;
   if (watched_) {
     sighting_.look(Clock::precise(), *watched_, object().position(), going_);
   } else if (sighting_.aircraft()) {

@@ -28,10 +28,7 @@ class SeenLine;
 /// he betters as he flies; and where along the runway to touch down, where nothing marks the spot,
 /// he takes from the spot itself, a few hundredths off, as though he had chosen it. Between his
 /// glances at the dials he reckons the airspeed, the climb and the height on by what he sees and
-/// feels; the compass he reads at every step. How he himself goes, by which he reckons how an
-/// aircraft that he watches moves, he takes from the ground or the sea streaming past, a few
-/// hundredths off, however high above it he flies, where a person has little but the airspeed dial
-/// and the nose to go by.
+/// feels; the compass he reads at every step.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
@@ -238,7 +235,7 @@ class TestPilot final : public Component {
   /// second: oldest first.
   std::deque<std::pair<std::int64_t, Vec3>> fromSpot_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
-  Vec3 going_;                        ///< m/s over the ground, as he saw himself go this step
+  Vec3 going_;                        ///< m/s through the air, as he took himself to go this step
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   float seatBias_ = 0;                ///< g that he has learnt his seat to tell him too much
   Ref<Object> watched_;
