@@ -28,7 +28,8 @@ class SeenLine;
 /// he betters as he flies; and where along the runway to touch down, where nothing marks the spot,
 /// he takes from the spot itself, a few hundredths off, as though he had chosen it. Between his
 /// glances at the dials he reckons the airspeed, the climb and the height on by what he sees and
-/// feels; the compass he reads at every step.
+/// feels; the compass he reads at every step. An aircraft that he watches he sees wherever the
+/// picture has it in view and nothing hides it, however few pixels it covers.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
