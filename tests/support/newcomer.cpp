@@ -39,11 +39,11 @@ bool hasAmmunition(const Object& aircraft) {
   });
 }
 
-/// m/s: how fast he has seen the aircraft that he watches go; until he can tell, as fast as he
-/// flies.
+/// m/s: how fast he has seen the aircraft that he watches go; until he can tell, as fast as his
+/// airspeed dial shows him flying.
 float judgedSpeed(const TestPilot& pilot) {
   const std::optional<Vec3> velocity = pilot.sighting().velocity();
-  return velocity ? length(*velocity) : pilot.state().fwdAirspeed;
+  return velocity ? length(*velocity) : pilot.seenAirspeed();
 }
 
 /// Whether a battle's loading panel covers the screen; never in the menus.
@@ -236,7 +236,7 @@ TestPilot& Newcomer::awaitAircraft(Hands::Kind hands) {
       player(), hands, static_cast<std::uint32_t>(soakSeed() + kOtherLuck * aircraft_++));
   const float height = heightOverGround(pilot);
   if (height > 30) {
-    pilot.hold({.height = pilot.state().altitude, .throttle = 0.8f});
+    pilot.hold({.height = pilot.readAltitude(), .throttle = 0.8f});
     // He would not follow an enemy far below the height at which the fight began.
     floor_ = clamp(0.4f * height, kLowest, 800);
   }
@@ -666,7 +666,7 @@ bool Newcomer::passAt(TestPilot& pilot, Object& bomber) {
     // beneath it, its belly guns had him in their reach for half a minute.
     const float abeam = dot(fromTail, cross(kUp, course));  // m right of its track
     const float away = std::abs(abeam) < kAbeam ? kSideStep * sign(abeam) : 0;
-    pilot.hold({.height = seen.position().y,
+    pilot.hold({.height = pilot.readAltitude() + way.y,
                 .heading = itsHeading + away,
                 .speed = itsSpeed - kFallsBack});
     return false;
@@ -704,7 +704,6 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     TestPilot* const fitted = fitAircraftUnless(done);
     if (!fitted) break;
     TestPilot& pilot = *fitted;
-    const SimAircraft& state = pilot.state();
     const bool person = hands_ == Hands::Kind::Clumsy || hands_ == Hands::Kind::Mouse;
     const Ref<Object> enemy = easiestEnemy(followed_.get(), person);
     followed_ = enemy;
@@ -716,13 +715,14 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
     if (height < 30) {
       doing_ = "takes off";
       if (person) ground_ = pilot.readAltitude();
-      pilot.takeOff({.height = state.altitude + 2 * kLowest});
+      pilot.takeOff({.height = pilot.readAltitude() + 2 * kLowest});
       const auto lost = [] { return !flies(Scene::findTagged("Player")); };
       waitUntil([&] { return done() || lost() || heightOverGround(pilot) > 40; }, 90,
                 "it did not take off");
       if (lost()) continue;
       pilot.hands().tap("Gear Button");
-    } else if (height < floor_ + kPullOutTime * std::max(-state.verticalSpeed, 0.f)) {
+    } else if (height < floor_ + kPullOutTime * std::max(-pilot.seenClimb(), 0.f)) {
+      // How fast he sinks he reads off the climb dial at a glance, late, and feels in his seat.
       doing_ = "too low";
       // He pulls out with his wings level; once he no longer sinks, he climbs back turning
       // towards where he last saw the enemy, rather than fly away from it.
@@ -731,19 +731,19 @@ void Newcomer::fightUntil(const std::function<bool()>& done, float seconds,
       const Vec3 way =
           knows ? (person ? seen.position() : enemy->position()) - player().position() : Vec3();
       if (knows && pilot.seenClimb() > 0) {
-        pilot.hold({.height = state.altitude + kLowest, .heading = atan2Deg(way.x, way.z)});
+        pilot.hold({.height = pilot.readAltitude() + kLowest, .heading = atan2Deg(way.x, way.z)});
       } else {
-        pilot.hold({.height = state.altitude + kLowest, .bank = 0});
+        pilot.hold({.height = pilot.readAltitude() + kLowest, .bank = 0});
       }
     } else if (enemy) {
       attack(pilot, *enemy);
     } else if (lastSeenOn_) {
       doing_ = "turns after it";
       // Having lost it, he turns the way that he last saw it, and looks for it there.
-      pilot.hold({.height = state.altitude, .heading = *lastSeenOn_});
+      pilot.hold({.height = pilot.readAltitude(), .heading = *lastSeenOn_});
       if (std::abs(deltaAngle(pilot.readHeading(), *lastSeenOn_)) < 10) lastSeenOn_.reset();
     } else {
-      pilot.hold({.height = state.altitude, .bank = 15});
+      pilot.hold({.height = pilot.readAltitude(), .bank = 15});
     }
     if (enemy && person) {
       const Sighting& seen = pilot.sighting();

@@ -122,8 +122,7 @@ void TestPilot::watch(Ref<Object> aircraft) {
   if (aircraft.get() == watched_.get()) return;
   watched_ = aircraft;
   sighting_.forget();
-  if (watched_)
-    sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
+  if (watched_) sighting_.look(Clock::precise(), *watched_, object().position(), going_);
 }
 
 void TestPilot::aimAt(Ref<Object> target, float speed) {
@@ -466,8 +465,11 @@ void TestPilot::onStep() {
   feelLoad();
   misreadPitch_ += (misreadPitchTo_ - misreadPitch_) * (kDt / kEyeSettles);
   misreadBank_ += (misreadBankTo_ - misreadBank_) * (kDt / kEyeSettles);
+  // How the one he watches moves he makes out from how it moves in the picture and how he goes
+  // himself: as fast as the airspeed dial shows, along the nose less the pull that he feels.
+  going_ = clumsy_ ? judgedPath() * seenAirspeed() : state_->vFuseGndSpeed;
   if (watched_) {
-    sighting_.look(Clock::precise(), *watched_, object().position(), state_->vFuseGndSpeed);
+    sighting_.look(Clock::precise(), *watched_, object().position(), going_);
   } else if (sighting_.aircraft()) {
     sighting_.forget();
   }
@@ -523,9 +525,15 @@ std::optional<Vec3> TestPilot::leadCircle() const {
   const auto lead = object().getBelow<SimBulletLeadCalc>(Search::All);
   if (!lead || !lead->object().active() || !lead->tAimPoint || !lead->tAimPoint->active())
     return std::nullopt;
-  if (!lead->rangeDisplay || lead->rangeDisplay->tLockedTarget.get() != target_.get())
+  const Vec3 circle = lead->tAimPoint->position();
+  // Which aircraft the sight draws it for, the screen does not say: he takes it for the lead of
+  // the one he aims at where it stands within a lead's reach of it, as he sees that one.
+  constexpr float kLeadsBy = 15;  // degrees
+  const bool watching = sighting_.aircraft() == target_.get() && sighting_.seen();
+  const Vec3 seen = watching ? sighting_.position() - object().position() : markWay_;
+  if (length(seen) == 0 || angleBetween(circle - object().position(), seen) > kLeadsBy)
     return std::nullopt;
-  return lead->tAimPoint->position();
+  return circle;
 }
 
 Vec3 TestPilot::aimPoint() const {
@@ -540,15 +548,16 @@ Vec3 TestPilot::aimPoint() const {
   Vec3 way = target_->position() - object().position();
   const Ref<Body> body = target_->getAbove<Body>();
   Vec3 itsVelocity = body ? body->velocity : Vec3();
+  // The lead allows for how it moves across the picture, which is its motion less his own.
+  const Vec3 going = clumsy_ ? going_ : state_->vFuseGndSpeed;
   if (clumsy_ && body) {
     // With no circle drawn he leads it by the range and the motion that he has seen; until he
     // can tell how it moves, or of one he does not watch, he aims at it as its mark stands.
     const bool watching = sighting_.aircraft() == target_.get() && sighting_.seen();
     way = watching ? sighting_.position() - object().position() : markWay_;
-    itsVelocity =
-        watching ? sighting_.velocity().value_or(state_->vFuseGndSpeed) : state_->vFuseGndSpeed;
+    itsVelocity = watching ? sighting_.velocity().value_or(going) : going;
   }
-  const Vec3 closing = itsVelocity - state_->vFuseGndSpeed;
+  const Vec3 closing = itsVelocity - going;
   const float flightTime = leads_ ? length(way) / Global::bulletVelocity : 0;
   const Vec3 point = object().directionToLocal(way + closing * flightTime);
   return misjudged_ == 0 ? point : fromEuler(misjudged_ / 3, misjudged_ / 2, 0) * point;

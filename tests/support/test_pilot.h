@@ -29,7 +29,8 @@ class SeenLine;
 /// height above the ground, he takes exactly. Where along the runway to touch down he reads off
 /// the map where the spot is marked, and otherwise chooses himself, some way past the near end.
 /// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
-/// on by what he sees and feels.
+/// on by what he sees and feels. An aircraft that he watches he sees wherever the picture has it
+/// in view and nothing hides it, however few pixels it covers.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
@@ -167,7 +168,8 @@ class TestPilot final : public Component {
   /// look, how fast it turns.
   void watchTheNose(std::int64_t now);
   Vec3 aimPoint() const;
-  /// Where the gunsight draws the lead for this target, if it draws it.
+  /// Where the gunsight draws the lead for this target, if it draws it: for a person, where it
+  /// draws a lead near enough to where he sees the target to be its lead.
   std::optional<Vec3> leadCircle() const;
   void aim();
   void dive();
@@ -241,6 +243,7 @@ class TestPilot final : public Component {
   /// second: oldest first.
   std::deque<std::pair<std::int64_t, Vec3>> fromSpot_;
   std::optional<Vec3> lastVelocity_;  ///< m/s over the ground, a step ago
+  Vec3 going_;                        ///< m/s through the air, as he took himself to go this step
   float feltLoad_ = 1;                ///< g that he feels in his seat, along the aircraft's up
   float seatBias_ = 0;                ///< g that he has learnt his seat to tell him too much
   Ref<Object> watched_;
