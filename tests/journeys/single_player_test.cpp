@@ -142,17 +142,15 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// follows its turn; above it he dives on it, low down he climbs back towards it, and having lost
 /// it he turns the way it went. He fires in bursts with the sight on the lead: within the span that
 /// it covers close in, within two degrees farther off, and nose to nose as it comes into the sight.
-/// He brings it down in his first fight of five minutes at 29 seeds of 1-48 and 32 of 49-96, and
-/// within five fights at 47 and 48: one fight is not yet enough, so he flies up to five. Of the 35
-/// first fights that he loses at seeds 1-96, he starts again in 14, 9 times out of rounds and 5
-/// with his aircraft lost low (none shot down), and the one he starts again in comes some 5 km
-/// off; of the 72 in which he kept his first aircraft he won 51. What loses him the rest is the
-/// aim close in. Behind the rookie within 500 m he judges where the sight lies off the lead to a
-/// few tenths of a degree, but in a fight that he loses his guns point within 5 degrees of the
-/// lead for a quarter of that time (in one that he wins, 38 %): for nearly half of it the lead
-/// hangs more than 3 degrees above his nose, mostly for five seconds and more on end, while the
-/// rookie is more often far above him and slow than in the fights he wins; he is seldom faster
-/// than it there. The rookie's drawn skill makes no difference.
+/// He brings it down in his first fight of five minutes at 31 seeds of 1-48 and 37 of 49-96, and
+/// within five fights at 48 and 47: one fight is not yet enough, so he flies up to five. Of the 28
+/// first fights that he loses at seeds 1-96, he starts again in 16, 12 times out of rounds, and
+/// the one he starts again in comes some 5 km off; of the 67 in which he kept his first aircraft
+/// he won 55. What loses him the rest is the aim close in. Behind the rookie within 500 m he
+/// judges where the sight lies off the lead to a few tenths of a degree, but his guns point within
+/// 5 degrees of it for only a quarter to a third of that time: for much of the rest the lead hangs
+/// above his nose for seconds on end, while the rookie zooms above him and slows, and he is seldom
+/// faster than it there. The rookie's drawn skill makes no difference.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.
