@@ -166,7 +166,9 @@ fly_campaign_day() {
       hour=$(grep -oE '"[0-9]{2}:[0-9]{2}"' "$SKYREND_SCREEN_FILE" | head -n 1 | tr -d '"') || true
       press_if_shown "Back to battle" 5 || true
     fi
-    pause
+    # A sheet still open takes the first Escape.
+    xdotool key Escape
+    if ! seen "End battle" 10 >/dev/null; then pause; fi
     shot campaign-paused
     press "End battle" 5
   fi
