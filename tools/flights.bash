@@ -87,9 +87,11 @@ fly_lesson() {
       press "End battle" 5
     fi
   else
-    why="no praise on the message line; the pilot saw $(grep -c ': a kill,' "$folder/pilot.txt")"
-    why="$why kills and ended with: $(grep -E 'ended|won|out of|down|menus|stop' "$folder/pilot.txt" |
-      tail -n 1 | cut -c 1-100)"
+    # Under set -e an assignment fails with its last substitution: a grep that finds nothing, as
+    # where he saw no kill, would end the walk.
+    why="no praise on the message line; the pilot saw $(grep -c ': a kill,' "$folder/pilot.txt" || true)"
+    why="$why kills and ended with: $( (grep -E 'ended|won|out of|down|menus|stop' "$folder/pilot.txt" ||
+      true) | tail -n 1 | cut -c 1-100)"
     outcome="not won ($why)"
     if ! in_menus; then
       pause
