@@ -174,14 +174,19 @@ fly_campaign_day() {
     shot campaign-paused
     press "End battle" 5
   fi
-  shot campaign-debriefing
-  if look place Debriefing 10 >/dev/null; then press Continue 3; fi
+  # The battle's summary, which holds the menus until its Continue is pressed.
+  shot campaign-summary
+  if look place "Battle summary" 15 >/dev/null; then
+    press Continue 3
+  else
+    echo "no battle summary after the campaign's battle" >&2
+  fi
   kills=$(grep -c ": a kill," "$folder/pilot.txt" || true)
   downs=$(grep -c "shot down: respawning" "$folder/pilot.txt" || true)
   outcome="flown $(((SECONDS - started) / 60)) min and left by the pause menu at $day ${hour:-(no hour)}"
   if grep -q "the game is back in its menus" "$folder/pilot.txt"; then
     outcome="flown $(((SECONDS - started) / 60)) min, when the game went back to its menus by itself"
   fi
-  outcome="$outcome; $kills kills, shot down $downs times"
+  outcome="$outcome; kills: $kills, times shot down: $downs"
   echo "campaign-day-one: $outcome" | tee -a "$shots/outcomes.txt"
 }
