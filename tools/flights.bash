@@ -1,11 +1,13 @@
 # shellcheck shell=bash disable=SC2154 # here, shots and seed are the sourcing tool's
-# The lessons and the campaign's first day, each flown to its end in the real window by the pilot
-# that sees only the screen (tools/sight_pilot), with pictures on the way. Sourced, after
+# The lessons, each flown to its end, and the campaign's first day, as far as a newcomer flies it,
+# in the real window by the pilot that sees only the screen (tools/sight_pilot), with pictures on
+# the way. Sourced, after
 # tools/screen_controls.bash, by the tools that play the game in a real window; they set here (the
 # project's folder), shots (the pictures' folder), seed (the pilot's) and SKYREND_SCREEN_FILE, and
 # define shot NAME, a picture of the window. Each flight writes the pilot's trail to
 # NAME/pilot.txt under the pictures, and its outcome to outcomes.txt there as
-# "NAME: won", "NAME: not won (why)", or for the campaign "campaign-day-one: a kill" or "no kill".
+# "NAME: won", "NAME: not won (why)", or for the campaign "campaign-day-one: flown ..., left at ...,
+# K kills, shot down D times".
 
 # Whether the game shows its menus, as it does again a while after a lesson has ended.
 in_menus() {
@@ -85,9 +87,11 @@ fly_lesson() {
       press "End battle" 5
     fi
   else
-    why="no praise on the message line; the pilot saw $(grep -c ': a kill,' "$folder/pilot.txt")"
-    why="$why kills and ended with: $(grep -E 'ended|won|out of|down|menus|stop' "$folder/pilot.txt" |
-      tail -n 1 | cut -c 1-100)"
+    # Under set -e an assignment fails with its last substitution: a grep that finds nothing, as
+    # where he saw no kill, would end the walk.
+    why="no praise on the message line; the pilot saw $(grep -c ': a kill,' "$folder/pilot.txt" || true)"
+    why="$why kills and ended with: $( (grep -E 'ended|won|out of|down|menus|stop' "$folder/pilot.txt" ||
+      true) | tail -n 1 | cut -c 1-100)"
     outcome="not won ($why)"
     if ! in_menus; then
       pause
@@ -119,13 +123,29 @@ fly_lessons() {
   done
 }
 
-# The campaign's first day, from the menus, for MINUTES at most: the raids go in with their escort
-# from the west, and the player, a fighter of the escort, starts in the air among them and hunts
-# the interceptors. A day of the campaign is over an hour of battle, which no newcomer flies at a
-# sitting: he leaves by the pause menu a while after a kill, or at the end of his time, and reads
-# the debriefing.
+# Presses the control of that caption if the screen shows it within SECONDS, then waits a moment;
+# says so and fails where it does not, and the walk goes on.
+press_if_shown() {
+  local x y
+  if read -r x y < <(seen "$1" "$2"); then
+    click_at "$x" "$y" "${3:-1.5}"
+    return 0
+  fi
+  echo "no \"$1\" to press within $2 s" >&2
+  return 1
+}
+
+# The campaign's first day, from the menus, for MINUTES: the raids go in with their escort from the
+# west, and the player, a fighter of the escort, starts in the air among them and hunts the
+# interceptors, taking the respawn when shot down. Nothing in the battle ends a day: the campaign's
+# clock runs on through the next, some 75 minutes of battle to a day, and the battle ends only when
+# the player leaves it or the campaign is decided, which takes many days. So he flies as a newcomer
+# flies it in what is left of his hour, whatever he shoots down, then opens the campaign's sheet to
+# see the day, its hour and the forces left, goes back to the battle, leaves it by the pause menu and
+# reads the summary. The outcome line tells how long he flew, the day and hour he left at, his kills
+# and how often he was shot down.
 fly_campaign_day() {
-  local minutes=$1 folder="$shots/campaign" outcome
+  local minutes=$1 folder="$shots/campaign" outcome day hour kills downs started
   mkdir -p "$folder"
   press "To battle"
   press Campaign 3
@@ -135,25 +155,38 @@ fly_campaign_day() {
   shot campaign-01-settings
   press Start 14
   shot campaign-02-day-one
+  started=$SECONDS
   start_pilot campaign "$folder" "$minutes"
-  while kill -0 "$pilot" 2>/dev/null; do
-    if grep -q ": a kill," "$folder/pilot.txt" 2>/dev/null; then
-      sleep 5
-      kill -INT "$pilot" 2>/dev/null || true
-      break
-    fi
-    sleep 1
-  done
   pilot_done
   shot campaign-99-end
+  day="no day shown" hour=
   if ! in_menus; then
-    pause
+    # The campaign's sheet, by its button at the top of the battle's screen.
+    if press_if_shown Campaign 5 2; then
+      shot campaign-state
+      day=$(look saying "DAY " 3) || day="no day shown"
+      hour=$(grep -oE '"[0-9]{2}:[0-9]{2}"' "$SKYREND_SCREEN_FILE" | head -n 1 | tr -d '"') || true
+      press_if_shown "Back to battle" 5 || true
+    fi
+    # A sheet still open takes the first Escape.
+    xdotool key Escape
+    if ! seen "End battle" 10 >/dev/null; then pause; fi
     shot campaign-paused
     press "End battle" 5
   fi
-  shot campaign-debriefing
-  if look place Debriefing 10 >/dev/null; then press Continue 3; fi
-  outcome="no kill"
-  if grep -q ": a kill," "$folder/pilot.txt"; then outcome="a kill"; fi
+  # The battle's summary, which holds the menus until its Continue is pressed.
+  shot campaign-summary
+  if look place "Battle summary" 15 >/dev/null; then
+    press Continue 3
+  else
+    echo "no battle summary after the campaign's battle" >&2
+  fi
+  kills=$(grep -c ": a kill," "$folder/pilot.txt" || true)
+  downs=$(grep -c "shot down: respawning" "$folder/pilot.txt" || true)
+  outcome="flown $(((SECONDS - started) / 60)) min and left by the pause menu at $day ${hour:-(no hour)}"
+  if grep -q "the game is back in its menus" "$folder/pilot.txt"; then
+    outcome="flown $(((SECONDS - started) / 60)) min, when the game went back to its menus by itself"
+  fi
+  outcome="$outcome; kills: $kills, times shot down: $downs"
   echo "campaign-day-one: $outcome" | tee -a "$shots/outcomes.txt"
 }
