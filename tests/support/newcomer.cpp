@@ -265,7 +265,7 @@ bool Newcomer::readsRounds() {
     for (const std::string& text : texts()) {
       const std::size_t at = text.rfind(kTimes);
       if (at == std::string::npos) continue;
-      const std::string_view count = std::string_view(text).substr(at + kTimes.size());
+      const std::string_view count = std::string_view{text}.substr(at + kTimes.size());
       if (!count.empty() && std::ranges::all_of(count, digit)) {
         gunsLine_ = text.substr(0, at + kTimes.size());
       }
