@@ -24,11 +24,15 @@ std::map<std::string, std::string> keysByControl(const KeyMap& map) {
 
 /// The axes that the control settings invert, one bit each.
 unsigned inversions() {
-  const float senses[] = {GlobalInput::inputEleSense, GlobalInput::inputAilSense,
-                          GlobalInput::inputRudSense, GlobalInput::inputHeadPitchSense,
-                          GlobalInput::inputHeadYawSense};
+  const float* const senses[] = {&GlobalInput::inputEleSense, &GlobalInput::inputAilSense,
+                                 &GlobalInput::inputRudSense, &GlobalInput::inputHeadPitchSense,
+                                 &GlobalInput::inputHeadYawSense};
   unsigned bits = 0;
-  for (std::size_t i = 0; i < std::size(senses); ++i) bits |= (senses[i] < 0 ? 1u : 0u) << i;
+  unsigned bit = 1;
+  for (const float* const sense : senses) {
+    if (*sense < 0) bits |= bit;
+    bit <<= 1;
+  }
   return bits;
 }
 
