@@ -276,16 +276,19 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
 /// of time, and the bank misjudged by a few degrees. One landing in three tries passes. With his
-/// seat and dials as roughly as he reads them, the airspeed, climb, height and compass checked
-/// only at a glance now and then and reckoned in between by what he sees and feels, the climb
-/// needle's swing as his seat and his glances at the needle tell it, where on the runway he
-/// touches down chosen by himself some way past its near end, and his way across the runway as
-/// the spot he makes for slides in the picture, he lands each kind on land within three tries at
-/// 238 of 240 over seeds 1-48 (not the jet at seeds 21 and 38), 217 at the first. The carrier
-/// fighter, by the ship only where the picture shows it, lined up on its deck as its stern and
-/// bow lie there, its stern told by the patches of its wake that he makes out, by the sea
-/// streaming past, and by how fast its deck comes up at him, lands within three tries at 41 of
-/// seeds 1-48 and 45 of 49-96, 20 and 24 at the first (with the compass read at every step, 44
+/// seat and dials as roughly as he reads them, the airspeed, climb, height and compass checked only
+/// at a glance now and then and reckoned in between by what he sees and feels, the climb needle's
+/// swing as his seat and his glances at the needle tell it, where on the runway he touches down
+/// chosen by himself some way past its near end, and his way across the runway as the spot he makes
+/// for slides in the picture, and turning across early where he sees hills rise ahead of him
+/// downwind, he lands each kind on land within three tries at 240 of 240 over seeds 1-48, 227 at
+/// the first. The jet, whose wide turn onto the base leg had carried him into the hills some 6 km
+/// behind the runway at one first try in six, lands at 48 and 47 of seeds 1-48 and 49-96, 42 and 32
+/// at the first; its tries that fail come down short of the runway, beside it, or too fast far
+/// along it. The carrier fighter, by the ship only where the picture shows it, lined up on its deck
+/// as its stern and bow lie there, its stern told by the patches of its wake that he makes out, by
+/// the sea streaming past, and by how fast its deck comes up at him, lands within three tries at 41
+/// of seeds 1-48 and 45 of 49-96, 20 and 24 at the first (with the compass read at every step, 44
 /// and 43, 25 and 22). A try on the deck that fails comes down short about as often as long: into
 /// the ship's stern or the sea behind it, or past its wires and over its bow.
 TEST_P(JourneyClumsyLanding, ByKeys) {
