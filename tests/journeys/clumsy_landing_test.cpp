@@ -55,11 +55,13 @@ class JourneyClumsyLanding : public testing::TestWithParam<Kind> {};
 /// How a person flies the circuit: by the runway that he sees, a little misjudged, and by the
 /// altimeter, not by points on a map. He turns out to the right until it lies at the downwind
 /// distance beside him, flies back past it keeping that distance, turns across once it lies well
-/// behind his wing, and comes round onto it as it lines up. It lies off the view ahead, to his
-/// right and behind, so every few seconds he looks round for it by the view keys, and in between
-/// goes by where he saw it last. Each leg steers him for a step, and says when it is flown. From a
-/// carrier's deck, which has no runway to draw, he goes by the ship's stern and bow as he sees
-/// them, and where he took off between them; hidden, by where he saw them last.
+/// behind his wing, and comes round onto it as it lines up; or across sooner, should he see hills
+/// rise ahead to about his height, with too little room before them for his turn. It lies off the
+/// view ahead, to his right and behind, so every few seconds he looks round for it by the view
+/// keys, and in between goes by where he saw it last. Each leg steers him for a step, and says
+/// when it is flown. From a carrier's deck, which has no runway to draw, he goes by the ship's
+/// stern and bow as he sees them, and where he took off between them; hidden, by where he saw
+/// them last.
 class Circuit {
  public:
   Circuit(Battle& battle, TestPilot& pilot, const Object& threshold, float height,
@@ -68,6 +70,11 @@ class Circuit {
     constexpr float kOnTheRunway = 100;  // m
     line_ = RunwaySighting::nearest(threshold.position(), kOnTheRunway);
     if (line_) runway_.remember(*line_);
+    // How far under the horizon he takes ground to lie that stands too near his height.
+    constexpr float kGroundLine = 3, kMisjudged = 1;  // degrees
+    std::mt19937 luck(~seed);
+    groundLine_ = std::uniform_real_distribution<float>(kGroundLine - kMisjudged,
+                                                        kGroundLine + kMisjudged)(luck);
     if (const Ref<Body> ship = line_ ? nullptr : threshold.getAbove<Body>()) {
       // Where on the deck he took off he knows, as a share of the way from its stern to its bow.
       ship_ = &ship->object();
@@ -95,7 +102,7 @@ class Circuit {
     fly(180 + clamp(kCloses * (place().x - kSpacing), -kMostCloses, kMostCloses));
     const Vec3 way = horizontal(nearEnd() - pilot_.object().position());
     const Vec3 downwind = fromEuler(0, heading() + 180, 0) * kForward;
-    return angleBetween(way, downwind) > kBaseTurn;
+    return angleBetween(way, downwind) > kBaseTurn || highGroundAhead();
   }
 
   bool base() {
@@ -125,6 +132,19 @@ class Circuit {
     const Vec3 eye = pilot_.object().position();
     if (line_) runway_.look(Clock::precise(), *line_, threshold_.forward(), eye);
     if (ship_) runway_.lookAtDeck(Clock::precise(), *ship_, threshold_.forward(), eye);
+  }
+  /// Whether, with his view ahead, he sees the ground ahead of the nose stand above the line a few
+  /// degrees under the horizon, short of where some seconds' flight will take him: a hillside
+  /// rising to about his height, and too near for the turn he has yet to make.
+  bool highGroundAhead() const {
+    constexpr float kRoomFor = 20;  // s of flight
+    if (!looking_.ahead()) return false;
+    const Object& aircraft = pilot_.object();
+    const Vec3 nose = normalized(horizontal(aircraft.forward()));
+    const Vec3 line = cosDeg(groundLine_) * nose - sinDeg(groundLine_) * kUp;
+    return Physics::raycast(aircraft.position(), line, kRoomFor * pilot_.seenAirspeed(),
+                            layers::kGroundMask)
+        .has_value();
   }
   /// m: where he takes the end of the runway that he lands over to lie; on a deck, where he took
   /// off from it.
@@ -157,6 +177,7 @@ class Circuit {
   Ref<SeenLine> line_;            ///< the runway he took off from; none on a deck
   const Object* ship_ = nullptr;  ///< the ship from whose deck he took off
   float tookOffAt_ = 0;           ///< of the way from the stern to the bow, on a deck
+  float groundLine_ = 0;          ///< degrees under the horizon; see highGroundAhead
   RunwaySighting runway_;
   LookRound looking_;
 };
@@ -255,16 +276,19 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 
 /// A person flies his first circuit in each kind of aircraft: keys pressed late, for human lengths
 /// of time, and the bank misjudged by a few degrees. One landing in three tries passes. With his
-/// seat and dials as roughly as he reads them, the airspeed, climb, height and compass checked
-/// only at a glance now and then and reckoned in between by what he sees and feels, the climb
-/// needle's swing as his seat and his glances at the needle tell it, where on the runway he
-/// touches down chosen by himself some way past its near end, and his way across the runway as
-/// the spot he makes for slides in the picture, he lands each kind on land within three tries at
-/// 238 of 240 over seeds 1-48 (not the jet at seeds 21 and 38), 217 at the first. The carrier
-/// fighter, by the ship only where the picture shows it, lined up on its deck as its stern and
-/// bow lie there, its stern told by the patches of its wake that he makes out, by the sea
-/// streaming past, and by how fast its deck comes up at him, lands within three tries at 41 of
-/// seeds 1-48 and 45 of 49-96, 20 and 24 at the first (with the compass read at every step, 44
+/// seat and dials as roughly as he reads them, the airspeed, climb, height and compass checked only
+/// at a glance now and then and reckoned in between by what he sees and feels, the climb needle's
+/// swing as his seat and his glances at the needle tell it, where on the runway he touches down
+/// chosen by himself some way past its near end, and his way across the runway as the spot he makes
+/// for slides in the picture, and turning across early where he sees hills rise ahead of him
+/// downwind, he lands each kind on land within three tries at 240 of 240 over seeds 1-48, 227 at
+/// the first. The jet, whose wide turn onto the base leg had carried him into the hills some 6 km
+/// behind the runway at one first try in six, lands at 48 and 47 of seeds 1-48 and 49-96, 42 and 32
+/// at the first; its tries that fail come down short of the runway, beside it, or too fast far
+/// along it. The carrier fighter, by the ship only where the picture shows it, lined up on its deck
+/// as its stern and bow lie there, its stern told by the patches of its wake that he makes out, by
+/// the sea streaming past, and by how fast its deck comes up at him, lands within three tries at 41
+/// of seeds 1-48 and 45 of 49-96, 20 and 24 at the first (with the compass read at every step, 44
 /// and 43, 25 and 22). A try on the deck that fails comes down short about as often as long: into
 /// the ship's stern or the sea behind it, or past its wires and over its bow.
 TEST_P(JourneyClumsyLanding, ByKeys) {
