@@ -310,6 +310,66 @@ TEST(Hud, AWaypointsCaptionKeepsOffTheGunsightAndTheArrows) {
   EXPECT_LT(distance(*labelOf("Far")->marks, farRing), 2);
 }
 
+/// The camera's pixels from the screen's top left as the point at that depth ahead of it.
+Vec3 seenAt(Vec2 pixels, float depth) {
+  const float perPixel = tanDeg(65.f / 2) / (Screen::size().y / 2) * depth;
+  return {(pixels.x - Screen::size().x / 2) * perPixel,
+          (Screen::size().y / 2 - pixels.y) * perPixel, depth};
+}
+
+struct Pointed {
+  const char* caption;
+  const char* pointer;  ///< what points the way to `target`
+  const char* target;
+};
+
+class ArrowRoundTheSight : public testing::TestWithParam<Pointed> {};
+
+/// An arrow round the sight that swings across, as it does after an enemy passing close by, brings
+/// its caption down where a target's range stands; the range was placed before, clear of where the
+/// caption stood, so the caption must keep off the range and its mark.
+TEST_P(ArrowRoundTheSight, BringsItsCaptionDownBesideTheRangesOfTheMarks) {
+  openHud(GameDiffMode::Hard);
+  spawnYaml("tag: Player");
+  const Pointed& case_ = GetParam();
+  Object& pointer = spawnYaml(case_.pointer);
+  Object& target = case_.target ? spawnYaml(case_.target) : pointer;
+  target.setPosition({300, 0, -300});  // behind, to the right
+  Scene::runFor(2);
+  const std::optional<Rect> wanted = inkOf(case_.caption);
+  ASSERT_TRUE(wanted) << "no caption was written";
+
+  target.setPosition({-300, 0, -300});
+  // A building far ahead whose range hangs just where the caption stood.
+  spawnYaml("{layer: 15, SphereCollider: }")
+      .setPosition(seenAt({wanted->center().x, wanted->y - 12}, 2000));
+  Scene::runFor(3);
+  ASSERT_TRUE(inkOf("nm)")) << "the building has no range";
+
+  target.setPosition({300, 0, -300});
+  const std::vector<Overlay::Written> written = Overlay::written();
+  const auto find = [&](std::string_view words) {
+    return std::ranges::find_if(
+        written, [&](const Overlay::Written& text) { return contains(text.text, words); });
+  };
+  ASSERT_NE(find(case_.caption), written.end());
+  ASSERT_NE(find("nm)"), written.end()) << "the range gave way";
+  const Rect caption = find(case_.caption)->ink, range = find("nm)")->ink;
+  EXPECT_FALSE(overlap(caption, range)) << "the caption lay on the range";
+  const Vec2 building = *find("nm)")->marks;
+  const float markSize = 13 * Canvas::pixelsPerUnit();
+  EXPECT_FALSE(caption.contains(building - Vec2(0, markSize / 2))) << "it lay on the mark";
+  EXPECT_LT(distance(caption.center(), wanted->center()), 60 * Canvas::pixelsPerUnit())
+      << "it went far from its arrow";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArrowRoundTheSight,
+                         testing::Values(Pointed{"Ring", "WaypointMarker: {caption: Ring}",
+                                                 nullptr},
+                                         Pointed{"Enemy", "EnemyPointer:",
+                                                 "{tag: Aircraft, SimDamagablePart: {mySide: 2}}"}),
+                         [](const auto& info) { return std::string(info.param.caption); });
+
 TEST(Hud, AReticleFollowsItsDriverOnlyNearTheMiddle) {
   openHud(GameDiffMode::Easy);
   HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();
