@@ -310,6 +310,14 @@ TEST(Hud, AWaypointsCaptionKeepsOffTheGunsightAndTheArrows) {
   EXPECT_LT(distance(*labelOf("Far")->marks, farRing), 2);
 }
 
+/// The marks that `by` holds over the view, such as an arrow and its caption.
+std::vector<Rect> heldBy(const void* by) {
+  std::vector<Rect> held = takenForLabels();
+  const std::vector<Rect> others = takenForLabels(by);
+  std::erase_if(held, [&](const Rect& mark) { return std::ranges::count(others, mark) > 0; });
+  return held;
+}
+
 /// The camera's pixels from the screen's top left as the point at that depth ahead of it.
 Vec3 seenAt(Vec2 pixels, float depth) {
   const float perPixel = tanDeg(65.f / 2) / (Screen::size().y / 2) * depth;
@@ -369,6 +377,33 @@ INSTANTIATE_TEST_SUITE_P(, ArrowRoundTheSight,
                                          Pointed{"Enemy", "EnemyPointer:",
                                                  "{tag: Aircraft, SimDamagablePart: {mySide: 2}}"}),
                          [](const auto& info) { return std::string(info.param.caption); });
+
+/// A ring in view behind a control, as the runway behind the autopilot's button in the approach:
+/// its arrow stands clear above the control, still pointing down at the ring, and so does its
+/// caption.
+TEST(Hud, AWaypointsArrowStandsClearAboveTheControlInFrontOfIt) {
+  openHud(GameDiffMode::Hard);
+  spawnYaml("tag: Player");
+  spawnYaml(
+      "{Canvas: {order: 10}, children: [{name: Autopilot, Button: {anchor: Center, width: "
+      "100, height: 50}}]}");
+  const WaypointMarker& marker =
+      *spawnYaml("WaypointMarker: {caption: Runway}").get<WaypointMarker>();
+  Object& ring = marker.object();
+  ring.setPosition({0, 0, 2000});
+  Scene::runFor(1);
+  Overlay::labels();
+  const std::vector<Rect> arrowAndCaption = heldBy(&marker);
+  ASSERT_EQ(arrowAndCaption.size(), 2) << "no arrow and caption were drawn";
+  const Rect button = fromTopLeft(Scene::find("Autopilot")->get<Box>()->screenRect());
+  const Vec2 middle = Screen::size() / 2.f;
+  ASSERT_TRUE(button.contains(middle)) << "the ring is not behind the button";
+  for (const Rect& mark : arrowAndCaption) EXPECT_FALSE(overlap(mark, button)) << "it lay on it";
+  const Rect arrow = arrowAndCaption[0];
+  EXPECT_NEAR(arrow.center().x, middle.x, 1) << "the arrow moved aside of the ring";
+  EXPECT_LT(arrow.y + arrow.height, button.y + 1) << "the arrow is not above the button";
+  EXPECT_LT(distance(*labelOf("Runway")->marks, middle), 1) << "the caption names another place";
+}
 
 TEST(Hud, AReticleFollowsItsDriverOnlyNearTheMiddle) {
   openHud(GameDiffMode::Easy);
