@@ -310,6 +310,115 @@ TEST(Hud, AWaypointsCaptionKeepsOffTheGunsightAndTheArrows) {
   EXPECT_LT(distance(*labelOf("Far")->marks, farRing), 2);
 }
 
+/// The marks that `by` holds over the view, such as an arrow and its caption.
+std::vector<Rect> heldBy(const void* by) {
+  std::vector<Rect> held = takenForLabels();
+  const std::vector<Rect> others = takenForLabels(by);
+  std::erase_if(held, [&](const Rect& mark) { return std::ranges::count(others, mark) > 0; });
+  return held;
+}
+
+/// The camera's pixels from the screen's top left as the point at that depth ahead of it.
+Vec3 seenAt(Vec2 pixels, float depth) {
+  const float perPixel = tanDeg(65.f / 2) / (Screen::size().y / 2) * depth;
+  return {(pixels.x - Screen::size().x / 2) * perPixel,
+          (Screen::size().y / 2 - pixels.y) * perPixel, depth};
+}
+
+struct Pointed {
+  const char* caption;
+  const char* pointer;  ///< what points the way to `target`
+  const char* target;
+};
+
+class ArrowRoundTheSight : public testing::TestWithParam<Pointed> {};
+
+/// An arrow round the sight that swings across, as it does after an enemy passing close by, brings
+/// its caption down where a target's range stands; the range was placed before, clear of where the
+/// caption stood, so the caption must keep off the range and its mark.
+TEST_P(ArrowRoundTheSight, BringsItsCaptionDownBesideTheRangesOfTheMarks) {
+  openHud(GameDiffMode::Hard);
+  spawnYaml("tag: Player");
+  const Pointed& case_ = GetParam();
+  Object& pointer = spawnYaml(case_.pointer);
+  Object& target = case_.target ? spawnYaml(case_.target) : pointer;
+  target.setPosition({300, 0, -300});  // behind, to the right
+  Scene::runFor(2);
+  const std::optional<Rect> wanted = inkOf(case_.caption);
+  ASSERT_TRUE(wanted) << "no caption was written";
+
+  target.setPosition({-300, 0, -300});
+  // A building far ahead whose range hangs just where the caption stood.
+  spawnYaml("{layer: 15, SphereCollider: }")
+      .setPosition(seenAt({wanted->center().x, wanted->y - 12}, 2000));
+  Scene::runFor(3);
+  ASSERT_TRUE(inkOf("nm)")) << "the building has no range";
+
+  target.setPosition({300, 0, -300});
+  const std::vector<Overlay::Written> written = Overlay::written();
+  const auto find = [&](std::string_view words) {
+    return std::ranges::find_if(
+        written, [&](const Overlay::Written& text) { return contains(text.text, words); });
+  };
+  ASSERT_NE(find(case_.caption), written.end());
+  ASSERT_NE(find("nm)"), written.end()) << "the range gave way";
+  const Rect caption = find(case_.caption)->ink, range = find("nm)")->ink;
+  EXPECT_FALSE(overlap(caption, range)) << "the caption lay on the range";
+  const Vec2 building = *find("nm)")->marks;
+  const float markSize = 13 * Canvas::pixelsPerUnit();
+  EXPECT_FALSE(caption.contains(building - Vec2(0, markSize / 2))) << "it lay on the mark";
+  EXPECT_LT(distance(caption.center(), wanted->center()), 60 * Canvas::pixelsPerUnit())
+      << "it went far from its arrow";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArrowRoundTheSight,
+                         testing::Values(Pointed{"Ring", "WaypointMarker: {caption: Ring}",
+                                                 nullptr},
+                                         Pointed{"Enemy", "EnemyPointer:",
+                                                 "{tag: Aircraft, SimDamagablePart: {mySide: 2}}"}),
+                         [](const auto& info) { return std::string(info.param.caption); });
+
+/// An enemy that flashes past, as in a head-on pass, is no way to turn: an arrow round the sight
+/// would swing round after it and read 0.0 nm.
+TEST(Hud, NoArrowPointsAtAnEnemyPassingBy) {
+  openHud(GameDiffMode::Hard);
+  spawnYaml("tag: Player");
+  spawnYaml("EnemyPointer:");
+  Object& enemy = spawnYaml("{tag: Aircraft, SimDamagablePart: {mySide: 2}}");
+  for (const auto& [place, shown] : {std::pair(Vec3(150, 0, -150), true), {{40, 0, -40}, false}}) {
+    enemy.setPosition(place);
+    Scene::runFor(2);
+    EXPECT_EQ(inkOf("Enemy").has_value(), shown) << join(Overlay::labels(), "|");
+  }
+}
+
+/// A ring in view behind a control, as the runway behind the autopilot's button in the approach:
+/// its arrow stands clear above the control, still pointing down at the ring, and so does its
+/// caption.
+TEST(Hud, AWaypointsArrowStandsClearAboveTheControlInFrontOfIt) {
+  openHud(GameDiffMode::Hard);
+  spawnYaml("tag: Player");
+  spawnYaml(
+      "{Canvas: {order: 10}, children: [{name: Autopilot, Button: {anchor: Center, width: "
+      "100, height: 50}}]}");
+  const WaypointMarker& marker =
+      *spawnYaml("WaypointMarker: {caption: Runway}").get<WaypointMarker>();
+  Object& ring = marker.object();
+  ring.setPosition({0, 0, 2000});
+  Scene::runFor(1);
+  Overlay::labels();
+  const std::vector<Rect> arrowAndCaption = heldBy(&marker);
+  ASSERT_EQ(arrowAndCaption.size(), 2) << "no arrow and caption were drawn";
+  const Rect button = fromTopLeft(Scene::find("Autopilot")->get<Box>()->screenRect());
+  const Vec2 middle = Screen::size() / 2.f;
+  ASSERT_TRUE(button.contains(middle)) << "the ring is not behind the button";
+  for (const Rect& mark : arrowAndCaption) EXPECT_FALSE(overlap(mark, button)) << "it lay on it";
+  const Rect arrow = arrowAndCaption[0];
+  EXPECT_NEAR(arrow.center().x, middle.x, 1) << "the arrow moved aside of the ring";
+  EXPECT_LT(arrow.y + arrow.height, button.y + 1) << "the arrow is not above the button";
+  EXPECT_LT(distance(*labelOf("Runway")->marks, middle), 1) << "the caption names another place";
+}
+
 TEST(Hud, AReticleFollowsItsDriverOnlyNearTheMiddle) {
   openHud(GameDiffMode::Easy);
   HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();

@@ -82,6 +82,7 @@ void HUDHightLightScript::onOverlay() {
   }
   // Every mark first, for each points at its unit; then the ranges, where they do not hide one.
   Drawn& taken = drawn();
+  const std::size_t firstPicture = taken.pictures.size(), firstLabel = taken.labels.size();
   for (const Mark& placed : marks) {
     if (!texture) continue;
     Overlay::picture(placed.picture, texture, markColor);
@@ -93,6 +94,10 @@ void HUDHightLightScript::onOverlay() {
       taken.units.push_back(placed.unit);
     }
   }
+  // The captions of the arrows keep off them, drawn before or after, as these keep off the arrows.
+  std::vector<Rect> own(taken.pictures.begin() + firstPicture, taken.pictures.end());
+  own.insert(own.end(), taken.labels.begin() + firstLabel, taken.labels.end());
+  holdMarks(this, std::move(own));
 }
 
 HUDHightLightScript::Drawn& HUDHightLightScript::drawn() { return drawnIn(Overlay::pass()); }
@@ -154,7 +159,7 @@ Vec2 HUDHightLightScript::besideReticles(Vec2 point, const std::string& text,
   // The mark stays on its unit under the sight; its range steps aside of the reticle, and off
   // one's own aircraft seen from behind, on which it could not be read.
   const Rect ink = Overlay::inkOf(textRect(point), text, textStyle());
-  std::vector<Rect> taken = takenForLabels();
+  std::vector<Rect> taken = takenForLabels(this);
   if (texture) taken.push_back(picture);
   if (const std::optional<Rect> own = ownVehicleInView()) taken.push_back(*own);
   const std::optional<Rect> clear = clearPlace(ink, taken);

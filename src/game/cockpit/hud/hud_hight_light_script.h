@@ -64,7 +64,7 @@ class HUDHightLightScript final : public Component, public HudCover {
   /// Where the unit's mark goes, clear of the controls, if it has one.
   std::optional<Mark> place(const Unit& unit, Vec2 point, float range) const;
   /// Where a text that hangs under `point` keeps clear of the reticles and arrows, of its mark's
-  /// picture, and still of the controls.
+  /// picture, of what the other highlighters drew, and still of the controls.
   Vec2 besideReticles(Vec2 point, const std::string& text, const Rect& picture) const;
   /// The label of the mark on the unit at `unit`, unless it would run into the text or the picture
   /// of another mark; whether it was written.

@@ -33,10 +33,10 @@ void holdOnScreen(Rect rect);
 /// The controls in view and the texts held on the screen.
 std::vector<Rect> takenInView();
 
-/// Holds the marks that `by` draws over the view to point at something, such as the reticles or an
-/// arrow and its caption, in pixels from the screen's top left, in place of those it held before,
-/// for this picture and the next. Labels keep off them; no mark moves for them, for each must point
-/// where it points.
+/// Holds the marks that `by` draws over the view to point at something, such as the reticles, an
+/// arrow and its caption, or the marks over units and their ranges, in pixels from the screen's top
+/// left, in place of those it held before, for this picture and the next. Labels keep off them; no
+/// mark moves for them, for each must point where it points.
 void holdMarks(const void* by, std::vector<Rect> rects);
 
 /// What a label written over the view keeps off: what is taken in view, and the marks held by

@@ -29,6 +29,10 @@ constexpr float kInView = 0.45f;  // of the screen's size, from its centre
 constexpr float kArrowOrbit = 0.24f;
 // An enemy in view counts as this much nearer, so that no arrow pulls a pilot off his target.
 constexpr float kInViewPreference = 0.1f;
+// An enemy nearer than this flashes past, as in a head-on pass: an arrow would swing round after
+// it, and its caption read 0.0 nm.
+constexpr float kPassingBy = 0.05f / kMetresToNauticalMiles;  // m
+
 constexpr float kLandedHeight = 5;  // m
 constexpr float kLandedSpeed = 22;  // m/s, below any stall
 
@@ -97,24 +101,40 @@ Rect arrow(Vec2 tip, Vec2 direction, Color color) {
   return arrowBox(tip, direction);
 }
 
+/// Whether an arrow with its tip at `tip` lies clear of all of `taken`.
+bool arrowClearOf(const std::vector<Rect>& taken, Vec2 tip, Vec2 direction) {
+  const Rect box = arrowBox(tip, direction);
+  return std::ranges::none_of(taken, [&](const Rect& rect) { return overlaps(box, rect); });
+}
+
+Vec2 arrowStep(Vec2 direction) { return direction * 4.f * Canvas::pixelsPerUnit(); }
+
+Rect wholeScreen() { return {0, 0, Screen::size().x, Screen::size().y}; }
+
 /// Along the arrow's own line from `tip` to where it clears the controls, on which it would hide
 /// what a tap reaches, and the player's own aircraft as seen from behind it, on which it would be
 /// lost: outwards as far as the screen's edge, or else inwards.
 Vec2 clearOfControls(Vec2 tip, Vec2 direction) {
   std::vector<Rect> taken = controlsInView();
   if (const std::optional<Rect> own = ownVehicleInView()) taken.push_back(*own);
-  const auto clear = [&](Vec2 at) {
-    const Rect box = arrowBox(at, direction);
-    return std::ranges::none_of(taken, [&](const Rect& rect) { return overlaps(box, rect); });
-  };
-  const Rect screen{0, 0, Screen::size().x, Screen::size().y};
-  const Vec2 step = direction * 4.f * Canvas::pixelsPerUnit();
-  for (Vec2 out = tip; screen.contains(out); out += step) {
-    if (clear(out)) return out;
+  const Vec2 step = arrowStep(direction);
+  for (Vec2 out = tip; wholeScreen().contains(out); out += step) {
+    if (arrowClearOf(taken, out, direction)) return out;
   }
   const Vec2 centre = Screen::size() / 2.f;
   for (Vec2 in = tip - step; dot(in - centre, direction) > 0; in -= step) {
-    if (clear(in)) return in;
+    if (arrowClearOf(taken, in, direction)) return in;
+  }
+  return tip;
+}
+
+/// Back along the line of an arrow that points at something in view, from `tip` to where it clears
+/// the controls, so that it still points at it; `tip` if the screen has no such place.
+Vec2 backedOffControls(Vec2 tip, Vec2 direction) {
+  const std::vector<Rect>& taken = controlsInView();
+  for (Vec2 back = tip; wholeScreen().contains(arrowBox(back, direction).corner());
+       back -= arrowStep(direction)) {
+    if (arrowClearOf(taken, back, direction)) return back;
   }
   return tip;
 }
@@ -152,9 +172,10 @@ void WaypointMarker::onOverlay() {
   if (!hudIsUp()) return;
   const std::optional<Vec2> point = placeInView(object());
   if (!point) return pointTowards(object(), caption, kWaypointColor, this);
+  // Over the place it marks, or above the control that hides it.
   const Vec2 up = Vec2(0, -1) * Canvas::pixelsPerUnit();
-  mark(*point + up * 6.f, {0, 1}, *point + up * 44.f, *point, object(), caption, kWaypointColor,
-       this);
+  const Vec2 tip = backedOffControls(*point + up * 6.f, {0, 1});
+  mark(tip, {0, 1}, tip + up * 38.f, *point, object(), caption, kWaypointColor, this);
 }
 
 COMPONENT(EnemyPointer, MESSAGES(SlowUpdate));
@@ -177,8 +198,9 @@ void EnemyPointer::SlowUpdate() {
 
 void EnemyPointer::onOverlay() {
   // An enemy that the HUD marks, if only at the edge of the picture, is shown once: by its mark.
-  if (enemy_ && hudIsUp() && !placeInView(*enemy_) && !HUDHightLightScript::marked(*enemy_))
-    pointTowards(*enemy_, "Enemy", kEnemyColor, this);
+  if (!enemy_ || !hudIsUp() || placeInView(*enemy_) || HUDHightLightScript::marked(*enemy_)) return;
+  if (distance(Camera::main()->object().position(), enemy_->position()) < kPassingBy) return;
+  pointTowards(*enemy_, "Enemy", kEnemyColor, this);
 }
 
 COMPONENT(LandingGate, FIELDS(trigger, onRunwayOnly, offRunwayText));
