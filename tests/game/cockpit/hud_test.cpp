@@ -378,20 +378,6 @@ INSTANTIATE_TEST_SUITE_P(, ArrowRoundTheSight,
                                                  "{tag: Aircraft, SimDamagablePart: {mySide: 2}}"}),
                          [](const auto& info) { return std::string(info.param.caption); });
 
-/// An enemy that flashes past, as in a head-on pass, is no way to turn: an arrow round the sight
-/// would swing round after it and read 0.0 nm.
-TEST(Hud, NoArrowPointsAtAnEnemyPassingBy) {
-  openHud(GameDiffMode::Hard);
-  spawnYaml("tag: Player");
-  spawnYaml("EnemyPointer:");
-  Object& enemy = spawnYaml("{tag: Aircraft, SimDamagablePart: {mySide: 2}}");
-  for (const auto& [place, shown] : {std::pair(Vec3(150, 0, -150), true), {{40, 0, -40}, false}}) {
-    enemy.setPosition(place);
-    Scene::runFor(2);
-    EXPECT_EQ(inkOf("Enemy").has_value(), shown) << join(Overlay::labels(), "|");
-  }
-}
-
 /// A ring in view behind a control, as the runway behind the autopilot's button in the approach:
 /// its arrow stands clear above the control, still pointing down at the ring, and so does its
 /// caption.

@@ -29,10 +29,6 @@ constexpr float kInView = 0.45f;  // of the screen's size, from its centre
 constexpr float kArrowOrbit = 0.24f;
 // An enemy in view counts as this much nearer, so that no arrow pulls a pilot off his target.
 constexpr float kInViewPreference = 0.1f;
-// An enemy nearer than this flashes past, as in a head-on pass: an arrow would swing round after
-// it, and its caption read 0.0 nm.
-constexpr float kPassingBy = 0.05f / kMetresToNauticalMiles;  // m
-
 constexpr float kLandedHeight = 5;  // m
 constexpr float kLandedSpeed = 22;  // m/s, below any stall
 
@@ -198,9 +194,8 @@ void EnemyPointer::SlowUpdate() {
 
 void EnemyPointer::onOverlay() {
   // An enemy that the HUD marks, if only at the edge of the picture, is shown once: by its mark.
-  if (!enemy_ || !hudIsUp() || placeInView(*enemy_) || HUDHightLightScript::marked(*enemy_)) return;
-  if (distance(Camera::main()->object().position(), enemy_->position()) < kPassingBy) return;
-  pointTowards(*enemy_, "Enemy", kEnemyColor, this);
+  if (enemy_ && hudIsUp() && !placeInView(*enemy_) && !HUDHightLightScript::marked(*enemy_))
+    pointTowards(*enemy_, "Enemy", kEnemyColor, this);
 }
 
 COMPONENT(LandingGate, FIELDS(trigger, onRunwayOnly, offRunwayText));
