@@ -76,6 +76,7 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.glances_.seed(seed + 23);
   pilot.map_.seed(seed + 29);
   pilot.picture_.seed(seed + 31);
+  pilot.roll_.seed(seed + 37);
   // How much stick gives how much nose he has from the lesson only roughly.
   pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
                            kFeelsLeast, kFeelsMost);
@@ -108,8 +109,17 @@ void TestPilot::takeOff(const Course& course) {
   runwayHeading_ = object().euler().y;
   // The runway he takes off from he knows again when he comes back to it.
   constexpr float kOnTheRunway = 100;  // m
-  if (const Ref<SeenLine> runway = RunwaySighting::nearest(object().position(), kOnTheRunway))
+  if (const Ref<SeenLine> runway = RunwaySighting::nearest(object().position(), kOnTheRunway)) {
     runway_.remember(*runway);
+    // A person rolls along the runway as it runs, however the nose was set on it; one that
+    // crosses the way the nose points is not the one he rolls along.
+    constexpr float kAlong = 10;  // degrees off the nose, at the most
+    Vec3 way = horizontal(runway->object().pointToWorld(runway->to) -
+                          runway->object().pointToWorld(runway->from));
+    if (dot(way, object().forward()) < 0) way = -way;
+    if (clumsy_ && length(way) > 0 && angleBetween(way, horizontal(object().forward())) < kAlong)
+      runwayHeading_ = headingOf(way);
+  }
 }
 
 void TestPilot::flyTo(Ref<Object> target, float speed) {
@@ -808,18 +818,30 @@ void TestPilot::holdSightOn(Vec3 point, float asked) {
   }
 }
 
+float TestPilot::seenRunwayHeading() {
+  // Rolling, he sees the runway's edges and centre line run towards a point ahead, or a deck's
+  // towards its bow, and the nose swing against them; he judges where they meet against the nose
+  // a fraction of a degree off, and needs no glance at the compass for it. Off a runway he holds
+  // the line on which he was set, as the deck's edges show it.
+  constexpr float kMisjudged = 0.5f;  // degrees, typically
+  if (!clumsy_) return runwayHeading_;
+  return runwayHeading_ + runwayOff_.at(Clock::precise(), kMisjudged, roll_);
+}
+
 void TestPilot::rollAndClimb() {
+  constexpr float kStaysDown = 5;  // m: just off the ground below the lift-off speed
+  constexpr float kClear = 30;     // m, from where he climbs out on his course
   const SimAircraft& now = *state_;
   const float pace = equivalentSpeed() / now.stallSpeed;
   stick_.throttle = 1;
-  steerOnGround(runwayHeading_);
-  if (pace < kLiftOffSpeed && now.altitudeAGL < 5) {
+  steerOnGround(seenRunwayHeading());
+  if (pace < kLiftOffSpeed && now.altitudeAGL < kStaysDown) {
     stick_.elevator = 0;
   } else {
     // Off the ground below the lift-off speed, he lets the speed build before he climbs.
     climbAt(pace < kLiftOffSpeed ? 0.3f : pace < kSafeSpeed ? 2 : 5);
   }
-  if (now.altitudeAGL > 30 && pace > kSafeSpeed) task_ = Task::Hold;
+  if (now.altitudeAGL > kClear && pace > kSafeSpeed) task_ = Task::Hold;
 }
 
 void TestPilot::approach() {

@@ -25,12 +25,13 @@ class SeenLine;
 /// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
 /// person could not see: how much stick gives how much nose is worked out from the control law's
 /// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
-/// he betters as he flies; and rolling on the ground, the nose's heading, and as he lifts off, his
-/// height above the ground, he takes exactly. Where along the runway to touch down he reads off
-/// the map where the spot is marked, and otherwise chooses himself, some way past the near end.
-/// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
-/// on by what he sees and feels. An aircraft that he watches he sees wherever the picture has it
-/// in view and nothing hides it, however few pixels it covers.
+/// he betters as he flies. Where along the runway to touch down he reads off the map where the
+/// spot is marked, and otherwise chooses himself, some way past the near end; as he lifts off,
+/// his height above the ground he takes exactly. Rolling on the ground he steers by the runway or
+/// the deck as the picture shows it run ahead of the nose. Between his glances at the dials he
+/// reckons the airspeed, the climb, the height and the heading on by what he sees and feels. An
+/// aircraft that he watches he sees wherever the picture has it in view and nothing hides it,
+/// however few pixels it covers.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
@@ -190,6 +191,9 @@ class TestPilot final : public Component {
   /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
   void holdSightOn(Vec3 point, float asked);
   void flyCourse();
+  /// Degrees: which way the runway or the deck that he rolls along runs, as he sees it against the
+  /// nose. Precise hands know the nose's heading as it was set.
+  float seenRunwayHeading();
   void rollAndClimb();
   void approach();
   /// Judges anew where along the runway he is to touch down, by the spot's mark as the picture
@@ -270,6 +274,8 @@ class TestPilot final : public Component {
   std::mt19937 glances_;  ///< when he glances at the dials
   std::mt19937 map_;      ///< how he misreads the map
   std::mt19937 picture_;  ///< how he misjudges where a mark lies along the runway
+  std::mt19937 roll_;     ///< how he misjudges the runway as he takes off
+  Wander runwayOff_;
   const Object* mapSpot_ = nullptr;  ///< the spot whose runway he last read off the map
   float mapMisread_ = 0;             ///< degrees that he misread its heading by
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
