@@ -120,6 +120,8 @@ void TestPilot::takeOff(const Course& course) {
     if (clumsy_ && length(way) > 0 && angleBetween(way, horizontal(object().forward())) < kAlong)
       runwayHeading_ = headingOf(way);
   }
+  // Where the altimeter stands on the runway he reads before he rolls.
+  if (clumsy_) groundAltitude_ = readAltitude();
 }
 
 void TestPilot::flyTo(Ref<Object> target, float speed) {
@@ -828,20 +830,37 @@ float TestPilot::seenRunwayHeading() {
   return runwayHeading_ + runwayOff_.at(Clock::precise(), kMisjudged, roll_);
 }
 
+float TestPilot::seenHeightOverGround() {
+  // Low over the ground he judges his height by how it looks, by the runway's width and the grass
+  // streaming past below: a metre or so off just above it, and the worse the higher he is. Once
+  // that tells him less than the altimeter, he reads the altimeter against where it stood on the
+  // runway.
+  constexpr float kOffLow = 0.5f;        // m, typically
+  constexpr float kOffPerMetre = 0.2f;   // of the height, typically
+  constexpr float kByTheAltimeter = 50;  // m, as he judges it
+  if (!clumsy_) return state_->altitudeAGL;
+  const float height = std::max(state_->altitudeAGL, 0.f);
+  const float off = (kOffLow + kOffPerMetre * height) * heightOff_.at(Clock::precise(), 1, roll_);
+  const float judged = std::max(height + off, 0.f);
+  if (judged < kByTheAltimeter) return judged;
+  return readAltitude() - groundAltitude_;
+}
+
 void TestPilot::rollAndClimb() {
   constexpr float kStaysDown = 5;  // m: just off the ground below the lift-off speed
   constexpr float kClear = 30;     // m, from where he climbs out on his course
   const SimAircraft& now = *state_;
   const float pace = equivalentSpeed() / now.stallSpeed;
+  const float height = seenHeightOverGround();
   stick_.throttle = 1;
   steerOnGround(seenRunwayHeading());
-  if (pace < kLiftOffSpeed && now.altitudeAGL < kStaysDown) {
+  if (pace < kLiftOffSpeed && height < kStaysDown) {
     stick_.elevator = 0;
   } else {
     // Off the ground below the lift-off speed, he lets the speed build before he climbs.
     climbAt(pace < kLiftOffSpeed ? 0.3f : pace < kSafeSpeed ? 2 : 5);
   }
-  if (now.altitudeAGL > kClear && pace > kSafeSpeed) task_ = Task::Hold;
+  if (height > kClear && pace > kSafeSpeed) task_ = Task::Hold;
 }
 
 void TestPilot::approach() {

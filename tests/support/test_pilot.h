@@ -26,12 +26,12 @@ class SeenLine;
 /// person could not see: how much stick gives how much nose is worked out from the control law's
 /// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
 /// he betters as he flies. Where along the runway to touch down he reads off the map where the
-/// spot is marked, and otherwise chooses himself, some way past the near end; as he lifts off,
-/// his height above the ground he takes exactly. Rolling on the ground he steers by the runway or
-/// the deck as the picture shows it run ahead of the nose. Between his glances at the dials he
-/// reckons the airspeed, the climb, the height and the heading on by what he sees and feels. An
-/// aircraft that he watches he sees wherever the picture has it in view and nothing hides it,
-/// however few pixels it covers.
+/// spot is marked, and otherwise chooses himself, some way past the near end. Rolling on the
+/// ground he steers by the runway or the deck as the picture shows it run ahead of the nose, and
+/// lifting off he judges his height by how the ground looks until the altimeter tells him more.
+/// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
+/// on by what he sees and feels. An aircraft that he watches he sees wherever the picture has it
+/// in view and nothing hides it, however few pixels it covers.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
@@ -194,6 +194,9 @@ class TestPilot final : public Component {
   /// Degrees: which way the runway or the deck that he rolls along runs, as he sees it against the
   /// nose. Precise hands know the nose's heading as it was set.
   float seenRunwayHeading();
+  /// m above the ground, as he judges it taking off: by how the ground looks, and higher by the
+  /// altimeter. Precise eyes know it.
+  float seenHeightOverGround();
   void rollAndClimb();
   void approach();
   /// Judges anew where along the runway he is to touch down, by the spot's mark as the picture
@@ -274,8 +277,9 @@ class TestPilot final : public Component {
   std::mt19937 glances_;  ///< when he glances at the dials
   std::mt19937 map_;      ///< how he misreads the map
   std::mt19937 picture_;  ///< how he misjudges where a mark lies along the runway
-  std::mt19937 roll_;     ///< how he misjudges the runway as he takes off
-  Wander runwayOff_;
+  std::mt19937 roll_;     ///< how he misjudges the runway and his height as he takes off
+  Wander runwayOff_, heightOff_;
+  float groundAltitude_ = 0;  ///< m, as the altimeter showed it on the runway
   const Object* mapSpot_ = nullptr;  ///< the spot whose runway he last read off the map
   float mapMisread_ = 0;             ///< degrees that he misread its heading by
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
