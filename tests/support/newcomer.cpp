@@ -387,12 +387,12 @@ class Glances {
 
 /// What the screen shows a person of the aircraft, if anything. In front of the view the HUD marks
 /// it, with its range as the label writes it, unless it lies nearer than the marks begin; nearer,
-/// or unmarked, he sees it if the picture shows it, and judges its range by how large it looks.
+/// or unmarked, he sees it if the picture shows it large enough to make out, and judges its range
+/// by how large it looks.
 /// What is behind the view he does not see; the one he watches he knows by what he saw of it. Which
 /// side an unmarked one is on he tells only close in, by its shape and markings. The marks he sees
 /// as his `eyes` take them in.
 std::optional<Glimpse> glimpse(Ref<Object> aircraft, Sighting& eyes) {
-  constexpr float kSeesAnAircraftWithin = 3000;                  // m, unmarked
   constexpr float kLabelsStep = 0.01f / kMetresToNauticalMiles;  // m: the label's last digit
   constexpr float kSizeError = 0.25f;  // of the range, typically, unmarked
   // s: longer lost from sight than this, he no longer knows where the one he watched has gone.
@@ -409,10 +409,9 @@ std::optional<Glimpse> glimpse(Ref<Object> aircraft, Sighting& eyes) {
   }
   const Vec3 eye = camera->object().position();
   const Vec3 place = aircraft->position();
-  const float range = distance(eye, place);
   if (!(camera->worldToViewport(place).z > 0)) return std::nullopt;
   const bool marked = eyes.marks(*aircraft);
-  if (!marked && !(Sighting::showsAt(place) && range < kSeesAnAircraftWithin)) return std::nullopt;
+  if (!marked && !eyes.picks(*aircraft, Clock::precise())) return std::nullopt;
   const Vec3 from = own ? own->position() : eye;
   const Vec3 way = glances.judged(aircraft, place - from, marked ? 0 : kSizeError);
   const float read =

@@ -51,12 +51,13 @@ class Newcomer : private TempFolder, public Driver {
   /// Near, ahead and on the ground or the sea rather than in the air, as far as may be, another
   /// player's vehicle too; if he follows one, that one unless another is plainly easier. A person
   /// chooses among those the screen shows him where his view points, ahead or, as he looks round,
-  /// behind him: marked, with the range its label reads, or in the picture and not behind the land
-  /// or a cloud, with the range its size tells him, a quarter or so off; where they lie off his
-  /// nose as he sees them. Friend from foe he tells by a mark's colour, or unmarked by its shape
-  /// and markings within some 600 to 800 m; one farther off he cannot tell, and leaves alone. The
-  /// one he follows he knows by what he saw of it, for a while after he has lost it from sight.
-  /// A person sees the marks as his pilot's glances take them in; precise eyes see every one.
+  /// behind him: marked, with the range its label reads, or in the picture large enough to make
+  /// out and not behind the land or a cloud, with the range its size tells him, a quarter or so
+  /// off; where they lie off his nose as he sees them. Friend from foe he tells by a mark's
+  /// colour, or unmarked by its shape and markings within some 600 to 800 m; one farther off he
+  /// cannot tell, and leaves alone. The one he follows he knows by what he saw of it, for a while
+  /// after he has lost it from sight. A person sees the marks as his pilot's glances take them in;
+  /// precise eyes see every one.
   /// Empty if none flies.
   static Ref<Object> easiestEnemy(const Object* followed = nullptr, bool person = false);
   /// An aircraft that a gunner turns his guns to, and whether he has told it for a foe.

@@ -2,6 +2,7 @@
 
 #include "engine/loop/seen_line.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_of_sight.h"
 #include "engine/render/mesh.h"
@@ -9,6 +10,7 @@
 #include "engine/render/overlay.h"
 #include "engine/scene/scene.h"
 #include "game/cockpit/hud/hud_hight_light_script.h"
+#include "game/core/layers.h"
 #include "game/core/sea_level.h"
 
 namespace skyrend {
@@ -21,6 +23,27 @@ constexpr double kWanders = 8;
 // lie: close in, a few; as it shrinks with the range, more and more, until a speck shows him
 // hardly more than where it is.
 constexpr float kAspectError = 3, kAspectErrorPerKm = 15, kMostAspectError = 45;
+constexpr double kTakesInTheScreen = 0.25;  // s of game time between his glances over it
+
+// Pixels that an aircraft's picture spans against the sky: from the most he always makes it out,
+// below the least never, and in between at some glances, the more often the larger it is. A dark
+// aircraft stands out less against the land or the sea: there it must span more.
+constexpr float kAlwaysMadeOut = 3, kNeverMadeOut = 1;
+constexpr float kStandsOutOverLand = 0.5f;  // of how it stands out against the sky
+// m beyond the thing within which he takes hills to stand behind it, above the horizon.
+constexpr float kHillsBehind = 30000;
+
+/// Widens the box, in the frame's own units, to take in the part's mesh.
+void enclose(Bounds& box, const Object& frame, const MeshRenderer& part) {
+  const Bounds& mesh = part.mesh->bounds();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at((corner & 1 ? mesh.high : mesh.low).x, (corner & 2 ? mesh.high : mesh.low).y,
+                  (corner & 4 ? mesh.high : mesh.low).z);
+    const Vec3 own = frame.pointToLocal(part.object().pointToWorld(at));
+    box.low = glm::min(box.low, own);
+    box.high = glm::max(box.high, own);
+  }
+}
 
 }  // namespace
 
@@ -69,8 +92,66 @@ bool Sighting::makesOut(Vec3 point, float across) {
   return across / range * pixelsPerRadian >= kLeastPixels;
 }
 
+float Sighting::pixelsAcross(const Object& thing) {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return 0;
+  const Vec3 eye = camera->object().position();
+  // The box, in the thing's own frame, of the parts that the picture draws at this distance.
+  Bounds box;
+  for (const Ref<MeshRenderer> part : thing.allBelow<MeshRenderer>()) {
+    if (!part->mesh || !part->enabled() || !part->object().active() || !camera->sees(*part))
+      continue;
+    const float away = distance(eye, part->object().position());
+    if (away < part->minDistance || away > part->maxDistance) continue;
+    enclose(box, thing, *part);
+  }
+  if (!(box.low.x <= box.high.x)) return 0;
+  const Vec3 middle = (box.low + box.high) / 2.f;
+  if (!showsAt(thing.pointToWorld(middle))) return 0;
+  // Its span, its length and its height, each across its middle, as the picture draws them.
+  float widest = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    Vec3 half(0);
+    half[axis] = (box.high[axis] - box.low[axis]) / 2;
+    const Vec3 from = camera->worldToScreen(thing.pointToWorld(middle - half));
+    const Vec3 to = camera->worldToScreen(thing.pointToWorld(middle + half));
+    if (from.z > 0 && to.z > 0) widest = std::max(widest, distance(Vec2(from), Vec2(to)));
+  }
+  return widest;
+}
+
+bool Sighting::againstTheSky(Vec3 point) {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return true;
+  const Vec3 way = normalized(point - camera->object().position());
+  // Below the horizon lies the land or the sea; above it, the sky, unless hills rise behind.
+  if (way.y < 0) return false;
+  return !Physics::raycast(point, way, kHillsBehind, layers::kGroundMask);
+}
+
+bool Sighting::picks(const Object& aircraft, double now) {
+  std::erase_if(picked_, [](const Picked& picked) { return !picked.aircraft; });
+  auto found = std::ranges::find(picked_, &aircraft,
+                                 [](const Picked& picked) { return picked.aircraft.get(); });
+  if (found == picked_.end()) {
+    found = picked_.insert(picked_.end(), Picked{&aircraft});
+  }
+  // A new game's clock starts again from nought.
+  if (now - found->at >= kTakesInTheScreen || now < found->at) {
+    // A point on a vehicle, such as the one he dives on, he sees by the vehicle's picture.
+    const Ref<Body> body = aircraft.getAbove<Body>();
+    const float pixels = pixelsAcross(body ? body->object() : aircraft);
+    const float standsOut =
+        pixels * (pixels > 0 && againstTheSky(aircraft.position()) ? 1 : kStandsOutOverLand);
+    const float chance = clamp01((standsOut - kNeverMadeOut) / (kAlwaysMadeOut - kNeverMadeOut));
+    found->seen = std::uniform_real_distribution<float>(0, 1)(specks_) < chance;
+    found->at = now;
+  }
+  // What he made out at his glance he follows until the next, while the picture still has it.
+  return found->seen && showsAt(aircraft.position());
+}
+
 bool MarkGlances::marks(const Object& unit) {
-  constexpr double kTakesInTheScreen = 0.25;  // s of game time between his glances at it
   const double now = Clock::now();
   // A new game's clock starts again from nought.
   if (now - last_.at >= kTakesInTheScreen || now < last_.at) {
@@ -87,19 +168,12 @@ bool MarkGlances::marks(const Object& unit) {
 }
 
 std::array<Vec3, 2> Sighting::shipsEnds(const Object& ship, Vec3 landingWay) {
-  float aft = 0, fore = 0;  // m along its keel
+  Bounds box = Bounds::between({}, {});  // m, from its middle; its keel runs along z
   for (const Ref<MeshRenderer> part : ship.allBelow<MeshRenderer>()) {
-    if (!part->mesh) continue;
-    const Bounds& box = part->mesh->bounds();
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 at((corner & 1 ? box.high : box.low).x, (corner & 2 ? box.high : box.low).y,
-                    (corner & 4 ? box.high : box.low).z);
-      const float along = ship.pointToLocal(part->object().pointToWorld(at)).z;
-      aft = std::min(aft, along);
-      fore = std::max(fore, along);
-    }
+    if (part->mesh) enclose(box, ship, *part);
   }
-  std::array ends{ship.pointToWorld(kForward * aft), ship.pointToWorld(kForward * fore)};
+  std::array ends{ship.pointToWorld(kForward * box.low.z),
+                  ship.pointToWorld(kForward * box.high.z)};
   if (glm::dot(ends[1] - ends[0], landingWay) < 0) std::swap(ends[0], ends[1]);
   return ends;
 }
@@ -128,8 +202,8 @@ void Sighting::look(double now, const Object& aircraft, Vec3 eye, Vec3 velocity)
   // of the view for one beyond it; the mark tells him where it is, but not which way it points.
   const bool marked = marks(aircraft);
   const Ref<Body> ship = judging_.ship ? aircraft.getAbove<Body>() : nullptr;
-  const bool pictured =
-      showsAt(aircraft.position()) || (ship && showsShip(ship->object(), glances_));
+  const bool pictured = ship ? showsAt(aircraft.position()) || showsShip(ship->object(), glances_)
+                             : picks(aircraft, now);
   inSight_ = pictured || marked;
   if (!inSight_) return;
   // Lost from sight for longer than he judges its motion over, he must watch it afresh to tell

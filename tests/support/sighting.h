@@ -69,19 +69,31 @@ struct Judging {
 /// goes from how its place moved over the last moments (see `Judging`), as the range falls and the
 /// picture crosses the view. His errors wander over seconds, not from one look to the next. What
 /// the picture does not show him, off the view, behind the land or a cloud, and unmarked, he does
-/// not see: he goes by where he saw it last, and for a few seconds by which way it went.
+/// not see, nor one too small in the picture to make out (see `picks`): he goes by where he saw it
+/// last, and for a few seconds by which way it went.
 ///
 ///     sighting.look(Clock::precise(), enemy, eye, velocity);
 ///     if (const std::optional<Vec3> velocity = sighting.velocity()) lead = *velocity * time;
 class Sighting {
  public:
   explicit Sighting(std::uint32_t seed = 1, Judging judging = {})
-      : luck_(seed), judging_(judging) {}
+      : luck_(seed), specks_(seed + 41), judging_(judging) {}
 
   /// Whether the picture shows the point to him: in the view, and not behind the land or a cloud.
   static bool showsAt(Vec3 point);
   /// Whether it shows him there a thing `across` m wide large enough to make out, a few pixels.
   static bool makesOut(Vec3 point, float across);
+  /// Pixels of the picture that the thing's picture spans, its widest way as it lies in the view:
+  /// none where the picture draws none of it, off the view, beyond the distance out to which its
+  /// parts are drawn, or behind the land or a cloud.
+  static float pixelsAcross(const Object& thing);
+  /// Whether the sky lies behind the point as the camera sees it, not the land or the sea.
+  static bool againstTheSky(Vec3 point);
+  /// Whether the picture shows him the aircraft, as his glances over it take it in: one that
+  /// covers a few pixels or more always, a speck of a pixel or two only now and then, and one of
+  /// a given size more rarely against the land or the sea than against the sky.
+  /// `now` is s of game time.
+  bool picks(const Object& aircraft, double now);
   /// Whether the HUD marks the unit, as he sees it at his glances at the screen.
   bool marks(const Object& unit) { return glances_.marks(unit); }
   /// m, in the world: where the ship's bulk ends along its keel, first the end that he comes in
@@ -140,9 +152,18 @@ class Sighting {
   /// enough apart to tell.
   std::optional<std::pair<const Seen*, const Seen*>> span() const;
 
+  /// Whether his last glance over the picture made the aircraft out, and when that was.
+  struct Picked {
+    Ref<const Object> aircraft;
+    double at = -kInfinity;  ///< s of game time
+    bool seen = false;
+  };
+
   std::mt19937 luck_;
+  std::mt19937 specks_;  ///< whether he makes a speck out at a glance
   Judging judging_;
   MarkGlances glances_;
+  std::vector<Picked> picked_;
   const Object* aircraft_ = nullptr;
   std::deque<Seen> seen_;  ///< oldest first
   Vec3 eye_;

@@ -1,8 +1,10 @@
 #include "support/sighting.h"
 
 #include "drive/driver.h"
+#include "engine/content/library.h"
 #include "engine/loop/seen_line.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/veil.h"
 #include "support/test.h"
 
@@ -21,6 +23,14 @@ Object& view(Vec3 eye, Vec3 towards) {
   return camera;
 }
 
+/// An aircraft about a fighter's size: 11 m across its wings, 9 m long and 2 m high.
+Object& fighter(const char* name) {
+  Object& aircraft = Scene::create(name);
+  aircraft.setLocalScale({11, 2, 9});
+  MeshRenderer::addTo(aircraft, Library<Mesh>::get("meshes/cube"), Material::unlit(colors::kBlack));
+  return aircraft;
+}
+
 /// A runway 1500 m long, from the origin along z.
 SeenLine& runwayLine() {
   auto& line = Scene::create("Field").add<SeenLine>();
@@ -35,7 +45,7 @@ SeenLine& runwayLine() {
 /// how the enemy goes.
 TEST(Sighting, JudgesAnEnemysSpeedCourseAndRangeFromWhereHeSawItThroughAShiftOfTheWorld) {
   Driver driver({.firstScene = "empty"});
-  Object& enemy = Scene::create("Enemy");
+  Object& enemy = fighter("Enemy");
   const Vec3 enemyVelocity(100, 0, 0), ownVelocity(0, 0, 80);
   enemy.setPose({-150, 50, 300}, fromEuler(0, 90, 0));
   Vec3 eye;
@@ -75,11 +85,11 @@ TEST(Sighting, JudgesAnEnemysSpeedCourseAndRangeFromWhereHeSawItThroughAShiftOfT
 
 /// He watches an enemy that flies level ahead of him until it goes into a cloud, and then behind
 /// his view. Meanwhile he pictures it going on as he saw it go for a few seconds, and then goes by
-/// that place, wherever it has gone; he sees it again when it comes out, and must watch it a moment
-/// before he can tell again how it moves.
+/// that place, wherever it has gone; he sees it again at his first glance over the picture after it
+/// comes out, and must watch it a moment before he can tell again how it moves.
 TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
   Driver driver({.firstScene = "empty"});
-  Object& enemy = Scene::create("Enemy");
+  Object& enemy = fighter("Enemy");
   const Vec3 enemyVelocity(0, 0, 90), ownVelocity(0, 0, 80);
   Vec3 eye;
   enemy.setPosition({0, 20, 400});
@@ -87,6 +97,7 @@ TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
   const Vec3 cloud(0, 20, 700);  // m: where the cloud begins, on its way
   const Veil veil([&](Vec3, Vec3 point) { return point.z > cloud.z && point.z < cloud.z + 300; });
   Sighting sighting(3);
+  constexpr float kGlancesOver = 0.25f;  // s: his glances over the picture come so far apart
   std::optional<Vec3> lastSeen, pictured, wentIn;
   for (float t = 0; t < 12; t += kLookEvery) {
     eye = ownVelocity * t;
@@ -94,7 +105,10 @@ TEST(Sighting, GoesByWhereHeLastSawAnEnemyThatTheCloudOrTheViewHides) {
     enemy.setPosition(Vec3(0, 20, 400) + enemyVelocity * t);
     sighting.look(t, enemy, eye, ownVelocity);
     const bool inTheCloud = enemy.position().z > cloud.z && enemy.position().z < cloud.z + 300;
-    ASSERT_EQ(sighting.inSight(), !inTheCloud) << "at " << t << " s";
+    const float outBy = enemy.position().z - (cloud.z + 300);  // m past the cloud
+    if (!(outBy > 0 && outBy < enemyVelocity.z * kGlancesOver)) {
+      ASSERT_EQ(sighting.inSight(), !inTheCloud) << "at " << t << " s";
+    }
     if (!inTheCloud) {
       lastSeen = sighting.position();
       continue;
@@ -139,11 +153,55 @@ TEST(Sighting, MakesOutASmallThingOnlyNearEnoughInHisView) {
   EXPECT_FALSE(Sighting::makesOut({0, -20, 300}, kAcross)) << "in the cloud";
 }
 
+/// A fighter that covers some twenty pixels 333 m off he always sees; one a few kilometres off,
+/// a speck of a pixel or two, only at some glances, and at fewer against the land or the sea than
+/// against the sky; one too far off to cover a pixel, or than its parts are drawn to, never.
+TEST(Sighting, MakesOutAnAircraftOnlyOnceThePictureShowsItLargeEnough) {
+  Driver driver({.firstScene = "empty"});
+  Object& enemy = fighter("Enemy");
+  Object& camera = view({}, kForward);
+  // Its span across the picture's height, under the view's field of view.
+  enemy.setPosition({0, 0, 333});
+  const float pixelsPerRadian =
+      Camera::main()->pixelRect().height / (2 * tanDeg(Camera::main()->fieldOfView / 2));
+  EXPECT_NEAR(Sighting::pixelsAcross(enemy), 11.f / 333 * pixelsPerRadian, 1);
+
+  const auto seenAtGlances = [&](float range, float elevation) {
+    enemy.setPosition(fromEuler(-elevation, 0, 0) * kForward * range);
+    camera.lookAt(enemy.position());
+    Sighting sighting(5);
+    int seen = 0, glances = 0;
+    for (double t = 0; t < 100; t += 0.25, ++glances) seen += sighting.picks(enemy, t) ? 1 : 0;
+    return static_cast<float>(seen) / static_cast<float>(glances);
+  };
+  struct Case {
+    const char* what;
+    float range, elevation;  // m, and degrees above the horizon
+    float least, most;       // of his glances that show it to him
+  };
+  for (const Case& row :
+       {Case{"close in", 333, 5, 1, 1}, Case{"a few pixels against the sky", 1500, 5, 1, 1},
+        Case{"as large against the sea", 1500, -5, 0.2f, 0.9f},
+        Case{"a speck against the sky", 3500, 5, 0.1f, 0.9f},
+        Case{"under a pixel", 9000, 5, 0, 0}}) {
+    SCOPED_TRACE(row.what);
+    const float seen = seenAtGlances(row.range, row.elevation);
+    EXPECT_GE(seen, row.least);
+    EXPECT_LE(seen, row.most);
+  }
+  EXPECT_LT(seenAtGlances(3500, -5), seenAtGlances(3500, 5)) << "the sea made it stand out more";
+
+  // Drawn only nearer than 1 km, as a level of detail is, it shows him nothing beyond.
+  enemy.get<MeshRenderer>()->maxDistance = 1000;
+  EXPECT_EQ(seenAtGlances(1500, 5), 0);
+  EXPECT_EQ(seenAtGlances(600, 5), 1);
+}
+
 /// Which way an enemy points he reads from how its wings and fuselage lie: a few degrees off close
 /// in, and far worse once it has shrunk to a speck a few kilometres off.
 TEST(Sighting, MisjudgesWhichWayAnEnemyPointsTheMoreTheFurtherOffItIs) {
   Driver driver({.firstScene = "empty"});
-  Object& enemy = Scene::create("Enemy");
+  Object& enemy = fighter("Enemy");
   Object& camera = view({}, kForward);
   const auto typicalError = [&](float range) {
     enemy.setPose({0, 0, range}, fromEuler(0, 90, 0));

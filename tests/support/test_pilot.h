@@ -30,8 +30,9 @@ class SeenLine;
 /// ground he steers by the runway or the deck as the picture shows it run ahead of the nose, and
 /// lifting off he judges his height by how the ground looks until the altimeter tells him more.
 /// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
-/// on by what he sees and feels. An aircraft that he watches he sees wherever the picture has it
-/// in view and nothing hides it, however few pixels it covers.
+/// on by what he sees and feels. An aircraft he sees where the HUD marks it, or where the picture
+/// shows it large enough to make out: a speck of a pixel or two now and then, against the land or
+/// the sea more rarely than against the sky.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
