@@ -282,7 +282,11 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 /// chosen by himself some way past its near end, and his way across the runway as the spot he makes
 /// for slides in the picture, and turning across early where he sees hills rise ahead of him
 /// downwind, he lands each kind on land within three tries at 240 of 240 over seeds 1-48, 227 at
-/// the first. The jet, whose wide turn onto the base leg had carried him into the hills some 6 km
+/// the first. Rolling for take-off by the runway or the deck as he sees it run ahead of the nose,
+/// not by the nose's heading, and lifting off by his height as the ground's look and then the
+/// altimeter tell it, not by his exact height, he lands each kind on land at 120 of 120 over seeds
+/// 1-24, 113 at the first (111 before), and the carrier fighter at 21, 12 at the first (21 and 8
+/// before). The jet, whose wide turn onto the base leg had carried him into the hills some 6 km
 /// behind the runway at one first try in six, lands at 48 and 47 of seeds 1-48 and 49-96, 42 and 32
 /// at the first; its tries that fail come down short of the runway, beside it, or too fast far
 /// along it. The carrier fighter, by the ship only where the picture shows it, lined up on its deck
