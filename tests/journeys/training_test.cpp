@@ -171,6 +171,10 @@ TestPilot* flyUntilItCounts(Newcomer& pupil, Hands::Kind hands, int tries,
 /// Keys pressed for human lengths of time, late and a little off: a person's first take-off. Down
 /// beside the runway, he starts the lesson again, up to three tries. A ring that he has overshot he
 /// finds again by its mark. Over seeds 1-24 he finished the lesson in all 24, 23 at the first try.
+/// Rolling by the runway as he sees it run ahead of the nose, not by the nose's heading, and
+/// lifting off by his height as the ground's look tells it, he finishes it in all 48 of seeds
+/// 1-48, 43 at the first try (45 before); each try that fails is a landing, minutes after the
+/// take-off, that the lesson does not count.
 TEST(Journey, AClumsyPupilTakesOffFliesTheCircuitAndLands) {
   constexpr int kTries = 3;
   Newcomer pupil;
