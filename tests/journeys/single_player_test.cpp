@@ -150,7 +150,13 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// judges where the sight lies off the lead to a few tenths of a degree, but his guns point within
 /// 5 degrees of it for only a quarter to a third of that time: for much of the rest the lead hangs
 /// above his nose for seconds on end, while the rookie zooms above him and slows, and he is seldom
-/// faster than it there. The rookie's drawn skill makes no difference.
+/// faster than it there. The rookie's drawn skill makes no difference. Unmarked, he sees it only
+/// where the picture shows it large enough to make out, a speck of a pixel or two at some of his
+/// glances and more rarely against the land or the sea, not wherever the picture has it within
+/// 3 km: he won his first fight at 29 of seeds 1-48 and 29 of 49-96 against 29 and 34 before, and
+/// within five at 46 and 46 against 46 and 47, which is within the spread of the seeds' luck; over
+/// the fights of seeds 49-64 he spent the same shares of the time closing in, aiming and behind it
+/// within 500 m as before.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.

@@ -816,7 +816,9 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// side, and the sight was within 4.5 degrees of it a third of the time; banking after it as after
 /// a fighter, his wings rocked through a hundred degrees and it was under three tenths. Diving on
 /// them from above and behind, his passes crossed the sight in less than the reaction time and were
-/// fired at about three times in ten: it was 36 of 48.
+/// fired at about three times in ten: it was 36 of 48. Seeing them, unmarked, only where the
+/// picture shows them large enough to make out, and rolling and lifting off by the runway and the
+/// ground as he sees them, it is 18 and 24 still.
 TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy, 3); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
@@ -836,7 +838,9 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// lead for a fifth of that, and a sixth of it with an enemy a kilometre or more behind him, in a
 /// turn too wide to come round on it. Hauling round in a steep level turn then cut that time by a
 /// third, and changed nothing beyond the spread of 128 fights. With his hand on what he wanted 0.45
-/// s before, not 0.3 s, he won at the first try in 3 of 12 (seeds 1-12) in place of 9.
+/// s before, not 0.3 s, he won at the first try in 3 of 12 (seeds 1-12) in place of 9. Seeing an
+/// enemy, unmarked, only where the picture shows it large enough to make out, it is 15 and 24
+/// still.
 TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   constexpr int kTries = 3;
   constexpr float kNewcomersPatience = 600;  // s
