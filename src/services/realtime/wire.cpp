@@ -1,6 +1,7 @@
 #include "services/realtime/wire.h"
 
 #include <bit>
+#include <cstring>
 
 #include "services/realtime/realtime.h"
 
@@ -150,6 +151,28 @@ Bytes encodeForWire(const Values& values) {
   encoder.out.reserve(kCommonMessage);
   encoder(values);
   return std::move(encoder.out);
+}
+
+void WireList::add(int number) {
+  Encoder encoder{std::move(bytes_)};
+  encoder(number);
+  bytes_ = std::move(encoder.out);
+  std::memcpy(bytes_.data() + 1, &++entries_, sizeof entries_);
+}
+
+void WireList::add(std::span<const std::uint8_t> bytes) {
+  Encoder encoder{std::move(bytes_)};
+  encoder.putCounted(Tag::Bytes, bytes);
+  bytes_ = std::move(encoder.out);
+  std::memcpy(bytes_.data() + 1, &++entries_, sizeof entries_);
+}
+
+void WireList::clear() {
+  bytes_.clear();
+  entries_ = 0;
+  Encoder encoder{std::move(bytes_)};
+  encoder.put(Tag::List, entries_);
+  bytes_ = std::move(encoder.out);
 }
 
 std::optional<Values> decodeFromWire(std::span<const std::uint8_t> bytes, WirePlayers players) {
