@@ -153,26 +153,32 @@ Bytes encodeForWire(const Values& values) {
   return std::move(encoder.out);
 }
 
+// Written in place, as the encoder would write them: a listener's list grows by an entry or two
+// for each state update that the server relays.
+
 void WireList::add(int number) {
-  Encoder encoder{std::move(bytes_)};
-  encoder(number);
-  bytes_ = std::move(encoder.out);
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + kIntSize);
+  bytes_[at] = static_cast<std::uint8_t>(Tag::Int);
+  std::memcpy(bytes_.data() + at + 1, &number, sizeof number);
   std::memcpy(bytes_.data() + 1, &++entries_, sizeof entries_);
 }
 
 void WireList::add(std::span<const std::uint8_t> bytes) {
-  Encoder encoder{std::move(bytes_)};
-  encoder.putCounted(Tag::Bytes, bytes);
-  bytes_ = std::move(encoder.out);
+  const std::size_t at = bytes_.size();
+  const auto count = static_cast<std::uint32_t>(bytes.size());
+  bytes_.resize(at + bytesSize(bytes.size()));
+  bytes_[at] = static_cast<std::uint8_t>(Tag::Bytes);
+  std::memcpy(bytes_.data() + at + 1, &count, sizeof count);
+  if (count > 0) std::memcpy(bytes_.data() + at + 1 + sizeof count, bytes.data(), count);
   std::memcpy(bytes_.data() + 1, &++entries_, sizeof entries_);
 }
 
 void WireList::clear() {
-  bytes_.clear();
   entries_ = 0;
-  Encoder encoder{std::move(bytes_)};
-  encoder.put(Tag::List, entries_);
-  bytes_ = std::move(encoder.out);
+  bytes_.resize(kEmptySize);
+  bytes_[0] = static_cast<std::uint8_t>(Tag::List);
+  std::memcpy(bytes_.data() + 1, &entries_, sizeof entries_);
 }
 
 std::optional<Values> decodeFromWire(std::span<const std::uint8_t> bytes, WirePlayers players) {
