@@ -109,6 +109,20 @@ TEST(Wire, CarriesEachKindOfValueAndRefusesBrokenBytes) {
   EXPECT_ANY_THROW(encodeForWire({Scene::create("Local only")}));
 }
 
+TEST(Wire, AListThatGrowsIsWholeAfterEachEntryAndAfterClearing) {
+  WireList list;
+  EXPECT_EQ(decodeFromWire(list.bytes()), Values{});
+  list.add(3);
+  list.add(Bytes{1, 2});
+  EXPECT_EQ(list.bytes(), encodeForWire({3, Bytes{1, 2}}));
+  list.add(Bytes{});
+  EXPECT_EQ(decodeFromWire(list.bytes()), (Values{3, Bytes{1, 2}, Bytes{}}));
+  EXPECT_EQ(list.entries(), 3);
+  list.clear();
+  list.add(-1);
+  EXPECT_EQ(list.bytes(), encodeForWire({-1}));
+}
+
 TEST_F(RealtimeRoom, OfflineIsARoomOfOneThatRaisesNoCallbacks) {
   Realtime::goOffline();
   EXPECT_TRUE(Realtime::connected() && Realtime::isMaster() && view.isMine() && !Realtime::room());
