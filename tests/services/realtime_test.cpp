@@ -210,9 +210,8 @@ TEST_F(RealtimeRoom, EventsGoAtTheSendRateInTheOrderTheyWereMade) {
       said.push_back(args->front().describe());
   }
   ASSERT_EQ(said.size(), Clock::kFramesPerSecond + 1u);
-  EXPECT_TRUE(std::ranges::is_sorted(said.begin(), said.end() - 1, {}, [](const std::string& s) {
-    return std::stoi(s);
-  }));
+  EXPECT_TRUE(std::ranges::is_sorted(said.begin(), said.end() - 1, {},
+                                     [](const std::string& s) { return std::stoi(s); }));
   EXPECT_EQ(said.back(), "last");
 }
 
