@@ -89,6 +89,16 @@ class TestPilot final : public Component {
   void fire(bool on);
   /// Degrees between the guns and where they should point.
   float aimError() const;
+  /// What he last asked of the wing behind an enemy that he follows, for the test's log; all
+  /// nought while he does not follow one.
+  struct Pull {
+    float asked = 0;  ///< g, along his up
+    float turn = 0;   ///< g of that for the enemy's turn, as he judges it
+    float swing = 0;  ///< g of it for swinging the sight onto the lead
+    float felt = 0;   ///< g that he felt in his seat
+    float alpha = 0;  ///< degrees of alpha that he asked
+  };
+  const Pull& lastPull() const { return lastPull_; }
   /// Degrees that where the guns should point lies right of and above them, as he judges it: where
   /// his eye sees the sight lie off the target.
   Vec2 aimOffset() const;
@@ -187,6 +197,9 @@ class TestPilot final : public Component {
   float judgedAlpha() const;
   /// Close behind it: turns as it turns, and brings the sight onto the lead.
   void followTurn(Vec3 point);
+  /// m/s²: how hard he must turn along `path` to turn with the lead that lies at `point`, as he
+  /// sees it swing against the sky.
+  Vec3 leadSwing(Vec3 point, Vec3 path);
   /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
   void holdSightOn(Vec3 point, float asked);
   void flyCourse();
@@ -308,9 +321,12 @@ class TestPilot final : public Component {
   float velocitySince_ = 0;             ///< s since he last judged that
   Vec3 quarryTurn_;                     ///< its change, in m/s²
   float sightPull_ = 0;                 ///< degrees of alpha that keep the sight on it
+  Pull lastPull_;
   /// Radians that the lead lay right of and above the sight, at which step, over the last reaction
   /// time: oldest first.
   std::deque<std::pair<std::int64_t, Vec2>> sightOffsets_;
+  /// The way to the lead in the world, at which step, over the last half second: oldest first.
+  std::deque<std::pair<std::int64_t, Vec3>> leadWays_;
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
