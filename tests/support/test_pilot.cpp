@@ -750,17 +750,6 @@ void TestPilot::followTurn(Vec3 point) {
   const Vec3 swing =
       object().directionToWorld(Vec3(aimed.x / settling, aimed.y / kSettling, 0)) * seenAirspeed();
   Vec3 lift = quarryTurn_ + swing + kUp * kGravity;
-  // Against the sky he sees the lead climb away over his head faster than its own turn carries
-  // it, as when it zooms above him and the line to it swings up by the geometry alone: he pulls
-  // to keep up with the lead as he sees it move, not only with the enemy's turn. Going by its
-  // turn alone, with a steady pull for where it sat, the lead hung ten degrees above his nose for
-  // seconds while the enemy climbed straight away from him.
-  if (hands_.kind() == Hands::Kind::Mouse) {
-    const Vec3 up = object().up();
-    const float climbsAway = dot(leadSwing(point, path), up);
-    const float itsTurn = dot(quarryTurn_, up);
-    if (climbsAway > itsTurn) lift += up * (climbsAway - itsTurn);
-  }
   // Behind one that flies straight, such as a bomber, he eases the nose down rather than roll
   // over to pull it down.
   constexpr float kStraight = 0.3f * kGravity, kLeastUp = 0.3f * kGravity;
@@ -792,22 +781,6 @@ void TestPilot::followTurn(Vec3 point) {
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * seenTurning().y : 0;
   // What he asks is a load, and that he feels.
   pullTo(std::min(alpha, course_.mostAlpha), -seenTurning().x, feltAlpha());
-}
-
-Vec3 TestPilot::leadSwing(Vec3 point, Vec3 path) {
-  // s over which he sees which way the lead goes against the sky: a glance shorter shows him its
-  // wander more than its way.
-  constexpr float kSeenOver = 0.5f;
-  const std::int64_t now = Clock::stepCount();
-  const Vec3 lead = object().directionToWorld(normalized(point));
-  if (!leadWays_.empty() && leadWays_.back().first != now - 1) leadWays_.clear();
-  leadWays_.emplace_back(now, lead);
-  constexpr auto kOver = static_cast<std::int64_t>(kSeenOver / kDt);
-  while (leadWays_.size() > 1 && leadWays_[1].first <= now - kOver) leadWays_.pop_front();
-  const float seconds = static_cast<float>(now - leadWays_.front().first) * kDt;
-  if (seconds < kSeenOver / 2) return {};
-  const Vec3 turning = cross(leadWays_.front().second, lead) / seconds;  // rad/s
-  return cross(turning, path * seenAirspeed());
 }
 
 void TestPilot::holdSightOn(Vec3 point, float asked) {

@@ -197,9 +197,6 @@ class TestPilot final : public Component {
   float judgedAlpha() const;
   /// Close behind it: turns as it turns, and brings the sight onto the lead.
   void followTurn(Vec3 point);
-  /// m/s²: how hard he must turn along `path` to turn with the lead that lies at `point`, as he
-  /// sees it swing against the sky.
-  Vec3 leadSwing(Vec3 point, Vec3 path);
   /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
   void holdSightOn(Vec3 point, float asked);
   void flyCourse();
@@ -325,8 +322,6 @@ class TestPilot final : public Component {
   /// Radians that the lead lay right of and above the sight, at which step, over the last reaction
   /// time: oldest first.
   std::deque<std::pair<std::int64_t, Vec2>> sightOffsets_;
-  /// The way to the lead in the world, at which step, over the last half second: oldest first.
-  std::deque<std::pair<std::int64_t, Vec3>> leadWays_;
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
