@@ -502,4 +502,3 @@ TEST(StatusLine, StacksNoticesHidesThemFiveSecondsAfterTheLastAndStartsAfresh) {
 
 }  // namespace
 }  // namespace skyrend
-
