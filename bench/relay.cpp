@@ -273,7 +273,9 @@ double bareFanOutCost(int senders, double rate, double seconds) {
       }
       debt = {};
     };
-    constexpr int kTicksToWait = RoomsRole::kStateWaitMs / RoomsRole::kServiceIntervalMs;
+    // The role lets them go at the first tick after their wait.
+    constexpr int kTicksToWait = (RoomsRole::kStateWaitMs + RoomsRole::kServiceIntervalMs - 1) /
+                                 RoomsRole::kServiceIntervalMs;
     auto next = Clock::now();
     for (int tick = 1; !stop; ++tick) {
       next += std::chrono::milliseconds(RoomsRole::kServiceIntervalMs);

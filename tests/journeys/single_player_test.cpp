@@ -142,21 +142,30 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// follows its turn; above it he dives on it, low down he climbs back towards it, and having lost
 /// it he turns the way it went. He fires in bursts with the sight on the lead: within the span that
 /// it covers close in, within two degrees farther off, and nose to nose as it comes into the sight.
-/// He brings it down in his first fight of five minutes at 31 seeds of 1-48 and 37 of 49-96, and
-/// within five fights at 48 and 47: one fight is not yet enough, so he flies up to five. Of the 28
-/// first fights that he loses at seeds 1-96, he starts again in 16, 12 times out of rounds, and
-/// the one he starts again in comes some 5 km off; of the 67 in which he kept his first aircraft
-/// he won 55. What loses him the rest is the aim close in. Behind the rookie within 500 m he
-/// judges where the sight lies off the lead to a few tenths of a degree, but his guns point within
-/// 5 degrees of it for only a quarter to a third of that time: for much of the rest the lead hangs
-/// above his nose for seconds on end, while the rookie zooms above him and slows, and he is seldom
-/// faster than it there. The rookie's drawn skill makes no difference. Unmarked, he sees it only
-/// where the picture shows it large enough to make out, a speck of a pixel or two at some of his
-/// glances and more rarely against the land or the sea, not wherever the picture has it within
-/// 3 km: he won his first fight at 29 of seeds 1-48 and 29 of 49-96 against 29 and 34 before, and
-/// within five at 46 and 46 against 46 and 47, which is within the spread of the seeds' luck; over
-/// the fights of seeds 49-64 he spent the same shares of the time closing in, aiming and behind it
-/// within 500 m as before.
+/// He brings it down in his first fight of five minutes at 29 seeds of 1-48 and 34 of 49-96, and
+/// within five fights at 46 and 47: one fight is not yet enough, so he flies up to five. Of the 33
+/// first fights that he loses at seeds 1-96, he starts again in 15, 12 times out of rounds, and the
+/// one he starts again in comes some 5 km off; of the 70 in which he kept his first aircraft he won
+/// 52. What loses him the rest is the aim close in. Behind the rookie within 500 m he judges where
+/// the sight lies off the lead to a few tenths of a degree, but his guns point within 5 degrees of
+/// it for only a third of that time: for much of the rest the lead hangs above his nose for seconds
+/// on end, while the rookie zooms above him and slows. There he is neither slow nor near the stall:
+/// with the lead 3 to 10 degrees above his nose he pulls no more than with it on, some 1.7 g where
+/// the wing would give five, for his pull answers where the lead sits and the enemy's turn, not how
+/// fast the line to the lead swings up as the rookie climbs away straight, and his hand gives up to
+/// two degrees of alpha less than he asks while the ask grows. Pulling also for the lead's swing
+/// against the sky, as he sees it over half a second, he won the first fight at 38 and 37 seeds,
+/// but at 28 of seeds 97-144 against 33. Of his rounds, those fired from beyond 400 m or with the
+/// sight sweeping across the rookie do a third of the damage a second, or less, of those fired
+/// within 250 m with the sight held on it; but keeping the rest, once the count showed half gone,
+/// for within 300 m won 25 first fights of 1-48, and letting a sight that sweeps across in less
+/// than a reaction time go by won 30 and 39. The rookie's drawn skill makes no difference.
+/// Unmarked, he sees it only where the picture shows it large enough to make out, a speck of a
+/// pixel or two at some of his glances and more rarely against the land or the sea, not wherever
+/// the picture has it within 3 km: so he won his first fight at 29 of seeds 1-48 and 29 of 49-96,
+/// and within five at 46 and 46, which is within the spread of the seeds' luck; over the fights
+/// of seeds 49-64 he spent the same shares of the time closing in, aiming and behind it within
+/// 500 m as before.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.

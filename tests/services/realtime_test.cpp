@@ -109,6 +109,20 @@ TEST(Wire, CarriesEachKindOfValueAndRefusesBrokenBytes) {
   EXPECT_ANY_THROW(encodeForWire({Scene::create("Local only")}));
 }
 
+TEST(Wire, AListThatGrowsIsWholeAfterEachEntryAndAfterClearing) {
+  WireList list;
+  EXPECT_EQ(decodeFromWire(list.bytes()), Values{});
+  list.add(3);
+  list.add(Bytes{1, 2});
+  EXPECT_EQ(list.bytes(), encodeForWire({3, Bytes{1, 2}}));
+  list.add(Bytes{});
+  EXPECT_EQ(decodeFromWire(list.bytes()), (Values{3, Bytes{1, 2}, Bytes{}}));
+  EXPECT_EQ(list.entries(), 3);
+  list.clear();
+  list.add(-1);
+  EXPECT_EQ(list.bytes(), encodeForWire({-1}));
+}
+
 TEST_F(RealtimeRoom, OfflineIsARoomOfOneThatRaisesNoCallbacks) {
   Realtime::goOffline();
   EXPECT_TRUE(Realtime::connected() && Realtime::isMaster() && view.isMine() && !Realtime::room());
@@ -153,7 +167,8 @@ TEST_F(RealtimeRoom, APeersObjectsAreItsOwnAndLeaveWithIt) {
   FakeServer& server = enterRoom();
   server.mirror = true;
   const int id = Realtime::instantiate("test/Radio", {}, {})->get<NetworkView>()->id;
-  Scene::runFrame();
+  // It goes at the next of the client's sends, and the mirror answers at once.
+  EXPECT_TRUE(runUntil([&] { return static_cast<bool>(Realtime::findView(id + 1)); }, 0.2f));
   const Ref<NetworkView> theirs = Realtime::findView(id + 1);
   ASSERT_TRUE(theirs);
   EXPECT_TRUE(!theirs->isMine() && theirs->owner()->actorNumber == FakeServer::kPeer);
@@ -172,6 +187,32 @@ TEST_F(RealtimeRoom, CallsGoByTheirSignatureInOrderAndAlsoInAPause) {
   Scene::runFrame();
   EXPECT_EQ(heard(), "#2 Peer 2: one; #2 Peer 2: three");
   EXPECT_EQ(hermit.said, 2);
+}
+
+TEST_F(RealtimeRoom, EventsGoAtTheSendRateInTheOrderTheyWereMade) {
+  FakeServer& server = enterRoom();
+  Realtime::settings().sendRate = 10;
+  int sends = 0;
+  for (int frame = 0; frame < Clock::kFramesPerSecond; ++frame) {
+    view.call("RPC_Say", CallTarget::Others, std::to_string(frame));
+    const std::size_t before = server.sent.size();
+    Scene::runFrame();
+    sends += server.sent.size() > before;
+  }
+  EXPECT_NEAR(sends, 10, 1) << "sends in a second";
+  Scene::runFrame();
+  view.call("RPC_Say", CallTarget::Others, "last");
+  // Anything else for the server takes what waits along first.
+  Realtime::setRoomProperties({{"Round", 2}});
+  std::vector<std::string> said;
+  for (const Values& event : server.sent) {
+    if (const auto* args = event.size() > 3 ? event[3].exactly<Values>() : nullptr)
+      said.push_back(args->front().describe());
+  }
+  ASSERT_EQ(said.size(), Clock::kFramesPerSecond + 1u);
+  EXPECT_TRUE(std::ranges::is_sorted(said.begin(), said.end() - 1, {},
+                                     [](const std::string& s) { return std::stoi(s); }));
+  EXPECT_EQ(said.back(), "last");
 }
 
 TEST_F(RealtimeRoom, TheRoomsObjectsPassToTheNextMaster) {

@@ -153,15 +153,19 @@ class FightLog {
       std::printf(
           "t %5.0f %-13s r %5.0f nose %3.0f tail %3.0f lead %5.1f (%5.1f %5.1f) judged "
           "(%5.1f %5.1f) v %3.0f stall %3.0f a %4.1f bank %4.0f its v %3.0f turn %3.0f "
-          "dh %5.0f hp %3.0f own %3.0f h %4.0f climb %4.0f stick (%5.2f %5.2f)%s%s%s\n",
+          "dh %5.0f hp %3.0f own %3.0f h %4.0f climb %4.0f stick (%5.2f %5.2f) pull %4.1f turn "
+          "%4.1f swing %4.1f felt %4.1f ask %4.1f%s%s%s\n",
           now, doing, range, offNose, offTail, error, atan2Deg(local.x, local.z),
           atan2Deg(local.y, local.z), judged.x, judged.y, pace, state->stallSpeed,
           state->alphaProbe->alpha, -state->bankAngle, itsBody->speed(),
           length(itsBody->angularVelocity) * kRadToDeg, way.y, health_.value_or(0),
           own->get<SimDamagablePart>() ? own->get<SimDamagablePart>()->health : 0.f,
           state->altitudeAGL, state->verticalSpeed, pilot ? pilot->stick().aileron : 0.f,
-          pilot ? pilot->stick().elevator : 0.f, firing ? " fire" : "",
-          lookingAhead ? "" : " looking", TextStallController::show ? " STALL" : "");
+          pilot ? pilot->stick().elevator : 0.f, pilot ? pilot->lastPull().asked : 0.f,
+          pilot ? pilot->lastPull().turn : 0.f, pilot ? pilot->lastPull().swing : 0.f,
+          pilot ? pilot->lastPull().felt : 0.f, pilot ? pilot->lastPull().alpha : 0.f,
+          firing ? " fire" : "", lookingAhead ? "" : " looking",
+          TextStallController::show ? " STALL" : "");
     }
   }
 

@@ -593,6 +593,7 @@ void TestPilot::aim() {
   keepSpeed(*course_.speed);
   const Ref<Body> quarry = target_->getAbove<Body>();
   const bool watching = clumsy_ && quarry && sighting_.aircraft() == target_.get();
+  lastPull_ = {};
   if (watching) {
     judgeTurn();
     if (angleBetween(point, kForward) < kSettleCone && spare > 0) return followTurn(point);
@@ -787,6 +788,8 @@ void TestPilot::followTurn(Vec3 point) {
   const float asked = kZeroLiftAlpha + load * degreesPerG();
   holdSightOn(point, asked);
   const float alpha = asked + sightPull_;
+  lastPull_ = {load, dot(object().directionToLocal(quarryTurn_), kUp) / kGravity,
+               object().directionToLocal(swing).y / kGravity, feltLoad_, alpha};
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * seenTurning().y : 0;
   // What he asks is a load, and that he feels.
   pullTo(std::min(alpha, course_.mostAlpha), -seenTurning().x, feltAlpha());

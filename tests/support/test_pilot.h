@@ -91,6 +91,16 @@ class TestPilot final : public Component {
   void fire(bool on);
   /// Degrees between the guns and where they should point.
   float aimError() const;
+  /// What he last asked of the wing behind an enemy that he follows, for the test's log; all
+  /// nought while he does not follow one.
+  struct Pull {
+    float asked = 0;  ///< g, along his up
+    float turn = 0;   ///< g of that for the enemy's turn, as he judges it
+    float swing = 0;  ///< g of it for swinging the sight onto the lead
+    float felt = 0;   ///< g that he felt in his seat
+    float alpha = 0;  ///< degrees of alpha that he asked
+  };
+  const Pull& lastPull() const { return lastPull_; }
   /// Degrees that where the guns should point lies right of and above them, as he judges it: where
   /// his eye sees the sight lie off the target.
   Vec2 aimOffset() const;
@@ -319,6 +329,7 @@ class TestPilot final : public Component {
   float velocitySince_ = 0;             ///< s since he last judged that
   Vec3 quarryTurn_;                     ///< its change, in m/s²
   float sightPull_ = 0;                 ///< degrees of alpha that keep the sight on it
+  Pull lastPull_;
   /// Radians that the lead lay right of and above the sight, at which step, over the last reaction
   /// time: oldest first.
   std::deque<std::pair<std::int64_t, Vec2>> sightOffsets_;

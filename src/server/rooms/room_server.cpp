@@ -90,6 +90,10 @@ struct RoomServer::Room {
   int playerCount() const { return static_cast<int>(actors.size()); }
 };
 
+void RoomOutbox::sendUnreliable(const std::vector<int>& peers, int sender, const Bytes& event) {
+  send(peers, kUnreliableChannel, encodeForWire({Op::Relayed, sender, event}));
+}
+
 RoomServer::RoomServer(Options options, const TicketKey& tickets, RoomOutbox& outbox)
     : options_(std::move(options)), tickets_(tickets), outbox_(outbox) {}
 
@@ -415,7 +419,10 @@ void RoomServer::relay(Peer& peer, int channel, const Values& message) {
     const auto found = room.actors.find(actor);
     if (found != room.actors.end()) to.push_back(found->second.peer);
   }
-  if (!to.empty()) {
+  if (to.empty()) return;
+  if (channel == kUnreliableChannel) {
+    outbox_.sendUnreliable(to, peer.actor, *bytes);
+  } else {
     outbox_.send(to, channel, encodeForWire({Op::Relayed, peer.actor, *bytes}));
   }
 }

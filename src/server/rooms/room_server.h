@@ -49,6 +49,9 @@ struct DropCounters {
 class RoomOutbox {
  public:
   virtual void send(const std::vector<int>& peers, int channel, const Bytes& message) = 0;
+  /// An event of the unreliable channel from actor `sender`, which may wait to go with others in
+  /// one message; by default it goes at once, relayed alone.
+  virtual void sendUnreliable(const std::vector<int>& peers, int sender, const Bytes& event);
   /// After the messages sent so far.
   virtual void disconnect(int peer) = 0;
 

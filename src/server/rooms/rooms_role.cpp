@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "services/realtime/wire.h"
 
 namespace skyrend {
 
@@ -38,6 +39,8 @@ constexpr double kStateWait = RoomsRole::kStateWaitMs / 1000.0;  // s
 /// acknowledgement or two that may share the datagram.
 constexpr std::size_t kDatagramHeader = 4 + 16;
 constexpr std::size_t kUnreliableHeader = 8;
+/// A message of held updates before its first: the list and its op.
+constexpr std::size_t kHeldHeader = WireList::kEmptySize + WireList::kIntSize;
 
 void initialiseEnet() {
   static const bool initialised = [] {
@@ -85,78 +88,69 @@ struct RoomsRole::State final : RoomOutbox {
         server({.regions = settings.regions}, tickets, *this),
         deliver(std::move(deliver)) {}
 
-  /// A peer's link, and the state updates that wait to go to it.
+  /// A peer's link, and the state updates that wait to go to it in one message.
   struct Link {
     ENetPeer* peer = nullptr;
-    std::vector<ENetPacket*> waiting;
-    std::size_t waitingBytes = 0;  ///< as ENet will pack them
-    double waitingSince = 0;
+    WireList held;
+    double heldSince = 0;
     bool listed = false;  ///< in `waitingLinks`
   };
 
   void send(const std::vector<int>& to, int channel, const Bytes& message) override {
     ENetPacket* packet =
         enet_packet_create(message.data(), message.size(), flagsOf(channel, message.size()));
-    const bool waits =
-        channel == kUnreliableChannel && !(packet->flags & ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
     for (const int id : to) {
       const auto found = links.find(id);
       if (found == links.end()) continue;
-      Link& link = found->second;
-      if (waits) {
-        wait(id, link, packet);
-      } else {
-        // After what waits for it, which shares its datagram.
-        release(link, link.waiting.size());
-        enet_peer_send(link.peer, static_cast<enet_uint8>(channel), packet);
-        queued = true;
-      }
+      // After what waits for it, which shares its datagram.
+      release(found->second);
+      enet_peer_send(found->second.peer, static_cast<enet_uint8>(channel), packet);
+      queued = true;
     }
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
   }
 
+  void sendUnreliable(const std::vector<int>& to, int sender, const Bytes& event) override {
+    const std::size_t size = WireList::kIntSize + WireList::bytesSize(event.size());
+    std::vector<int> alone;  ///< those to whom it goes by itself, too large to share a datagram
+    for (const int id : to) {
+      const auto found = links.find(id);
+      if (found == links.end()) continue;
+      Link& link = found->second;
+      const std::size_t room = roomIn(link);
+      if (heldMessage(kHeldHeader + size) > room) {
+        alone.push_back(id);
+        continue;
+      }
+      if (heldMessage(link.held.bytes().size() + size) > room) release(link);
+      if (link.held.entries() == 0) {
+        link.held.add(static_cast<int>(Op::RelayedStates));
+        link.heldSince = now();
+        if (!std::exchange(link.listed, true)) waitingLinks.push_back(id);
+      }
+      link.held.add(sender);
+      link.held.add(event);
+      // A datagram's worth goes at once: to wait longer would save it nothing.
+      if (heldMessage(link.held.bytes().size() + size) > room) release(link);
+    }
+    if (!alone.empty()) {
+      send(alone, kUnreliableChannel, encodeForWire({Op::Relayed, sender, event}));
+    }
+  }
+
+  /// What a held message of that many bytes takes of a datagram.
+  static std::size_t heldMessage(std::size_t bytes) { return bytes + kUnreliableHeader; }
   /// The datagram's room for messages on this link.
   static std::size_t roomIn(const Link& link) { return link.peer->mtu - kDatagramHeader; }
 
-  void wait(int id, Link& link, ENetPacket* packet) {
-    ++packet->referenceCount;  // until it is released or forgotten
-    if (link.waiting.empty()) link.waitingSince = now();
-    if (!std::exchange(link.listed, true)) waitingLinks.push_back(id);
-    link.waiting.push_back(packet);
-    link.waitingBytes += packet->dataLength + kUnreliableHeader;
-    // A datagram's worth goes at once: to wait longer would save it nothing.
-    while (link.waitingBytes >= roomIn(link)) {
-      std::size_t count = 0;
-      std::size_t bytes = 0;
-      while (count < link.waiting.size() &&
-             bytes + link.waiting[count]->dataLength + kUnreliableHeader <= roomIn(link)) {
-        bytes += link.waiting[count++]->dataLength + kUnreliableHeader;
-      }
-      release(link, std::max<std::size_t>(count, 1));
-    }
-  }
-
-  /// Hands ENet the first `count` updates that wait for the link.
-  void release(Link& link, std::size_t count) {
-    if (count == 0) return;
-    for (std::size_t i = 0; i < count; ++i) {
-      ENetPacket* packet = link.waiting[i];
-      link.waitingBytes -= packet->dataLength + kUnreliableHeader;
-      enet_peer_send(link.peer, kUnreliableChannel, packet);
-      if (--packet->referenceCount == 0) enet_packet_destroy(packet);
-    }
-    link.waiting.erase(link.waiting.begin(),
-                       link.waiting.begin() + static_cast<std::ptrdiff_t>(count));
+  /// Hands ENet the updates that wait for the link, as one message.
+  void release(Link& link) {
+    if (link.held.entries() == 0) return;
+    const Bytes& message = link.held.bytes();
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), 0);
+    if (enet_peer_send(link.peer, kUnreliableChannel, packet) != 0) enet_packet_destroy(packet);
+    link.held.clear();
     queued = true;
-  }
-
-  /// For a link that has gone.
-  static void forget(Link& link) {
-    for (ENetPacket* packet : link.waiting) {
-      if (--packet->referenceCount == 0) enet_packet_destroy(packet);
-    }
-    link.waiting.clear();
-    link.waitingBytes = 0;
   }
 
   /// What has waited its time goes.
@@ -166,8 +160,8 @@ struct RoomsRole::State final : RoomOutbox {
       const auto found = links.find(id);
       if (found == links.end()) return true;
       Link& link = found->second;
-      if (!link.waiting.empty() && link.waitingSince > due) return false;
-      release(link, link.waiting.size());
+      if (link.held.entries() > 0 && link.heldSince > due) return false;
+      release(link);
       link.listed = false;
       return true;
     });
@@ -178,8 +172,8 @@ struct RoomsRole::State final : RoomOutbox {
     double due = std::numeric_limits<double>::infinity();
     for (const int id : waitingLinks) {
       const auto found = links.find(id);
-      if (found != links.end() && !found->second.waiting.empty()) {
-        due = std::min(due, found->second.waitingSince + kStateWait);
+      if (found != links.end() && found->second.held.entries() > 0) {
+        due = std::min(due, found->second.heldSince + kStateWait);
       }
     }
     return due - kServiceIntervalMs / 1000.0;
@@ -189,14 +183,13 @@ struct RoomsRole::State final : RoomOutbox {
     queued = true;
     const auto found = links.find(id);
     if (found == links.end()) return;
-    release(found->second, found->second.waiting.size());
+    release(found->second);
     enet_peer_disconnect_later(found->second.peer, 0);
   }
 
   void gone(int id) {
     const auto found = links.find(id);
     if (found == links.end()) return;
-    forget(found->second);
     links.erase(found);
     server.disconnected(id);
   }
@@ -428,10 +421,7 @@ void RoomsRole::stop() {
   if (!state_ || !state_->host) return;
   state_->stopping = true;
   if (state_->thread.joinable()) state_->thread.join();
-  for (auto& [id, link] : state_->links) {
-    State::forget(link);
-    enet_peer_disconnect_now(link.peer, 0);
-  }
+  for (auto& [id, link] : state_->links) enet_peer_disconnect_now(link.peer, 0);
   enet_host_destroy(std::exchange(state_->host, nullptr));
   if (state_->reporting.joinable()) {
     // The last report holds no rooms, so that the services forget them at once.

@@ -23,7 +23,10 @@ class RoomsRole {
   /// Players at once; each costs ENet a little on every service, so more players want more
   /// processes rather than a larger one.
   static constexpr int kMaxPeers = 256;
-  static constexpr int kServiceIntervalMs = 10;
+  /// What arrives waits in the socket for up to one tick, and what goes out to one peer within it
+  /// shares its datagrams. Each tick wakes the thread, and a wakeup costs the server more than
+  /// the relay itself: at 10 ms, ticks were some two fifths of it with a full room.
+  static constexpr int kServiceIntervalMs = 20;
   /// How long a peer's state updates may wait for others to share their datagram.
   static constexpr int kStateWaitMs = 50;
   /// Without `deliver` it reports to nobody.

@@ -265,6 +265,21 @@ void EnetTransport::handle(TransportListener& listener, std::span<const std::uin
       if (sender && event) return listener.received(*sender, *event);
       break;
     }
+    case Op::RelayedStates: {
+      const auto whole = [&] {
+        if (m.size() % 2 == 0) return false;
+        for (std::size_t i = 1; i < m.size(); i += 2) {
+          if (!entry<int>(m, i) || !entry<Bytes>(m, i + 1)) return false;
+        }
+        return true;
+      };
+      if (!whole()) break;
+      // Unless one of them ends the link.
+      for (std::size_t i = 1; i < m.size() && host_; i += 2) {
+        listener.received(*entry<int>(m, i), *entry<Bytes>(m, i + 1));
+      }
+      return;
+    }
     case Op::RoomChanged: {
       const bool* open = entry<bool>(m, 1);
       const bool* visible = entry<bool>(m, 2);

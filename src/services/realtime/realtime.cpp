@@ -77,6 +77,7 @@ void Realtime::leaveRoom() { client().leaveRoom(); }
 
 void Realtime::changeRoom(const RoomFlags& flags) {
   if (!inRoom()) return;
+  client().sendPosted();
   client().transport->changeRoom(flags);
 }
 
@@ -91,7 +92,9 @@ ServerCounts Realtime::counts() {
 }
 
 void Realtime::changeInterestGroups(const std::vector<int>& leave, const std::vector<int>& join) {
-  if (inRoom()) client().transport->changeGroups(leave, join);
+  if (!inRoom()) return;
+  client().sendPosted();
+  client().transport->changeGroups(leave, join);
 }
 
 const Room* Realtime::room() { return client().inRoom ? &client().room : nullptr; }

@@ -25,7 +25,7 @@ class Realtime {
   struct Settings {
     std::string userId;
     bool autoJoinLobby = true;
-    int sendRate = 10;      ///< per second
+    int sendRate = 10;      ///< sends a second, each taking all that waits
     int serializeRate = 5;  ///< state updates per second
   };
 

@@ -41,6 +41,7 @@ void RealtimeClient::reset(Status newStatus) {
   rooms.clear();
   others.clear();
   local.actorNumber = 1;
+  outbox_.clear();
 }
 
 void RealtimeClient::connect(const std::string& region, const std::string& gameVersion) {
@@ -55,6 +56,7 @@ void RealtimeClient::connect(const std::string& region, const std::string& gameV
 
 void RealtimeClient::leaveRoom() {
   if (!inRoom) return;
+  sendPosted();
   transport->leaveRoom();
   inRoom = false;
   room = {};
@@ -78,7 +80,10 @@ void RealtimeClient::setProperties(int actor, const Properties& changes) {
   for (const auto& [key, value] : changes) {
     carried[key] = decodeFromWire(encodeForWire({value})).value().front();
   }
-  if (inRoom) transport->setProperties(actor, carried);
+  if (inRoom) {
+    sendPosted();
+    transport->setProperties(actor, carried);
+  }
   propertiesChanged(actor, carried);
 }
 
@@ -87,9 +92,27 @@ void RealtimeClient::onFrameBegin() {
   if (status == Status::Idle || status == Status::Offline) return;
   if (!transport) return disconnected(DisconnectCause::ExceptionOnConnect);
   transport->poll(*this);
-  if (!inRoom || Clock::unscaled() < nextStream_) return;
-  nextStream_ = Clock::unscaled() + 1.0 / std::max(settings.serializeRate, 1) - Clock::kFrame / 2;
-  streamStates();
+  if (!inRoom) return;
+  const double now = Clock::unscaled();
+  if (now >= nextStream_) {
+    nextStream_ = now + 1.0 / std::max(settings.serializeRate, 1) - Clock::kFrame / 2;
+    streamStates();
+  }
+  if (now >= nextSend_) {
+    nextSend_ = now + 1.0 / std::max(settings.sendRate, 1) - Clock::kFrame / 2;
+    sendPosted();
+  }
+}
+
+void RealtimeClient::post(int receiver, Bytes event, Delivery delivery, int group) {
+  outbox_.push_back({receiver, std::move(event), delivery, group});
+}
+
+void RealtimeClient::sendPosted() {
+  // Taken first: a transport may report back into this client while it sends.
+  for (const Posted& posted : std::exchange(outbox_, {})) {
+    transport->send(posted.receiver, posted.event, posted.delivery, posted.group);
+  }
 }
 
 void RealtimeClient::onSceneUnloaded() {
@@ -216,7 +239,7 @@ void RealtimeClient::call(const NetworkView& view, Name method, Arguments args, 
       encodeForWire({Event::Call, view.id, method, Values(args.begin(), args.end())});
   const Delivery delivery =
       room_protocol::isBulkCall(method.view()) ? Delivery::Bulk : Delivery::Reliable;
-  if (away && inRoom) transport->send(*away, event, delivery, Transport::kEveryone);
+  if (away && inRoom) post(*away, event, delivery, Transport::kEveryone);
   if (here) received(local.actorNumber, event);
 }
 
@@ -255,7 +278,7 @@ Ref<Object> RealtimeClient::instantiate(std::string_view path, Vec3 position, Qu
   viewsMade_ += static_cast<int>(source.root().allBelow<NetworkView>(Search::All).size());
   const Bytes event =
       encodeForWire({Event::Instantiate, path, position, rotation, data, owner == 0, firstId});
-  if (inRoom) transport->send(Transport::kOthers, event, Delivery::Reliable, Transport::kEveryone);
+  if (inRoom) post(Transport::kOthers, event, Delivery::Reliable, Transport::kEveryone);
   received(local.actorNumber, event);
   const Ref<NetworkView> view = findView(firstId);
   return view ? &view->object() : nullptr;
@@ -297,8 +320,8 @@ bool RealtimeClient::handleInstantiate(const Values& event) {
 void RealtimeClient::destroy(Object& object) {
   const Ref<NetworkView> view = object.get<NetworkView>();
   if (inRoom && view && view->instantiated_ && (view->isMine() || local.isMaster())) {
-    transport->send(Transport::kOthers, encodeForWire({Event::Destroy, view->id}),
-                    Delivery::Reliable, Transport::kEveryone);
+    post(Transport::kOthers, encodeForWire({Event::Destroy, view->id}), Delivery::Reliable,
+         Transport::kEveryone);
   }
   object.destroy();
 }
@@ -318,9 +341,8 @@ void RealtimeClient::streamStates() {
     view->object().notify<StateStream>([&, id = id](StateStream& stream) {
       const Values state = stream.writeState();
       if (state.empty()) return;
-      transport->send(Transport::kOthers,
-                      encodeForWire({Event::State, id, transport->serverTime(), state}),
-                      Delivery::Unreliable, view->group);
+      post(Transport::kOthers, encodeForWire({Event::State, id, transport->serverTime(), state}),
+           Delivery::Unreliable, view->group);
     });
   }
 }

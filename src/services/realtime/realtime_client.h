@@ -23,6 +23,9 @@ class RealtimeClient final : public System, public TransportListener {
   void reset(Status newStatus);
   Ref<Player> master() const;
   void setProperties(int actor, const Properties& changes);
+  /// Hands the transport the events that wait. Whatever else goes to the server goes after them,
+  /// so that peers see it all in the order it was done.
+  void sendPosted();
 
   void addView(NetworkView& view);
   Ref<NetworkView> findView(int id) const;
@@ -67,6 +70,17 @@ class RealtimeClient final : public System, public TransportListener {
 
   bool controls(const Player& player, const NetworkView& view) const;
   void streamStates();
+  /// An event for the other peers waits for the next of the `sendRate` sends a second.
+  void post(int receiver, Bytes event, Delivery delivery, int group);
+
+  struct Posted {
+    int receiver;
+    Bytes event;
+    Delivery delivery;
+    int group;
+  };
+  std::vector<Posted> outbox_;
+  double nextSend_ = 0;
 
   std::map<int, Ref<NetworkView>> views_;
   int viewsMade_ = 0;

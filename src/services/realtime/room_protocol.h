@@ -53,6 +53,9 @@ enum class Op {
   Relayed,       ///< sender, event
   RoomChanged,   ///< open, visible, maximum players
   Pong,          ///< the client's clock as sent, server time
+  /// Sender, event, sender, event and so on: unreliable events that waited for a listener, in the
+  /// order in which they came, each as `Relayed` would carry it.
+  RelayedStates,
 };
 
 /// The entries of the player events that the server checks; the game's realtime client writes them.

@@ -1,6 +1,7 @@
 #include "services/realtime/wire.h"
 
 #include <bit>
+#include <cstring>
 
 #include "services/realtime/realtime.h"
 
@@ -150,6 +151,34 @@ Bytes encodeForWire(const Values& values) {
   encoder.out.reserve(kCommonMessage);
   encoder(values);
   return std::move(encoder.out);
+}
+
+// Written in place, as the encoder would write them: a listener's list grows by an entry or two
+// for each state update that the server relays.
+
+void WireList::add(int number) {
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + kIntSize);
+  bytes_[at] = static_cast<std::uint8_t>(Tag::Int);
+  std::memcpy(bytes_.data() + at + 1, &number, sizeof number);
+  std::memcpy(bytes_.data() + 1, &++entries_, sizeof entries_);
+}
+
+void WireList::add(std::span<const std::uint8_t> bytes) {
+  const std::size_t at = bytes_.size();
+  const auto count = static_cast<std::uint32_t>(bytes.size());
+  bytes_.resize(at + bytesSize(bytes.size()));
+  bytes_[at] = static_cast<std::uint8_t>(Tag::Bytes);
+  std::memcpy(bytes_.data() + at + 1, &count, sizeof count);
+  if (count > 0) std::memcpy(bytes_.data() + at + 1 + sizeof count, bytes.data(), count);
+  std::memcpy(bytes_.data() + 1, &++entries_, sizeof entries_);
+}
+
+void WireList::clear() {
+  entries_ = 0;
+  bytes_.resize(kEmptySize);
+  bytes_[0] = static_cast<std::uint8_t>(Tag::List);
+  std::memcpy(bytes_.data() + 1, &entries_, sizeof entries_);
 }
 
 std::optional<Values> decodeFromWire(std::span<const std::uint8_t> bytes, WirePlayers players) {

@@ -57,6 +57,29 @@ TEST(Hud, LabelsGiveRangeAndNameOfUnitsAheadAndNeverAnothersName) {
   EXPECT_EQ(labels(), "1.0 km|");
 }
 
+/// A label's range is written as it is shown, to a tenth of a kilometre: a unit that moves less
+/// than that straight away from the camera leaves the HUD with nothing to lay out.
+TEST(Hud, AStillHudLaysOutNothingUntilARangeReadsOtherwise) {
+  openHud(GameDiffMode::Easy);
+  Object& unit = spawnEnemy({0, 0, 1500}, "OwnerInfo: {ownerName: Baron}");
+  Scene::runFor(9);
+  Canvas& hud = *Scene::find("Hud")->get<Canvas>();
+  const auto laysOut = [&] {
+    Scene::runFrame();
+    return hud.review() != Box::Change::None;
+  };
+  for (const float depth : {1500.f, 1500.f, 1530.f, 1470.f}) {
+    unit.setPosition({0, 0, depth});
+    EXPECT_FALSE(laysOut()) << "at " << depth << " m";
+  }
+  EXPECT_EQ(labels(), "1.5 km|[ Baron ]");
+
+  unit.setPosition({0, 0, 1580});
+  EXPECT_TRUE(laysOut());
+  EXPECT_EQ(labels(), "1.6 km|[ Baron ]");
+  EXPECT_FALSE(laysOut());
+}
+
 TEST(Hud, LabelsKeepOffTheControlsAndOffEachOther) {
   openHud(GameDiffMode::Easy);
   spawnEnemy({0, 0, 1500});

@@ -121,7 +121,7 @@ TEST_F(AiInARoom, TheMasterIgnoresBadDataAndReportsItsActor) {
 
   proxy->actor->destroy();
   EXPECT_TRUE(runUntil([this] { return !proxy; }, 2.5f));
-  EXPECT_EQ(server.calls("RPC_Destroyed"), 1);
+  EXPECT_TRUE(runUntil([this] { return server.calls("RPC_Destroyed") == 1; }, 0.2f));
 }
 
 TEST_F(AiInARoom, ACopyFollowsAndObeysTheMasterAlone) {

@@ -158,6 +158,7 @@ TEST_F(OnlineBattle, AVehiclesMotionAndEventsReplayOnItsCopy) {
 
   // A hit on the copy is its owner's to count.
   copy.getBelow<PartialDamageController>()->sendUp("Damage", Vec2(5, kAxis));
+  driver.wait(0.2f);
   EXPECT_EQ(server.calls("RPC_PartialDamage"), 1);
 }
 

@@ -341,7 +341,7 @@ TEST(RoomsRoleDatagrams, StateUpdatesOfAShortWhileShareTheirDatagrams) {
   };
   RoomPeer& flying = meet("alice");
   RoomPeer& watching = meet("bob");
-  const std::vector<RoomPeer*> both{&flying, &watching};
+  std::vector<RoomPeer*> both{&flying, &watching};
   pollUntil(
       both, [] { return false; }, 0.3);
 
@@ -359,6 +359,35 @@ TEST(RoomsRoleDatagrams, StateUpdatesOfAShortWhileShareTheirDatagrams) {
   for (int tick = 0; tick < 10; ++tick) {
     EXPECT_EQ(watching.heard[tick].event[3], Value(Values{tick}));
   }
+
+  // Two players' updates that wait together reach the listener each from its own sender and in
+  // the order in which that sender sent them; those of a burst that one datagram cannot hold go in
+  // a few.
+  RoomPeer& wingman = meet("carol");
+  both.push_back(&wingman);
+  wingman.transport.send(Transport::kOthers, instantiation("Aircraft", false, 1003),
+                         Delivery::Reliable, 0);
+  ASSERT_TRUE(pollUntil(
+      both, [&] { return watching.heard.size() == 11; }, 2));
+  const std::uint64_t beforeBurst = role.datagrams().sent;
+  std::map<int, Values> sent;  // by sender
+  for (int tick = 0; tick < 40; ++tick) {
+    RoomPeer& sender = tick % 3 == 0 ? wingman : flying;
+    sender.transport.send(Transport::kOthers, state(&sender == &wingman ? 1003 : 1, tick),
+                          Delivery::Unreliable, 0);
+    sent[sender.actor].push_back(tick);
+  }
+  ASSERT_TRUE(pollUntil(
+      both, [&] { return watching.heard.size() == 51; }, 2));
+  // The listener's 40 updates of some 45 bytes each in two datagrams, and each sender's share of
+  // the other's in one; a ping's answer may take one more.
+  EXPECT_LE(role.datagrams().sent - beforeBurst, 5);
+  std::map<int, Values> heard;
+  for (std::size_t i = 11; i < watching.heard.size(); ++i) {
+    heard[watching.heard[i].sender].push_back(watching.heard[i].event[3].exactly<Values>()->at(0));
+  }
+  EXPECT_EQ(heard, sent);
+  watching.heard.resize(10);
 
   // A call does not wait, and the update that waits goes before it.
   flying.transport.send(Transport::kOthers, state(1, 10), Delivery::Unreliable, 0);

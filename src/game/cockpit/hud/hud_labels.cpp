@@ -94,7 +94,9 @@ bool HUDDisplayUI::label(HUDItem_controller& item, Ref<Object> unit) {
   placeOnCanvas(item.object(), place);
   const Color color = textColor.withAlpha(1 - seen->z / maxDistance);
   item.label->color = color;
-  item.label->text = icon ? toText(seen->z / 1000, 1) + " km" : nameOrHealth(*unit);
+  // Written only when it reads otherwise, so that a HUD whose labels stand still lays out nothing.
+  std::string shown = icon ? toText(seen->z / 1000, 1) + " km" : nameOrHealth(*unit);
+  if (item.label->text != shown) item.label->text = std::move(shown);
   item.icon->setEnabled(icon != nullptr);
   item.icon->texture = icon;
   item.icon->color = color;

@@ -25,11 +25,17 @@ void CullArea::onCreate() {
 }
 
 std::vector<int> CullArea::activeCells(Vec3 position) const {
+  std::vector<int> cells;
+  activeCells(position, cells);
+  return cells;
+}
+
+void CullArea::activeCells(Vec3 position, std::vector<int>& cells) const {
   const Vec3 relative = position - seaLevelOrigin();
   // From 0 to 1 across the area, the edges' cells holding whatever lies beyond.
   Vec2 fraction = (Vec2(relative.x, relative.z) - center) / std::max(size, 1.f) + Vec2(0.5f);
   fraction = clamp(fraction, Vec2(0), Vec2(0.999999f));
-  std::vector<int> cells{firstGroupId};
+  cells.assign(1, firstGroupId);
   int levelStart = firstGroupId + 1;  // the first id of this level
   int across = 1;                     // cells along a side, at this level
   for (int level = 0; level < numberOfSubdivisions; ++level) {
@@ -39,7 +45,6 @@ std::vector<int> CullArea::activeCells(Vec3 position) const {
     cells.push_back(levelStart + row * across + column);
     levelStart += across * across;
   }
-  return cells;
 }
 
 const std::vector<int>& CullArea::orderTable(int level) const {

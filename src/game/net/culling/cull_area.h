@@ -23,6 +23,8 @@ class CullArea final : public Component {
 
   /// The groups of the cells that contain that world position, from the whole area down.
   std::vector<int> activeCells(Vec3 position) const;
+  /// The same, into `cells`, whose room is kept: each unit asks in every frame in which it moved.
+  void activeCells(Vec3 position, std::vector<int>& cells) const;
   /// Empty for a level outside 1 to 3.
   const std::vector<int>& orderTable(int level) const;
 

@@ -48,7 +48,7 @@ bool NetworkCullingHandler::cellsChanged() {
   const int levels = cullArea->numberOfSubdivisions;
   if (levels == 0) return false;
   previousActiveCells.swap(activeCells);
-  activeCells = cullArea->activeCells(currentPosition);
+  cullArea->activeCells(currentPosition, activeCells);
   pad();
   if (activeCells.size() != previousActiveCells.size()) return true;
   const auto finest = static_cast<std::size_t>(levels);
