@@ -28,9 +28,10 @@ constexpr float kApproachSpeed = 1.35f;
 constexpr float kGlideSlope = 4;  // degrees
 // Of the runway's length: how far off he reads, on the map, where along it he is to touch down.
 constexpr float kMisreadShare = 0.02f;
-// m past the runway's near end where he means to touch down where nothing marks the spot: past the
-// bars painted across its end, and near enough to it that a long float leaves him room to stop.
-constexpr float kPastTheEnd = 100;
+// m past the runway's near end where he means to touch down where nothing marks the spot: some
+// way in, as a person aims, so that coming in a little low still puts his wheels on the runway,
+// and far enough from its far end that a long float leaves him room to stop.
+constexpr float kPastTheEnd = 300;
 // Of that, how far he misjudges it, typically, and the least he makes of it.
 constexpr float kMisjudgedPast = 0.3f, kLeastPast = 0.4f;
 // A ship's motion he reads from how its deck moves against the sea and its wake over some
