@@ -133,6 +133,9 @@ void write(const std::string& path) {
     lines += fmt::format("colour #{:02x}{:02x}{:02x}\n", byte(label.color.r), byte(label.color.g),
                          byte(label.color.b));
     if (label.marks) lines += fmt::format("mark {:.0f} {:.0f}\n", label.marks->x, label.marks->y);
+    if (label.points) {
+      lines += fmt::format("arrow {:.2f} {:.2f}\n", label.points->x, label.points->y);
+    }
   }
   const std::vector<Ref<Box>> order = Ui::layOut();
   for (std::size_t place = 0; place < order.size(); ++place) {

@@ -31,9 +31,10 @@ Painter& Overlay::painter() {
 std::int64_t Overlay::pass() { return passes; }
 
 void Overlay::label(Rect rect, std::string_view text, const TextStyle& style,
-                    std::optional<Vec2> marks) {
+                    std::optional<Vec2> marks, std::optional<Vec2> points) {
   if (collectedLabels) {
-    collectedLabels->push_back({std::string(text), inkOf(rect, text, style), style.color, marks});
+    collectedLabels->push_back(
+        {std::string(text), inkOf(rect, text, style), style.color, marks, points});
   } else {
     painter().text(rect, text, style);
   }

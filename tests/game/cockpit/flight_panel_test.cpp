@@ -166,7 +166,7 @@ Placed furniture() {
 void expectNoTextOnControls(int width) {
   const Placed controls = controlsAndReadouts();
   const float height = Screen::size().y;
-  for (const auto& [text, ink, colour, marks] : Overlay::written()) {
+  for (const auto& [text, ink, colour, marks, points] : Overlay::written()) {
     const Rect upward{ink.x, height - ink.y - ink.height, ink.width, ink.height};
     for (const auto& [name, rect] : controls) {
       EXPECT_FALSE(overlap(upward, rect)) << "\"" << text << "\" on " << name << " at " << width;

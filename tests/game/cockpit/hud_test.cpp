@@ -428,6 +428,29 @@ TEST(Hud, AWaypointsArrowStandsClearAboveTheControlInFrontOfIt) {
   EXPECT_LT(distance(*labelOf("Runway")->marks, middle), 1) << "the caption names another place";
 }
 
+/// A caption stands wherever it is clear, above its arrow or below it, so it is the arrow that
+/// tells a mark over a ring in view from one round the sight that points the way to it.
+TEST(Hud, AWaypointsArrowTellsWhichWayItPoints) {
+  openHud(GameDiffMode::Hard);
+  spawnYaml("tag: Player");
+  Object& ring = spawnYaml("WaypointMarker: {caption: Ring}");
+  const struct {
+    Vec3 at;
+    Vec2 points;  // down the screen positive
+    const char* where;
+  } cases[] = {{{0, 0, 2000}, {0, 1}, "ahead, marked from above"},
+               {{300, 0, -300}, {1, 0}, "behind to the right, reached by a turn"},
+               {{-300, 0, -300}, {-1, 0}, "behind to the left"},
+               {{0, 2000, 300}, {0, -1}, "high above"}};
+  for (const auto& case_ : cases) {
+    ring.setPosition(case_.at);
+    Scene::runFor(1);
+    const std::optional<Overlay::Written> label = labelOf("Ring");
+    ASSERT_TRUE(label && label->points) << case_.where << ": no arrow was told";
+    EXPECT_LT(distance(*label->points, case_.points), 0.05f) << case_.where;
+  }
+}
+
 TEST(Hud, AReticleFollowsItsDriverOnlyNearTheMiddle) {
   openHud(GameDiffMode::Easy);
   HUDPanel_controller& hud = *Scene::first<HUDPanel_controller>();

@@ -104,7 +104,7 @@ TEST_F(AiInARoom, SeveralUnitsWriteTheirCellsAsOneBlockThatOverlapsNothing) {
            b.y < a.y + a.height;
   };
   std::vector<Rect> inks;
-  for (const auto& [text, ink, colour, marks] : Overlay::written()) {
+  for (const auto& [text, ink, colour, marks, points] : Overlay::written()) {
     if (text.find("cells:") == std::string::npos) continue;
     for (const Rect& other : inks) EXPECT_FALSE(overlap(ink, other)) << text;
     inks.push_back(ink);

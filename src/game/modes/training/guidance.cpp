@@ -41,8 +41,9 @@ std::optional<Vec2> placeInView(Object& target) {
 
 /// Its range under a caption, centred on `centre` or as near as it is clear of the controls, the
 /// reticles, its own arrow and the arrows and captions of others than `by`; where it was written.
+/// Its arrow marks `marks` and points along `points`.
 Rect label(Vec2 centre, const std::string& caption, const Object& target, Color color,
-           const void* by, const Rect& arrow, Vec2 marks) {
+           const void* by, const Rect& arrow, Vec2 marks, Vec2 points) {
   const float scale = Canvas::pixelsPerUnit();
   const float range = distance(Camera::main()->object().position(), target.position());
   const Vec2 size = Vec2(240, 20) * scale;
@@ -64,7 +65,7 @@ Rect label(Vec2 centre, const std::string& caption, const Object& target, Color 
     rect.y += clear->y - ink.y;
     ink = *clear;
   }
-  Overlay::label(rect, text, style, marks);
+  Overlay::label(rect, text, style, marks, points);
   return ink;
 }
 
@@ -140,7 +141,7 @@ Vec2 backedOffControls(Vec2 tip, Vec2 direction) {
 void mark(Vec2 tip, Vec2 direction, Vec2 captionAt, Vec2 at, const Object& target,
           const std::string& caption, Color color, const void* by) {
   const Rect drawn = arrow(tip, direction, color);
-  holdMarks(by, {drawn, label(captionAt, caption, target, color, by, drawn, at)});
+  holdMarks(by, {drawn, label(captionAt, caption, target, color, by, drawn, at, direction)});
 }
 
 void pointTowards(const Object& target, const std::string& caption, Color color, const void* by) {
