@@ -37,6 +37,11 @@ int FakeServer::calls(std::string_view name) const {
   }));
 }
 
+void FakeServer::awaitSend() {
+  const int frames = Clock::kFramesPerSecond / std::max(Realtime::settings().sendRate, 1) + 1;
+  for (int frame = 0; frame < frames; ++frame) Scene::runFrame();
+}
+
 void FakeServer::connect(const Login& given) {
   login = given;
   pending_.push_back([](auto& client) { client.connected(); });

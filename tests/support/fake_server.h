@@ -33,6 +33,9 @@ class FakeServer final : public Transport {
   void deliverCall(int sender, int viewId, const std::string& name, const Values& args = {});
   /// How many calls of that name the client has sent.
   int calls(std::string_view name) const;
+  /// Runs the frames until the client's next send, as its send rate has it, so that what it sent
+  /// in the meantime has reached this server.
+  static void awaitSend();
 
  private:
   void connect(const Login& given) override;

@@ -172,6 +172,7 @@ TEST_F(DynamicMissions, ALatePlayerAsksAndTheMasterAnswersWhoeverAsked) {
   manager();
   Scene::runFrame();
   call(kStranger, "RPC_RequestLoadMission", {Value(Realtime::localPlayer())});
+  FakeServer::awaitSend();
   EXPECT_EQ(receiverOf("RPC_LoadMission"), kStranger);
 }
 
@@ -233,10 +234,12 @@ TEST_F(StaticSync, TheMasterReplaysWhatIsGoneAndOnlyItsReplayIsTaken) {
   Dyn_MissionStaticSyncNetwork& depot = group();
   Scene::runFrame();
   depot.SimDamageDestroyed(depot.object().findChild("Store"));
+  FakeServer::awaitSend();
   EXPECT_EQ(receiverOf("RPC_SimDamagaDestroyed"), Transport::kOthers);
   server.sent.clear();
   server.sentTo.clear();
   call(kStranger, "RPC_RequestObjectStates", {Value(Realtime::localPlayer()), "Depot"});
+  FakeServer::awaitSend();
   EXPECT_EQ(server.calls("RPC_SyncInitStatus"), 1);
   call(kStranger, "RPC_SyncInitStatus", {"Depot/Fuel"});
   Scene::runFrame();

@@ -251,8 +251,10 @@ TEST_F(BaseCapture, TheMasterAddsFiniteStepsWithinBoundsAndAnswersWhoAsks) {
   EXPECT_EQ(hill.ownerHealth, 98) << "a NaN would spoil the base for good";
   call(kStranger, kBaseView, "RPC_OwnerHealth_Change", {5.f});
   EXPECT_EQ(hill.ownerHealth, 100);
+  FakeServer::awaitSend();
   EXPECT_EQ(receiverOf("RPC_OwnerHealth_Update"), Transport::kOthers);
   call(kStranger, kBaseView, "RPC_Request_OwnerHealth_Update");
+  FakeServer::awaitSend();
   EXPECT_EQ(receiverOf("RPC_Active_Team"), kStranger);
   EXPECT_EQ(receiverOf("RPC_OwnerHealth_Update"), kStranger);
 }
