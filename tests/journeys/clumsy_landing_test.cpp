@@ -288,19 +288,19 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 /// rolling for take-off by the runway or the deck as he sees it run ahead of the nose, and lifting
 /// off by his height as the ground's look and then the altimeter tell it, he lands each kind on
 /// land within three tries at 240 of 240 over seeds 1-48, 222 at the first (before the take-off's
-/// reads; with them, seeds 1-24: 120 of 120, 113 at the first, and the carrier fighter 21, 12 at
-/// the first, against 21 and 8). A landing counts only where the wheels came down on the runway's
-/// paving, as the game's lessons count it: when he meant to touch down 100 m past the near end, one
-/// first try in ten came down on the grass short of it. The jet, whose wide turn onto the base leg
-/// had carried him into the hills some 6 km behind the runway at one first try in six, lands at 48
-/// and 47 of seeds 1-48 and 49-96, 42 and 32 at the first; its tries that fail come down short of
-/// the runway, beside it, or too fast far along it. The carrier fighter, by the ship only where the
-/// picture shows it, lined up on its deck as its stern and bow lie there, its stern told by the
-/// patches of its wake that he makes out, by the sea streaming past, and by how fast its deck comes
-/// up at him, lands within three tries at 41 of seeds 1-48 and 45 of 49-96, 20 and 24 at the first
-/// (with the compass read at every step, 44 and 43, 25 and 22). A try on the deck that fails comes
-/// down short about as often as long: into the ship's stern or the sea behind it, or past its wires
-/// and over its bow.
+/// reads; with them, seeds 1-24: 120 of 120, 110 at the first, and the carrier fighter 20, 13 at
+/// the first). A landing counts only where the wheels came down on the runway's paving, as the
+/// game's lessons count it: when he meant to touch down 100 m past the near end, one first try in
+/// ten came down on the grass short of it. The jet, whose wide turn onto the base leg had carried
+/// him into the hills some 6 km behind the runway at one first try in six, lands at 48 and 47 of
+/// seeds 1-48 and 49-96, 42 and 32 at the first; its tries that fail come down short of the runway,
+/// beside it, or too fast far along it. The carrier fighter, by the ship only where the picture
+/// shows it, lined up on its deck as its stern and bow lie there, its stern told by the patches of
+/// its wake that he makes out, by the sea streaming past, and by how fast its deck comes up at him,
+/// lands within three tries at 41 of seeds 1-48 and 45 of 49-96, 20 and 24 at the first (with the
+/// compass read at every step, 44 and 43, 25 and 22). A try on the deck that fails comes down short
+/// about as often as long: into the ship's stern or the sea behind it, or past its wires and over
+/// its bow.
 TEST_P(JourneyClumsyLanding, ByKeys) {
   const Kind& kind = GetParam();
   Battle battle({.vehicle = kind.vehicle,
