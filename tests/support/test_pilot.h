@@ -290,7 +290,7 @@ class TestPilot final : public Component {
   std::mt19937 picture_;  ///< how he misjudges where a mark lies along the runway
   std::mt19937 roll_;     ///< how he misjudges the runway and his height as he takes off
   Wander runwayOff_, heightOff_;
-  float groundAltitude_ = 0;  ///< m, as the altimeter showed it on the runway
+  float groundAltitude_ = 0;         ///< m, as the altimeter showed it on the runway
   const Object* mapSpot_ = nullptr;  ///< the spot whose runway he last read off the map
   float mapMisread_ = 0;             ///< degrees that he misread its heading by
   Wander seatOff_, seatPart_, dialSpeed_, dialClimb_, flowPace_, flowWay_;
