@@ -37,7 +37,6 @@ Object& addChaseView(Object& root, Vec3 camera) {
   guide.target = root;
   guide.tAimSpot = swing;
   guide.factor = -10;  // it lags, and so shows the top of the wings in a pull
-  guide.rollFactor = -14;
   guide.smooth = 4;
 
   Object& orbit = addTagged(swing, "ChaseOrbit", "CamPivot2");

@@ -122,14 +122,37 @@ TEST(Journey, InstantDogfight) {
                                               xp)));
 }
 
-/// Two fighters of one flight go for the player together: they must not fly into each other.
+/// Two fighters of one flight go for the player together: they must not fly into each other. The
+/// newcomer brings one down in his first fight of five minutes at about half of the seeds (22 of
+/// 1-48), so, as in the instant dogfight, he flies up to five.
 TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
+  constexpr int kFights = 5;
   Newcomer newcomer;
-  newcomer.open({"Open Dogfight", "Add Axis", "Offer JAPAN_A5M"});
-  newcomer.run("type \"2\"\ntap OK\ntap Fly");
-  newcomer.awaitAircraft();
-  newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
-                      "nobody was shot down");
+  newcomer.run("tap No\ntap OK");
+  for (int fight = 1;; ++fight) {
+    newcomer.run(R"(
+      tap "To battle" within 1
+      tap "Open Dogfight"
+      tap "Add Axis"
+      tap "Offer JAPAN_A5M"
+      type "2"
+      tap OK
+      tap Fly
+    )");
+    newcomer.awaitAircraft();
+    try {
+      newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
+                          "nobody was shot down");
+      break;
+    } catch (const DriveError& error) {
+      if (fight == kFights) throw;
+      std::cout << "fight " << fight << ": " << error.what() << "\n";
+    }
+    newcomer.run("key Space up\nkey Escape\nwait 0.1");
+    newcomer.tap("End battle");
+    newcomer.awaitMenu(5);
+    newcomer.run("tap Dismiss within 20");
+  }
   EXPECT_TRUE(Newcomer::easiestEnemy()) << "the other should fly on";
 }
 

@@ -156,6 +156,20 @@ TEST(Views, WithTheBombsChosenTheViewFromBehindKeepsTheTargetClearOfTheAircraft)
   }
 }
 
+// The view from behind tilts with the pull alone: in a roll the horizon in the picture keeps to the
+// aircraft's own bank, or a pilot judging his wings by it is some ten degrees behind them.
+TEST(Views, TheViewFromBehindRollsWithTheAircraftAtOnce) {
+  Object& aircraft = flyWithCameras();
+  Body& body = *aircraft.get<Body>();
+  const auto rolling = [&] {
+    body.angularVelocity = aircraft.forward() * 1.5f;  // rad/s
+    return false;
+  };
+  runUntil(rolling, 0.8f);
+  ASSERT_GT(angleBetween(aircraft.right(), kRight), 45);  // it rolled
+  EXPECT_LT(angleBetween(eye().right(), aircraft.right()), 2);
+}
+
 // The swing serves the bombs alone: it lets go once the last has gone, and comes back with a
 // reload.
 TEST(Views, TheViewFromBehindSwingsForTheBombsOnlyWhileAnyAreLeft) {

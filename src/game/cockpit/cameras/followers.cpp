@@ -15,8 +15,7 @@ COMPONENT(SmoothFollowCSharp,
                  height, heightDamping, rotationDamping),
           ORDER(50));
 COMPONENT(CameraTailGuideController,
-          FIELDS(targetTag, target, acf, tAimSpot, factor, rollFactor, smooth, keepInSight, eye),
-          ORDER(50));
+          FIELDS(targetTag, target, acf, tAimSpot, factor, smooth, keepInSight, eye), ORDER(50));
 
 void SmoothFollowCS::onStep() {
   if (!hardMountMode) follow();
@@ -57,8 +56,7 @@ void CameraTailGuideController::onFrame() {
   if (!target || !acf) return;
   object().setPose(target->position(), target->rotation());
   const float lookUp = lookUpForSight();
-  const Vec3 wanted =
-      acf->vFuseAngularLocal * Vec3(factor, 0, rollFactor) + Vec3(swingForSight(lookUp), 0, 0);
+  const Vec3 wanted = Vec3(acf->vFuseAngularLocal.x * factor + swingForSight(lookUp), 0, 0);
   const float fraction = Clock::delta() * smooth;
   tilt_ = blend(tilt_, wanted, fraction);
   tAimSpot->setLocalEuler(tilt_);

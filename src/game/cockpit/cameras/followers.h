@@ -38,17 +38,16 @@ class SmoothFollowCSharp final : public Component {
   void onStep() override;
 };
 
-/// Takes an aircraft's pose, and tilts an aim spot by its rates of turn. A chase camera on that
-/// spot lets the aircraft swing in the picture as it manoeuvres.
+/// Takes an aircraft's pose, and tilts an aim spot by its rate of pitch. A chase camera on that
+/// spot lets the aircraft swing up and down in the picture as it pulls, and rolls with it at once.
 class CameraTailGuideController final : public Component {
  public:
   Name targetTag = "Player";
   Ref<Object> target;
   Ref<SimAircraft> acf;
   Ref<Object> tAimSpot;
-  float factor = 100;    ///< degrees per rad/s of pitch
-  float rollFactor = 0;  ///< degrees per rad/s of roll
-  float smooth = 1;      ///< 1/s
+  float factor = 100;  ///< degrees per rad/s of pitch
+  float smooth = 1;    ///< 1/s
   /// Optional: a point below the nose, such as where the bombs would fall. While it is active the
   /// spot tilts nose down, and so a chase camera swings up over the tail, as far as keeps the
   /// point, and any spot that the HUD marks, above the aircraft in the picture rather than behind
