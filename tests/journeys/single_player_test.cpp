@@ -188,7 +188,9 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// the picture has it within 3 km: so he won his first fight at 29 of seeds 1-48 and 29 of 49-96,
 /// and within five at 46 and 46, which is within the spread of the seeds' luck; over the fights
 /// of seeds 49-64 he spent the same shares of the time closing in, aiming and behind it within
-/// 500 m as before.
+/// 500 m as before. With the view from behind rolling with his aircraft at once, where it had
+/// trailed his roll, he wins the first fight at 34 of 1-48 and 34 of 49-96, and within five at 48
+/// and 47.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
   // after a landing that went wrong.
