@@ -14,6 +14,29 @@
 namespace skyrend {
 namespace {
 
+/// Flies the dogfight that `setUp` opens from the menu until he shoots one down, up to five fights
+/// of five minutes: a newcomer whose five minutes run out ends the battle and flies another, as he
+/// lands again after a landing that went wrong.
+void fightForAKill(Newcomer& newcomer, const std::string& setUp, Hands::Kind hands) {
+  constexpr int kFights = 5;
+  for (int fight = 1;; ++fight) {
+    newcomer.run(setUp);
+    newcomer.awaitAircraft(hands);
+    try {
+      newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
+                          "nobody was shot down in five minutes");
+      return;
+    } catch (const DriveError& error) {
+      if (fight == kFights) throw;
+      std::cout << "fight " << fight << ": " << error.what() << "\n";
+    }
+    newcomer.run("key Space up\nkey Escape\nwait 0.1");
+    newcomer.tap("End battle");
+    newcomer.awaitMenu(5);
+    newcomer.run("tap Dismiss within 20");
+  }
+}
+
 TEST(Journey, WelcomeTour) {
   Newcomer newcomer;
   newcomer.run(R"(
@@ -126,33 +149,18 @@ TEST(Journey, InstantDogfight) {
 /// newcomer brings one down in his first fight of five minutes at about half of the seeds (22 of
 /// 1-48), so, as in the instant dogfight, he flies up to five.
 TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
-  constexpr int kFights = 5;
   Newcomer newcomer;
   newcomer.run("tap No\ntap OK");
-  for (int fight = 1;; ++fight) {
-    newcomer.run(R"(
-      tap "To battle" within 1
-      tap "Open Dogfight"
-      tap "Add Axis"
-      tap "Offer JAPAN_A5M"
-      type "2"
-      tap OK
-      tap Fly
-    )");
-    newcomer.awaitAircraft();
-    try {
-      newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
-                          "nobody was shot down");
-      break;
-    } catch (const DriveError& error) {
-      if (fight == kFights) throw;
-      std::cout << "fight " << fight << ": " << error.what() << "\n";
-    }
-    newcomer.run("key Space up\nkey Escape\nwait 0.1");
-    newcomer.tap("End battle");
-    newcomer.awaitMenu(5);
-    newcomer.run("tap Dismiss within 20");
-  }
+  fightForAKill(newcomer, R"(
+    tap "To battle" within 1
+    tap "Open Dogfight"
+    tap "Add Axis"
+    tap "Offer JAPAN_A5M"
+    type "2"
+    tap OK
+    tap Fly
+  )",
+                Hands::Kind::Keys);
   EXPECT_TRUE(Newcomer::easiestEnemy()) << "the other should fly on";
 }
 
@@ -192,9 +200,6 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// trailed his roll, he wins the first fight at 34 of 1-48 and 34 of 49-96, and within five at 48
 /// and 47.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
-  // A newcomer whose five minutes run out ends the battle and flies another, as he lands again
-  // after a landing that went wrong.
-  constexpr int kFights = 5;
   Newcomer newcomer;
   newcomer.run(R"(
     tap No
@@ -205,32 +210,18 @@ TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
     tap UK_HURRICANE_MK1
     tap Back
   )");
-  for (int fight = 1;; ++fight) {
-    newcomer.run(R"(
-      tap "To battle" within 1
-      tap "Open Dogfight"
-      tap "Add Axis"
-      tap "Offer NAZI_BF_109F"
-      type "1"
-      tap OK
-      tap Altitude
-      tap "1000 m"
-      tap Fly
-    )");
-    newcomer.awaitAircraft(Hands::Kind::Mouse);
-    try {
-      newcomer.fightUntil([] { return GlobalGameSession::my_Air_kills > 0; }, 300,
-                          "nobody was shot down in five minutes");
-      break;
-    } catch (const DriveError& error) {
-      if (fight == kFights) throw;
-      std::cout << "fight " << fight << ": " << error.what() << "\n";
-    }
-    newcomer.run("key Space up\nkey Escape\nwait 0.1");
-    newcomer.tap("End battle");
-    newcomer.awaitMenu(5);
-    newcomer.run("tap Dismiss within 20");
-  }
+  fightForAKill(newcomer, R"(
+    tap "To battle" within 1
+    tap "Open Dogfight"
+    tap "Add Axis"
+    tap "Offer NAZI_BF_109F"
+    type "1"
+    tap OK
+    tap Altitude
+    tap "1000 m"
+    tap Fly
+  )",
+                Hands::Kind::Mouse);
 }
 
 TEST(Journey, InstantDogfightForTheAxisUnderRealisticRules) {
