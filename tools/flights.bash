@@ -116,8 +116,8 @@ fly_lessons() {
       dive-bombing) fly_lesson dive-bombing "Dive bombing" dive-bombing 10 --field 124 ;;
       gunnery) fly_lesson gunnery "Aerial gunnery" gunnery 10 ;;
       # The intercept begins with a take-off; then it is a hunt, as the dogfight lesson is.
-      intercept) fly_lesson intercept "Bomber intercept" intercept 8 ;;
-      dogfight-lesson) fly_lesson dogfight-lesson Dogfight dogfight 10 ;;
+      intercept) fly_lesson intercept "Bomber intercept" intercept 15 ;;
+      dogfight-lesson) fly_lesson dogfight-lesson Dogfight dogfight 15 ;;
       *) echo "no lesson $name" >&2; return 2 ;;
     esac
   done
