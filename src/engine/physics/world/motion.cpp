@@ -78,7 +78,7 @@ void Motion::show(float fraction) {
       place.rotation = blend(before_.rotation, mass_.rotation, fraction);
     }
   }
-  place = host_ ? Pose::of(*host_->object_).toWorld(onHost_) : place.at(-offset_);
+  place = riding_ ? Pose::of(*host_->object_).toWorld(onHost_) : place.at(-offset_);
   Object& object = *object_;
   object.setPoseQuietly(place.position, place.rotation);
   // A root holds its pose as it is; only one below another must work it out, and need not yet.
@@ -96,6 +96,7 @@ void Motion::shiftOrigin(Vec3 offset) {
 
 void Motion::rideOn(Motion* host, const Pose& place) {
   host_ = host;
+  riding_ = host != nullptr;
   onHost_ = place;
   disturbed_ = true;
 }
@@ -148,7 +149,7 @@ void Motion::restrain() {
 }
 
 void Motion::followHost() {
-  if (!host_) return;
+  if (!riding_) return;
   keepWithHost();
   if (!disturbed_ && !host_->disturbed_) return;
   body.velocity = host_->velocityAt(mass_.position);
@@ -156,7 +157,7 @@ void Motion::followHost() {
 }
 
 void Motion::keepWithHost() {
-  if (host_) mass_ = host_->pose().toWorld(onHost_).at(offset_);
+  if (riding_) mass_ = host_->pose().toWorld(onHost_).at(offset_);
 }
 
 bool Motion::asleep() const { return cluster && cluster->rigid() && !cluster->rigid()->isActive(); }

@@ -43,7 +43,7 @@ class alignas(64) Motion {
 
   /// Holds it rigidly at `place` in the host's axes; a null host lets it go.
   void rideOn(Motion* host, const Pose& place);
-  bool isRiding() const { return host_ != nullptr; }
+  bool isRiding() const { return riding_; }
 
   // A step, in order. The components' onStep comes after the first.
   void openStep() { steppedByGame_ = false; }
@@ -55,7 +55,7 @@ class alignas(64) Motion {
   void keepWithHost();
   /// Neither touches nor is tied to anything, nor moved by its transform: nothing else in the
   /// step bears on it.
-  bool isAlone() const { return !cluster && !host_ && !body.kinematic; }
+  bool isAlone() const { return !cluster && !riding_ && !body.kinematic; }
   /// The whole step of one that is alone, from `beginStep` to `finishStep`.
   void stepAlone();
   void dropForces() { body.force_ = body.torque_ = {}; }
@@ -68,10 +68,16 @@ class alignas(64) Motion {
   Body& body;
 
  private:
-  // What showing it reads comes first: a frame shows thousands of bodies, and fetches two cache
-  // lines of each.
+  // A frame passes over thousands of bodies, most of them rounds, three or four times, and of most
+  // it reads no more than it takes to see whether the game moved them and to show them. That lies
+  // in the first two cache lines, which a pass that only shows them reads alone; stepping one
+  // reads the next two; what is seldom read comes last.
   Object* object_;  ///< its body's
-  Motion* host_ = nullptr;
+
+ public:
+  Cluster* cluster = nullptr;  ///< none while it has neither colliders nor joints
+
+ private:
   Pose mass_;
   Pose before_;  ///< the same, a step earlier
   Vec3 offset_;  ///< of the centre of mass, in its object's axes
@@ -81,14 +87,11 @@ class alignas(64) Motion {
   bool rotationWritten_ = true;
   bool showsEarlier_ = false;
   bool steppedByGame_ = false;  ///< its own transform was written inside this step
+  bool riding_ = false;         ///< on `host_`
 
  public:
-  Cluster* cluster = nullptr;     ///< none while it has neither colliders nor joints
-  std::vector<Fixture*> carried;  ///< the projectiles whose `carrier` it is
-  int rosterSlot = 0;
   /// Below another body or riding on one: its transform is written after the outer ones'.
   bool nested = false;
-  int depth = 0;  ///< its object's, among those that are nested; after all for one that rides
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
   bool asleep() const;
 
@@ -100,14 +103,20 @@ class alignas(64) Motion {
 
   float inverseMass_ = 1;
   Vec3 inverseInertia_{1};
-
   /// Its pose or a velocity was written since the last step.
   bool disturbed_ = true;
   Vec3 velocityBegun_;  ///< as this step began with them
   Vec3 velocityLeft_;   ///< as the last step left them
   Vec3 spinLeft_;
   std::optional<Pose> poseLeft_;
+
+  Motion* host_ = nullptr;
   Pose onHost_;
+
+ public:
+  std::vector<Fixture*> carried;  ///< the projectiles whose `carrier` it is
+  int rosterSlot = 0;
+  int depth = 0;  ///< its object's, among those that are nested; after all for one that rides
 };
 
 }  // namespace skyrend
