@@ -1,4 +1,5 @@
 #include "builders/aircraft/flight/flight_build.h"
+#include "builders/aircraft/model/aircraft_model.h"
 #include "builders/sounds/sources.h"
 #include "engine/animation/animation_player.h"
 #include "game/core/behaviours/snaps.h"
@@ -144,6 +145,8 @@ void tuneMixer(FlightBuild& build) {
   mixer.aircraft = build.state;
   mixer.aircraftControl = build.control;
   mixer.isRemote = build.isObserver();
+  // No piece lies farther than a span from the body.
+  mixer.detailRange = AircraftModel::of(build.airframe).detailRange() + build.sheet.span;
   for (const auto& [clip, present] : {std::pair{"elevator", &mixer.hasElevator},
                                       {"aileron", &mixer.hasAileron},
                                       {"rudder", &mixer.hasRudder},

@@ -36,6 +36,17 @@ std::vector<Camera*> Camera::all() {
   return sorted;
 }
 
+float Camera::nearestDetailDistance(Vec3 point) {
+  float nearest = kInfinity;
+  for (const Camera* camera : cameras) nearest = std::min(nearest, camera->detailDistance(point));
+  return nearest;
+}
+
+// An orthographic view shows all at one size, however far.
+float Camera::detailDistance(Vec3 point) const {
+  return orthographic ? 2 * orthographicSize : distance(object().position(), point);
+}
+
 Rect Camera::pixelRect() const { return pixelRect(target ? target->size() : Screen::size()); }
 
 Rect Camera::pixelRect(Vec2 whole) const {

@@ -36,6 +36,11 @@ class Camera final : public Component {
   static Ref<Camera> main();
   /// Those that are running, by depth.
   static std::vector<Camera*> all();
+  /// The least distance at which a running camera judges the detail of a thing there, as its
+  /// renderers' `minDistance` and `maxDistance` are judged; infinite while none runs.
+  static float nearestDetailDistance(Vec3 point);
+  /// The distance at which it judges the detail of a thing there.
+  float detailDistance(Vec3 point) const;
 
   Rect pixelRect() const;
   /// The same on a picture of that size.

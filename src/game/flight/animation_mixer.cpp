@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_player.h"
 #include "engine/core.h"
+#include "engine/render/camera.h"
 #include "game/flight/sim_aircraft.h"
 #include "game/flight/sim_aircraft_control.h"
 #include "game/flight/systems/suspension_animator.h"
@@ -19,7 +20,7 @@ void scrub(ClipState& clip, float time, float rate) {
   constexpr float kUnseen = 0.01f;  // s: nearer than this, the parts are left at rest
   const float wanted = clamp(time, 0, clip.length());
   if (std::abs(wanted - clip.time()) < kUnseen) return;
-  clip.setTime(blend(clip.time(), wanted, Clock::delta() * rate));
+  clip.setTime(std::isinf(rate) ? wanted : blend(clip.time(), wanted, Clock::delta() * rate));
 }
 
 void scrubOneWay(ClipState* clip, float fraction, float rate = kQuickly) {
@@ -41,11 +42,11 @@ void stopAtEnds(std::initializer_list<ClipState*> clips) {
 }  // namespace
 
 COMPONENT(AnimationMixer,
-          FIELDS(target, acfRig, aircraftControl, aircraft, isRemote, elevatorSense, aileronSense,
-                 rudderSense, elevatorSmooth, aileronSmooth, hasElevator, hasAileron, hasThrottle,
-                 hasRudder, hasGear, hasFlaps, hasAirbrakes, hasSpoilers, hasCanopy, hasSteering,
-                 hasHook, hasBombBay, hasWings, hasSwingWings, aniHookName, aniWingsName,
-                 aniBombBayDoor, suspensionClipNames, suspensionAnimators,
+          FIELDS(target, acfRig, aircraftControl, aircraft, isRemote, detailRange, elevatorSense,
+                 aileronSense, rudderSense, elevatorSmooth, aileronSmooth, hasElevator, hasAileron,
+                 hasThrottle, hasRudder, hasGear, hasFlaps, hasAirbrakes, hasSpoilers, hasCanopy,
+                 hasSteering, hasHook, hasBombBay, hasWings, hasSwingWings, aniHookName,
+                 aniWingsName, aniBombBayDoor, suspensionClipNames, suspensionAnimators,
                  autoRetractSwingWingsWhenPark, swingWingsPos, swingWingsMaxPos,
                  swingWings_full_extend_spd, swingWings_full_retract_spd, canopyOpen, gearDown,
                  enableSteering),
@@ -113,9 +114,21 @@ void AnimationMixer::onStart() {
   if (std::exchange(isRemote, false)) callAfter("LateStart", kRemoteSettling);
 }
 
+// Where no camera runs at all, as in a test, nothing is judged out of sight.
+bool AnimationMixer::partsSeen() {
+  const float away = detailRange == kInfinity || !acfRig
+                         ? 0
+                         : Camera::nearestDetailDistance(acfRig->object().position());
+  const bool seen = away < detailRange || away == kInfinity;
+  catchUp_ = seen && !seenBefore_ ? kInfinity : 1;
+  seenBefore_ = seen;
+  return seen;
+}
+
 void AnimationMixer::onFrame() {
   if (!target) return;  // the clips have gone with it
-  scrubOneWay(clips.flaps, 1 - inputFlapsSetting, kFlapsRate);
+  const bool seen = partsSeen();
+  if (seen) scrubOneWay(clips.flaps, 1 - inputFlapsSetting, kFlapsRate * catchUp_);
   stopAtEnds({clips.gear, clips.canopy, clips.hook, clips.airbrakes, clips.bombBay});
   if (isRemote) return;
 
@@ -126,8 +139,8 @@ void AnimationMixer::onFrame() {
     if (wheel) scrubOneWay(clips.suspensions[i], wheel->suspensionOutput);
   }
   if (hasSwingWings && !hasWings) swingWings();
-  moveControls();
-  moveRudderAndSteering();
+  moveControls(seen);
+  moveRudderAndSteering(seen);
 }
 
 ClipState* AnimationMixer::prepareAnimation(bool present, Name clipName) {
@@ -150,25 +163,28 @@ void AnimationMixer::swingWings() {
   scrubOneWay(clips.wings, swingWingsPos);
 }
 
-void AnimationMixer::moveControls() {
+void AnimationMixer::moveControls(bool seen) {
   if (const SimAircraftControl* control = aircraftControl.get()) {
     inputElevator = control->ouputEle;
     inputAileron = control->ouputAil;
     inputRud = control->ouputRud;
     inputThrottle = control->inputThrottle;
   }
-  scrubTwoWay(clips.elevator, elevatorSense * inputElevator, elevatorSmooth);
-  scrubTwoWay(clips.aileron, aileronSense * inputAileron, aileronSmooth);
-  scrubOneWay(clips.throttle, inputThrottle);
+  if (!seen) return;
+  scrubTwoWay(clips.elevator, elevatorSense * inputElevator, elevatorSmooth * catchUp_);
+  scrubTwoWay(clips.aileron, aileronSense * inputAileron, aileronSmooth * catchUp_);
+  scrubOneWay(clips.throttle, inputThrottle, kQuickly * catchUp_);
 }
 
-void AnimationMixer::moveRudderAndSteering() {
+// The steering clip turns a wheel, and goes on whether or not the parts are seen.
+void AnimationMixer::moveRudderAndSteering(bool seen) {
   const float pace = std::max((aircraft ? aircraft->fwdGndspeed : 0) - kTaxiSpeed, 2.f);  // m/s
   if (!enableSteering) inputRud = 0;
   // The wheel steers whether or not the model shows it.
   if (aircraftControl) ouSteering = kTaxiSpeed / pace;
+  const float rudderPace = seen ? kQuickly * catchUp_ : 0;
   if (!hasSteering) {
-    scrubTwoWay(clips.rudder, inputRud * 30 / pace);
+    if (seen) scrubTwoWay(clips.rudder, inputRud * 30 / pace, rudderPace);
     return;
   }
 
@@ -177,12 +193,13 @@ void AnimationMixer::moveRudderAndSteering() {
   } else {
     scrubTwoWay(clips.steering, inputRud * 4);
   }
+  if (!seen) return;
   if (!aircraft) {
-    scrubTwoWay(clips.rudder, inputRud * 10);
+    scrubTwoWay(clips.rudder, inputRud * 10, rudderPace);
   } else if (pace > 10) {
-    scrubTwoWay(clips.rudder, inputRud * rudderSense, rudderSense);
+    scrubTwoWay(clips.rudder, inputRud * rudderSense, rudderSense * catchUp_);
   } else {
-    scrubTwoWay(clips.rudder, inputRud * ouSteering);
+    scrubTwoWay(clips.rudder, inputRud * ouSteering, rudderPace);
   }
 }
 

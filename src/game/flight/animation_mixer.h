@@ -33,6 +33,10 @@ class AnimationMixer final : public Component {
   Ref<SimAircraftControl> aircraftControl;  ///< optional
   Ref<SimAircraft> aircraft;                ///< optional
   bool isRemote = false;  ///< after its first seconds, only the flaps and the played clips move
+  /// m from every camera, beyond which the flaps, control surfaces and throttle are not drawn as
+  /// parts of their own: their clips then stand still, and are where their controls put them
+  /// once it comes nearer.
+  float detailRange = kInfinity;
 
   float elevatorSense = -20;  ///< clip seconds for each unit of input; times that share
   float aileronSense = -20;   ///< likewise
@@ -82,14 +86,19 @@ class AnimationMixer final : public Component {
   /// Null unless the model has that clip.
   ClipState* prepareAnimation(bool present, Name clipName);
   void swingWings();
-  void moveControls();
-  void moveRudderAndSteering();
+  /// Whether the parts that only show the controls can be seen; the rate at which their clips
+  /// ease towards the controls is infinite in the frame in which they come into sight.
+  bool partsSeen();
+  void moveControls(bool seen);
+  void moveRudderAndSteering(bool seen);
 
   struct Clips {
     ClipState *elevator, *aileron, *throttle, *rudder, *steering, *flaps;
     ClipState *gear, *hook, *airbrakes, *spoilers, *canopy, *bombBay, *wings;
     std::vector<ClipState*> suspensions;
   } clips{};
+  bool seenBefore_ = true;  ///< in the last frame
+  float catchUp_ = 1;       ///< times each rate of easing, in this frame
 };
 
 }  // namespace skyrend

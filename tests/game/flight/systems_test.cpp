@@ -1,6 +1,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/cockpit/hud/stat_text_manager.h"
 #include "game/cockpit/sensors/tfr_display.h"
@@ -110,6 +111,31 @@ TEST_F(AircraftSystems, AnAircraftWithItsGearUpSinksOntoItsBelly) {
   Scene::runFor(6);
   EXPECT_LT(aircraft->position().y, parked - 0.4);
   EXPECT_GT(aircraft->position().y, 0);
+}
+
+TEST_F(AircraftSystems, ControlSurfacesOutOfDetailStandStillAndShowTheStickOnComingNear) {
+  park();
+  AnimationMixer& mixer = part<AnimationMixer>();
+  const auto trailingEdge = [this](const char* name) {
+    return aircraft->directionToLocal(-aircraft->findDescendant(name)->forward()).y;
+  };
+  const Vec3 body = mixer.acfRig->object().position();
+  spawnYaml("{Camera: {}}").setPosition(body + Vec3(0, 20, -200));
+  const float away = Camera::nearestDetailDistance(body);
+  ASSERT_NEAR(away, 201, 1);
+  ASSERT_GT(mixer.detailRange, away) << "the builder's range, on its way through the template";
+
+  mixer.detailRange = away / 2;
+  pilot->holdStick({.aileron = 1, .elevator = -1});
+  Scene::runFor(1);
+  EXPECT_NEAR(trailingEdge("RightAileron"), 0, 0.05);
+  EXPECT_NEAR(trailingEdge("LeftElevator"), 0, 0.05);
+  EXPECT_GT(mixer.inputAileron, 0.5) << "the mixer still follows the controls";
+
+  mixer.detailRange = 2 * away;
+  Scene::runFrame();
+  EXPECT_GT(trailingEdge("RightAileron"), 0.2);
+  EXPECT_GT(trailingEdge("LeftElevator"), 0.2);
 }
 
 TEST_F(AircraftSystems, ItTaxisWhereThePedalsPoint) {

@@ -18,6 +18,9 @@ class AircraftModel {
 
   /// Adds its objects below `model`, and the player of their clips to it.
   void addTo(Object& model, bool withColliders) const;
+  /// m from a camera to a piece, beyond which the pieces give way to one coarse mesh for each
+  /// section, in which nothing moves.
+  float detailRange() const { return detailRange_; }
 
  private:
   struct Piece {
