@@ -138,6 +138,15 @@ void addHelicopterAutopilot(FlightBuild& build) {
   autopilot.limitYaw = 0.6f;
 }
 
+}  // namespace
+
+// No piece lies farther than a span from the body.
+float movingPartsRange(const FlightBuild& build) {
+  return AircraftModel::of(build.airframe).detailRange() + build.sheet.span;
+}
+
+namespace {
+
 void tuneMixer(FlightBuild& build) {
   AnimationMixer& mixer = build.mixer;
   mixer.target = build.parts.model->getOrAdd<AnimationPlayer>();
@@ -145,8 +154,7 @@ void tuneMixer(FlightBuild& build) {
   mixer.aircraft = build.state;
   mixer.aircraftControl = build.control;
   mixer.isRemote = build.isObserver();
-  // No piece lies farther than a span from the body.
-  mixer.detailRange = AircraftModel::of(build.airframe).detailRange() + build.sheet.span;
+  mixer.detailRange = movingPartsRange(build);
   for (const auto& [clip, present] : {std::pair{"elevator", &mixer.hasElevator},
                                       {"aileron", &mixer.hasAileron},
                                       {"rudder", &mixer.hasRudder},

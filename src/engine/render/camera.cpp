@@ -42,6 +42,10 @@ float Camera::nearestDetailDistance(Vec3 point) {
   return nearest;
 }
 
+bool Camera::mayShowDetail(Vec3 point, float range) {
+  return range == kInfinity || nearestDetailDistance(point) < range;
+}
+
 // An orthographic view shows all at one size, however far.
 float Camera::detailDistance(Vec3 point) const {
   return orthographic ? 2 * orthographicSize : distance(object().position(), point);

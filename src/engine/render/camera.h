@@ -39,6 +39,9 @@ class Camera final : public Component {
   /// The least distance at which a running camera judges the detail of a thing there, as its
   /// renderers' `minDistance` and `maxDistance` are judged; infinite while none runs.
   static float nearestDetailDistance(Vec3 point);
+  /// Whether a thing there may be drawn with the detail that renderers show within `range`: a
+  /// running camera is nearer. Where none runs, nothing is drawn.
+  static bool mayShowDetail(Vec3 point, float range);
   /// The distance at which it judges the detail of a thing there.
   float detailDistance(Vec3 point) const;
 

@@ -114,12 +114,8 @@ void AnimationMixer::onStart() {
   if (std::exchange(isRemote, false)) callAfter("LateStart", kRemoteSettling);
 }
 
-// Where no camera runs at all, as in a test, nothing is judged out of sight.
 bool AnimationMixer::partsSeen() {
-  const float away = detailRange == kInfinity || !acfRig
-                         ? 0
-                         : Camera::nearestDetailDistance(acfRig->object().position());
-  const bool seen = away < detailRange || away == kInfinity;
+  const bool seen = !acfRig || Camera::mayShowDetail(acfRig->object().position(), detailRange);
   catchUp_ = seen && !seenBefore_ ? kInfinity : 1;
   seenBefore_ = seen;
   return seen;

@@ -66,6 +66,9 @@ class AircraftSystems : public testing::Test {
     Scene::runFor(6);
   }
 
+  /// A camera that goes with the aircraft, near enough to see its moving parts.
+  void watch() const { aircraft->addChild("Eye", {0, 5, -30}).add<Camera>(); }
+
   template <class T>
   T& part() const {
     return *aircraft->getBelow<T>();
@@ -125,17 +128,25 @@ TEST_F(AircraftSystems, ControlSurfacesOutOfDetailStandStillAndShowTheStickOnCom
   ASSERT_NEAR(away, 201, 1);
   ASSERT_GT(mixer.detailRange, away) << "the builder's range, on its way through the template";
 
-  mixer.detailRange = away / 2;
-  pilot->holdStick({.aileron = 1, .elevator = -1});
+  SimPropAnimation& propeller = part<SimPropAnimation>();
+  const Object& hub = *aircraft->findDescendant("Propeller1");
+  mixer.detailRange = propeller.detailRange = away / 2;
+  pilot->holdStick({.aileron = 1, .elevator = -1, .throttle = 0.5f});
   Scene::runFor(1);
   EXPECT_NEAR(trailingEdge("RightAileron"), 0, 0.05);
   EXPECT_NEAR(trailingEdge("LeftElevator"), 0, 0.05);
   EXPECT_GT(mixer.inputAileron, 0.5) << "the mixer still follows the controls";
+  const Quat still = hub.localRotation();
+  Scene::runFor(0.5f);
+  EXPECT_EQ(hub.localRotation(), still);
+  EXPECT_GT(propeller.propRPM, propeller.propMaxRenderStaticRPM);
 
-  mixer.detailRange = 2 * away;
+  mixer.detailRange = propeller.detailRange = 2 * away;
   Scene::runFrame();
   EXPECT_GT(trailingEdge("RightAileron"), 0.2);
   EXPECT_GT(trailingEdge("LeftElevator"), 0.2);
+  Scene::runFrame();
+  EXPECT_NE(hub.localRotation(), still);
 }
 
 TEST_F(AircraftSystems, ItTaxisWhereThePedalsPoint) {
@@ -153,6 +164,7 @@ TEST_F(AircraftSystems, ItTaxisWhereThePedalsPoint) {
 
 TEST_F(AircraftSystems, TheModelShowsWhatTheStickAsks) {
   park();
+  watch();
   const auto trailingEdge = [this](const char* name) {
     return aircraft->directionToLocal(-aircraft->findDescendant(name)->forward());
   };
@@ -376,6 +388,8 @@ TEST_F(AircraftSystems, AStruckPropellerStopsDeadAndARepairStartsIt) {
 
 TEST_F(AircraftSystems, ThePropellerTurnsWithItsEngineOnWhicheverPlayerItIsGiven) {
   fly();
+  watch();
+  Scene::runFrame();
   SimPropAnimation& propeller = part<SimPropAnimation>();
   const auto spinSpeed = [&](AnimationPlayer& player, Name clip) {
     return player.find(clip)->speed() / propeller.propAnimationFactor;

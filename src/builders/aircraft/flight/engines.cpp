@@ -78,6 +78,7 @@ void addPropeller(FlightBuild& build, SimTurbineEngine& engine, const AircraftPa
   animation.propSpinRender = {rendererOf(part.disc)};
   animation.propStaticRender = {rendererOf(part.blades)};
   animation.propMaxRenderStaticRPM = 1.25f * engine.engineMinRPM;  // idling blades can be seen
+  animation.detailRange = movingPartsRange(build);
 }
 
 void addJet(FlightBuild& build, SimTurbineEngine& engine) {

@@ -42,6 +42,9 @@ AudioSource& addSound(Object& holder, const std::string& clip);
 /// The same, playing all the time, at first in silence.
 AudioSource& addSoundLoop(Object& holder, const std::string& clip);
 
+/// m from a camera to the body, beyond which no moving part of the model is drawn.
+float movingPartsRange(const FlightBuild& build);
+
 void addSurfaces(FlightBuild& build);
 void addEngines(FlightBuild& build);
 void addIdlePropellers(FlightBuild& build);

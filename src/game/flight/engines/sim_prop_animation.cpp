@@ -2,15 +2,17 @@
 
 #include "engine/animation/animation_player.h"
 #include "engine/core.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/flight/engines/sim_turbine_engine.h"
 #include "game/flight/sim_aircraft.h"
 
 namespace skyrend {
 
-COMPONENT(SimPropAnimation,
-          FIELDS(aircraft, propEngine, propAnimation, propAnimationClip, propSpinRender,
-                 propStaticRender, propMaxRenderStaticRPM, propAnimationFactor, propRPM));
+COMPONENT(SimPropAnimation, FIELDS(aircraft, propEngine, propAnimation, propAnimationClip,
+                                   propSpinRender, propStaticRender, propMaxRenderStaticRPM,
+                                   propAnimationFactor, propRPM, detailRange));
 
 void SimPropAnimation::onStart() { propAnimation->blendIn(propAnimationClip); }
 
@@ -19,8 +21,11 @@ void SimPropAnimation::onFrame() {
   if (!aircraft || !propEngine || !propAnimation) return;
   const bool seized = propEngine->engineDestroyed;
   propRPM = propEngine->engineRPM + (seized ? 0 : aircraft->fwdGndspeed * kWindmilling);
-  showAsDisc(!seized && propRPM > propMaxRenderStaticRPM, propSpinRender, propStaticRender);
-  if (ClipState* state = spin()) state->setSpeed(propRPM * propAnimationFactor);
+  const Body* body = aircraft->myRigid.get();
+  const bool seen = !body || Camera::mayShowDetail(body->object().position(), detailRange);
+  if (seen)
+    showAsDisc(!seized && propRPM > propMaxRenderStaticRPM, propSpinRender, propStaticRender);
+  if (ClipState* state = spin()) state->setSpeed(seen ? propRPM * propAnimationFactor : 0);
 }
 
 ClipState* SimPropAnimation::spin() {

@@ -25,6 +25,8 @@ class SimPropAnimation final : public Component {
   float propMaxRenderStaticRPM = 100;
   float propAnimationFactor = 0.75f;  ///< clip speed for each rpm
   float propRPM = 0;
+  /// m from every camera, beyond which the propeller is not drawn: it then stands still.
+  float detailRange = kInfinity;
 
  private:
   void onStart() override;
