@@ -34,7 +34,7 @@ class Fixture {
   Change change = Change::None;
   std::optional<Collider::Role> role;  ///< none until the world has taken it in
   int layer = 0;
-  int rosterSlot = 0;
+  std::uint64_t rosterNumber = 0;  ///< in the order of joining its roster
 
   // Of all but projectiles.
   Cluster* cluster = nullptr;

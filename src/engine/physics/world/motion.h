@@ -114,8 +114,8 @@ class alignas(64) Motion {
   Pose onHost_;
 
  public:
-  std::vector<Fixture*> carried;  ///< the projectiles whose `carrier` it is
-  int rosterSlot = 0;
+  std::vector<Fixture*> carried;   ///< the projectiles whose `carrier` it is
+  std::uint64_t rosterNumber = 0;  ///< in the order of joining its roster
   int depth = 0;  ///< its object's, among those that are nested; after all for one that rides
 };
 
