@@ -244,7 +244,12 @@ void PhysicsWorld::onStepBegin() {
     if (behind) motion.show(1);
     motion.openStep();
   };
-  visitFetchingAhead(motions_.all(), prepare, fetchToShow, fetchShownObject);
+  // Unless they are shown, only the motions themselves are read.
+  if (behind) {
+    visitFetchingAhead(motions_.all(), prepare, fetchToShow, fetchShownObject);
+  } else {
+    visitFetchingAhead(motions_.all(), prepare);
+  }
   for (Motion* motion : nested_) {
     if (behind) motion->show(1);
     motion->openStep();
