@@ -36,14 +36,16 @@ std::vector<Camera*> Camera::all() {
   return sorted;
 }
 
-float Camera::nearestDetailDistance(Vec3 point) {
+float Camera::nearestDetailDistance(Vec3 point, LayerMask layers) {
   float nearest = kInfinity;
-  for (const Camera* camera : cameras) nearest = std::min(nearest, camera->detailDistance(point));
+  for (const Camera* camera : cameras) {
+    if (camera->layers & layers) nearest = std::min(nearest, camera->detailDistance(point));
+  }
   return nearest;
 }
 
-bool Camera::mayShowDetail(Vec3 point, float range) {
-  return range == kInfinity || nearestDetailDistance(point) < range;
+bool Camera::mayShowDetail(Vec3 point, float range, int layer) {
+  return range == kInfinity || nearestDetailDistance(point, layerBit(layer)) < range;
 }
 
 // An orthographic view shows all at one size, however far.

@@ -36,12 +36,13 @@ class Camera final : public Component {
   static Ref<Camera> main();
   /// Those that are running, by depth.
   static std::vector<Camera*> all();
-  /// The least distance at which a running camera judges the detail of a thing there, as its
-  /// renderers' `minDistance` and `maxDistance` are judged; infinite while none runs.
-  static float nearestDetailDistance(Vec3 point);
-  /// Whether a thing there may be drawn with the detail that renderers show within `range`: a
-  /// running camera is nearer. Where none runs, nothing is drawn.
-  static bool mayShowDetail(Vec3 point, float range);
+  /// The least distance at which a running camera that sees one of `layers` judges the detail of a
+  /// thing there, as its renderers' `minDistance` and `maxDistance` are judged; infinite while
+  /// none does.
+  static float nearestDetailDistance(Vec3 point, LayerMask layers = kAllLayers);
+  /// Whether a thing there on that layer may be drawn with the detail that renderers show within
+  /// `range`: a running camera that sees the layer is nearer. Where none runs, nothing is drawn.
+  static bool mayShowDetail(Vec3 point, float range, int layer);
   /// The distance at which it judges the detail of a thing there.
   float detailDistance(Vec3 point) const;
 

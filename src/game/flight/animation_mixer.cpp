@@ -115,7 +115,8 @@ void AnimationMixer::onStart() {
 }
 
 bool AnimationMixer::partsSeen() {
-  const bool seen = !acfRig || Camera::mayShowDetail(acfRig->object().position(), detailRange);
+  const bool seen = !acfRig || Camera::mayShowDetail(acfRig->object().position(), detailRange,
+                                                     target->object().layer());
   catchUp_ = seen && !seenBefore_ ? kInfinity : 1;
   seenBefore_ = seen;
   return seen;

@@ -22,7 +22,8 @@ void SimPropAnimation::onFrame() {
   const bool seized = propEngine->engineDestroyed;
   propRPM = propEngine->engineRPM + (seized ? 0 : aircraft->fwdGndspeed * kWindmilling);
   const Body* body = aircraft->myRigid.get();
-  const bool seen = !body || Camera::mayShowDetail(body->object().position(), detailRange);
+  const bool seen = !body || Camera::mayShowDetail(body->object().position(), detailRange,
+                                                   propAnimation->object().layer());
   if (seen)
     showAsDisc(!seized && propRPM > propMaxRenderStaticRPM, propSpinRender, propStaticRender);
   if (ClipState* state = spin()) state->setSpeed(seen ? propRPM * propAnimationFactor : 0);
