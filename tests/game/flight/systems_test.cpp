@@ -124,6 +124,7 @@ TEST_F(AircraftSystems, ControlSurfacesOutOfDetailStandStillAndShowTheStickOnCom
   };
   const Vec3 body = mixer.acfRig->object().position();
   spawnYaml("{Camera: {}}").setPosition(body + Vec3(0, 20, -200));
+  spawnYaml("{Camera: {orthographic: true, layers: 0}}").setPosition(body);  // sees nothing
   const float away = Camera::nearestDetailDistance(body);
   ASSERT_NEAR(away, 201, 1);
   ASSERT_GT(mixer.detailRange, away) << "the builder's range, on its way through the template";
