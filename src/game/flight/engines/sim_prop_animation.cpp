@@ -24,8 +24,12 @@ void SimPropAnimation::onFrame() {
   const Body* body = aircraft->myRigid.get();
   const bool seen = !body || Camera::mayShowDetail(body->object().position(), detailRange,
                                                    propAnimation->object().layer());
-  if (seen)
+  // Out of sight, the clip is stopped once and then left alone.
+  if (!seen && std::exchange(stilled_, true)) return;
+  if (seen) {
+    stilled_ = false;
     showAsDisc(!seized && propRPM > propMaxRenderStaticRPM, propSpinRender, propStaticRender);
+  }
   if (ClipState* state = spin()) state->setSpeed(seen ? propRPM * propAnimationFactor : 0);
 }
 

@@ -38,6 +38,7 @@ class SimPropAnimation final : public Component {
   ClipState* spin_ = nullptr;
   Ref<AnimationPlayer> spinPlayer_;
   Name spinClip_;
+  bool stilled_ = false;  ///< out of sight, and its clip stopped
 };
 
 /// Shows the discs and hides the blades, or the reverse. Those that are gone are skipped.
