@@ -121,6 +121,14 @@ TEST(Wire, AListThatGrowsIsWholeAfterEachEntryAndAfterClearing) {
   list.clear();
   list.add(-1);
   EXPECT_EQ(list.bytes(), encodeForWire({-1}));
+  // Another list's entries join after its own, the empty list's too.
+  WireList more;
+  list.add(more);
+  more.add(7);
+  more.add(Bytes{9});
+  list.add(more);
+  EXPECT_EQ(list.bytes(), encodeForWire({-1, 7, Bytes{9}}));
+  EXPECT_EQ(list.entries(), 3);
 }
 
 TEST_F(RealtimeRoom, OfflineIsARoomOfOneThatRaisesNoCallbacks) {

@@ -111,7 +111,11 @@ struct RoomsRole::State final : RoomOutbox {
   }
 
   void sendUnreliable(const std::vector<int>& to, int sender, const Bytes& event) override {
-    const std::size_t size = WireList::kIntSize + WireList::bytesSize(event.size());
+    // Encoded once, and copied whole into each listener's message.
+    entry.clear();
+    entry.add(sender);
+    entry.add(event);
+    const std::size_t size = entry.bytes().size() - WireList::kEmptySize;
     std::vector<int> alone;  ///< those to whom it goes by itself, too large to share a datagram
     for (const int id : to) {
       const auto found = links.find(id);
@@ -125,11 +129,10 @@ struct RoomsRole::State final : RoomOutbox {
       if (heldMessage(link.held.bytes().size() + size) > room) release(link);
       if (link.held.entries() == 0) {
         link.held.add(static_cast<int>(Op::RelayedStates));
-        link.heldSince = now();
+        link.heldSince = tickTime;
         if (!std::exchange(link.listed, true)) waitingLinks.push_back(id);
       }
-      link.held.add(sender);
-      link.held.add(event);
+      link.held.add(entry);
       // A datagram's worth goes at once: to wait longer would save it nothing.
       if (heldMessage(link.held.bytes().size() + size) > room) release(link);
     }
@@ -155,7 +158,7 @@ struct RoomsRole::State final : RoomOutbox {
 
   /// What has waited its time goes.
   void releaseDue() {
-    const double due = now() - kStateWait;
+    const double due = tickTime - kStateWait;
     std::erase_if(waitingLinks, [&](int id) {
       const auto found = links.find(id);
       if (found == links.end()) return true;
@@ -212,8 +215,8 @@ struct RoomsRole::State final : RoomOutbox {
       }
       case ENET_EVENT_TYPE_RECEIVE: {
         const auto id = static_cast<int>(reinterpret_cast<std::intptr_t>(event.peer->data));
-        server.received(id, event.channelID, {event.packet->data, event.packet->dataLength}, now(),
-                        std::time(nullptr));
+        server.received(id, event.channelID, {event.packet->data, event.packet->dataLength},
+                        tickTime, tickUnixTime);
         enet_packet_destroy(event.packet);
         break;
       }
@@ -324,6 +327,9 @@ struct RoomsRole::State final : RoomOutbox {
       if (quiet) awaitTraffic(next, std::min({nextTick, nextRoomsLook, firstReleaseDue()}));
       std::this_thread::sleep_until(next);
       next = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(1));
+      // What a tick handles it handles at one time: each reading of the clock costs a little.
+      tickTime = now();
+      tickUnixTime = std::time(nullptr);
       ENetEvent event;
       int ready = enet_host_service(host, &event, 0);
       // The service sent all that was due before it handed over an event. A tick that met none
@@ -334,15 +340,15 @@ struct RoomsRole::State final : RoomOutbox {
         handle(event);
         ready = enet_host_check_events(host, &event);
       }
-      if (now() >= nextTick) {
-        nextTick = now() + kTickInterval;
+      if (tickTime >= nextTick) {
+        nextTick = tickTime + kTickInterval;
         dropSilentPeers();
-        server.tick(now());
+        server.tick(tickTime);
         reportDrops();
       }
-      if (now() >= nextRoomsLook) {
-        nextRoomsLook = now() + kRoomsLookInterval;
-        reportRooms(now() < lastReportAt + kReportInterval);
+      if (tickTime >= nextRoomsLook) {
+        nextRoomsLook = tickTime + kRoomsLookInterval;
+        reportRooms(tickTime < lastReportAt + kReportInterval);
       }
       releaseDue();
       quiet = quiet && !queued && linksAreQuiet();
@@ -375,6 +381,9 @@ struct RoomsRole::State final : RoomOutbox {
   int port = 0;  ///< the one it listens on
   std::unordered_map<int, Link> links;
   std::vector<int> waitingLinks;  ///< those that may have updates waiting
+  WireList entry;                 ///< a state update and its sender, as held messages carry them
+  double tickTime = 0;            ///< `now()` as the current tick began
+  std::time_t tickUnixTime = 0;
   bool queued = false;            ///< since the last flush: a packet, a disconnection or an event
   int peersMade = 0;
   double nextDropReport = 0;

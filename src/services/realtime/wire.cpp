@@ -174,6 +174,12 @@ void WireList::add(std::span<const std::uint8_t> bytes) {
   std::memcpy(bytes_.data() + 1, &++entries_, sizeof entries_);
 }
 
+void WireList::add(const WireList& entries) {
+  bytes_.insert(bytes_.end(), entries.bytes_.begin() + kEmptySize, entries.bytes_.end());
+  entries_ += entries.entries_;
+  std::memcpy(bytes_.data() + 1, &entries_, sizeof entries_);
+}
+
 void WireList::clear() {
   entries_ = 0;
   bytes_.resize(kEmptySize);

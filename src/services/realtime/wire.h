@@ -21,6 +21,8 @@ class WireList {
   void add(int number);
   /// As bytes.
   void add(std::span<const std::uint8_t> bytes);
+  /// The other list's entries, after its own.
+  void add(const WireList& entries);
   std::size_t entries() const { return entries_; }
   const Bytes& bytes() const { return bytes_; }
   /// Empty again; the room it had stays.
