@@ -63,7 +63,14 @@ fly_lesson() {
   mkdir -p "$folder"
   rm -f "$folder/.stop"
   press Training 2
-  press "$caption" 16
+  case $name in
+    intercept | dogfight-lesson)
+      # The lesson's first words come as the flight begins: the pupil is there to read them.
+      press "$caption" 2
+      look readout Speed 60 -100000 >/dev/null || true
+      ;;
+    *) press "$caption" 16 ;;
+  esac
   # The take-off lesson begins with the controls, shown until the pupil has read them.
   if [[ $name == take-off ]]; then press "Got it" 7; fi
   shot "$name-00-start"

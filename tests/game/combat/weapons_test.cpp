@@ -189,6 +189,36 @@ TEST(Guns, TheCockpitsCounterSinksWithTheRoundsAndRisesAfterRearming) {
   EXPECT_EQ(bar.localScale().y, 1);
 }
 
+TEST(Guns, TheFireButtonFiresEveryGunAtOneAimAndTheCannonButtonTheCannonAlone) {
+  openAirfield();
+  Object& fighter = spawnAircraft("SOVIET_YAK_1B", {0, 3000, 0});
+  Scene::runFor(3.5f);
+  const auto sets = fighter.allBelow<MultipleGunShootManager>();
+  const auto fired = [&](Name source) {
+    std::vector<int> before;
+    for (const auto set : sets) before.push_back(set->count);
+    fighter.broadcast("TouchHold", source);
+    Scene::runFor(0.5f);
+    fighter.broadcast("TouchRelease", source);
+    Lines names;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      if (sets[i]->count < before[i]) names.push_back(sets[i]->weaponDesc);
+    }
+    return names;
+  };
+  EXPECT_EQ(fired("tapFire"), (Lines{"12.7 mm MG", "20 mm Cannon"}));
+  EXPECT_EQ(fired("tapFireCannon"), Lines{"20 mm Cannon"});
+  // The cannon's rounds go where the machine guns' go.
+  const Vec3 aim = fighter.findChild("GunAim")->position();
+  const auto barrels = fighter.allBelow<SimMachineGun>();
+  EXPECT_EQ(barrels.size(), 3u);
+  for (const auto barrel : barrels) {
+    const Vec3 way = aim - barrel->object().position();
+    EXPECT_LT(length(cross(normalized(way), barrel->object().forward())) * length(way), 0.5f)
+        << barrel->object().name();
+  }
+}
+
 Object& spawnPlayers(const char* code) {
   openAirfield();
   Object& vehicle = Template::get(VehicleSheets::templates(code).playerPath()).instantiate(kUp);
