@@ -384,7 +384,7 @@ struct RoomsRole::State final : RoomOutbox {
   WireList entry;                 ///< a state update and its sender, as held messages carry them
   double tickTime = 0;            ///< `now()` as the current tick began
   std::time_t tickUnixTime = 0;
-  bool queued = false;            ///< since the last flush: a packet, a disconnection or an event
+  bool queued = false;  ///< since the last flush: a packet, a disconnection or an event
   int peersMade = 0;
   double nextDropReport = 0;
   std::string lastDropReport;
