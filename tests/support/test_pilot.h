@@ -221,6 +221,11 @@ class TestPilot final : public Component {
   void pullTo(float alpha, float pitchRate, std::optional<float> judged = {},
               Grip grip = Grip::Firm);
   void keepSpeed(float speed);
+  /// rad/s that he takes the nose to settle at, turning, for each full stick, at `speed` m/s.
+  float noseRate(float speed) const;
+  /// Learns how far the nose answers the stick from how he sees it swing as his hand moves it;
+  /// `speed` is the airspeed, m/s, as he reckons it.
+  void seeTheNoseAnswer(float speed);
 
   Ref<SimAircraft> state_;
   Ref<SimAircraftControl> control_;
@@ -311,7 +316,14 @@ class TestPilot final : public Component {
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
-  float stickFeel_ = 1;  ///< times the stick that the control law asks, as he has learnt it
+  /// rad/s that he takes the nose to settle at, turning, for each full stick where the stick is
+  /// firm: his guess for every type, and then as he has seen it answer.
+  float noseRate_ = 0;
+  /// Where his hand reckons it put the stick, as the nose follows it and more slowly, and the
+  /// nose's swing as he sees it more slowly; s for which the nose has answered fairly.
+  float takenPull_ = 0, slowPull_ = 0, slowNose_ = 0, fairFor_ = 0;
+  /// Over his moves of the stick, fading: the square of each, and each times the swing with it.
+  float moveSum_ = 0, answerSum_ = 0;
 };
 
 }  // namespace skyrend
