@@ -47,7 +47,8 @@ constexpr float kDialLoses = 0.225f;
 
 // rad/s that he guesses the nose to settle at, turning, for each full stick he holds, in any type
 // until he has seen it answer; of that he is himself off by a part, typically, and at the least and
-// the most. Slower than some 135 mph he takes it that the stick gives less, the slower he goes.
+// the most: at some 135 mph, slower than which he takes it that the stick gives less, the slower he
+// goes.
 constexpr float kGuessedNoseRate = 0.45f;
 constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
 constexpr float kStickSoftBelow = 60;  // m/s
@@ -63,9 +64,6 @@ constexpr float kLiftPerDegree = 0.108f / 1.47f;  // of the most lift
 constexpr float kZeroLiftAlpha = -1.6f;           // degrees
 
 float headingOf(Vec3 direction) { return atan2Deg(direction.x, direction.z); }
-
-// Of what the stick gives where it is firm, as he takes it to give at `speed` m/s.
-float stickFirmness(float speed) { return std::min(speed, kStickSoftBelow) / kStickSoftBelow; }
 
 }  // namespace
 
@@ -1126,15 +1124,30 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
         (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
     return;
   }
-  // A person knows nothing of the wing's setting on the fuselage, which his memory of where the
-  // stick sat takes up. How far the stick moves the nose he knows as he has seen it answer: a held
-  // pull settles into a turn of the nose, and a turn at that rate bears that many g more at this
-  // speed, which is that much more angle of the wing.
-  const float degrees = kElevatorPerAlpha * alpha + error + elevatorBias_;
+  // A person knows nothing of the wing's setting on the fuselage: where the stick sits for a level
+  // path at this speed is his memory of it. How far more stick moves the nose he knows as he has
+  // seen it answer: a held pull settles into a turn of the nose, and a turn at that rate bears that
+  // many g more at this speed, which is that much more angle of the wing. Taken so for the whole
+  // angle and not for what it is above a level path's, it had him pull half as hard again as he
+  // meant in a fight. While the nose swings he holds a part of the stick that would keep it
+  // swinging so, and leaves the rest to slow it.
+  constexpr float kKeepsSwinging = 0.25f;
+  const float level = kZeroLiftAlpha + degreesPerG();
+  const float degrees = kElevatorPerAlpha * (alpha - level) + error + elevatorBias_;
   const float speed = std::max(seenAirspeed(), 1.f);
   const float alphaPerStick = noseRate(speed) * speed / kGravity * degreesPerG();
-  stick_.elevator = -degrees / (kElevatorPerAlpha * alphaPerStick);
+  stick_.elevator = -degrees / (kElevatorPerAlpha * alphaPerStick) -
+                    kKeepsSwinging * pitchRate / noseRate(speed);
   seeTheNoseAnswer(speed);
+}
+
+float TestPilot::stickFirmness(float speed) const {
+  // The faster he flies, the heavier the stick: at the top speed that the hangar's card gives, which
+  // the airframe outlasts by three tenths, he takes it to give half what it gives slow. Slower
+  // than some 135 mph it gives less, the slower he goes.
+  const float top = state_->topSpeed_ms / 1.3f;
+  return std::min(speed, kStickSoftBelow) / kStickSoftBelow * (1 + kStickSoftBelow / top) /
+         (1 + speed / top);
 }
 
 float TestPilot::noseRate(float speed) const { return noseRate_ * stickFirmness(speed); }

@@ -221,6 +221,8 @@ class TestPilot final : public Component {
   void pullTo(float alpha, float pitchRate, std::optional<float> judged = {},
               Grip grip = Grip::Firm);
   void keepSpeed(float speed);
+  /// Of what the stick gives at some 135 mph, what he takes it to give at `speed` m/s.
+  float stickFirmness(float speed) const;
   /// rad/s that he takes the nose to settle at, turning, for each full stick, at `speed` m/s.
   float noseRate(float speed) const;
   /// Learns how far the nose answers the stick from how he sees it swing as his hand moves it;
