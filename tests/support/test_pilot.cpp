@@ -1129,14 +1129,16 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   // seen it answer: a held pull settles into a turn of the nose, and a turn at that rate bears that
   // many g more at this speed, which is that much more angle of the wing. Taken so for the whole
   // angle and not for what it is above a level path's, it had him pull half as hard again as he
-  // meant in a fight. While the nose swings he holds a part of the stick that would keep it
-  // swinging so, and leaves the rest to slow it.
-  constexpr float kKeepsSwinging = 0.25f;
+  // meant in a fight. Of the pull that he makes out, a late hand moves the stick for a part at
+  // once and leaves the rest to his memory of where it sat: moved for all of it, it swung the nose
+  // past the enemy and the ship. While the nose swings he holds a part of the stick that would keep
+  // it swinging so, and leaves the rest to slow it.
+  constexpr float kAtOnce = 0.75f, kKeepsSwinging = 0.25f;
   const float level = kZeroLiftAlpha + degreesPerG();
   const float degrees = kElevatorPerAlpha * (alpha - level) + error + elevatorBias_;
   const float speed = std::max(seenAirspeed(), 1.f);
   const float alphaPerStick = noseRate(speed) * speed / kGravity * degreesPerG();
-  stick_.elevator = -degrees / (kElevatorPerAlpha * alphaPerStick) -
+  stick_.elevator = -kAtOnce * degrees / (kElevatorPerAlpha * alphaPerStick) -
                     kKeepsSwinging * pitchRate / noseRate(speed);
   seeTheNoseAnswer(speed);
 }
