@@ -22,11 +22,12 @@ class SeenLine;
 /// gear, the flaps, the guns and the autopilot are the test's to switch.
 ///
 /// Of his type he knows what the hangar's card of it told him: the speed it "stalls at", which is
-/// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
-/// person could not see: how much stick gives how much nose is worked out from the control law's
-/// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
-/// he betters as he flies; and rolling on the ground, the nose's heading, and as he lifts off, his
-/// height above the ground, he takes exactly. Where along the runway to touch down he reads off
+/// the flight state's `stallSpeed`, its top speed, and the rate at which it "Rolls". How far the
+/// stick moves the nose he guesses the same of every type, a part off, and learns as he flies from
+/// how he sees the nose swing as his hand moves the stick; how that falls off with the speed, at
+/// the top speed and below some 135 mph, is one rule of thumb for every type, which is the shape
+/// of the control law's own. What he still reads that a person could not see: rolling on the
+/// ground, the nose's heading, and as he lifts off, his height above the ground, he takes exactly. Where along the runway to touch down he reads off
 /// the map where the spot is marked, and otherwise chooses himself, some way past the near end.
 /// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
 /// on by what he sees and feels.
