@@ -1124,22 +1124,19 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
         (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
     return;
   }
-  // A person knows nothing of the wing's setting on the fuselage: where the stick sits for a level
-  // path at this speed is his memory of it. How far more stick moves the nose he knows as he has
-  // seen it answer: a held pull settles into a turn of the nose, and a turn at that rate bears that
-  // many g more at this speed, which is that much more angle of the wing. Taken so for the whole
-  // angle and not for what it is above a level path's, it had him pull half as hard again as he
-  // meant in a fight. Of the pull that he makes out, a late hand moves the stick for a part at
-  // once and leaves the rest to his memory of where it sat: moved for all of it, it swung the nose
-  // past the enemy and the ship. While the nose swings he holds a part of the stick that would keep
-  // it swinging so, and leaves the rest to slow it.
-  constexpr float kAtOnce = 0.75f, kKeepsSwinging = 0.25f;
-  const float level = kZeroLiftAlpha + degreesPerG();
-  const float degrees = kElevatorPerAlpha * (alpha - level) + error + elevatorBias_;
+  // A person knows nothing of the wing's setting on the fuselage, which his memory of where the
+  // stick sat takes up. How far the stick moves the nose he knows as he has seen it answer: a held
+  // pull settles into a turn of the nose, and a turn at that rate bears that many g more at this
+  // speed, which is that much more angle of the wing. A late hand moves the stick only a part as
+  // far as that reckoning asks, and his memory of where it sat makes up the rest over the next
+  // seconds: moved all the way, it swung the nose past the enemy and the ship. Holding besides a
+  // part of the stick that would keep the nose swinging as it swings, he flew into the ground short
+  // of the runway.
+  constexpr float kAtOnce = 0.75f;
+  const float degrees = kElevatorPerAlpha * alpha + error + elevatorBias_;
   const float speed = std::max(seenAirspeed(), 1.f);
   const float alphaPerStick = noseRate(speed) * speed / kGravity * degreesPerG();
-  stick_.elevator = -kAtOnce * degrees / (kElevatorPerAlpha * alphaPerStick) -
-                    kKeepsSwinging * pitchRate / noseRate(speed);
+  stick_.elevator = -kAtOnce * degrees / (kElevatorPerAlpha * alphaPerStick);
   seeTheNoseAnswer(speed);
 }
 
