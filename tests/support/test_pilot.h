@@ -22,11 +22,12 @@ class SeenLine;
 /// gear, the flaps, the guns and the autopilot are the test's to switch.
 ///
 /// Of his type he knows what the hangar's card of it told him: the speed it "stalls at", which is
-/// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
-/// person could not see: how much stick gives how much nose is worked out from the control law's
-/// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
-/// he betters as he flies; and rolling on the ground, the nose's heading, and as he lifts off, his
-/// height above the ground, he takes exactly. Where along the runway to touch down he reads off
+/// the flight state's `stallSpeed`, its top speed, and the rate at which it "Rolls". How far the
+/// stick moves the nose he guesses the same of every type, a part off, and learns as he flies from
+/// how he sees the nose swing as his hand moves the stick; how that falls off with the speed, at
+/// the top speed and below some 135 mph, is one rule of thumb for every type, which is the shape
+/// of the control law's own. What he still reads that a person could not see: rolling on the
+/// ground, the nose's heading, and as he lifts off, his height above the ground, he takes exactly. Where along the runway to touch down he reads off
 /// the map where the spot is marked, and otherwise chooses himself, some way past the near end.
 /// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
 /// on by what he sees and feels. An aircraft that he watches he sees wherever the picture has it
@@ -223,6 +224,13 @@ class TestPilot final : public Component {
   void pullTo(float alpha, float pitchRate, std::optional<float> judged = {},
               Grip grip = Grip::Firm);
   void keepSpeed(float speed);
+  /// Of what the stick gives at some 135 mph, what he takes it to give at `speed` m/s.
+  float stickFirmness(float speed) const;
+  /// rad/s that he takes the nose to settle at, turning, for each full stick, at `speed` m/s.
+  float noseRate(float speed) const;
+  /// Learns how far the nose answers the stick from how he sees it swing as his hand moves it;
+  /// `speed` is the airspeed, m/s, as he reckons it.
+  void seeTheNoseAnswer(float speed);
 
   Ref<SimAircraft> state_;
   Ref<SimAircraftControl> control_;
@@ -314,7 +322,14 @@ class TestPilot final : public Component {
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
-  float stickFeel_ = 1;  ///< times the stick that the control law asks, as he has learnt it
+  /// rad/s that he takes the nose to settle at, turning, for each full stick where the stick is
+  /// firm: his guess for every type, and then as he has seen it answer.
+  float noseRate_ = 0;
+  /// Where his hand reckons it put the stick, as the nose follows it and more slowly, and the
+  /// nose's swing as he sees it more slowly; s for which the nose has answered fairly.
+  float takenPull_ = 0, slowPull_ = 0, slowNose_ = 0, fairFor_ = 0;
+  /// Over his moves of the stick, fading: the square of each, and each times the swing with it.
+  float moveSum_ = 0, answerSum_ = 0;
 };
 
 }  // namespace skyrend
