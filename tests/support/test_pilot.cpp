@@ -642,8 +642,16 @@ void TestPilot::dive() {
   // A firm hand kept the roll-in's pull in its memory of the stick and carried the nose up past the
   // point and down again, wider each time.
   const float alphaNow = judgedAlpha();
-  pullTo(clamp(alphaNow + pitchGain() * atan2Deg(point.y, point.z), -6, course_.mostAlpha), 0,
-         alphaNow, Grip::Gentle);
+  const float sight = pitchGain() * atan2Deg(point.y, point.z);
+  if (!clumsy_) {
+    pullTo(clamp(alphaNow + sight, -6, course_.mostAlpha), 0, alphaNow, Grip::Gentle);
+    return;
+  }
+  // A person lays the nose on the point by where he sees it in the windscreen, and holds the stick
+  // where he remembers it keeps it there: looking down at the water, he cannot gauge the wing's
+  // pull so steadily. Holding the pull he felt at each moment, and more for the point, his hand
+  // followed each swing that it had made itself, and the nose swung ever wider about the ship.
+  pullTo(clamp(kZeroLiftAlpha + sight, -6, course_.mostAlpha), 0, kZeroLiftAlpha, Grip::Gentle);
 }
 
 void TestPilot::judgeTurn() {
