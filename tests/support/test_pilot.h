@@ -24,14 +24,15 @@ class SeenLine;
 /// Of his type he knows what the hangar's card of it told him: the speed it "stalls at", which is
 /// the flight state's `stallSpeed`, its top speed, and the rate at which it "Rolls". How far the
 /// stick moves the nose he guesses the same of every type, a part off, and learns as he flies from
-/// how he sees the nose swing as his hand moves the stick; how that falls off with the speed, at
-/// the top speed and below some 135 mph, is one rule of thumb for every type, which is the shape
-/// of the control law's own. What he still reads that a person could not see: rolling on the
-/// ground, the nose's heading, and as he lifts off, his height above the ground, he takes exactly. Where along the runway to touch down he reads off
-/// the map where the spot is marked, and otherwise chooses himself, some way past the near end.
-/// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
-/// on by what he sees and feels. An aircraft that he watches he sees wherever the picture has it
-/// in view and nothing hides it, however few pixels it covers.
+/// how he sees the nose swing as his hand moves the stick; that the stick grows heavier with the
+/// speed, to half at the top speed, and softer below some 135 mph, is one rule of thumb for every
+/// type, about the shape of the control law's own. What he still reads that a person could not see: rolling on
+/// the ground, the nose's heading, and as he lifts off, his height above the ground, he takes
+/// exactly. Where along the runway to touch down he reads off the map where the spot is marked,
+/// and otherwise chooses himself, some way past the near end. Between his glances at the dials he
+/// reckons the airspeed, the climb, the height and the heading on by what he sees and feels. An
+/// aircraft that he watches he sees wherever the picture has it in view and nothing hides it,
+/// however few pixels it covers.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
