@@ -1173,7 +1173,11 @@ void TestPilot::seeTheNoseAnswer(float speed) {
   // horizon a moment after his hand has moved the stick, and settle into its turn. He takes in
   // where his hand reckons it put the stick as the nose follows it, over a moment, and weighs
   // each move of the stick against the swing that came with it; the slow drift of both, as the
-  // stick he holds for a level path changes with the speed, he leaves out.
+  // stick he holds for a level path changes with the speed, he leaves out. So weighed, against a
+  // swing that the aircraft's damping slows and that a tap of the keys barely starts before it
+  // ends, the stick seems to move the wing a part less than a held stick does, most so fast: a
+  // hand that holds the pull it feels and more on top, as in laying the nose on a point, sets the
+  // nose swinging.
   constexpr float kNoseFollows = 0.45f;  // s: the nose settling, and his look at it
   constexpr float kMoves = 1;            // s: what changes faster than this is a move
   constexpr float kForgets = 20;         // s over which he goes by what he has seen more recently
