@@ -461,10 +461,10 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air,
 /// lining up on it as the map shows it. He lets go by the altimeter at the latest, and pulls out
-/// the harder the faster the sea comes up: over seeds 1-24 his dive counted in all 24, the first
-/// in 22, and he pulled out of every dive 140-360 m above the sea; he let go by the altimeter in
-/// 12 dives of 27. Diving on after the mark and pulling out no harder than in a climb, he flew
-/// into the sea at two seeds of 24 as he pulled out, having let go at one of them 50 m above it.
+/// the harder the faster the sea comes up: over seeds 1-48 his first dive counted in all 48, and
+/// he pulled out of every dive 150-350 m above the sea; he let go by the altimeter in 17 of them.
+/// Diving on after the mark and pulling out no harder than in a climb, he flew into the sea at two
+/// seeds of 24 as he pulled out, having let go at one of them 50 m above it.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;

@@ -46,9 +46,15 @@ constexpr float kSettleCone = 30;
 // level, and lower the higher he flies.
 constexpr float kDialLoses = 0.225f;
 
-// Of how much stick he takes to give how much nose, as a part of what it gives: typically, and at
-// the least and the most.
+// rad/s that he guesses the nose to settle at, turning, for each full stick he holds, in any type
+// until he has seen it answer; of that he is himself off by a part, typically, and at the least and
+// the most: at some 135 mph, slower than which he takes it that the stick gives less, the slower he
+// goes.
+constexpr float kGuessedNoseRate = 0.45f;
 constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
+constexpr float kStickSoftBelow = 60;  // m/s
+// As he learns how the nose answers, he takes it for no less and no more than a part of his guess.
+constexpr float kLearntLeast = 0.5f, kLearntMost = 2;
 
 constexpr float kClimbLags = 2;            // s: the climb dial's needle follows the climb so late
 constexpr float kLongestGlanceGap = 2.5f;  // s between his glances at the dials, at the most
@@ -79,8 +85,9 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.picture_.seed(seed + 31);
   pilot.roll_.seed(seed + 37);
   // How much stick gives how much nose he has from the lesson only roughly.
-  pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
-                           kFeelsLeast, kFeelsMost);
+  pilot.noseRate_ =
+      kGuessedNoseRate * clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
+                               kFeelsLeast, kFeelsMost);
   // How late the climb needle follows the climb he knows from the lesson, roughly.
   std::mt19937 lesson(seed + 17);
   pilot.needleLags_ =
@@ -649,8 +656,16 @@ void TestPilot::dive() {
   // A firm hand kept the roll-in's pull in its memory of the stick and carried the nose up past the
   // point and down again, wider each time.
   const float alphaNow = judgedAlpha();
-  pullTo(clamp(alphaNow + pitchGain() * atan2Deg(point.y, point.z), -6, course_.mostAlpha), 0,
-         alphaNow, Grip::Gentle);
+  const float sight = pitchGain() * atan2Deg(point.y, point.z);
+  if (!clumsy_) {
+    pullTo(clamp(alphaNow + sight, -6, course_.mostAlpha), 0, alphaNow, Grip::Gentle);
+    return;
+  }
+  // A person lays the nose on the point by where he sees it in the windscreen, and holds the stick
+  // where he remembers it keeps it there: looking down at the water, he cannot gauge the wing's
+  // pull so steadily. Holding the pull he felt at each moment, and more for the point, his hand
+  // followed each swing that it had made itself, and the nose swung ever wider about the ship.
+  pullTo(clamp(kZeroLiftAlpha + sight, -6, course_.mostAlpha), 0, kZeroLiftAlpha, Grip::Gentle);
 }
 
 void TestPilot::judgeTurn() {
@@ -1147,7 +1162,6 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   using Law = SimAircraftControl;
   constexpr float kElevatorPerAlpha = 1.25f;
   constexpr float kEasesBy = 1;  // degrees of alpha, at the least, while the stall warning shows
-  const SimAirfoil& wing = *state_->alphaProbe;
   // The hand holds the angle asked of it as the autopilot's does, by the angle as he judges it;
   // and whatever he asks, he eases the stick while the screen warns him of a stall.
   float error = alpha - judged.value_or(judgedAlpha());
@@ -1161,37 +1175,83 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
     elevatorBias_ = clamp(elevatorBias_ + learning * error * kDt, -15, 15);
   }
   if (gentle) error /= 2;
-  // In a steady turn the damper must be held off; the other half is left to damp.
-  const float degrees = kElevatorPerAlpha * (alpha + wing.alpha_trim) + error + elevatorBias_ +
-                        control_->pitchGain * pitchRate / 2;
-  const float airspeed = clumsy_ ? seenAirspeed() : length(state_->vFuseAirSpeed);
-  const float speed = std::max(airspeed, Law::kFullDeflectionSpeed) + 1;
-  const float perDegree =
-      speed / (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
   if (!clumsy_) {
-    stick_.elevator = degrees * perDegree;
+    // In a steady turn the damper must be held off; the other half is left to damp.
+    const SimAirfoil& wing = *state_->alphaProbe;
+    const float degrees = kElevatorPerAlpha * (alpha + wing.alpha_trim) + error + elevatorBias_ +
+                          control_->pitchGain * pitchRate / 2;
+    const float speed = std::max(length(state_->vFuseAirSpeed), Law::kFullDeflectionSpeed) + 1;
+    stick_.elevator =
+        degrees * speed /
+        (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
     return;
   }
-  // He knows that the faster he flies, the less stick moves the nose; how much it moves it he has
-  // only guessed. Where in a firm pull he keeps having to hold more stick than he meant, or less,
-  // he comes to take it that the stick gives less nose than he thought, or more: the stick stays
-  // where it is, but what he held over becomes part of how much he means. Learnt from the error
-  // itself, the guess and his memory of the stick both chased each late look at the nose, and
-  // the nose swung ever wider.
-  constexpr float kLearnsFeel = 0.1f;  // of what he holds over, each second
-  constexpr float kFirmPull = 4;       // degrees of elevator: in a gentle one he cannot tell
-  const float meant = degrees - elevatorBias_;
-  float held = degrees;
-  if (std::abs(meant) > kFirmPull) {
-    const float moved = elevatorBias_ * kLearnsFeel * kDt;
-    const float feel = stickFeel_ * degrees / (degrees - moved);
-    if (feel > kFeelsLeast && feel < kFeelsMost) {
-      stickFeel_ = feel;
-      elevatorBias_ -= moved;
-      held -= moved;
-    }
+  // A person knows nothing of the wing's setting on the fuselage, which his memory of where the
+  // stick sat takes up. How far the stick moves the nose he knows as he has seen it answer: a held
+  // pull settles into a turn of the nose, and a turn at that rate bears that many g more at this
+  // speed, which is that much more angle of the wing. A late hand moves the stick only a part as
+  // far as that reckoning asks, and his memory of where it sat makes up the rest over the next
+  // seconds: moved all the way, it swung the nose past the enemy and the ship. Holding besides a
+  // part of the stick that would keep the nose swinging as it swings, he flew into the ground short
+  // of the runway.
+  constexpr float kAtOnce = 0.75f;
+  const float degrees = kElevatorPerAlpha * alpha + error + elevatorBias_;
+  const float speed = std::max(seenAirspeed(), 1.f);
+  const float alphaPerStick = noseRate(speed) * speed / kGravity * degreesPerG();
+  stick_.elevator = -kAtOnce * degrees / (kElevatorPerAlpha * alphaPerStick);
+  seeTheNoseAnswer(speed);
+}
+
+float TestPilot::stickFirmness(float speed) const {
+  // The faster he flies, the heavier the stick: at the top speed that the hangar's card gives, which
+  // the airframe outlasts by three tenths, he takes it to give half what it gives slow. Slower
+  // than some 135 mph it gives less, the slower he goes.
+  const float top = state_->topSpeed_ms / 1.3f;
+  return std::min(speed, kStickSoftBelow) / kStickSoftBelow * (1 + kStickSoftBelow / top) /
+         (1 + speed / top);
+}
+
+float TestPilot::noseRate(float speed) const { return noseRate_ * stickFirmness(speed); }
+
+void TestPilot::seeTheNoseAnswer(float speed) {
+  // How far the nose answers the stick he learns as a person does: he sees it swing against the
+  // horizon a moment after his hand has moved the stick, and settle into its turn. He takes in
+  // where his hand reckons it put the stick as the nose follows it, over a moment, and weighs
+  // each move of the stick against the swing that came with it; the slow drift of both, as the
+  // stick he holds for a level path changes with the speed, he leaves out. So weighed, against a
+  // swing that the aircraft's damping slows and that a tap of the keys barely starts before it
+  // ends, the stick seems to move the wing a part less than a held stick does, most so fast: a
+  // hand that holds the pull it feels and more on top, as in laying the nose on a point, sets the
+  // nose swinging.
+  constexpr float kNoseFollows = 0.45f;  // s: the nose settling, and his look at it
+  constexpr float kMoves = 1;            // s: what changes faster than this is a move
+  constexpr float kForgets = 20;         // s over which he goes by what he has seen more recently
+  constexpr float kSure = 0.03f;         // of the stick: moves smaller than this, he cannot weigh
+  constexpr float kSettles = 6;          // s over which his feel follows what he has seen
+  const float held = hands_.heldElevator();
+  const bool fair = std::abs(held) < 0.95f && !onGround() && !TextStallController::show &&
+                    speed > state_->stallSpeed;
+  const float pull = -held * stickFirmness(speed);
+  const float nose = -seenTurning().x;
+  if (!fair || fairFor_ == 0) {
+    takenPull_ = slowPull_ = pull;
+    slowNose_ = nose;
   }
-  stick_.elevator = held * perDegree * stickFeel_;
+  fairFor_ = fair ? fairFor_ + kDt : 0;
+  takenPull_ += (pull - takenPull_) * kDt / kNoseFollows;
+  slowPull_ += (takenPull_ - slowPull_) * kDt / kMoves;
+  slowNose_ += (nose - slowNose_) * kDt / kMoves;
+  const float fading = kDt / kForgets;
+  moveSum_ *= 1 - fading;
+  answerSum_ *= 1 - fading;
+  if (fairFor_ < kMoves) return;
+  const float moved = takenPull_ - slowPull_;
+  moveSum_ += square(moved) * fading;
+  answerSum_ += moved * (nose - slowNose_) * fading;
+  if (moveSum_ < square(kSure) || answerSum_ <= 0) return;
+  const float learnt = clamp(answerSum_ / moveSum_, kLearntLeast * kGuessedNoseRate,
+                             kLearntMost * kGuessedNoseRate);
+  noseRate_ += (learnt - noseRate_) * kDt / kSettles;
 }
 
 void TestPilot::keepSpeed(float speed) {
