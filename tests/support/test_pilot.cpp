@@ -627,9 +627,16 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * seenAirspeed();
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alphaNow = watching ? feltAlpha() : judgedAlpha();
-  const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
-  pullTo(clamp(alpha, -6, course_.mostAlpha), 0, alphaNow);
+  const float sight = pitchGain() * atan2Deg(point.y, point.z);
+  if (clumsy_) {
+    // As diving on a point, a person lays the nose on the enemy by where he sees it in the
+    // windscreen and holds the stick where he remembers it keeps it there. Holding the pull he
+    // felt at each moment, and more for where the enemy sat, his hand followed each swing of the
+    // nose that it had made itself.
+    return pullTo(clamp(kZeroLiftAlpha + sight, -6, course_.mostAlpha), 0, kZeroLiftAlpha);
+  }
+  const float alphaNow = judgedAlpha();
+  pullTo(clamp(alphaNow + sight, -6, course_.mostAlpha), 0, alphaNow);
 }
 
 void TestPilot::dive() {
@@ -677,7 +684,6 @@ void TestPilot::judgeTurn() {
   if (std::exchange(judged_, quarry) != quarry) {
     quarryVelocity_.reset();
     quarryTurn_ = {};
-    sightPull_ = 0;
   }
   // Its turn he sees by how his sight line to it swings over a reaction time, as far as he has
   // seen it go: how its picture points tells him too little of that, and beyond a few hundred
@@ -799,43 +805,36 @@ void TestPilot::followTurn(Vec3 point) {
   roll = clamp(bank + roll, itsBank - leeway, itsBank + leeway) - bank;
   stick_.aileron = rollGain() * roll;
   const float load = std::max(felt.y / kGravity, 0.3f);
-  // He asks a load, which he feels: where the nose sits above his path in level flight, which he
-  // has learnt, has nothing to do with it.
-  const float asked = kZeroLiftAlpha + load * degreesPerG();
-  holdSightOn(point, asked);
-  const float alpha = asked + sightPull_;
-  lastPull_ = {load, dot(object().directionToLocal(quarryTurn_), kUp) / kGravity,
-               object().directionToLocal(swing).y / kGravity, feltLoad_, alpha};
+  // He reckons the enemy's turn and the swing onto the lead as a load, and that as an angle of
+  // the wing by the rule of thumb he has for his type; where the nose sits above his path in
+  // level flight, which he has learnt, has nothing to do with it.
+  const float alpha = std::min(kZeroLiftAlpha + load * degreesPerG(), course_.mostAlpha);
+  learnSeat(point);
+  const float swung = object().directionToLocal(swing).y / kGravity;
+  lastPull_ = {load, dot(object().directionToLocal(quarryTurn_), kUp) / kGravity, swung,
+               feltLoad_, alpha};
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * seenTurning().y : 0;
-  // What he asks is a load, and that he feels.
-  pullTo(std::min(alpha, course_.mostAlpha), -seenTurning().x, feltAlpha());
+  // He lays the nose on the lead by where he sees it, and holds the stick where he remembers it
+  // kept the nose with the enemy's turn: his memory of the stick takes in only the swing onto
+  // the lead, which is where he sees the lead lie off the nose. Holding the pull he felt, 0.2 s
+  // late and a few tenths of a g off, and more on top for the lead, his hand chased each swing of
+  // the nose that it had made itself, and he won fewer first fights.
+  pullTo(alpha, 0, alpha - swung * degreesPerG());
 }
 
-void TestPilot::holdSightOn(Vec3 point, float asked) {
-  // The wing gives what he asks of it only roughly, the more so fast: where the sight hangs under
-  // a turning enemy's lead, he pulls the mouse on a little, and eases off once it goes over.
-  // Nobody flies a turn with the enemy steadily above the sight.
-  constexpr float kCatchUp = 0.3f;             // degrees of alpha a second, each degree off
-  constexpr float kNearSight = 5;              // degrees: further off, the swing brings it on
-  constexpr float kMostPull = 4;               // degrees of alpha
-  constexpr float kTurning = 0.8f * kGravity;  // the enemy's turn, from which he corrects so
+void TestPilot::learnSeat(Vec3 point) {
+  // Where the sight hangs steadily off the enemy while he pulls the g that he takes to be enough,
+  // his seat misleads him, and over some seconds he comes to take it so: behind a bomber, a seat
+  // that felt a tenth of a g too much held the sight two degrees under it. Behind one that turns
+  // hard, with the mouse, he cannot tell that from the turn.
+  constexpr float kNearSight = 5;              // degrees
+  constexpr float kTurning = 0.8f * kGravity;  // the enemy's turn
+  constexpr float kLearnsSeat = 0.02f;         // g a second, each degree that the sight hangs off
+  constexpr float kMostMisfelt = 0.5f;         // g
+  if (hands_.kind() == Hands::Kind::Mouse && length(quarryTurn_) >= kTurning) return;
   const float hangs = atan2Deg(point.y, point.z);
-  if (hands_.kind() != Hands::Kind::Mouse || length(quarryTurn_) < kTurning) {
-    // Keys pull by whole taps, not by a touch more. But where the sight hangs steadily off the
-    // enemy while he pulls the g that he takes to be enough, his seat misleads him, and over some
-    // seconds he comes to take it so: behind a bomber, a seat that felt a tenth of a g too much
-    // held the sight two degrees under it.
-    constexpr float kLearnsSeat = 0.02f;  // g a second, each degree that the sight hangs off
-    constexpr float kMostMisfelt = 0.5f;  // g
-    sightPull_ = 0;
-    if (std::abs(hangs) < kNearSight) {
-      seatBias_ = clamp(seatBias_ + kLearnsSeat * hangs * kDt, -kMostMisfelt, kMostMisfelt);
-    }
-    return;
-  }
-  const bool room = asked + sightPull_ < course_.mostAlpha || hangs < 0;
-  if (std::abs(hangs) < kNearSight && room) {
-    sightPull_ = clamp(sightPull_ + kCatchUp * hangs * kDt, -kMostPull, kMostPull);
+  if (std::abs(hangs) < kNearSight) {
+    seatBias_ = clamp(seatBias_ + kLearnsSeat * hangs * kDt, -kMostMisfelt, kMostMisfelt);
   }
 }
 

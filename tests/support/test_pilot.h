@@ -200,8 +200,8 @@ class TestPilot final : public Component {
   float judgedAlpha() const;
   /// Close behind it: turns as it turns, and brings the sight onto the lead.
   void followTurn(Vec3 point);
-  /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
-  void holdSightOn(Vec3 point, float asked);
+  /// Learns how far his seat misleads him from where the sight hangs off the enemy at `point`.
+  void learnSeat(Vec3 point);
   void flyCourse();
   /// Degrees: which way the runway or the deck that he rolls along runs, as he sees it against the
   /// nose. Precise hands know the nose's heading as it was set.
@@ -336,7 +336,6 @@ class TestPilot final : public Component {
   std::optional<Vec3> quarryVelocity_;  ///< m/s, as he judges it
   float velocitySince_ = 0;             ///< s since he last judged that
   Vec3 quarryTurn_;                     ///< its change, in m/s²
-  float sightPull_ = 0;                 ///< degrees of alpha that keep the sight on it
   Pull lastPull_;
   /// Radians that the lead lay right of and above the sight, at which step, over the last reaction
   /// time: oldest first.
