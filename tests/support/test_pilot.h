@@ -26,14 +26,18 @@ class SeenLine;
 /// stick moves the nose he guesses the same of every type, a part off, and learns as he flies from
 /// how he sees the nose swing as his hand moves the stick; that the stick grows heavier with the
 /// speed, to half at the top speed, and softer below some 135 mph, is one rule of thumb for every
-/// type, about the shape of the control law's own. Where along the runway to touch down he reads
-/// off the map where the spot is marked, and otherwise chooses himself, some way past the near
-/// end. Rolling on the ground he steers by the runway or the deck as the picture shows it run ahead
-/// of the nose, and lifting off he judges his height by how the ground looks until the altimeter
-/// tells him more. Between his glances at the dials he reckons the airspeed, the climb, the height
-/// and the heading on by what he sees and feels. An aircraft he sees where the HUD marks it, or
-/// where the picture shows it large enough to make out: a speck of a pixel or two now and then,
-/// against the land or the sea more rarely than against the sky.
+/// type, about the shape of the control law's own; how far the wing must bite for a load he takes
+/// by a rule of thumb from the speed it stalls at. Diving on a point and behind an enemy he lays
+/// the nose by where he sees the point or the lead in the windscreen and holds the stick where he
+/// remembers it kept the nose there. Where along the runway to touch down he reads off the map
+/// where the spot is marked, and otherwise chooses himself, some way past the near end. Rolling on
+/// the ground he steers by the runway or the deck as the picture shows it run ahead of the nose,
+/// and lifting off he judges his height by how the ground looks until the altimeter tells him more.
+/// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
+/// on by what he sees and feels. An aircraft he sees where the HUD marks it, or where the picture
+/// shows it large enough to make out: a speck of a pixel or two now and then, against the land or
+/// the sea more rarely than against the sky. What he still reads that a person could not see:
+/// taxiing, he keeps his pace by his exact speed over the ground.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
