@@ -818,7 +818,9 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// them from above and behind, his passes crossed the sight in less than the reaction time and were
 /// fired at about three times in ten: it was 36 of 48. Seeing them, unmarked, only where the
 /// picture shows them large enough to make out, and rolling and lifting off by the runway and the
-/// ground as he sees them, it is 18 and 24 still.
+/// ground as he sees them, it is 18 and 24 still; so it is with the nose laid on a bomber by where
+/// he sees it and the stick held where he remembers it kept it there, not pulled for the g he
+/// feels, and with how far the stick moves the nose learnt as he flies.
 TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy, 3); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
@@ -840,7 +842,9 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// third, and changed nothing beyond the spread of 128 fights. With his hand on what he wanted 0.45
 /// s before, not 0.3 s, he won at the first try in 3 of 12 (seeds 1-12) in place of 9. Seeing an
 /// enemy, unmarked, only where the picture shows it large enough to make out, it is 15 and 24
-/// still.
+/// still. Laying the nose on the lead by where he sees it and holding the stick where he
+/// remembers it kept the nose with the turn, not pulling for the g he feels, and with how far the
+/// stick moves the nose learnt as he flies, it is 23 and 24.
 TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   constexpr int kTries = 3;
   constexpr float kNewcomersPatience = 600;  // s
