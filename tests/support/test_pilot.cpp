@@ -1190,14 +1190,18 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   // pull settles into a turn of the nose, and a turn at that rate bears that many g more at this
   // speed, which is that much more angle of the wing. A late hand moves the stick only a part as
   // far as that reckoning asks, and his memory of where it sat makes up the rest over the next
-  // seconds: moved all the way, it swung the nose past the enemy and the ship. Holding besides a
-  // part of the stick that would keep the nose swinging as it swings, he flew into the ground short
-  // of the runway.
-  constexpr float kAtOnce = 0.75f;
+  // seconds: moved all the way, it swung the nose past the enemy and the ship. The swing he sees
+  // shows him the stick weaker than it is, at about half what it gives, and holding the nose
+  // gently against the horizon he moves it only half as far: three quarters of the way, slow and
+  // low over the sea, the nose bobbed, and he came down short of the carrier's deck in more of his
+  // first tries. Holding besides a part of the stick that would keep the nose swinging as it
+  // swings, he flew into the ground short of the runway.
+  constexpr float kAtOnceFirmly = 0.75f, kAtOnceGently = 0.5f;
+  const float atOnce = gentle ? kAtOnceGently : kAtOnceFirmly;
   const float degrees = kElevatorPerAlpha * alpha + error + elevatorBias_;
   const float speed = std::max(seenAirspeed(), 1.f);
   const float alphaPerStick = noseRate(speed) * speed / kGravity * degreesPerG();
-  stick_.elevator = -kAtOnce * degrees / (kElevatorPerAlpha * alphaPerStick);
+  stick_.elevator = -atOnce * degrees / (kElevatorPerAlpha * alphaPerStick);
   seeTheNoseAnswer(speed);
 }
 
