@@ -1192,9 +1192,9 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   // far as that reckoning asks, and his memory of where it sat makes up the rest over the next
   // seconds: moved all the way, it swung the nose past the enemy and the ship. The swing he sees
   // shows him the stick weaker than it is, at about half what it gives, and holding the nose
-  // gently, on a path or on a point, he moves it only half as far: three quarters of the way, slow and
-  // low over the sea, the nose bobbed, and he came down short of the carrier's deck in more of his
-  // first tries. Holding besides a part of the stick that would keep the nose swinging as it
+  // gently, on a path or on a point, he moves it only half as far: three quarters of the way, slow
+  // and low over the sea, the nose bobbed, and he came down short of the carrier's deck in more of
+  // his first tries. Holding besides a part of the stick that would keep the nose swinging as it
   // swings, he flew into the ground short of the runway.
   constexpr float kAtOnceFirmly = 0.75f, kAtOnceGently = 0.5f;
   const float atOnce = gentle ? kAtOnceGently : kAtOnceFirmly;
