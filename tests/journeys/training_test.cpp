@@ -465,8 +465,10 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// he pulled out of every dive 150-350 m above the sea; he let go by the altimeter in 17 of them.
 /// Diving on after the mark and pulling out no harder than in a climb, he flew into the sea at two
 /// seeds of 24 as he pulled out, having let go at one of them 50 m above it. Moving the stick at
-/// once only half as far as he reckons while he holds the nose gently, his dive counts in 22
-/// of seeds 1-24: at seeds 9 and 23 his bombs miss by some 200-700 m in all three tries.
+/// once only half as far as he reckons while he holds the nose gently at any speed, his dive
+/// counted in 22 of seeds 1-24: at seeds 9 and 23 his bombs missed by some 200-700 m in all three
+/// tries. Moving it so only while slow, and three quarters of the way by the speed at which he
+/// runs in on the ship, his first dive counts at all of seeds 1-24.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;

@@ -811,8 +811,8 @@ void TestPilot::followTurn(Vec3 point) {
   const float alpha = std::min(kZeroLiftAlpha + load * degreesPerG(), course_.mostAlpha);
   learnSeat(point);
   const float swung = object().directionToLocal(swing).y / kGravity;
-  lastPull_ = {load, dot(object().directionToLocal(quarryTurn_), kUp) / kGravity, swung,
-               feltLoad_, alpha};
+  lastPull_ = {load, dot(object().directionToLocal(quarryTurn_), kUp) / kGravity, swung, feltLoad_,
+               alpha};
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * seenTurning().y : 0;
   // He lays the nose on the lead by where he sees it, and holds the stick where he remembers it
   // kept the nose with the enemy's turn: his memory of the stick takes in only the swing onto
@@ -1192,23 +1192,28 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   // far as that reckoning asks, and his memory of where it sat makes up the rest over the next
   // seconds: moved all the way, it swung the nose past the enemy and the ship. The swing he sees
   // shows him the stick weaker than it is, at about half what it gives, and holding the nose
-  // gently, on a path or on a point, he moves it only half as far: three quarters of the way, slow
-  // and low over the sea, the nose bobbed, and he came down short of the carrier's deck in more of
-  // his first tries. Holding besides a part of the stick that would keep the nose swinging as it
-  // swings, he flew into the ground short of the runway.
+  // gently while slow, below some 125 mph, he moves it only half as far, and three quarters again
+  // by some 155 mph: three quarters of the way, slow and low over the sea, the nose bobbed, and he
+  // came down short of the carrier's deck in more of his first tries; half as far at the speed he
+  // runs in on the ship, what he learnt there of the stick sent his dive short of it. Holding
+  // besides a part of the stick that would keep the nose swinging as it swings, he flew into the
+  // ground short of the runway.
   constexpr float kAtOnceFirmly = 0.75f, kAtOnceGently = 0.5f;
-  const float atOnce = gentle ? kAtOnceGently : kAtOnceFirmly;
-  const float degrees = kElevatorPerAlpha * alpha + error + elevatorBias_;
+  constexpr float kGentlyBelow = kStickSoftBelow - 5, kFirmlyAbove = kStickSoftBelow + 10;  // m/s
   const float speed = std::max(seenAirspeed(), 1.f);
+  const float slow = clamp((kFirmlyAbove - speed) / (kFirmlyAbove - kGentlyBelow), 0, 1);
+  const float atOnce =
+      gentle ? kAtOnceFirmly + slow * (kAtOnceGently - kAtOnceFirmly) : kAtOnceFirmly;
+  const float degrees = kElevatorPerAlpha * alpha + error + elevatorBias_;
   const float alphaPerStick = noseRate(speed) * speed / kGravity * degreesPerG();
   stick_.elevator = -atOnce * degrees / (kElevatorPerAlpha * alphaPerStick);
   seeTheNoseAnswer(speed);
 }
 
 float TestPilot::stickFirmness(float speed) const {
-  // The faster he flies, the heavier the stick: at the top speed that the hangar's card gives, which
-  // the airframe outlasts by three tenths, he takes it to give half what it gives slow. Slower
-  // than some 135 mph it gives less, the slower he goes.
+  // The faster he flies, the heavier the stick: at the top speed that the hangar's card gives,
+  // which the airframe outlasts by three tenths, he takes it to give half what it gives slow.
+  // Slower than some 135 mph it gives less, the slower he goes.
   const float top = state_->topSpeed_ms / 1.3f;
   return std::min(speed, kStickSoftBelow) / kStickSoftBelow * (1 + kStickSoftBelow / top) /
          (1 + speed / top);
@@ -1252,8 +1257,8 @@ void TestPilot::seeTheNoseAnswer(float speed) {
   moveSum_ += square(moved) * fading;
   answerSum_ += moved * (nose - slowNose_) * fading;
   if (moveSum_ < square(kSure) || answerSum_ <= 0) return;
-  const float learnt = clamp(answerSum_ / moveSum_, kLearntLeast * kGuessedNoseRate,
-                             kLearntMost * kGuessedNoseRate);
+  const float learnt =
+      clamp(answerSum_ / moveSum_, kLearntLeast * kGuessedNoseRate, kLearntMost * kGuessedNoseRate);
   noseRate_ += (learnt - noseRate_) * kDt / kSettles;
 }
 
