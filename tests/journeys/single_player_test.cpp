@@ -197,8 +197,15 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// and within five at 46 and 46, which is within the spread of the seeds' luck; over the fights
 /// of seeds 49-64 he spent the same shares of the time closing in, aiming and behind it within
 /// 500 m as before. With the view from behind rolling with his aircraft at once, where it had
-/// trailed his roll, he wins the first fight at 34 of 1-48 and 34 of 49-96, and within five at 48
-/// and 47.
+/// trailed his roll, he won the first fight at 34 of 1-48, 34 of 49-96 and 35 of 97-144, and
+/// within five at 48, 47 and 48. Learning how far the stick moves the nose from how he sees it
+/// answer, in place of taking it from the control law, but still pulling behind the rookie for the
+/// load he felt and more for the lead, he won 26, 39 and 27. Laying the nose on the lead by where
+/// he sees it and holding the stick where he remembers it kept the nose with the turn, he won 33,
+/// 39 and 38, and within five 47, 48 and 48; pulling on top of that for the lead's swing against
+/// the sky won 33, 37 and 42, which is within the spread, so he does not. Moving the stick at once
+/// only half as far as he reckons where he holds the nose gently, he wins the first fight at 35,
+/// 40 and 37, and within five at 48, 48 and 47.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(

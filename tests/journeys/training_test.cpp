@@ -461,10 +461,14 @@ bool headForTheRunway(TestPilot& pilot, const Object& runway) {
 /// first bomb splash. He flies home by where he sees the runway's marker, and comes in by it until
 /// the picture shows him the runway, which he has not seen since the lesson put him in the air,
 /// lining up on it as the map shows it. He lets go by the altimeter at the latest, and pulls out
-/// the harder the faster the sea comes up: over seeds 1-24 his dive counted in all 24, the first
-/// in 22, and he pulled out of every dive 140-360 m above the sea; he let go by the altimeter in
-/// 12 dives of 27. Diving on after the mark and pulling out no harder than in a climb, he flew
-/// into the sea at two seeds of 24 as he pulled out, having let go at one of them 50 m above it.
+/// the harder the faster the sea comes up: over seeds 1-48 his first dive counted in all 48, and
+/// he pulled out of every dive 150-350 m above the sea; he let go by the altimeter in 17 of them.
+/// Diving on after the mark and pulling out no harder than in a climb, he flew into the sea at two
+/// seeds of 24 as he pulled out, having let go at one of them 50 m above it. Moving the stick at
+/// once only half as far as he reckons while he holds the nose gently at any speed, his dive
+/// counted in 22 of seeds 1-24: at seeds 9 and 23 his bombs missed by some 200-700 m in all three
+/// tries. Moving it so only while slow, and three quarters of the way by the speed at which he
+/// runs in on the ship, his first dive counts at all of seeds 1-24.
 void diveBomb(Hands::Kind hands) {
   const bool clumsy = hands != Hands::Kind::Keys;
   const int tries = clumsy ? 3 : 1;
@@ -818,7 +822,9 @@ TEST(Journey, TrainingBomberIntercept) { intercept(Hands::Kind::Keys); }
 /// them from above and behind, his passes crossed the sight in less than the reaction time and were
 /// fired at about three times in ten: it was 36 of 48. Seeing them, unmarked, only where the
 /// picture shows them large enough to make out, and rolling and lifting off by the runway and the
-/// ground as he sees them, it is 18 and 24 still.
+/// ground as he sees them, it is 18 and 24 still; so it is with the nose laid on a bomber by where
+/// he sees it and the stick held where he remembers it kept it there, not pulled for the g he
+/// feels, and with how far the stick moves the nose learnt as he flies.
 TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy, 3); }
 
 /// The stick by the mouse, moved late and a little off, and the throttle by keys, in a fight. He
@@ -840,7 +846,9 @@ TEST(Journey, AClumsyPilotInterceptsTheBombers) { intercept(Hands::Kind::Clumsy,
 /// third, and changed nothing beyond the spread of 128 fights. With his hand on what he wanted 0.45
 /// s before, not 0.3 s, he won at the first try in 3 of 12 (seeds 1-12) in place of 9. Seeing an
 /// enemy, unmarked, only where the picture shows it large enough to make out, it is 15 and 24
-/// still.
+/// still. Laying the nose on the lead by where he sees it and holding the stick where he
+/// remembers it kept the nose with the turn, not pulling for the g he feels, and with how far the
+/// stick moves the nose learnt as he flies, it is 23 and 24.
 TEST(Journey, AClumsyPilotShootsDownTheDogfightLessonsFighters) {
   constexpr int kTries = 3;
   constexpr float kNewcomersPatience = 600;  // s

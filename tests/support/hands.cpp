@@ -194,6 +194,23 @@ void Hands::moveMouse(const Stick& wanted) {
   pressSlowly(late, false);
 }
 
+float Hands::heldElevator() {
+  switch (kind_) {
+    case Kind::Clumsy:
+      return tiltCommand(slowPitch_.stick(), GlobalInput::inputEleSense);
+    case Kind::Mouse: {
+      // Where it meant the mouse to go, not where it slipped to.
+      if (!grip_) return 0;
+      const KeyMap& map = KeyMap::get();
+      const float reach = map.mouseReach * Screen::size().y;
+      const float travel = (grip_->y - mouse_->y) / reach + slip_.y;
+      return std::copysign(map.axes.pitch.ramp.shaped(std::min(std::abs(travel), 1.f)), travel);
+    }
+    default:
+      return seen_.empty() ? 0 : seen_.back().second.elevator;
+  }
+}
+
 void Hands::SlowKeys::learn(const KeyRamp& ramp, std::mt19937& feel) {
   constexpr float kMisjudged = 0.1f;  // of each of its times and its nudge, typically
   std::normal_distribution<float> off(1, kMisjudged);

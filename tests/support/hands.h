@@ -49,6 +49,9 @@ class Hands {
   void tap(const std::string& button);
   /// Takes them off everything.
   void letGo();
+  /// -1 to 1: where the hand reckons it has put the stick's elevator, as the keys' ramp it has
+  /// learnt or where it takes the mouse to be has it; never where the stick truly stands.
+  float heldElevator();
 
  private:
   /// Two keys, tapped so that the axis stays near what is wanted.

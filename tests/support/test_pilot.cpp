@@ -46,9 +46,15 @@ constexpr float kSettleCone = 30;
 // level, and lower the higher he flies.
 constexpr float kDialLoses = 0.225f;
 
-// Of how much stick he takes to give how much nose, as a part of what it gives: typically, and at
-// the least and the most.
+// rad/s that he guesses the nose to settle at, turning, for each full stick he holds, in any type
+// until he has seen it answer; of that he is himself off by a part, typically, and at the least and
+// the most: at some 135 mph, slower than which he takes it that the stick gives less, the slower he
+// goes.
+constexpr float kGuessedNoseRate = 0.45f;
 constexpr float kMisguessedFeel = 0.2f, kFeelsLeast = 0.7f, kFeelsMost = 1.3f;
+constexpr float kStickSoftBelow = 60;  // m/s
+// As he learns how the nose answers, he takes it for no less and no more than a part of his guess.
+constexpr float kLearntLeast = 0.5f, kLearntMost = 2;
 
 constexpr float kClimbLags = 2;            // s: the climb dial's needle follows the climb so late
 constexpr float kLongestGlanceGap = 2.5f;  // s between his glances at the dials, at the most
@@ -79,8 +85,9 @@ TestPilot& TestPilot::board(Object& aircraft, Hands::Kind hands, std::uint32_t s
   pilot.picture_.seed(seed + 31);
   pilot.roll_.seed(seed + 37);
   // How much stick gives how much nose he has from the lesson only roughly.
-  pilot.stickFeel_ = clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
-                           kFeelsLeast, kFeelsMost);
+  pilot.noseRate_ =
+      kGuessedNoseRate * clamp(std::normal_distribution<float>(1, kMisguessedFeel)(pilot.senses_),
+                               kFeelsLeast, kFeelsMost);
   // How late the climb needle follows the climb he knows from the lesson, roughly.
   std::mt19937 lesson(seed + 17);
   pilot.needleLags_ =
@@ -620,9 +627,16 @@ void TestPilot::aim() {
     const float steepestClimb = 0.3f * seenAirspeed();
     return climbAt(clamp(way.y / 5, -steepestClimb, steepestClimb * clamp01(spare)));
   }
-  const float alphaNow = watching ? feltAlpha() : judgedAlpha();
-  const float alpha = alphaNow + pitchGain() * atan2Deg(point.y, point.z);
-  pullTo(clamp(alpha, -6, course_.mostAlpha), 0, alphaNow);
+  const float sight = pitchGain() * atan2Deg(point.y, point.z);
+  if (clumsy_) {
+    // As diving on a point, a person lays the nose on the enemy by where he sees it in the
+    // windscreen and holds the stick where he remembers it keeps it there. Holding the pull he
+    // felt at each moment, and more for where the enemy sat, his hand followed each swing of the
+    // nose that it had made itself.
+    return pullTo(clamp(kZeroLiftAlpha + sight, -6, course_.mostAlpha), 0, kZeroLiftAlpha);
+  }
+  const float alphaNow = judgedAlpha();
+  pullTo(clamp(alphaNow + sight, -6, course_.mostAlpha), 0, alphaNow);
 }
 
 void TestPilot::dive() {
@@ -649,8 +663,16 @@ void TestPilot::dive() {
   // A firm hand kept the roll-in's pull in its memory of the stick and carried the nose up past the
   // point and down again, wider each time.
   const float alphaNow = judgedAlpha();
-  pullTo(clamp(alphaNow + pitchGain() * atan2Deg(point.y, point.z), -6, course_.mostAlpha), 0,
-         alphaNow, Grip::Gentle);
+  const float sight = pitchGain() * atan2Deg(point.y, point.z);
+  if (!clumsy_) {
+    pullTo(clamp(alphaNow + sight, -6, course_.mostAlpha), 0, alphaNow, Grip::Gentle);
+    return;
+  }
+  // A person lays the nose on the point by where he sees it in the windscreen, and holds the stick
+  // where he remembers it keeps it there: looking down at the water, he cannot gauge the wing's
+  // pull so steadily. Holding the pull he felt at each moment, and more for the point, his hand
+  // followed each swing that it had made itself, and the nose swung ever wider about the ship.
+  pullTo(clamp(kZeroLiftAlpha + sight, -6, course_.mostAlpha), 0, kZeroLiftAlpha, Grip::Gentle);
 }
 
 void TestPilot::judgeTurn() {
@@ -662,7 +684,6 @@ void TestPilot::judgeTurn() {
   if (std::exchange(judged_, quarry) != quarry) {
     quarryVelocity_.reset();
     quarryTurn_ = {};
-    sightPull_ = 0;
   }
   // Its turn he sees by how his sight line to it swings over a reaction time, as far as he has
   // seen it go: how its picture points tells him too little of that, and beyond a few hundred
@@ -784,43 +805,36 @@ void TestPilot::followTurn(Vec3 point) {
   roll = clamp(bank + roll, itsBank - leeway, itsBank + leeway) - bank;
   stick_.aileron = rollGain() * roll;
   const float load = std::max(felt.y / kGravity, 0.3f);
-  // He asks a load, which he feels: where the nose sits above his path in level flight, which he
-  // has learnt, has nothing to do with it.
-  const float asked = kZeroLiftAlpha + load * degreesPerG();
-  holdSightOn(point, asked);
-  const float alpha = asked + sightPull_;
-  lastPull_ = {load, dot(object().directionToLocal(quarryTurn_), kUp) / kGravity,
-               object().directionToLocal(swing).y / kGravity, feltLoad_, alpha};
+  // He reckons the enemy's turn and the swing onto the lead as a load, and that as an angle of
+  // the wing by the rule of thumb he has for his type; where the nose sits above his path in
+  // level flight, which he has learnt, has nothing to do with it.
+  const float alpha = std::min(kZeroLiftAlpha + load * degreesPerG(), course_.mostAlpha);
+  learnSeat(point);
+  const float swung = object().directionToLocal(swing).y / kGravity;
+  lastPull_ = {load, dot(object().directionToLocal(quarryTurn_), kUp) / kGravity, swung, feltLoad_,
+               alpha};
   stick_.rudder = std::abs(yaw) < 5 ? 0.25f * yaw - 3 * seenTurning().y : 0;
-  // What he asks is a load, and that he feels.
-  pullTo(std::min(alpha, course_.mostAlpha), -seenTurning().x, feltAlpha());
+  // He lays the nose on the lead by where he sees it, and holds the stick where he remembers it
+  // kept the nose with the enemy's turn: his memory of the stick takes in only the swing onto
+  // the lead, which is where he sees the lead lie off the nose. Holding the pull he felt, 0.2 s
+  // late and a few tenths of a g off, and more on top for the lead, his hand chased each swing of
+  // the nose that it had made itself, and he won fewer first fights.
+  pullTo(alpha, 0, alpha - swung * degreesPerG());
 }
 
-void TestPilot::holdSightOn(Vec3 point, float asked) {
-  // The wing gives what he asks of it only roughly, the more so fast: where the sight hangs under
-  // a turning enemy's lead, he pulls the mouse on a little, and eases off once it goes over.
-  // Nobody flies a turn with the enemy steadily above the sight.
-  constexpr float kCatchUp = 0.3f;             // degrees of alpha a second, each degree off
-  constexpr float kNearSight = 5;              // degrees: further off, the swing brings it on
-  constexpr float kMostPull = 4;               // degrees of alpha
-  constexpr float kTurning = 0.8f * kGravity;  // the enemy's turn, from which he corrects so
+void TestPilot::learnSeat(Vec3 point) {
+  // Where the sight hangs steadily off the enemy while he pulls the g that he takes to be enough,
+  // his seat misleads him, and over some seconds he comes to take it so: behind a bomber, a seat
+  // that felt a tenth of a g too much held the sight two degrees under it. Behind one that turns
+  // hard, with the mouse, he cannot tell that from the turn.
+  constexpr float kNearSight = 5;              // degrees
+  constexpr float kTurning = 0.8f * kGravity;  // the enemy's turn
+  constexpr float kLearnsSeat = 0.02f;         // g a second, each degree that the sight hangs off
+  constexpr float kMostMisfelt = 0.5f;         // g
+  if (hands_.kind() == Hands::Kind::Mouse && length(quarryTurn_) >= kTurning) return;
   const float hangs = atan2Deg(point.y, point.z);
-  if (hands_.kind() != Hands::Kind::Mouse || length(quarryTurn_) < kTurning) {
-    // Keys pull by whole taps, not by a touch more. But where the sight hangs steadily off the
-    // enemy while he pulls the g that he takes to be enough, his seat misleads him, and over some
-    // seconds he comes to take it so: behind a bomber, a seat that felt a tenth of a g too much
-    // held the sight two degrees under it.
-    constexpr float kLearnsSeat = 0.02f;  // g a second, each degree that the sight hangs off
-    constexpr float kMostMisfelt = 0.5f;  // g
-    sightPull_ = 0;
-    if (std::abs(hangs) < kNearSight) {
-      seatBias_ = clamp(seatBias_ + kLearnsSeat * hangs * kDt, -kMostMisfelt, kMostMisfelt);
-    }
-    return;
-  }
-  const bool room = asked + sightPull_ < course_.mostAlpha || hangs < 0;
-  if (std::abs(hangs) < kNearSight && room) {
-    sightPull_ = clamp(sightPull_ + kCatchUp * hangs * kDt, -kMostPull, kMostPull);
+  if (std::abs(hangs) < kNearSight) {
+    seatBias_ = clamp(seatBias_ + kLearnsSeat * hangs * kDt, -kMostMisfelt, kMostMisfelt);
   }
 }
 
@@ -1147,7 +1161,6 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   using Law = SimAircraftControl;
   constexpr float kElevatorPerAlpha = 1.25f;
   constexpr float kEasesBy = 1;  // degrees of alpha, at the least, while the stall warning shows
-  const SimAirfoil& wing = *state_->alphaProbe;
   // The hand holds the angle asked of it as the autopilot's does, by the angle as he judges it;
   // and whatever he asks, he eases the stick while the screen warns him of a stall.
   float error = alpha - judged.value_or(judgedAlpha());
@@ -1161,37 +1174,92 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
     elevatorBias_ = clamp(elevatorBias_ + learning * error * kDt, -15, 15);
   }
   if (gentle) error /= 2;
-  // In a steady turn the damper must be held off; the other half is left to damp.
-  const float degrees = kElevatorPerAlpha * (alpha + wing.alpha_trim) + error + elevatorBias_ +
-                        control_->pitchGain * pitchRate / 2;
-  const float airspeed = clumsy_ ? seenAirspeed() : length(state_->vFuseAirSpeed);
-  const float speed = std::max(airspeed, Law::kFullDeflectionSpeed) + 1;
-  const float perDegree =
-      speed / (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
   if (!clumsy_) {
-    stick_.elevator = degrees * perDegree;
+    // In a steady turn the damper must be held off; the other half is left to damp.
+    const SimAirfoil& wing = *state_->alphaProbe;
+    const float degrees = kElevatorPerAlpha * (alpha + wing.alpha_trim) + error + elevatorBias_ +
+                          control_->pitchGain * pitchRate / 2;
+    const float speed = std::max(length(state_->vFuseAirSpeed), Law::kFullDeflectionSpeed) + 1;
+    stick_.elevator =
+        degrees * speed /
+        (control_->EleInputGain * Law::kElevatorShare * control_->controlSpeedSens_Ele);
     return;
   }
-  // He knows that the faster he flies, the less stick moves the nose; how much it moves it he has
-  // only guessed. Where in a firm pull he keeps having to hold more stick than he meant, or less,
-  // he comes to take it that the stick gives less nose than he thought, or more: the stick stays
-  // where it is, but what he held over becomes part of how much he means. Learnt from the error
-  // itself, the guess and his memory of the stick both chased each late look at the nose, and
-  // the nose swung ever wider.
-  constexpr float kLearnsFeel = 0.1f;  // of what he holds over, each second
-  constexpr float kFirmPull = 4;       // degrees of elevator: in a gentle one he cannot tell
-  const float meant = degrees - elevatorBias_;
-  float held = degrees;
-  if (std::abs(meant) > kFirmPull) {
-    const float moved = elevatorBias_ * kLearnsFeel * kDt;
-    const float feel = stickFeel_ * degrees / (degrees - moved);
-    if (feel > kFeelsLeast && feel < kFeelsMost) {
-      stickFeel_ = feel;
-      elevatorBias_ -= moved;
-      held -= moved;
-    }
+  // A person knows nothing of the wing's setting on the fuselage, which his memory of where the
+  // stick sat takes up. How far the stick moves the nose he knows as he has seen it answer: a held
+  // pull settles into a turn of the nose, and a turn at that rate bears that many g more at this
+  // speed, which is that much more angle of the wing. A late hand moves the stick only a part as
+  // far as that reckoning asks, and his memory of where it sat makes up the rest over the next
+  // seconds: moved all the way, it swung the nose past the enemy and the ship. The swing he sees
+  // shows him the stick weaker than it is, at about half what it gives, and holding the nose
+  // gently while slow, below some 125 mph, he moves it only half as far, and three quarters again
+  // by some 155 mph: three quarters of the way, slow and low over the sea, the nose bobbed, and he
+  // came down short of the carrier's deck in more of his first tries; half as far at the speed he
+  // runs in on the ship, what he learnt there of the stick sent his dive short of it. Holding
+  // besides a part of the stick that would keep the nose swinging as it swings, he flew into the
+  // ground short of the runway.
+  constexpr float kAtOnceFirmly = 0.75f, kAtOnceGently = 0.5f;
+  constexpr float kGentlyBelow = kStickSoftBelow - 5, kFirmlyAbove = kStickSoftBelow + 10;  // m/s
+  const float speed = std::max(seenAirspeed(), 1.f);
+  const float slow = clamp((kFirmlyAbove - speed) / (kFirmlyAbove - kGentlyBelow), 0, 1);
+  const float atOnce =
+      gentle ? kAtOnceFirmly + slow * (kAtOnceGently - kAtOnceFirmly) : kAtOnceFirmly;
+  const float degrees = kElevatorPerAlpha * alpha + error + elevatorBias_;
+  const float alphaPerStick = noseRate(speed) * speed / kGravity * degreesPerG();
+  stick_.elevator = -atOnce * degrees / (kElevatorPerAlpha * alphaPerStick);
+  seeTheNoseAnswer(speed);
+}
+
+float TestPilot::stickFirmness(float speed) const {
+  // The faster he flies, the heavier the stick: at the top speed that the hangar's card gives,
+  // which the airframe outlasts by three tenths, he takes it to give half what it gives slow.
+  // Slower than some 135 mph it gives less, the slower he goes.
+  const float top = state_->topSpeed_ms / 1.3f;
+  return std::min(speed, kStickSoftBelow) / kStickSoftBelow * (1 + kStickSoftBelow / top) /
+         (1 + speed / top);
+}
+
+float TestPilot::noseRate(float speed) const { return noseRate_ * stickFirmness(speed); }
+
+void TestPilot::seeTheNoseAnswer(float speed) {
+  // How far the nose answers the stick he learns as a person does: he sees it swing against the
+  // horizon a moment after his hand has moved the stick, and settle into its turn. He takes in
+  // where his hand reckons it put the stick as the nose follows it, over a moment, and weighs
+  // each move of the stick against the swing that came with it; the slow drift of both, as the
+  // stick he holds for a level path changes with the speed, he leaves out. So weighed, against a
+  // swing that the aircraft's damping slows and that a tap of the keys barely starts before it
+  // ends, the stick seems to move the wing a part less than a held stick does, most so fast: a
+  // hand that holds the pull it feels and more on top, as in laying the nose on a point, sets the
+  // nose swinging.
+  constexpr float kNoseFollows = 0.45f;  // s: the nose settling, and his look at it
+  constexpr float kMoves = 1;            // s: what changes faster than this is a move
+  constexpr float kForgets = 20;         // s over which he goes by what he has seen more recently
+  constexpr float kSure = 0.03f;         // of the stick: moves smaller than this, he cannot weigh
+  constexpr float kSettles = 6;          // s over which his feel follows what he has seen
+  const float held = hands_.heldElevator();
+  const bool fair = std::abs(held) < 0.95f && !onGround() && !TextStallController::show &&
+                    speed > state_->stallSpeed;
+  const float pull = -held * stickFirmness(speed);
+  const float nose = -seenTurning().x;
+  if (!fair || fairFor_ == 0) {
+    takenPull_ = slowPull_ = pull;
+    slowNose_ = nose;
   }
-  stick_.elevator = held * perDegree * stickFeel_;
+  fairFor_ = fair ? fairFor_ + kDt : 0;
+  takenPull_ += (pull - takenPull_) * kDt / kNoseFollows;
+  slowPull_ += (takenPull_ - slowPull_) * kDt / kMoves;
+  slowNose_ += (nose - slowNose_) * kDt / kMoves;
+  const float fading = kDt / kForgets;
+  moveSum_ *= 1 - fading;
+  answerSum_ *= 1 - fading;
+  if (fairFor_ < kMoves) return;
+  const float moved = takenPull_ - slowPull_;
+  moveSum_ += square(moved) * fading;
+  answerSum_ += moved * (nose - slowNose_) * fading;
+  if (moveSum_ < square(kSure) || answerSum_ <= 0) return;
+  const float learnt =
+      clamp(answerSum_ / moveSum_, kLearntLeast * kGuessedNoseRate, kLearntMost * kGuessedNoseRate);
+  noseRate_ += (learnt - noseRate_) * kDt / kSettles;
 }
 
 void TestPilot::keepSpeed(float speed) {

@@ -22,17 +22,22 @@ class SeenLine;
 /// gear, the flaps, the guns and the autopilot are the test's to switch.
 ///
 /// Of his type he knows what the hangar's card of it told him: the speed it "stalls at", which is
-/// the flight state's `stallSpeed`, and the rate at which it "Rolls". What he still reads that a
-/// person could not see: how much stick gives how much nose is worked out from the control law's
-/// own numbers and the wing's setting, which no card gives, and then misguessed by a factor that
-/// he betters as he flies. Where along the runway to touch down he reads off the map where the
-/// spot is marked, and otherwise chooses himself, some way past the near end. Rolling on the
-/// ground he steers by the runway or the deck as the picture shows it run ahead of the nose, and
-/// lifting off he judges his height by how the ground looks until the altimeter tells him more.
+/// the flight state's `stallSpeed`, its top speed, and the rate at which it "Rolls". How far the
+/// stick moves the nose he guesses the same of every type, a part off, and learns as he flies from
+/// how he sees the nose swing as his hand moves the stick; that the stick grows heavier with the
+/// speed, to half at the top speed, and softer below some 135 mph, is one rule of thumb for every
+/// type, about the shape of the control law's own; how far the wing must bite for a load he takes
+/// by a rule of thumb from the speed it stalls at. Diving on a point and behind an enemy he lays
+/// the nose by where he sees the point or the lead in the windscreen and holds the stick where he
+/// remembers it kept the nose there. Where along the runway to touch down he reads off the map
+/// where the spot is marked, and otherwise chooses himself, some way past the near end. Rolling on
+/// the ground he steers by the runway or the deck as the picture shows it run ahead of the nose,
+/// and lifting off he judges his height by how the ground looks until the altimeter tells him more.
 /// Between his glances at the dials he reckons the airspeed, the climb, the height and the heading
 /// on by what he sees and feels. An aircraft he sees where the HUD marks it, or where the picture
 /// shows it large enough to make out: a speck of a pixel or two now and then, against the land or
-/// the sea more rarely than against the sky.
+/// the sea more rarely than against the sky. What he still reads that a person could not see:
+/// taxiing, he keeps his pace by his exact speed over the ground.
 class TestPilot final : public Component {
  public:
   /// What is left out is not held.
@@ -199,8 +204,8 @@ class TestPilot final : public Component {
   float judgedAlpha() const;
   /// Close behind it: turns as it turns, and brings the sight onto the lead.
   void followTurn(Vec3 point);
-  /// Learns how much more than `asked` degrees of alpha keep the sight on a turning enemy.
-  void holdSightOn(Vec3 point, float asked);
+  /// Learns how far his seat misleads him from where the sight hangs off the enemy at `point`.
+  void learnSeat(Vec3 point);
   void flyCourse();
   /// Degrees: which way the runway or the deck that he rolls along runs, as he sees it against the
   /// nose. Precise hands know the nose's heading as it was set.
@@ -241,6 +246,13 @@ class TestPilot final : public Component {
   void pullTo(float alpha, float pitchRate, std::optional<float> judged = {},
               Grip grip = Grip::Firm);
   void keepSpeed(float speed);
+  /// Of what the stick gives at some 135 mph, what he takes it to give at `speed` m/s.
+  float stickFirmness(float speed) const;
+  /// rad/s that he takes the nose to settle at, turning, for each full stick, at `speed` m/s.
+  float noseRate(float speed) const;
+  /// Learns how far the nose answers the stick from how he sees it swing as his hand moves it;
+  /// `speed` is the airspeed, m/s, as he reckons it.
+  void seeTheNoseAnswer(float speed);
 
   Ref<SimAircraft> state_;
   Ref<SimAircraftControl> control_;
@@ -328,7 +340,6 @@ class TestPilot final : public Component {
   std::optional<Vec3> quarryVelocity_;  ///< m/s, as he judges it
   float velocitySince_ = 0;             ///< s since he last judged that
   Vec3 quarryTurn_;                     ///< its change, in m/s²
-  float sightPull_ = 0;                 ///< degrees of alpha that keep the sight on it
   Pull lastPull_;
   /// Radians that the lead lay right of and above the sight, at which step, over the last reaction
   /// time: oldest first.
@@ -336,7 +347,14 @@ class TestPilot final : public Component {
   std::optional<std::int64_t> firingSince_;  ///< the step at which the guns began to fire
   // What it has learnt to hold against steady errors.
   float alphaBias_ = 0, elevatorBias_ = 0, aileronBias_ = 0, throttleBias_ = 0.5f;
-  float stickFeel_ = 1;  ///< times the stick that the control law asks, as he has learnt it
+  /// rad/s that he takes the nose to settle at, turning, for each full stick where the stick is
+  /// firm: his guess for every type, and then as he has seen it answer.
+  float noseRate_ = 0;
+  /// Where his hand reckons it put the stick, as the nose follows it and more slowly, and the
+  /// nose's swing as he sees it more slowly; s for which the nose has answered fairly.
+  float takenPull_ = 0, slowPull_ = 0, slowNose_ = 0, fairFor_ = 0;
+  /// Over his moves of the stick, fading: the square of each, and each times the swing with it.
+  float moveSum_ = 0, answerSum_ = 0;
 };
 
 }  // namespace skyrend
