@@ -196,8 +196,7 @@ void Hands::moveMouse(const Stick& wanted) {
 
 float Hands::heldElevator() {
   switch (kind_) {
-    case Kind::Clumsy:
-      return tiltCommand(slowPitch_.stick(), GlobalInput::inputEleSense);
+    case Kind::Clumsy: return tiltCommand(slowPitch_.stick(), GlobalInput::inputEleSense);
     case Kind::Mouse: {
       // Where it meant the mouse to go, not where it slipped to.
       if (!grip_) return 0;
@@ -206,8 +205,7 @@ float Hands::heldElevator() {
       const float travel = (grip_->y - mouse_->y) / reach + slip_.y;
       return std::copysign(map.axes.pitch.ramp.shaped(std::min(std::abs(travel), 1.f)), travel);
     }
-    default:
-      return seen_.empty() ? 0 : seen_.back().second.elevator;
+    default: return seen_.empty() ? 0 : seen_.back().second.elevator;
   }
 }
 
