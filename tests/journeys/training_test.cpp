@@ -30,8 +30,9 @@ Object& marked() { return Scene::first<WaypointMarker>()->object(); }
 void flyThroughRing(Newcomer& pupil, TestPilot& pilot, float speed, float patience = 40) {
   Object& ring = marked();
   pilot.flyTo(ring, speed);
-  pupil.waitUntil([&] { return distance(ring.position(), Newcomer::player().position()) < 1200; },
-                  150, "it did not come near " + ring.name());
+  // How near he has come he reads off the ring's mark, as he reads it.
+  pupil.waitUntil([&] { return length(pilot.seenWay(ring)) < 1200; }, 150,
+                  "it did not come near " + ring.name());
   pupil.picture("training_" + ring.name());
   // Turning after a ring that he has overshot, his turn too wide to bring him round onto it, he
   // would circle it for ever: once its marker has stayed off his beam for a while close by, he
