@@ -802,7 +802,10 @@ void intercept(Hands::Kind hands, int tries = 1) {
   pupil.read("Welcome to Bomber Intercept", 5);
   shootDownTwoWithin(pupil, tries, 1200);
   pupil.waitUntil([] { return Newcomer::xp() > 0; }, 6, "nothing was paid");
-  expectAward(pupil, 2000 - 100 * GlobalGameSession::my_Death);
+  // Each loss costs him: a death 100 XP and a bail-out 50, down to nothing.
+  expectAward(
+      pupil,
+      std::max(2000 - 100 * GlobalGameSession::my_Death - 50 * GlobalGameSession::my_Eject, 0));
   pupil.read("USA", 0);  // the lesson's Zero was lent: the player's own nation is back
 }
 
