@@ -768,6 +768,32 @@ TEST(Journey, TheGunneryLessonsHudsonCirclesAndLeavesTheFightersToThePupil) {
   EXPECT_GT(farthest, 500) << "it did not fly";
 }
 
+/// Shot down, or started again from the pause panel, the pupil has a new Hudson, which is the
+/// lesson's as the first was: it circles over the lagoon by itself, and its gunner leaves the
+/// fighters to him.
+TEST(Journey, AfterARestartTheGunneryLessonsHudsonStillCirclesAndLeavesTheFightersToThePupil) {
+  Newcomer pupil;
+  pupil.open({"Open Training", "Train Gunnery"});
+  pupil.awaitAircraft().destroy();
+  pupil.read("Welcome to Aerial Gunner", 5);
+  const Ref<Object> first = Newcomer::player();
+  pupil.run("key Escape\ntap Restart within 1\nwait 1");
+  pupil.awaitAircraft().destroy();
+  const Ref<Object> hudson = Newcomer::player();
+  ASSERT_NE(hudson.get(), first.get()) << "no new aircraft";
+  const Vec3 start = fromSeaLevel(hudson->position());
+  float farthest = 0;
+  for (int i = 0; i < 18; ++i) {
+    pupil.wait(10);
+    ASSERT_EQ(GlobalGameSession::my_Air_kills, 0) << "the turret's gunner shot for the pupil";
+    ASSERT_TRUE(hudson) << "it came down";
+    const Vec3 place = fromSeaLevel(hudson->position());
+    farthest = std::max(farthest, distance(horizontal(place), horizontal(start)));
+  }
+  EXPECT_LT(farthest, 4000) << "it flew away from the lagoon";
+  EXPECT_GT(farthest, 500) << "it did not fly";
+}
+
 void shootDownTwo(Newcomer& pupil, float seconds = 1200) {
   pupil.fightUntil([] { return GlobalGameSession::my_Air_kills >= 2; }, seconds,
                    "no two victories");

@@ -239,6 +239,8 @@ void TutorialAerialGunner::onStart() {
 
 void TutorialAerialGunner::ShowSeatHint() {
   const Ref<Object> player = findPlayer();
+  // An aircraft that comes after the first, as after a restart, is the lesson's as that one was.
+  if (player && lent_ && player.get() != lent_->get()) lend(*player);
   const bool manned = player && std::ranges::any_of(player->allBelow<PlayableGunnerManager>(),
                                                     [](Ref<PlayableGunnerManager> seat) {
                                                       return seat->isSelected;
@@ -248,13 +250,18 @@ void TutorialAerialGunner::ShowSeatHint() {
 }
 
 void TutorialAerialGunner::onPlayerFound(Object& player) {
+  lend(player);
+  TrainingScript::onPlayerFound(player);
+}
+
+void TutorialAerialGunner::lend(Object& player) {
+  lent_ = Ref<Object>(player);
   player.broadcast("StartAutoPilotLockTurn");
   // The practice is the pupil's: the kills that count are those he makes from a turret himself, so
   // its own gunner holds his fire, whether the pupil sits at the controls or has left the turret.
   for (const auto seat : player.allBelow<PlayableGunnerManager>(Search::All))
     seat->No_AI_control = true;
   for (const auto turret : player.allBelow<GunTurretAIController>(Search::All)) turret->act = false;
-  TrainingScript::onPlayerFound(player);
 }
 
 Routine TutorialAerialGunner::lesson() {

@@ -96,8 +96,14 @@ class TutorialAerialGunner final : public KillGoalTraining {
   void onStart() override;
   void ShowSeatHint();
   void onPlayerFound(Object& player) override;
+  /// Makes the aircraft the lesson's: it circles by itself, and its gunners leave the fighters to
+  /// the pupil.
+  void lend(Object& player);
   Routine lesson() override;
   std::optional<int> earnings() const override { return award_XP; }
+
+  /// The last aircraft so made, once there has been one; empty inside once it is gone.
+  std::optional<Ref<Object>> lent_;
   void reportProgress() override {}
 };
 
