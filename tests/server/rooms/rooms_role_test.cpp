@@ -413,7 +413,8 @@ TEST(RoomsRoleDatagrams, APingGoesWithTheNextStateUpdate) {
   ASSERT_TRUE(pollUntil({&flying}, [&] { return flying.isConnected; }));
   flying.transport.createRoom({.name = "Dunes", .maxPlayers = 4});
   ASSERT_TRUE(pollUntil({&flying}, [&] { return flying.ready; }));
-  pollUntil({&flying}, [] { return false; }, 0.3);
+  pollUntil(
+      {&flying}, [] { return false; }, 0.3);
 
   // Five updates a second for four seconds: some five pings, each answered, and the answers
   // acknowledged in datagrams of their own; with pings alone, ten datagrams beside the updates.
@@ -421,7 +422,8 @@ TEST(RoomsRoleDatagrams, APingGoesWithTheNextStateUpdate) {
   constexpr int kUpdates = 20;
   for (int tick = 0; tick < kUpdates; ++tick) {
     flying.transport.send(Transport::kOthers, state(1, tick), Delivery::Unreliable, 0);
-    pollUntil({&flying}, [] { return false; }, 0.2);
+    pollUntil(
+        {&flying}, [] { return false; }, 0.2);
   }
   EXPECT_LE(role.datagrams().received - before, kUpdates + 7);
   EXPECT_GT(flying.transport.ping(), -1);
