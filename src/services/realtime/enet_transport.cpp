@@ -17,7 +17,13 @@ namespace {
 
 constexpr std::uint32_t kConnectLimitMs = 5000;
 constexpr double kPingInterval = 1;  // s
-static_assert(kLinkPingMs > kPingInterval * 1000, "ENet's pings would go out beside the client's");
+/// How long a ping that is due may wait for something else to go with it: a state update goes at
+/// least this often while the player flies.
+constexpr double kPingCompanyWait = 0.2;  // s
+/// ENet pings a peer from which it has had no acknowledgement for a while; the answer to the
+/// client's ping, a round trip of up to 200 ms later, comes before that.
+static_assert(kLinkPingMs > (kPingInterval + kPingCompanyWait) * 1000 + 200,
+              "ENet's pings would go out beside the client's");
 
 void initialiseEnet() {
   static const bool initialised = enet_initialize() == 0;
@@ -99,6 +105,7 @@ void EnetTransport::disconnect() {
   welcomed_ = false;
   bestRoundTrip_ = 1e9;
   nextPing_ = 0;
+  queued_ = false;
 }
 
 void EnetTransport::sendMessage(int channel, const Values& message) {
@@ -110,6 +117,8 @@ void EnetTransport::sendMessage(int channel, const Values& message) {
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
   if (enet_peer_send(peer_, static_cast<enet_uint8>(channel), packet) != 0) {
     enet_packet_destroy(packet);
+  } else {
+    queued_ = true;
   }
 }
 
@@ -159,6 +168,13 @@ void EnetTransport::closed(TransportListener& listener, DisconnectCause cause) {
 void EnetTransport::poll(TransportListener& listener) {
   if (failure_) return listener.disconnected(*std::exchange(failure_, std::nullopt));
   if (!host_) return;
+  // A ping that is due goes with what waits to go, which the service sends first, rather than in
+  // a datagram of its own; and alone only when nothing else has come for a while.
+  if (welcomed_ && clock() >= nextPing_ && (queued_ || clock() >= nextPing_ + kPingCompanyWait)) {
+    nextPing_ = clock() + kPingInterval;
+    sendMessage(kReliableChannel, {Op::Ping, clock()});
+  }
+  queued_ = false;
   ENetEvent event;
   while (host_ && enet_host_service(host_, &event, 0) > 0) {
     switch (event.type) {
@@ -189,11 +205,7 @@ void EnetTransport::poll(TransportListener& listener) {
       static_cast<int>(enet_time_get() - peer_->lastReceiveTime) > kSilenceLimitMs) {
     return closed(listener, DisconnectCause::DisconnectByClientTimeout);
   }
-  if (welcomed_ && clock() >= nextPing_) {
-    nextPing_ = clock() + kPingInterval;
-    sendMessage(kReliableChannel, {Op::Ping, clock()});
-  }
-  if (host_) enet_host_flush(host_);
+  if (host_ && std::exchange(queued_, false)) enet_host_flush(host_);
 }
 
 void EnetTransport::handle(TransportListener& listener, std::span<const std::uint8_t> bytes) {

@@ -66,6 +66,7 @@ class EnetTransport final : public Transport {
   double serverOffset_ = 0;     ///< server time minus this clock
   double bestRoundTrip_ = 1e9;  ///< s, of the ping that set the offset
   double nextPing_ = 0;
+  bool queued_ = false;  ///< a message waits for the next service or flush
   std::uint64_t bytesReceived_ = 0;
 };
 

@@ -398,6 +398,37 @@ TEST(RoomsRoleDatagrams, StateUpdatesOfAShortWhileShareTheirDatagrams) {
   EXPECT_EQ(watching.heard[11].event[0], Value(EventKind::Call));
 }
 
+// A player's ping goes in the datagram of his next state update, not in one of its own: alone in
+// a room, a player who streams his state costs the server a datagram for each update and one for
+// each acknowledgement of the answer to a ping.
+TEST(RoomsRoleDatagrams, APingGoesWithTheNextStateUpdate) {
+  const TicketKey key = TicketKey::random();
+  ServerSettings settings;
+  settings.bindAddress = "127.0.0.1";
+  settings.roomsPort = 0;
+  RoomsRole role(settings, key);
+  role.start();
+  RoomPeer flying(fmt::format("127.0.0.1:{}", role.port()));
+  flying.login(key.sign({"alice", "alice", "", std::time(nullptr) + 600}), "alice");
+  ASSERT_TRUE(pollUntil({&flying}, [&] { return flying.isConnected; }));
+  flying.transport.createRoom({.name = "Dunes", .maxPlayers = 4});
+  ASSERT_TRUE(pollUntil({&flying}, [&] { return flying.ready; }));
+  pollUntil(
+      {&flying}, [] { return false; }, 0.3);
+
+  // Five updates a second for four seconds: some five pings, each answered, and the answers
+  // acknowledged in datagrams of their own; with pings alone, ten datagrams beside the updates.
+  const std::uint64_t before = role.datagrams().received;
+  constexpr int kUpdates = 20;
+  for (int tick = 0; tick < kUpdates; ++tick) {
+    flying.transport.send(Transport::kOthers, state(1, tick), Delivery::Unreliable, 0);
+    pollUntil(
+        {&flying}, [] { return false; }, 0.2);
+  }
+  EXPECT_LE(role.datagrams().received - before, kUpdates + 7);
+  EXPECT_GT(flying.transport.ping(), -1);
+}
+
 using RoomsRoleTrial = RoomsRoleTest;
 
 TEST_F(RoomsRoleTrial, SilentPlayersAreDroppedAfterTenSeconds) {
