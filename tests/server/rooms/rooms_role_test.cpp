@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "services/realtime/room_protocol.h"
 #include "services/realtime/wire.h"
 #include "support/room_peers.h"
@@ -416,16 +418,20 @@ TEST(RoomsRoleDatagrams, APingGoesWithTheNextStateUpdate) {
   pollUntil(
       {&flying}, [] { return false; }, 0.3);
 
-  // Five updates a second for four seconds: some five pings, each answered, and the answers
-  // acknowledged in datagrams of their own; with pings alone, ten datagrams beside the updates.
+  // Ten updates a second for four seconds or more, so that a ping never waits long for company: a
+  // ping a second, each answered and the answer acknowledged in a datagram of its own (with pings
+  // alone, two datagrams a second beside the updates), and a few acknowledgements besides.
   const std::uint64_t before = role.datagrams().received;
-  constexpr int kUpdates = 20;
+  const auto began = std::chrono::steady_clock::now();
+  constexpr int kUpdates = 40;
   for (int tick = 0; tick < kUpdates; ++tick) {
     flying.transport.send(Transport::kOthers, state(1, tick), Delivery::Unreliable, 0);
     pollUntil(
-        {&flying}, [] { return false; }, 0.2);
+        {&flying}, [] { return false; }, 0.1);
   }
-  EXPECT_LE(role.datagrams().received - before, kUpdates + 7);
+  const double pings =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  EXPECT_LE(static_cast<double>(role.datagrams().received - before), kUpdates + pings + 4);
   EXPECT_GT(flying.transport.ping(), -1);
 }
 
