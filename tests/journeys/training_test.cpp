@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/ai/mission/action_manager_ai.h"
 #include "game/combat/aiming.h"
 #include "game/combat/damage/sim_damagable_part.h"
 #include "game/combat/sights/player_bombardier_computer.h"
@@ -564,14 +565,18 @@ TEST(Journey, TrainingAerialGunnery) {
 /// the fighters where they attack, so the kills are his, and a practice target comes down under few
 /// enough of his hits that the four are down within seven and a half minutes: with the horizon
 /// that he keeps low in his view as he looks round misjudged by a degree or so, and the mark of one
-/// that he cannot see read about as far off, at 47 seeds of 48 (seeds 1-48), in 81 to 442 s of game
+/// that he cannot see read about as far off, at 47 seeds of 48 (seeds 1-48), in 76 to 377 s of game
 /// time (some two and a half minutes as a rule); which seeds fail shifts with the moments of his
-/// glances at the screen. The practice fighters press their attacks at the lesson's height, and
-/// one is within 600 m of him for 63-98 % of the lesson (seeds 1-48; with the marks read exactly,
-/// 53-98 % over seeds 1-96, below 60 % at one seed, whose lesson he won, and which the test fails
-/// for it). When they gave up each attack as they banked past the vertical to turn in on the
-/// Hudson, far below the least height of their skill, it was 36-96 % (seeds 1-48), and he lost 9
-/// lessons of 48; the one that he loses now, he loses with fighters near him.
+/// glances at the screen and with anything that changes how the fighters fly. The one that he
+/// loses, he loses to the last fighter of the four, which circles close by the Hudson for minutes,
+/// much of the time lower than the turret reaches, where he seldom sees it. The practice fighters
+/// press their attacks at the lesson's height, and one not yet shot down is within 600 m of him for
+/// 48-99 % of the lesson (seeds 1-48), below 60 % at two seeds whose lessons he won, and which the
+/// test fails for it: there two fighters that closed on the Hudson together flew into each other,
+/// nobody's kills, and the next came from two kilometres off. Counted with the falling wrecks, as
+/// it was until the measure left them out, it was 53-99 %. When they gave up each attack as they
+/// banked past the vertical to turn in on the Hudson, far below the least height of their skill,
+/// it was 36-96 % so counted (seeds 1-48), and he lost 9 lessons of 48.
 TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   Newcomer pupil;
   pupil.open({"Open Training", "Train Gunnery"});
@@ -698,16 +703,17 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
     firingSince = now;
   };
   // Not his to know, but what the lesson gives him to shoot at: the time that some fighter is
-  // within reach of the turret.
-  const SimAircraft* own = hudson->getBelow<SimAircraft>().get();
+  // within reach of the turret. One shot down is marked so on the aircraft that its pilot flies,
+  // not on its parts, and while it falls it is nothing to shoot at.
   const double began = Clock::now();
   double watched = began, withinReach = 0;
   const auto measure = [&] {
-    const auto near = [&](const Ref<SimAircraft>& other) {
-      return other.get() != own && !isDowned(other->object()) &&
-             distance(other->object().position(), guns.position()) < kReach;
+    const auto near = [&](const Ref<ActionManager_AI>& pilot) {
+      const Object& fighter = pilot->aircraftRoot();
+      return !isDowned(fighter) && distance(fighter.position(), guns.position()) < kReach;
     };
-    if (std::ranges::any_of(Scene::all<SimAircraft>(), near)) withinReach += Clock::now() - watched;
+    if (std::ranges::any_of(Scene::all<ActionManager_AI>(), near))
+      withinReach += Clock::now() - watched;
     watched = Clock::now();
   };
   constexpr float kNewcomersPatience = 450;  // s
