@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/fetch_ahead.h"
 #include "engine/math/math.h"
 #include "engine/scene/component_type.h"
 
@@ -109,6 +110,9 @@ class Object final : public Entity {
   void setPose(Vec3 position, Quat rotation);
   /// The same without any onMoved: for the system that those components would report to.
   void setPoseQuietly(Vec3 position, Quat rotation);
+  /// For a pass over thousands of objects: asks ahead for the line that `setPoseQuietly` reads and
+  /// writes of a root.
+  void fetchLocalPose() const { fetchAhead(&parent_, kCacheLine); }
 
   Vec3 right() const { return rotation() * kRight; }
   Vec3 up() const { return rotation() * kUp; }
