@@ -69,6 +69,8 @@ TEST_P(AnyBody, FeelsItsChangeOfVelocityInEachStepLessGravity) {
   body.velocity.z += 100;  // by the game, between steps
   runSteps(1);
   EXPECT_TRUE(isNear(body.feltAcceleration(), {10, kGravity, 0}));
+  body.velocity.z += 100;
+  EXPECT_TRUE(isNear(body.feltAcceleration(), {10, kGravity, 0}));
 
   body.useGravity = true;
   runSteps(1);
