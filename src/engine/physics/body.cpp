@@ -21,6 +21,8 @@ Vec3 Body::localCenterOfMass() const {
   return motion_->cluster ? motion_->cluster->solidCenter() : Vec3();
 }
 
+Vec3 Body::feltAcceleration() const { return motion_ ? motion_->felt() : felt_; }
+
 bool Body::resting() const { return motion_ && motion_->asleep(); }
 
 Vec3 Body::worldCenterOfMass() const { return Pose::of(object()).toWorld(localCenterOfMass()); }
@@ -52,6 +54,7 @@ void Body::onEnable() {
 
 void Body::onDisable() {
   theSystem<PhysicsWorld>().remove(*motion_);
+  felt_ = motion_->felt();
   motion_.reset();
   force_ = torque_ = {};
 }

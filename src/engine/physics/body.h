@@ -52,7 +52,7 @@ class Body final : public Component {
   /// m/s², what an accelerometer at its centre of mass read over the last step: its change of
   /// velocity there, less that of gravity. What the game wrote to the velocity between steps does
   /// not count. Nothing for a kinematic body.
-  Vec3 feltAcceleration() const { return felt_; }
+  Vec3 feltAcceleration() const;
   /// Lies still on something, and is left out of the steps until something disturbs it.
   bool resting() const;
 
@@ -76,9 +76,11 @@ class Body final : public Component {
   void onMoved(Object& source) override;
   void onRearranged() override;
 
+  // What a step reads lies in the two cache lines after the component's first: from `mass` to
+  // `torque_`.
   Vec3 force_;
   Vec3 torque_;
-  Vec3 felt_;
+  Vec3 felt_;  ///< as the last step before its motion ended left it
   std::unique_ptr<Motion> motion_;
 };
 

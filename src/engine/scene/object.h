@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/fetch_ahead.h"
 #include "engine/math/math.h"
 #include "engine/scene/component_type.h"
 
@@ -109,6 +110,9 @@ class Object final : public Entity {
   void setPose(Vec3 position, Quat rotation);
   /// The same without any onMoved: for the system that those components would report to.
   void setPoseQuietly(Vec3 position, Quat rotation);
+  /// For a pass over thousands of objects: asks ahead for the line that `setPoseQuietly` reads and
+  /// writes of a root.
+  void fetchLocalPose() const { fetchAhead(&parent_, kCacheLine); }
 
   Vec3 right() const { return rotation() * kRight; }
   Vec3 up() const { return rotation() * kUp; }
@@ -258,15 +262,18 @@ class Object final : public Entity {
   bool deliverBelow(Name message, std::uint64_t mask, Arguments args);
   void warnUnreceived(Name message) const;
 
-  // The transform and the switches lie in the two cache lines after the table of virtual functions
-  // and the handle: a frame reads them of thousands of objects, most of them rounds, in each of
-  // its passes over the bodies, and of most it reads nothing else. The local scale, which is
+  // A frame reads the transforms and switches of thousands of objects, most of them rounds, in each
+  // of its passes over the bodies, and of most it reads nothing else. The world transform and the
+  // count that it was checked at fill the first cache line with the table of virtual functions and
+  // the handle, so that a reader of a position that is up to date fetches that line alone; the
+  // second holds what a body writes as it shows itself (the local transform, its parent, the
+  // switches), so that showing a root reads and writes that line alone. The local scale, which is
   // seldom other than one, lies beyond, and is read only when it is.
+  mutable std::uint64_t checkedAt_ = 0;  ///< the count of `moves` when `world_` was last checked
+  mutable World world_;
   Object* parent_ = nullptr;
-  mutable std::uint64_t checkedAt_ = 0;    ///< the count of `moves` when `world_` was last checked
   mutable std::uint64_t worldStamp_ = 0;   ///< given anew each time `world_` is worked out
   mutable std::uint64_t parentStamp_ = 0;  ///< the parent's, when `world_` was worked out
-  mutable World world_;
   Vec3 localPosition_;
   Quat localRotation_;
   bool active_ = false;

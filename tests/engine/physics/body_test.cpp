@@ -61,6 +61,30 @@ TEST_P(AnyBody, ForcesDoNotPileUpInAPause) {
   EXPECT_LE(body.velocity.x, 1.001f);
 }
 
+TEST_P(AnyBody, FeelsItsChangeOfVelocityInEachStepLessGravity) {
+  EXPECT_EQ(body.feltAcceleration(), Vec3());
+  body.mass = 2;
+  witness.everyStep = [&] { body.addForce({20, 0, 0}); };
+  runSteps(3);
+  body.velocity.z += 100;  // by the game, between steps
+  runSteps(1);
+  EXPECT_TRUE(isNear(body.feltAcceleration(), {10, kGravity, 0}));
+  body.velocity.z += 100;
+  EXPECT_TRUE(isNear(body.feltAcceleration(), {10, kGravity, 0}));
+
+  body.useGravity = true;
+  runSteps(1);
+  EXPECT_TRUE(isNear(body.feltAcceleration(), {10, 0, 0}));
+  body.setEnabled(false);
+  EXPECT_TRUE(isNear(body.feltAcceleration(), {10, 0, 0}));
+  body.setEnabled(true);
+  EXPECT_TRUE(isNear(body.feltAcceleration(), {10, 0, 0}));
+
+  body.kinematic = true;
+  runSteps(1);
+  EXPECT_EQ(body.feltAcceleration(), Vec3());
+}
+
 TEST_P(AnyBody, MassCentreAndFrozenAxesChangeInFlight) {
   body.velocity = {3, 0, 3};
   body.angularVelocity = {0, 1, 0};

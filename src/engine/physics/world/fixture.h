@@ -10,8 +10,10 @@ namespace skyrend {
 class Cluster;
 class Motion;
 
-/// What the physics world keeps about a running collider.
-class Fixture {
+/// What the physics world keeps about a running collider. What every query reads lies in the first
+/// cache line and what it reads of those in clusters in the second; a projectile's sweep reads the
+/// first and the third.
+class alignas(64) Fixture {
  public:
   /// What has happened to it since the world last looked.
   enum class Change { None, Moved, Remade };

@@ -2,6 +2,7 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/base/fetch_ahead.h"
 #include "engine/base/log.h"
 #include "engine/physics/world/cluster.h"
 #include "engine/scene/clock.h"
@@ -104,6 +105,7 @@ void Motion::rideOn(Motion* host, const Pose& place) {
 // A step
 
 void Motion::beginStep() {
+  kinematicInStep_ = body.kinematic;
   weigh();
   if (body.kinematic) return measureKinematicMove();
   before_ = mass_;
@@ -158,6 +160,19 @@ void Motion::followHost() {
 
 void Motion::keepWithHost() {
   if (riding_) mass_ = host_->pose().toWorld(onHost_).at(offset_);
+}
+
+Vec3 Motion::felt() const {
+  // Worked out when it is asked for: a step that wrote it into the body would fetch one more line
+  // of each of thousands of rounds.
+  if (!poseLeft_) return body.felt_;  // not stepped yet
+  return kinematicInStep_ ? Vec3() : (velocityLeft_ - velocityBegun_) / kStep + kUp * kGravity;
+}
+
+void Motion::fetchBodyForStep() const {
+  const auto* first = reinterpret_cast<const char*>(&body.mass);
+  const auto* end = reinterpret_cast<const char*>(&body.torque_ + 1);
+  fetchAhead(first, static_cast<std::size_t>(end - first));
 }
 
 bool Motion::asleep() const { return cluster && cluster->rigid() && !cluster->rigid()->isActive(); }
@@ -233,7 +248,6 @@ void Motion::finishStep() {
     mass_ = {mass_.position + body.velocity * kStep,
              turned(mass_.rotation, body.angularVelocity * kStep)};
   }
-  body.felt_ = body.kinematic ? Vec3() : (body.velocity - velocityBegun_) / kStep + kUp * kGravity;
   velocityLeft_ = body.velocity;
   spinLeft_ = body.angularVelocity;
   poseLeft_ = mass_;

@@ -67,33 +67,46 @@ class alignas(64) Motion {
 
   Body& body;
 
- private:
   // A frame passes over thousands of bodies, most of them rounds, three or four times, and of most
   // it reads no more than it takes to see whether the game moved them and to show them. That lies
-  // in the first two cache lines, which a pass that only shows them reads alone; stepping one
+  // in the first two cache lines, which a pass that only shows them reads alone; a projectile's
+  // sweep finds the exact pose of the body that carries it in the first line alone. Stepping one
   // reads the next two; what is seldom read comes last.
-  Object* object_;  ///< its body's
-
- public:
   Cluster* cluster = nullptr;  ///< none while it has neither colliders nor joints
 
  private:
   Pose mass_;
-  Pose before_;  ///< the same, a step earlier
   Vec3 offset_;  ///< of the centre of mass, in its object's axes
-  Pose shown_;   ///< what its transform held when it was last looked at
   bool moved_ = false;
   bool positionWritten_ = true;
   bool rotationWritten_ = true;
   bool showsEarlier_ = false;
-  bool steppedByGame_ = false;  ///< its own transform was written inside this step
-  bool riding_ = false;         ///< on `host_`
+  bool steppedByGame_ = false;    ///< its own transform was written inside this step
+  bool riding_ = false;           ///< on `host_`
+  bool kinematicInStep_ = false;  ///< its body's switch, as the last step began
 
  public:
   /// Below another body or riding on one: its transform is written after the outer ones'.
   bool nested = false;
+
+ private:
+  Object* object_;  ///< its body's
+  Pose before_;     ///< the same as `mass_`, a step earlier
+  Pose shown_;      ///< what its transform held when it was last looked at
+
+ public:
   bool touching = false;  ///< something, in the last step; only then may it fall asleep
   bool asleep() const;
+  /// Moved by its transform in the last step: its body was kinematic as that step began.
+  bool kinematicInStep() const { return kinematicInStep_; }
+  /// m/s²: see `Body::feltAcceleration`.
+  Vec3 felt() const;
+  /// Asks for the lines of its body that a step reads.
+  void fetchBodyForStep() const;
+  /// Of its own bytes, those that a pass that takes it in and shows it reads, and those that a step
+  /// of one that rides on nothing reads.
+  static constexpr std::size_t kShowingReach = 128;
+  static constexpr std::size_t kSteppingReach = 256;
 
  private:
   void weigh();

@@ -22,8 +22,10 @@ void fetchToShow(const Motion& motion) {
 }
 
 void fetchShownObject(const Motion& motion) {
-  if (!motion.nested) fetchAhead(motion.object());
+  if (!motion.nested) motion.object().fetchLocalPose();
 }
+
+void fetchBodyToStep(const Motion& motion) { motion.fetchBodyForStep(); }
 
 }  // namespace
 
@@ -246,9 +248,10 @@ void PhysicsWorld::onStepBegin() {
   };
   // Unless they are shown, only the motions themselves are read.
   if (behind) {
-    visitFetchingAhead(motions_.all(), prepare, fetchToShow, fetchShownObject);
+    visitFetchingAhead(motions_.all(), Reach{Motion::kShowingReach}, prepare, fetchToShow,
+                       fetchShownObject);
   } else {
-    visitFetchingAhead(motions_.all(), prepare);
+    visitFetchingAhead(motions_.all(), Reach{Motion::kShowingReach}, prepare);
   }
   for (Motion* motion : nested_) {
     if (behind) motion->show(1);
@@ -269,7 +272,8 @@ void PhysicsWorld::onStepsDone() {
     motion.takeInTransform(lag_);
     motion.show(fraction);
   };
-  visitFetchingAhead(motions_.all(), takeInAndShow, fetchToShow, fetchShownObject);
+  visitFetchingAhead(motions_.all(), Reach{Motion::kShowingReach}, takeInAndShow, fetchToShow,
+                     fetchShownObject);
   for (Motion* motion : nested_) motion->show(fraction);
   lag_ = lagAt(fraction);
   if (Clock::scale() > 0) return;
@@ -321,14 +325,14 @@ void PhysicsWorld::sweepProjectiles() {
     if (motion->cluster && !motion->cluster->members().empty()) moving_.push_back(motion->cluster);
   }
   movingGrid_.build(moving_);
+  // Of each round, the sweep reads the first line of its fixture and the one of what it alone
+  // has, and the first of its body's motion.
   visitFetchingAhead(
-      projectiles,
+      projectiles, Reach{kCacheLine},
       [&](Fixture& projectile) { sweepProjectile(projectile, tree_, movingGrid_, touches_); },
+      [](const Fixture& projectile) { fetchAhead(&projectile.tip, kCacheLine); },
       [](const Fixture& projectile) {
-        if (projectile.carrier) fetchAhead(*projectile.carrier);
-      },
-      [](const Fixture& projectile) {
-        if (projectile.carrier) fetchAhead(projectile.carrier->body);
+        if (projectile.carrier) fetchAhead(projectile.carrier, kCacheLine);
       });
 }
 
@@ -349,13 +353,10 @@ std::vector<Ref<Joint>> PhysicsWorld::moveBodies() {
     motion.stepAlone();
     if (!motion.nested) motion.show(1);
   };
-  visitFetchingAhead(
-      motions_.all(), takeIn, [](const Motion& motion) { fetchAhead(motion.body); },
-      [](const Motion& motion) { fetchAhead(motion.body.object()); });
+  visitFetchingAhead(motions_.all(), Reach{Motion::kSteppingReach}, takeIn, fetchBodyToStep,
+                     fetchShownObject);
   const std::vector<Motion*>& motions = bound_;
-  const auto eachBound = [&](auto step) {
-    visitFetchingAhead(motions, step, [](const Motion& motion) { fetchAhead(motion.body); });
-  };
+  const auto eachBound = [&](auto step) { visitFetchingAhead(motions, step, fetchBodyToStep); };
   eachBound([](Motion& motion) { motion.beginStep(); });
   for (Motion* motion : motions) motion->followHost();
   carryOnWheels();

@@ -46,9 +46,10 @@ Carriage carriageOf(const Fixture& projectile) {
   // A body that joins or leaves above it remakes the fixture; one that stops running is looked
   // past.
   const Motion* motion = projectile.carrier;
-  // A root body that its transform does not move has just written that transform from its exact
-  // pose, which is taken from the body: of thousands of rounds, the objects are not fetched again.
-  if (motion && projectile.onCarrier && !motion->nested && !motion->body.kinematic) {
+  // A root body that its transform did not move in this step has just written that transform from
+  // its exact pose, which is taken from the body's motion, from its first line: of thousands of
+  // rounds, neither the objects nor the bodies are fetched again.
+  if (motion && projectile.onCarrier && !motion->nested && !motion->kinematicInStep()) {
     const Pose exact = motion->pose();
     return {{exact.position, glm::normalize(exact.rotation)}, motion->cluster};
   }
