@@ -246,7 +246,25 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
     if (home.deck) pilot.hands().tap("Hook Button");
     pilot.land(threshold.addChild("Aiming Point", kForward * home.aimingPoint()),
                circuit.heading());
-    battle.waitUntil(alive([&] { return pilot.onGround(); }), 300, "it did not touch down");
+    // How he comes over a ship's stern tells why a try on its deck fails: too low or too slow
+    // there, he falls into the stern or the sea; too high or too fast, he floats past the wires.
+    bool overStern = !home.deck;
+    battle.waitUntil(alive([&] {
+                       if (!overStern) {
+                         const Vec3 stern = threshold.pointToLocal(
+                             Sighting::shipsEnds(home.deck->object(), threshold.forward())[0]);
+                         const Vec3 at = threshold.pointToLocal(aircraft->position());
+                         overStern = at.z > stern.z;
+                         if (overStern && at.z < stern.z + 50 && std::abs(at.x) < 50) {
+                           std::cout << fmt::format(
+                               "  over the stern {:.1f} m above the deck at {:.0f} m/s, climbing "
+                               "{:.1f} m/s\n",
+                               state.altitude - runway, state.fwdAirspeed, state.verticalSpeed);
+                         }
+                       }
+                       return pilot.onGround();
+                     }),
+                     300, "it did not touch down");
     if (!intact(aircraft)) return false;
     const Vec3 down = threshold.pointToLocal(aircraft->position());
     std::cout << "  down " << down.x << " aside, " << down.z << " along\n";
@@ -297,10 +315,10 @@ bool tryToLand(Battle& battle, const Home& home, std::uint32_t seed) {
 /// beside it, or too fast far along it. The carrier fighter, by the ship only where the picture
 /// shows it, lined up on its deck as its stern and bow lie there, its stern told by the patches of
 /// its wake that he makes out, by the sea streaming past, and by how fast its deck comes up at him,
-/// lands within three tries at 41 of seeds 1-48 and 45 of 49-96, 20 and 24 at the first (with the
-/// compass read at every step, 44 and 43, 25 and 22). A try on the deck that fails comes down short
-/// about as often as long: into the ship's stern or the sea behind it, or past its wires and over
-/// its bow.
+/// and rounding out only once nearly over its stern, lands within three tries at 39 of seeds 1-48
+/// and 39 of 49-96, 20 and 25 at the first (rounding out from twice as far short of the stern, 40
+/// and 39, 13 and 20). A try on the deck that fails comes down short about as often as long: into
+/// the ship's stern or the sea behind it, or past its wires and over its bow.
 TEST_P(JourneyClumsyLanding, ByKeys) {
   const Kind& kind = GetParam();
   Battle battle({.vehicle = kind.vehicle,

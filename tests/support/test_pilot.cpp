@@ -986,10 +986,14 @@ void TestPilot::approach() {
          runway + crossing);
   keepSpeed(kApproachSpeed * now.stallSpeed);
   const float slope = tanDeg(kGlideSlope);
-  // Over a deck he rounds out only once he is nearly over the ship's stern: short of it there is
-  // only the sea, and low there he flies on under power until he meets the slope again. Rounding
-  // out wherever he came down to the flare's height, he glided into the water 400 m short.
-  const bool shortOfTheShip = clumsy_ && deck && -place.z > 2 * kFlareHeight / slope;
+  // Over a deck he rounds out only once he is nearly over the ship's stern, where the slope to the
+  // spot he makes for comes down to the flare's height: short of it there is only the sea, and low
+  // there he flies on under power until he meets the slope again. Rounding out wherever he came
+  // down to the flare's height, he glided into the water 400 m short; doing so from twice as far
+  // out, some 250 m short of the stern, he shut the throttle low over the sea, slowed, and sank
+  // into the ship's stern or the water behind it at some two in five of the first tries that
+  // failed.
+  const bool shortOfTheShip = clumsy_ && deck && -place.z > kFlareHeight / slope;
   const bool flaring = place.y < kFlareHeight && !shortOfTheShip;
   // He closes the throttle as he flares, or he floats far down the runway.
   if (clumsy_ && flaring) stick_.throttle = 0;
@@ -1190,14 +1194,15 @@ void TestPilot::pullTo(float alpha, float pitchRate, std::optional<float> judged
   // pull settles into a turn of the nose, and a turn at that rate bears that many g more at this
   // speed, which is that much more angle of the wing. A late hand moves the stick only a part as
   // far as that reckoning asks, and his memory of where it sat makes up the rest over the next
-  // seconds: moved all the way, it swung the nose past the enemy and the ship. The swing he sees
-  // shows him the stick weaker than it is, at about half what it gives, and holding the nose
-  // gently while slow, below some 125 mph, he moves it only half as far, and three quarters again
-  // by some 155 mph: three quarters of the way, slow and low over the sea, the nose bobbed, and he
-  // came down short of the carrier's deck in more of his first tries; half as far at the speed he
-  // runs in on the ship, what he learnt there of the stick sent his dive short of it. Holding
-  // besides a part of the stick that would keep the nose swinging as it swings, he flew into the
-  // ground short of the runway.
+  // seconds: moved all the way, it swung the nose past the enemy and the ship. What the swing he
+  // sees shows him of the stick comes within a few tenths of what a held stick gives, a little
+  // under it on the whole; weighed instead against the turn that the nose settles into, it came out
+  // at about half. Holding the nose gently while slow, below some 125 mph, he moves the stick only
+  // half as far as he reckons, and three quarters again by some 155 mph: three quarters of the way,
+  // slow and low over the sea, the nose bobbed, and he came down short of the carrier's deck in
+  // more of his first tries; half as far at the speed he runs in on the ship, what he learnt there
+  // of the stick sent his dive short of it. Holding besides a part of the stick that would keep the
+  // nose swinging as it swings, he flew into the ground short of the runway.
   constexpr float kAtOnceFirmly = 0.75f, kAtOnceGently = 0.5f;
   constexpr float kGentlyBelow = kStickSoftBelow - 5, kFirmlyAbove = kStickSoftBelow + 10;  // m/s
   const float speed = std::max(seenAirspeed(), 1.f);
