@@ -14,11 +14,10 @@
 namespace skyrend {
 namespace {
 
-/// Flies the dogfight that `setUp` opens from the menu until he shoots one down, up to five fights
-/// of five minutes: a newcomer whose five minutes run out ends the battle and flies another, as he
-/// lands again after a landing that went wrong.
-void fightForAKill(Newcomer& newcomer, const std::string& setUp, Hands::Kind hands) {
-  constexpr int kFights = 5;
+/// Flies the dogfight that `setUp` opens from the menu until he shoots one down, up to `fights`
+/// fights of five minutes: a newcomer whose five minutes run out ends the battle and flies another,
+/// as he lands again after a landing that went wrong.
+void fightForAKill(Newcomer& newcomer, const std::string& setUp, Hands::Kind hands, int fights) {
   for (int fight = 1;; ++fight) {
     newcomer.run(setUp);
     newcomer.awaitAircraft(hands);
@@ -27,7 +26,7 @@ void fightForAKill(Newcomer& newcomer, const std::string& setUp, Hands::Kind han
                           "nobody was shot down in five minutes");
       return;
     } catch (const DriveError& error) {
-      if (fight == kFights) throw;
+      if (fight == fights) throw;
       std::cout << "fight " << fight << ": " << error.what() << "\n";
     }
     newcomer.run("key Space up\nkey Escape\nwait 0.1");
@@ -160,7 +159,7 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
     tap OK
     tap Fly
   )",
-                Hands::Kind::Keys);
+                Hands::Kind::Keys, 5);
   EXPECT_TRUE(Newcomer::easiestEnemy()) << "the other should fly on";
 }
 
@@ -174,7 +173,7 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// it he turns the way it went. He fires in bursts with the sight on the lead: within the span that
 /// it covers close in, within two degrees farther off, and nose to nose as it comes into the sight.
 /// He brings it down in his first fight of five minutes at 29 seeds of 1-48 and 34 of 49-96, and
-/// within five fights at 46 and 47: one fight is not yet enough, so he flies up to five. Of the 33
+/// within five fights at 46 and 47. Of the 33
 /// first fights that he loses at seeds 1-96, he starts again in 15, 12 times out of rounds, and the
 /// one he starts again in comes some 5 km off; of the 70 in which he kept his first aircraft he won
 /// 52. What loses him the rest is the aim close in. Behind the rookie within 500 m he judges where
@@ -205,7 +204,8 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// 39 and 38, and within five 47, 48 and 48; pulling on top of that for the lead's swing against
 /// the sky won 33, 37 and 42, which is within the spread, so he does not. Moving the stick at once
 /// only half as far as he reckons where he holds the nose gently, he wins the first fight at 35,
-/// 40 and 37, and within five at 48, 48 and 47.
+/// 40 and 37, and within five at 48, 48 and 47. He has the one fight: the kill must come within
+/// its five minutes.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(
@@ -228,7 +228,7 @@ TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
     tap "1000 m"
     tap Fly
   )",
-                Hands::Kind::Mouse);
+                Hands::Kind::Mouse, 1);
 }
 
 TEST(Journey, InstantDogfightForTheAxisUnderRealisticRules) {
