@@ -556,22 +556,24 @@ TEST(Journey, TrainingAerialGunnery) {
 /// until his tracers show him where it goes; his finger answers what he saw a reaction time ago.
 /// The fighter's range and motion he knows only by how its picture lay and moved over the last
 /// moments, as he sees it from the turret; what the turret's view does not show him, or the Hudson
-/// or a cloud hides, he does not see, and with none in view he swings the turret round to look. He
-/// takes in the screen, its marks too, a few times a second, and reads where a mark points a
-/// degree or so off; he turns to meet any aircraft that comes, stays with the one he follows until
-/// another is plainly nearer, and fires only once he has told it for a foe, by its mark's colour
-/// or, unmarked, by its shape within some 700 m. He
-/// keeps the guns moving with a crossing fighter as his eye follows it. Only the top turret reaches
-/// the fighters where they attack, so the kills are his, and a practice target comes down under few
-/// enough of his hits that the four are down within seven and a half minutes: with the horizon
-/// that he keeps low in his view as he looks round misjudged by a degree or so, and the mark of one
-/// that he cannot see read about as far off, at 47 seeds of 48 (seeds 1-48), in 76 to 377 s of game
-/// time (some two and a half minutes as a rule); which seeds fail shifts with the moments of his
-/// glances at the screen and with anything that changes how the fighters fly. The one that he
-/// loses, he loses to the last fighter of the four, which circles close by the Hudson for minutes,
-/// much of the time lower than the turret reaches, where he seldom sees it. The practice fighters
-/// press their attacks at the lesson's height, and one not yet shot down is within 600 m of him for
-/// 48-99 % of the lesson (seeds 1-48), below 60 % at two seeds whose lessons he won, and which the
+/// or a cloud hides, he does not see. One that he loses from view he looks for where he saw it
+/// go, on along the way he saw it move for a few seconds, and then swings the turret round the way
+/// it went; one that he saw go down he does not look for. He takes in the screen, its marks too, a
+/// few times a second, and reads where a mark points a degree or so off; he turns to meet any
+/// aircraft that comes, stays with the one he follows until another is plainly nearer, and fires
+/// only once he has told it for a foe, by its mark's colour or, unmarked, by its shape within some
+/// 700 m. He keeps the guns moving with a crossing fighter as his eye follows it. Only the top
+/// turret reaches the fighters where they attack, so the kills are his, and a practice target comes
+/// down under few enough of his hits that the four are down within seven and a half minutes: with
+/// the horizon that he keeps low in his view as he looks round misjudged by a degree or so, and the
+/// mark of one that he cannot see read about as far off, at 48 seeds of 48 (seeds 1-48), in 76 to
+/// 368 s of game time (some two and a half minutes as a rule); which seeds fail shifts with the
+/// moments of his glances at the screen and with anything that changes how the fighters fly. When
+/// he swung the turret the same way round whichever way he had seen the one he lost go, he lost one
+/// of 48 to the last fighter of the four, which circled close by the Hudson for minutes, much of
+/// the time lower than the turret reaches, and took 174 s on the average where he takes 164. The
+/// practice fighters press their attacks at the lesson's height, and one not yet shot down is
+/// within 600 m of him for 48-99 % of the lesson (seeds 1-48), below 60 % at two seeds, which the
 /// test fails for it: there two fighters that closed on the Hudson together flew into each other,
 /// nobody's kills, and the next came from two kilometres off. Counted with the falling wrecks, as
 /// it was until the measure left them out, it was 53-99 %. When they gave up each attack as they
@@ -617,6 +619,12 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
   const Object* followed = nullptr;
   const Object* told = nullptr;  // the last that he told for a foe
   double lookedAt = Clock::now();
+  // Where he last took the one he looked at to be, and how he saw it move past the Hudson; and,
+  // once he has lost it, the moment he did and which way he then swings to look for it.
+  Ref<Object> lastOne;
+  Vec3 lastWay, lastMotion;
+  double lostAt = -kInfinity;
+  float searchesTo = 1;  // +1 to the right, -1 to the left
   const auto followDrift = [&](const Object& enemy, Vec3 over) {
     const Vec2 seen(atan2Deg(over.x, over.z), atan2Deg(over.y, length(Vec2(over.x, over.z))));
     const float since = static_cast<float>(Clock::now() - std::exchange(lookedAt, Clock::now()));
@@ -656,8 +664,26 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
       constexpr float kSearches = 0.5f;   // of the stick's travel
       constexpr float kHorizonAt = 0.3f;  // of the picture's height, from its foot
       constexpr float kBringsItDown = 2;  // of the stick's travel, for the whole picture off
+      // One he has just lost he looks for where he saw it go: on along the way it moved, for as
+      // long as a person keeps that in mind, and after that round the way it went. One that he
+      // saw go down, he does not look for.
+      constexpr float kRemembersFor = 3;  // s
+      if (Newcomer::flies(std::exchange(lastOne, nullptr))) {
+        lostAt = Clock::now();
+        const Vec3 gone = guns.directionToLocal(lastWay + lastMotion * kRemembersFor);
+        searchesTo = gone.x < 0 ? -1.f : 1.f;
+      }
       sighting.forget();
       told = nullptr;
+      const float since = static_cast<float>(Clock::now() - lostAt);
+      if (since < kRemembersFor) {
+        const Vec3 way = guns.directionToLocal(lastWay + lastMotion * since);
+        const float right = atan2Deg(way.x, way.z) + error.x;
+        const float up = atan2Deg(way.y, length(Vec2(way.x, way.z))) + error.y;
+        return hands.move({.aileron = way.z < 0 ? sign(way.x) : right / 10,
+                           .elevator = -up / 10,
+                           .throttle = 0.8f});
+      }
       const Object& eye = Camera::main()->object();
       const Vec3 level = horizontal(eye.forward());
       const float off = horizonOff.at(Clock::precise(), kMisjudgesTheHorizon, horizonLuck);
@@ -667,7 +693,7 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
               ? Camera::main()->worldToViewport(eye.position() + seenLevel * 5000.f).y
               : 0.5f;
       return hands.move(
-          {.aileron = kSearches,
+          {.aileron = kSearches * searchesTo,
            .elevator = clamp((kHorizonAt - horizon) * kBringsItDown, -kSearches, kSearches),
            .throttle = 0.8f});
     }
@@ -682,6 +708,9 @@ TEST(Journey, AClumsyGunnerShootsDownTheLessonsFighters) {
         seen ? sighting.position() - guns.position()
              : mark.seen(enemy->position() - guns.position(), Clock::precise(), markLuck);
     const Vec3 closing = sighting.velocity().value_or(ownVelocity) - ownVelocity;
+    lastOne = enemy;
+    lastWay = toEnemy;
+    lastMotion = closing;
     const Vec3 fullLead = toEnemy + closing * (length(toEnemy) / Global::bulletVelocity);
     const Vec3 lead = toEnemy + (fullLead - toEnemy) * (1 + leadError);
     const Vec3 way = guns.directionToLocal(lead);
