@@ -204,8 +204,8 @@ TEST(Journey, TwoRookieFightersComeForThePlayerAndOneIsShotDown) {
 /// 39 and 38, and within five 47, 48 and 48; pulling on top of that for the lead's swing against
 /// the sky won 33, 37 and 42, which is within the spread, so he does not. Moving the stick at once
 /// only half as far as he reckons where he holds the nose gently, he wins the first fight at 35,
-/// 40 and 37, and within five at 48, 48 and 47. He has the one fight: the kill must come within
-/// its five minutes.
+/// 40 and 37, and within five at 48, 48 and 47; later, with the stick's strength learnt by speed,
+/// at 39 of 1-48. He has the one fight: the kill must come within its five minutes.
 TEST(Journey, AClumsyPilotShootsOneDownInTheInstantDogfightWithinFiveMinutes) {
   Newcomer newcomer;
   newcomer.run(R"(
