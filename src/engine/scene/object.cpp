@@ -358,13 +358,19 @@ bool Object::deliverBelow(Name message, std::uint64_t mask, Arguments args) {
   return received;
 }
 
-bool Object::sendValues(Name message, Arguments args) { return deliver(message, args); }
+bool Object::sendValues(Name message, Arguments args) {
+  const std::uint64_t mask = ComponentType::maskOf(message);
+  return (methodMask_ & mask) == mask && deliver(message, args);
+}
 
+// A message sent up from a gun or a part passes an aircraft's root, which holds dozens of
+// components and seldom one that answers: its mask says so without a look at each of them.
 bool Object::sendUpValues(Name message, Arguments args) {
+  const std::uint64_t mask = ComponentType::maskOf(message);
   bool received = false;
   for (Object* object = this; object;) {
     Object* const above = object->parent_;  // a receiver may break its object off
-    received |= object->deliver(message, args);
+    if ((object->methodMask_ & mask) == mask) received |= object->deliver(message, args);
     object = above;
   }
   return received;
