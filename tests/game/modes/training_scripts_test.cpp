@@ -19,6 +19,17 @@
 #include "support/test_pilot.h"
 
 namespace skyrend {
+
+/// Stands in for the battle, which a lesson ends by "GameStop".
+class BattleEnd final : public Component {
+ public:
+  bool heard = false;
+
+  void GameStop() { heard = true; }
+};
+
+COMPONENT(BattleEnd, MESSAGES(GameStop));
+
 namespace {
 
 TEST(Training, PaysForItsGoalLessItsLosses) {
@@ -49,6 +60,28 @@ TEST(Training, TellsOfProgressOnceForEachVictory) {
   EXPECT_TRUE(runUntil([&] { return contains(line.textToDisplay, "is 50% completed!"); }, 6));
   Scene::runFor(6);
   EXPECT_FALSE(runUntil([&] { return line.isDisplaying; }, 11));
+}
+
+/// A pupil who went down with his last victim, and opened the spawn map before the lesson saw
+/// that it was won, is paid at once; the praise waits for the message line to be on the screen
+/// again, and the battle ends only the quit delay after it.
+TEST(Training, AWinWhileTheMessageLineIsOffTheScreenIsToldWhenItIsBack) {
+  Scene::create("Pupil").setTag("Player");
+  Object& mission = spawnYaml("{NaviText: {}, TutorialDogfightBasic: {}, BattleEnd: {}}");
+  const NaviText& line = *mission.get<NaviText>();
+  const BattleEnd& battle = *mission.get<BattleEnd>();
+  Scene::runFor(40);           // the briefing is over, and the count is watched
+  NaviText::isActive = false;  // the flight's panels fade under the map
+  GlobalGameSession::my_Air_kills = 2;
+  Scene::runFor(30);
+  EXPECT_EQ(Menu::xp(), 2000);
+  EXPECT_FALSE(battle.heard) << "it ended untold";
+  NaviText::isActive = true;
+  EXPECT_TRUE(
+      runUntil([&] { return line.isDisplaying && line.textToDisplay == "Congratulation!"; }, 1));
+  EXPECT_TRUE(runUntil([&] { return line.textToDisplay == "You've earnt 2000 XP"; }, 5));
+  EXPECT_FALSE(battle.heard) << "it ended as the praise began";
+  EXPECT_TRUE(runUntil([&] { return battle.heard; }, 10));
 }
 
 TEST(Training, AMissedShipPaysNothing) {

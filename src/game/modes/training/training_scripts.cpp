@@ -67,11 +67,18 @@ Routine TrainingScript::sayAndWait(Lines lines) {
   while (NaviText::isBusy) co_await seconds(1);
 }
 
-void TrainingScript::pay(int xp, Lines praise) {
+TrainingScript::Lines TrainingScript::pay(int xp, Lines praise) {
   GlobalPilotProfile::SetSilverAmount(GlobalPilotProfile::player_silverMedal_amount + xp);
   GlobalPilotProfile::SaveSettings(true);
   praise.push_back(fmt::format("You've earnt {} XP", xp));
-  say(praise);
+  return praise;
+}
+
+Routine TrainingScript::closeLesson(Lines lines, float quitDelay) {
+  constexpr float kLook = 0.25f;  // s
+  while (!NaviText::isActive) co_await seconds(kLook);
+  say(lines);
+  callAfter("QuitGame", quitDelay);
 }
 
 void TrainingScript::markOnlyDistantTargets() {
@@ -143,8 +150,7 @@ void TutorialTakeoffLanding::OnWaypointCompleted(const std::string& wpName) {
   };
   if (kAdvice.contains(wpName)) say(kAdvice.at(wpName));
   if (wpName != "WP_7") return;
-  pay(award_XP, {"Congratulations!", "Landing is successful."});
-  callAfter("QuitGame", kRollOutTime);
+  start(closeLesson(pay(award_XP, {"Congratulations!", "Landing is successful."}), kRollOutTime));
 }
 
 // Dive bombing
@@ -182,12 +188,10 @@ void TutorialDiveBombing::OnWaypointCompleted(const std::string& wpName) {
     say({"RELEASE bombs NOW!", "Pull out and head toward the opposite direction.",
          padded("FULL throttle!", 48), "Land at base to complete the mission."});
   } else if (wpName == "WP_3") {
-    if (GlobalGameSession::my_Ground_kills > 0) {
-      pay(award_XP, {"Congratulations!", "The bomb hit target."});
-    } else {
-      say({"The bomb missed target.", "Please quit and try again!"});
-    }
-    callAfter("QuitGame", kQuitDelay);
+    start(closeLesson(GlobalGameSession::my_Ground_kills > 0
+                          ? pay(award_XP, {"Congratulations!", "The bomb hit target."})
+                          : Lines{"The bomb missed target.", "Please quit and try again!"},
+                      kQuitDelay));
   }
 }
 
@@ -221,9 +225,11 @@ void KillGoalTraining::reportProgress() {
 
 void KillGoalTraining::MissionEnded() {
   if (const auto xp = earnings()) {
-    pay(std::max(*xp, 0), {"Congratulation!", "Mission accomplished!"});
+    start(closeLesson(pay(std::max(*xp, 0), {"Congratulation!", "Mission accomplished!"}),
+                      kQuitDelay));
+  } else {
+    callAfter("QuitGame", kQuitDelay);
   }
-  callAfter("QuitGame", kQuitDelay);
 }
 
 COMPONENT(TutorialAerialGunner, BASE(KillGoalTraining), FIELDS(seatHint, turretHint),

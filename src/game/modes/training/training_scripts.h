@@ -25,8 +25,13 @@ class TrainingScript : public Component {
   void say(const Lines& lines) { sendUp("showTexts", lines); }
   /// Returns when the last line has begun.
   Routine sayAndWait(Lines lines);
-  /// Adds the award to the pilot's XP, and tells of it after the praise.
-  void pay(int xp, Lines praise);
+  /// Adds the award to the pilot's XP; returns the praise with the award told after it.
+  static Lines pay(int xp, Lines praise);
+  /// Says the lesson's last words and ends the battle that long after they begin. Where the
+  /// message line is off the screen, as under the spawn map of a pupil who went down with his last
+  /// victim, the words wait until it is back, and the battle waits with them: a lesson is not over
+  /// before the pupil has been told how it went.
+  Routine closeLesson(Lines lines, float quitDelay);
   /// Leaves what is near to be seen without a mark over it.
   static void markOnlyDistantTargets();
 
